@@ -1,0 +1,25 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+# What tests and tools share. It does not depend on the test framework.
+add_library(plonx-support OBJECT)
+plonx_sources(plonx-support standard tests/support)
+target_include_directories(plonx-support PUBLIC tests)
+
+add_executable(plonx-tests)
+plonx_sources(plonx-tests testing tests/harness tests/engine tests/game tests/authored tests/journeys tests/tools)
+target_link_libraries(plonx-tests PRIVATE plonx-engine plonx-game plonx-support GTest::gtest GTest::gmock)
+
+function(plonx_tool name)
+    file(GLOB any CONFIGURE_DEPENDS tools/${name}/*.cpp)
+    if(NOT any)
+        return()
+    endif()
+    add_executable(plonx-${name})
+    plonx_sources(plonx-${name} standard tools/${name})
+    target_link_libraries(plonx-${name} PRIVATE plonx-engine plonx-game plonx-support ${ARGN})
+endfunction()
+
+plonx_tool(drive)
+plonx_tool(presets)
+plonx_tool(bench benchmark::benchmark)

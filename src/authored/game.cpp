@@ -1,0 +1,7 @@
+#include "authored/game.h"
+
+namespace plonx {
+
+void StartGame() {}
+
+}  // namespace plonx

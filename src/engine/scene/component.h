@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/core/task.h"
+#include "engine/core/type_name.h"
+
+namespace engine {
+
+class Container;
+class Node;
+
+namespace detail {
+
+/// What the engine knows of one concrete component class.
+struct ComponentClass {
+    explicit ComponentClass(std::string_view name);
+
+    std::string_view Name;
+    std::uint32_t Index;
+    /// One bit for each per-frame hook that the class has turned out not to override.
+    std::uint8_t UnusedHooks = 0;
+};
+
+template <class T>
+ComponentClass& ClassOf() {
+    static ComponentClass description(TypeName<T>());
+    return description;
+}
+
+inline constexpr std::int32_t UnknownOffset = INT32_MIN;
+inline constexpr std::int32_t NoOffset = INT32_MAX;
+
+/// For each component class, where its `T` lies relative to its `Component`. It spares look-ups the dynamic cast.
+template <class T>
+inline std::vector<std::int32_t> CastOffsets;
+
+}  // namespace detail
+
+/// One piece of behaviour or data on a node, which owns it. Made only by `Node::AddComponent`; the constructor cannot
+/// see the node yet. Hooks come in this order: `Construct`, `Awake`, `OnEnable`, `Start`, the per-frame hooks,
+/// `OnDisable`, `OnDestroy`.
+class Component : public Object {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    Node& GetNode() const { return *_node; }
+    /// The name of the concrete class, without namespaces.
+    std::string_view ClassName() const { return _class->Name; }
+    /// Positive, and never repeated in a run.
+    int InstanceId() const { return _instanceId; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool enabled);
+    /// True from just before `OnEnable` to just before `OnDisable`.
+    bool IsActiveAndEnabled() const { return _isRunning; }
+    bool IsAwake() const { return _isAwake; }
+
+    /// Removes this component alone, at the end of the frame. Repeatable.
+    void Destroy();
+    /// Whether it or its node is to go at the end of this frame.
+    bool IsBeingDestroyed() const;
+
+    /// This component as a class or an interface, or null. Much faster than a dynamic cast.
+    template <class T>
+    T* As() const {
+        const auto& offsets = detail::CastOffsets<T>;
+        const bool isKnown = _class->Index < offsets.size() && offsets[_class->Index] != detail::UnknownOffset;
+        auto* self = const_cast<Component*>(this);
+        const std::int32_t offset =
+            isKnown ? offsets[_class->Index] : LearnOffset(detail::CastOffsets<T>, dynamic_cast<T*>(self));
+        return offset == detail::NoOffset ? nullptr : reinterpret_cast<T*>(reinterpret_cast<std::byte*>(self) + offset);
+    }
+
+protected:
+    /// Takes what the component needs from the container; once, on inactive nodes too. It comes before `Awake`,
+    /// except for a component added to a live node, which wakes first and is injected only on request.
+    virtual void Construct(Container&) {}
+    /// Once, when the node is first active, even if the component is disabled.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    /// Once, before the first per-frame hook or contact.
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    /// Once, woken or not. All that is destroyed in the same frame is still alive.
+    virtual void OnDestroy() {}
+    /// The node, or one above it, has a new parent. Only a woken component is told.
+    virtual void OnParentChanged() {}
+    /// A child of the node has come, gone or moved among its siblings. Only a woken component is told.
+    virtual void OnChildrenChanged() {}
+    /// The node has a new layer. Only a woken component is told.
+    virtual void OnLayerChanged() {}
+    /// The node has gone back to its pool, and must forget what it did in this life.
+    virtual void OnRecycled() {}
+
+    /// After `WatchTransform`: the world pose has become stale, by a change here or above. It is called once, and
+    /// again only after the world pose has been read. Take a note and return: it must not read or write any pose.
+    virtual void OnTransformChanged() {}
+    void WatchTransform();
+
+private:
+    friend class Container;
+    friend class Lifecycle;
+    friend class Node;
+    friend class NodePool;
+
+    enum Hook { FixedHook, UpdateHook, LateHook, HookCount };
+    static constexpr std::uint32_t Unlisted = UINT32_MAX;
+
+    // Override these, and never call them: reaching one here tells the engine to stop calling it for the class.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
+
+    std::int32_t LearnOffset(std::vector<std::int32_t>& offsets, const void* cast) const;
+
+    Node* _node = nullptr;
+    detail::ComponentClass* _class = nullptr;
+    std::array<std::uint32_t, HookCount> _listPositions{Unlisted, Unlisted, Unlisted};
+    int _instanceId = 0;
+    bool _isEnabled = true;
+    bool _isRunning = false;
+    bool _isInjected = false;
+    bool _isAwake = false;
+    bool _isStarted = false;
+    bool _isDoomed = false;
+    bool _isDestroyed = false;
+    bool _watchesTransform = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,293 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Scene;
+
+/// One bit for each of the 32 layers.
+using LayerMask = std::uint32_t;
+inline constexpr LayerMask AllLayers = ~LayerMask{0};
+inline constexpr int LayerCount = 32;
+constexpr LayerMask MaskOf(int layer) {
+    return LayerMask{1} << layer;
+}
+
+/// Whether a search enters nodes that are switched off. The node at which it starts is always searched.
+enum class Inactive { Skip, Include };
+
+/// What a node keeps when it gets a new parent.
+enum class Keep { WorldPose, LocalPose };
+
+/// A place in a scene: a transform, children and components. Its parent owns it, or its scene if it is a root.
+/// While a template or a scene is being built its nodes are inert: nothing on them wakes until the tree is complete.
+class Node final : public Object {
+public:
+    ~Node() override;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    /// 0 to 31.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+    /// Positive, and never repeated in a run.
+    int InstanceId() const { return _instanceId; }
+    /// Null for a prototype, and for a template's tree while it is being built.
+    Scene* GetScene() const { return _scene; }
+
+    bool IsActiveSelf() const { return _isActiveSelf; }
+    /// Whether it and all above it are active, and no longer inert.
+    bool IsActiveInHierarchy() const { return _isActiveInHierarchy; }
+    /// Wakes, enables or disables what it must, inside the call. Deactivating stops the routines below.
+    void SetActive(bool active);
+
+    /// Removes the node and all below it at the end of the frame. Repeatable.
+    void Destroy();
+    /// Destroys the node after this much game time.
+    void DestroyAfter(float seconds);
+    /// Whether it or a node above it is to go at the end of this frame.
+    bool IsBeingDestroyed() const;
+
+    // The hierarchy
+
+    Node* Parent() const { return _parent; }
+    Node& Root();
+    /// Copy the list before a walk that adds, removes or reorders children.
+    const std::vector<Node*>& Children() const { return _children; }
+    /// A new last child, on this node's layer.
+    Node& AddChild(std::string name, Vec2 localPosition = {});
+    /// Null makes it a root of its scene. Throws if the parent lies below this node.
+    void SetParent(Node* parent, Keep keep = Keep::WorldPose);
+    /// True for the node itself too.
+    bool IsAtOrBelow(const Node& ancestor) const;
+    int SiblingIndex() const;
+    /// The index is clamped.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+    /// The node at a path of names such as "Arm/Hand", or null.
+    Node* Find(std::string_view path) const;
+    /// The first node of that name below this one, depth first, or null.
+    Node* FindDescendant(std::string_view name) const;
+    /// The names from the root down, joined by '/'.
+    std::string Path() const;
+
+    /// Calls `visit(Node&)` for this node and then, depth first, for those below it.
+    template <class Visit>
+    void ForEachNode(Visit&& visit, Inactive inactive = Inactive::Include) {
+        visit(*this);
+        for (std::size_t i = 0; i < _children.size(); ++i) {
+            if (_children[i]->IsSearched(inactive)) {
+                _children[i]->ForEachNode(visit, inactive);
+            }
+        }
+    }
+
+    // Components. `T` is a class or an interface; results come in the order of adding, a node before its children.
+
+    /// On an active node the component wakes inside the call. `Container::AddComponent` injects it as well.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        T* component = new T(std::forward<Args>(args)...);
+        Adopt(component, detail::ClassOf<T>());
+        return *component;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (T* match = component->As<T>()) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    /// As `GetComponent`, but throws an error that names the type and the node.
+    template <class T>
+    T& RequireComponent() const {
+        T* match = GetComponent<T>();
+        if (!match) {
+            ThrowMissing(TypeName<T>());
+        }
+        return *match;
+    }
+
+    /// The component, added first if the node has none.
+    template <class T>
+    T& EnsureComponent() {
+        T* match = GetComponent<T>();
+        return match ? *match : AddComponent<T>();
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> matches;
+        AppendComponents(matches);
+        return matches;
+    }
+
+    /// On this node or the nearest one above.
+    template <class T>
+    T* GetComponentInParent(Inactive inactive = Inactive::Include) const {
+        for (const Node* node = this; node; node = node->_parent) {
+            T* match = node == this || node->IsSearched(inactive) ? node->GetComponent<T>() : nullptr;
+            if (match) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    /// On this node or below.
+    template <class T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
+        T* match = GetComponent<T>();
+        for (std::size_t i = 0; !match && i < _children.size(); ++i) {
+            match = _children[i]->IsSearched(inactive) ? _children[i]->GetComponentInChildren<T>(inactive) : nullptr;
+        }
+        return match;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) const {
+        std::vector<T*> matches;
+        AppendComponentsInChildren(matches, inactive);
+        return matches;
+    }
+
+    /// As `GetComponentsInChildren`, into the caller's buffer.
+    template <class T>
+    void AppendComponentsInChildren(std::vector<T*>& matches, Inactive inactive = Inactive::Skip) const {
+        AppendComponents(matches);
+        for (const Node* child : _children) {
+            if (child->IsSearched(inactive)) {
+                child->AppendComponentsInChildren(matches, inactive);
+            }
+        }
+    }
+
+    // The transform. It is 2D; z position and z scale are only kept and measured. A negative x scale mirrors.
+    // Writing an equal value costs nothing, and a value that is not finite is refused with a log line.
+
+    Vec2 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec2 position);
+    float LocalZ() const { return _localZ; }
+    void SetLocalZ(float z);
+    /// In degrees, as it was set: not wrapped.
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec3 scale);
+
+    Vec2 Position() const { return World().Matrix.Origin; }
+    void SetPosition(Vec2 position);
+    float Z() const { return World().Z; }
+    void SetZ(float z);
+    /// In degrees, not wrapped. Below a mirrored parent a local turn counts the other way.
+    float Rotation() const { return World().Rotation; }
+    void SetRotation(float degrees);
+    void SetPose(Vec2 position, float degrees);
+    /// The product of the signed local scales from the root down.
+    Vec3 LossyScale() const { return World().Scale; }
+    bool IsMirrored() const { return LossyScale().x * LossyScale().y < 0; }
+
+    /// The turned axes, of length 1. They ignore scale, and so do not mirror: `TransformVector` does.
+    Vec2 Right() const { return DirectionOf(Rotation()); }
+    Vec2 Up() const { return Perpendicular(Right()); }
+
+    const Affine& LocalToWorld() const { return World().Matrix; }
+    Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Point(local); }
+    Vec2 TransformVector(Vec2 local) const { return LocalToWorld().Vector(local); }
+    Vec2 TransformDirection(Vec2 local) const { return Rotated(local, Rotation()); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Point(world); }
+    Vec2 InverseTransformVector(Vec2 world) const { return LocalToWorld().Inverse().Vector(world); }
+    Vec2 InverseTransformDirection(Vec2 world) const { return Rotated(world, -Rotation()); }
+
+    /// Where the node is drawn: its pose, moved by the nearest draw correction at or above it.
+    Affine DrawMatrix() const;
+    /// What a camera, a rope's end or a label should follow in the late update, to move smoothly between steps.
+    Vec2 DrawPosition() const { return DrawMatrix().Origin; }
+    /// A world-space map that only drawing applies. A body sets it, to be drawn between its last two steps.
+    void SetDrawCorrection(const std::optional<Affine>& correction) { _drawCorrection = correction; }
+
+private:
+    friend class Component;
+    friend class Container;
+    friend class Lifecycle;
+    friend class NodeTemplate;
+    friend class Scene;
+
+    struct WorldPose {
+        Affine Matrix;
+        Vec3 Scale{1, 1, 1};
+        float Rotation = 0;
+        float Z = 0;
+    };
+
+    explicit Node(std::string name);
+
+    const WorldPose& World() const {
+        if (_isWorldStale) {
+            RefreshWorld();
+        }
+        return _world;
+    }
+
+    template <class T>
+    void AppendComponents(std::vector<T*>& matches) const {
+        for (const auto& component : _components) {
+            if (T* match = component->As<T>()) {
+                matches.push_back(match);
+            }
+        }
+    }
+
+    bool IsSearched(Inactive inactive) const { return _isActiveSelf || inactive == Inactive::Include; }
+    void Adopt(Component* component, detail::ComponentClass& description);
+    [[noreturn]] void ThrowMissing(std::string_view type) const;
+    void RefreshWorld() const;
+    void MarkWorldStale();
+    std::vector<Node*>* Siblings() const;
+    void Detach();
+    void AttachTo(Node* parent, Scene* scene);
+    void Notify(void (Component::*hook)());
+
+    Node* _parent = nullptr;
+    std::vector<Node*> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<Component*> _transformWatchers;
+    mutable WorldPose _world;
+    Vec2 _localPosition;
+    Vec3 _localScale{1, 1, 1};
+    float _localRotation = 0;
+    float _localZ = 0;
+    mutable bool _isWorldStale = true;
+    bool _isActiveSelf = true;
+    bool _isActiveInHierarchy = false;
+    bool _isInert = false;
+    bool _isDoomed = false;
+    bool _isDestroyed = false;
+    std::optional<Affine> _drawCorrection;
+    int _layer = 0;
+    int _instanceId;
+    Scene* _scene = nullptr;
+    std::string _name;
+    std::string _tag;
+};
+
+}  // namespace engine
