@@ -1,5 +1,5 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(BACKENDS REQUIRED sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2 libcurl libcrypto libzip)
+pkg_check_modules(BACKENDS REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 libcurl libcrypto libzip)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

@@ -1,0 +1,48 @@
+#include "engine/input/key.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::pair<std::string_view, Key> KeyNames[] = {
+    {"escape", Key::Escape},
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"return", Key::Enter},
+    {"backspace", Key::Backspace},
+    {"delete", Key::Delete},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"home", Key::Home},
+    {"end", Key::End},
+    {"shift", Key::Shift},
+    {"control", Key::Control},
+    {"ctrl", Key::Control},
+    {"a", Key::A},
+    {"c", Key::C},
+    {"d", Key::D},
+    {"s", Key::S},
+    {"v", Key::V},
+    {"w", Key::W},
+    {"x", Key::X},
+    {"z", Key::Z},
+};
+
+}  // namespace
+
+std::optional<Key> KeyNamed(std::string_view name) {
+    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
+    for (const auto& [known, key] : KeyNames) {
+        if (std::ranges::equal(name, known, {}, lower)) {
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/platform/desktop_device.h"
+
+#include <memory>
+
+#include <SDL.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+
+namespace engine {
+namespace {
+
+constexpr std::chrono::seconds NetworkCheckInterval{2};
+
+bool IsConnection(const ifaddrs& address) {
+    const bool internet =
+        address.ifa_addr && (address.ifa_addr->sa_family == AF_INET || address.ifa_addr->sa_family == AF_INET6);
+    return internet && (address.ifa_flags & IFF_RUNNING) != 0 && (address.ifa_flags & IFF_LOOPBACK) == 0;
+}
+
+/// Looks at the machine's own interfaces, so that asking sends nothing.
+bool HasConnection() {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) {
+        return false;
+    }
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
+    for (const ifaddrs* address = first; address; address = address->ifa_next) {
+        if (IsConnection(*address)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DesktopDevice::OpenInBrowser(const std::string& address) {
+    // SDL passes the address to the desktop's opener as one argument, with no shell between.
+    return SDL_OpenURL(address.c_str()) == 0;
+}
+
+bool DesktopDevice::IsNetworkReachable() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= _nextNetworkCheck) {
+        _reachable = HasConnection();
+        _nextNetworkCheck = now + NetworkCheckInterval;
+    }
+    return _reachable;
+}
+
+std::string DesktopDevice::Clipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+void DesktopDevice::SetClipboard(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/platform/device.h"
+
+namespace engine {
+
+/// A Linux desktop: a real browser, network and clipboard, and no notch, soft keyboard or store.
+class DesktopDevice final : public Device {
+public:
+    bool OpenInBrowser(const std::string& address) override;
+    bool IsNetworkReachable() override;
+    std::optional<UpdateAvailability> CheckForUpdate() override { return UpdateAvailability::Unknown; }
+    Rect SafeArea(Vec2 screenSize) override { return Rect{Vec2(0), screenSize}; }
+    int SoftKeyboardHeight(bool) override { return 0; }
+    std::string Clipboard() override;
+    void SetClipboard(const std::string& text) override;
+
+private:
+    bool _reachable = false;
+    std::chrono::steady_clock::time_point _nextNetworkCheck;
+};
+
+}  // namespace engine
