@@ -31,6 +31,23 @@ constexpr Color Lerp(const Color& from, const Color& to, float t) {
     return Mix(from, to, Clamp01(t));
 }
 
+/// A colour with one byte to a channel, as pixels and saves hold it.
+struct Color32 {
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    std::uint8_t A = 0;
+
+    /// Each channel is clamped to 0..1 and rounded, halves to the even number.
+    static Color32 From(const Color& color) {
+        const auto toByte = [](float channel) { return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * 255)); };
+        return {toByte(color.R), toByte(color.G), toByte(color.B), toByte(color.A)};
+    }
+
+    constexpr Color ToColor() const { return Color::FromBytes(R, G, B, A); }
+    constexpr bool operator==(const Color32&) const = default;
+};
+
 namespace colors {
 inline constexpr Color White{1, 1, 1, 1};
 inline constexpr Color Black{0, 0, 0, 1};

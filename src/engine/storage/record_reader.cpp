@@ -1,0 +1,265 @@
+#include <algorithm>
+#include <cctype>
+#include <unordered_map>
+
+#include <fmt/format.h>
+
+#include "engine/storage/json.h"
+#include "engine/storage/record_json.h"
+#include "engine/storage/record_types.h"
+
+namespace engine {
+namespace {
+
+/// How much "$ref" may add to a text, in about the bytes that writing the repeats out would take. Records are copied
+/// deeply, so without a bound a few lines that each repeat the one before twice would fill the memory.
+constexpr std::size_t MaxRepeatedSize = 16'000'000;
+
+/// The value of a "$" key. Those count only ahead of an object's other keys.
+const std::string* Metadata(const Json& object, std::string_view key) {
+    for (const Json::Member& member : object.AsObject()) {
+        if (!member.Key.starts_with('$')) {
+            break;
+        }
+        if (member.Key == key) {
+            return &member.Value.AsString();
+        }
+    }
+    return nullptr;
+}
+
+const Json* FindIgnoringCase(const Json& object, std::string_view key) {
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const Json::Member& member : object.AsObject()) {
+        if (std::ranges::equal(member.Key, key, sameLetter)) {
+            return &member.Value;
+        }
+    }
+    return nullptr;
+}
+
+/// Fills records from a parsed tree. Members are looked up by key, so their order in the text does not matter.
+class RecordReader final : public Archive {
+public:
+    RecordReader(const Json& root, const RecordFormat& format, std::size_t textSize)
+        : _format(format), _current(&root), _maxSize(textSize + MaxRepeatedSize) {
+        if (format.WithMetadata) {
+            IndexIds(root);
+        }
+    }
+
+    /// The keys that lead to the value being read, for error messages.
+    std::string Path() const {
+        std::string path = "$";
+        for (const Level& level : _open) {
+            path += level.Container->IsArray() ? fmt::format("[{}]", level.NextIndex - 1) : '.' + level.Key;
+        }
+        return path;
+    }
+
+    bool IsReading() const override { return true; }
+    void Transfer(bool& value) override { value = _current->AsBool(); }
+    void Transfer(float& value) override { value = static_cast<float>(_current->AsNumber()); }
+    void Transfer(double& value) override { value = _current->AsNumber(); }
+
+    void Transfer(std::string& value) override {
+        if (!_current->IsNull()) {
+            value = _current->AsString();
+            Grow(value.size());
+        }
+    }
+
+private:
+    struct Level {
+        const Json* Container = nullptr;
+        std::string Key;
+        std::size_t NextIndex = 0;
+    };
+
+    /// A shared record, with what every repeat of it adds to the size and the depth of the whole.
+    struct Made {
+        /// Null while its members are being read.
+        std::shared_ptr<Record> Instance;
+        std::size_t Size = 0;
+        std::size_t Height = 0;
+    };
+
+    bool Key(std::string_view key) override {
+        Level& level = _open.back();
+        level.Key = key;
+        _current = level.Container->Find(key);
+        if (_current == nullptr) {
+            _current = FindIgnoringCase(*level.Container, key);
+        }
+        return _current != nullptr;
+    }
+
+    bool Null(bool /*isNull*/) override { return _current->IsNull(); }
+
+    std::int64_t Integer(std::int64_t /*value*/, std::int64_t min, std::int64_t max) override {
+        const std::int64_t value = _current->AsInteger();
+        if (value < min || value > max) {
+            throw JsonError("The number is out of range");
+        }
+        return value;
+    }
+
+    bool BeginRecord() override {
+        if (_current->IsNull()) {
+            return false;
+        }
+        OpenRecord(Resolve(*_current));
+        return true;
+    }
+
+    void EndRecord() override { _open.pop_back(); }
+
+    std::optional<std::size_t> BeginList(std::size_t /*size*/) override {
+        if (_current->IsNull()) {
+            return std::nullopt;
+        }
+        const std::size_t size = _current->AsArray().size();
+        Grow(size);
+        Open(*_current);
+        return size;
+    }
+
+    void NextElement() override {
+        Level& level = _open.back();
+        _current = &level.Container->AsArray()[level.NextIndex++];
+    }
+
+    void EndList() override { _open.pop_back(); }
+
+    std::shared_ptr<Record> Shared(const std::shared_ptr<Record>& /*record*/, const RecordClass& declared) override {
+        if (_current->IsNull()) {
+            return nullptr;
+        }
+        const Json& object = Resolve(*_current);
+        const auto [entry, isNew] = _made.try_emplace(&object);
+        Made& made = entry->second;
+        if (isNew) {
+            made = ReadWhole(object, declared);
+            return made.Instance;
+        }
+        if (!made.Instance) {
+            throw JsonError("A record holds itself");
+        }
+        CheckFits(*made.Instance, declared);
+        Grow(made.Size);
+        ReachDepth(_open.size() + made.Height);
+        return made.Instance;
+    }
+
+    Made ReadWhole(const Json& object, const RecordClass& declared) {
+        std::shared_ptr<Record> record = Create(object, declared);
+        CheckFits(*record, declared);
+
+        const std::size_t sizeBefore = _size;
+        const std::size_t deepestBefore = std::exchange(_deepest, _open.size());
+        OpenRecord(object);
+        TransferMembers(*record);
+        EndRecord();
+        const std::size_t height = _deepest - _open.size();
+        ReachDepth(deepestBefore);
+        return {std::move(record), _size - sizeBefore, height};
+    }
+
+    std::shared_ptr<Record> Create(const Json& object, const RecordClass& declared) const {
+        const std::string* type = _format.WithMetadata ? Metadata(object, "$type") : nullptr;
+        if (type == nullptr) {
+            if (declared.Create == nullptr) {
+                throw JsonError("The record does not name its class");
+            }
+            return declared.Create();
+        }
+        const std::string_view name = std::string_view(*type).substr(0, type->find(','));
+        const RecordClass* named = FindRecordClass(name);
+        if (named == nullptr) {
+            throw JsonError(fmt::format("Unknown record class \"{:.200}\"", name));
+        }
+        return named->Create();
+    }
+
+    static void CheckFits(const Record& record, const RecordClass& declared) {
+        if (!declared.Accepts(record)) {
+            throw JsonError("The record's class does not fit the member");
+        }
+    }
+
+    /// The object itself, or the one that its "$ref" names.
+    const Json& Resolve(const Json& object) const {
+        const std::string* id = _format.WithMetadata ? Metadata(object, "$ref") : nullptr;
+        if (id == nullptr) {
+            return object;
+        }
+        const auto found = _objectsById.find(*id);
+        if (found == _objectsById.end()) {
+            throw JsonError("\"$ref\" names no record");
+        }
+        return *found->second;
+    }
+
+    void IndexIds(const Json& value) {
+        if (value.IsArray()) {
+            for (const Json& element : value.AsArray()) {
+                IndexIds(element);
+            }
+        } else if (value.IsObject()) {
+            if (const std::string* id = Metadata(value, "$id")) {
+                _objectsById.emplace(*id, &value);
+            }
+            for (const Json::Member& member : value.AsObject()) {
+                IndexIds(member.Value);
+            }
+        }
+    }
+
+    void OpenRecord(const Json& object) {
+        constexpr std::size_t SmallestMemberSize = 5;
+        Grow(1 + object.AsObject().size() * SmallestMemberSize);
+        Open(object);
+    }
+
+    void Open(const Json& container) {
+        ReachDepth(_open.size() + 1);
+        _open.emplace_back().Container = &container;
+    }
+
+    void ReachDepth(std::size_t depth) {
+        if (depth > Json::MaxDepth) {
+            throw JsonError("The records are nested too deeply");
+        }
+        _deepest = std::max(_deepest, depth);
+    }
+
+    void Grow(std::size_t size) {
+        _size += size;
+        if (_size > _maxSize) {
+            throw JsonError("\"$ref\" repeats too much");
+        }
+    }
+
+    RecordFormat _format;
+    const Json* _current;
+    std::vector<Level> _open;
+    std::unordered_map<std::string_view, const Json*> _objectsById;
+    std::unordered_map<const Json*, Made> _made;
+    std::size_t _size = 0;
+    std::size_t _maxSize;
+    std::size_t _deepest = 0;
+};
+
+}  // namespace
+
+void ReadRecords(std::string_view text, const RecordFormat& format, const std::function<void(Archive&)>& transferRoot) {
+    const Json root = Json::Parse(text);
+    RecordReader reader(root, format, text.size());
+    try {
+        transferRoot(reader);
+    } catch (const std::exception& error) {
+        throw JsonError(fmt::format("{} at {}", error.what(), reader.Path()));
+    }
+}
+
+}  // namespace engine

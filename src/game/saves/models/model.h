@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/storage/record.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+class ReferenceTargets;
+
+/// A plain record of a part's set-up or state. Models are held by `shared_ptr` and are equal only to themselves.
+class IModel : public engine::Record {
+public:
+    /// An independent copy of the same class. Callers use Clone.
+    virtual std::shared_ptr<IModel> CloneModel() const = 0;
+};
+
+/// A part's set-up values, authored or saved.
+class IInitializationModel : public IModel {};
+
+/// A part's live state.
+class IRuntimeModel : public IModel {};
+
+/// An initialization model that goes into saves.
+class ISavableInitializationModel : public IInitializationModel {};
+
+/// A runtime model that goes into saves.
+class ISavableRuntimeModel : public IRuntimeModel {};
+
+/// Implemented by models that hold SavableRuntimeReferences: restores every one of them.
+class ISavableRuntimeReferenceHolder {
+public:
+    virtual ~ISavableRuntimeReferenceHolder() = default;
+    virtual void RestoreReference(const ReferenceTargets& targets) = 0;
+};
+
+/// Base of every concrete model: `class FuseModel final : public Model<FuseModel, ISavableRuntimeModel>`. `Base` is a
+/// model interface or another model. A clone is made by the copy constructor, so hold nested records by value.
+template <class Self, class Base>
+class Model : public Base {
+public:
+    using Base::Base;
+
+    std::shared_ptr<Self> Clone() const { return std::static_pointer_cast<Self>(this->CloneModel()); }
+
+    std::shared_ptr<IModel> CloneModel() const override {
+        return std::make_shared<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+/// An independent copy of a model of whatever class it really is. Null gives null.
+template <class T>
+std::shared_ptr<T> CloneOf(const std::shared_ptr<T>& model) {
+    return model ? std::static_pointer_cast<T>(model->CloneModel()) : nullptr;
+}
+
+}  // namespace plonx

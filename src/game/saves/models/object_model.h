@@ -1,0 +1,76 @@
+#pragma once
+
+#include <vector>
+
+#include "game/saves/models/model.h"
+#include "game/saves/models/shared_id.h"
+#include "game/saves/models/transform_model.h"
+
+namespace plonx {
+
+class IObjectIdentificationParams;
+class ObjectModel;
+using ObjectModelPtr = std::shared_ptr<ObjectModel>;
+
+/// The two models of one part, under the part's id in its provider.
+struct MappedComponentSavableData {
+    int uniqueId = 0;
+    std::shared_ptr<ISavableInitializationModel> InitializationModel;
+    std::shared_ptr<ISavableRuntimeModel> RuntimeModel;
+
+    MappedComponentSavableData Clone() const;
+    void RestoreReferences(const ReferenceTargets& targets) const;
+    void Members(Archive& saved);
+};
+
+/// The record of one child node.
+struct SavableChildObjectModel {
+    /// Never null.
+    ObjectModelPtr objectModel;
+
+    void Members(Archive& saved);
+};
+
+/// The record of one node of a placed object: its ids, transform, the models of its parts and the records of its child
+/// nodes. One that a provider hands out is a live view of the parts' own models: Clone it to keep it.
+class ObjectModel final : public Record {
+public:
+    SharedId objectTrackedId;
+    SharedId modelProviderInternalId;
+    TransformModel transformModel;
+    std::vector<MappedComponentSavableData> staticMappedSavableDataList;
+    std::vector<MappedComponentSavableData> runtimeMappedSavableDataList;
+    std::vector<SavableChildObjectModel> childObjectModelsList;
+    /// The object's type and catalogue id. A file may leave it null.
+    std::shared_ptr<IObjectIdentificationParams> IdentificationParams;
+
+    /// A deep copy, which later changes to the parts do not reach.
+    ObjectModelPtr Clone() const;
+
+    /// A copy of the ids and transforms only. It shares the identification, which nothing changes in place.
+    ObjectModelPtr SimpleClone() const;
+
+    /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
+    /// A child that the next record lacks is carried over as it is.
+    ObjectModelPtr CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const;
+
+    void UpdateModel(const TransformModel& transform) { transformModel = transform; }
+
+    /// Links the references in this node's models to live parts again. Those of child nodes are not visited.
+    void RestoreReferences(const ReferenceTargets& targets) const;
+
+    /// The first child record that the provider with this id built, or null.
+    const ObjectModel* FindChild(const SharedId& providerId) const;
+
+    void Members(Archive& saved) override;
+    void AfterRead() override;
+
+private:
+    ObjectModelPtr CopyWithoutChildren(bool full) const;
+    ObjectModelPtr CopyTree(bool full) const;
+};
+
+/// The first entry with this id, or null.
+const MappedComponentSavableData* FindSavableData(const std::vector<MappedComponentSavableData>& list, int uniqueId);
+
+}  // namespace plonx

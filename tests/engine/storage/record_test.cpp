@@ -1,0 +1,176 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/storage/date_time.h"
+#include "engine/storage/json.h"
+#include "engine/storage/record_json.h"
+
+namespace engine {
+namespace {
+
+constexpr RecordFormat Format{.WithMetadata = true, .ModuleName = "Tests"};
+
+enum class Finish : std::uint8_t { Matte = 1, Gloss = 7 };
+
+struct Point {
+    float X = 0;
+    int Y = 5;
+
+    void Members(Archive& saved) {
+        saved("X", X);
+        saved("Y", Y);
+    }
+};
+
+struct Shape : Record {
+    virtual void IsAbstract() = 0;
+};
+
+struct Group final : Shape {
+    std::vector<std::shared_ptr<Shape>> Items;
+
+    void IsAbstract() override {}
+    void Members(Archive& saved) override { saved("Items", Items); }
+};
+
+struct Dot final : Shape {
+    int Radius = 1;
+    int Diameter = 2;
+
+    void IsAbstract() override {}
+    void Members(Archive& saved) override { saved("Diameter", Diameter); }
+    void BeforeWrite() override { Diameter = Radius * 2; }
+    void AfterRead() override { Radius = Diameter / 2; }
+};
+
+struct Unregistered final : Shape {
+    void IsAbstract() override {}
+};
+
+struct Note final : Record {};
+
+const SavedType<Group> GroupType("Test.Group");
+const SavedType<Dot> DotType("Test.Dot", "OldDot");
+const SavedType<Note> NoteType("Test.Note");
+
+struct Drawing {
+    std::string Title = "untitled";
+    std::optional<std::string> Author;
+    Finish Coat = Finish::Matte;
+    Point Origin;
+    std::shared_ptr<Shape> First;
+    std::shared_ptr<Dot> Second;
+    std::vector<std::uint8_t> Picture;
+    SharedBytes Mask;
+
+    void Members(Archive& saved) {
+        saved("Title", Title);
+        saved("Author", Author);
+        saved("Coat", Coat);
+        saved("Origin", Origin);
+        saved("First", First);
+        saved("Second", Second);
+        saved.Base64("Picture", Picture);
+        saved("Mask", Mask);
+    }
+};
+
+Drawing MakeDrawing() {
+    Drawing drawing;
+    drawing.Coat = Finish::Gloss;
+    drawing.Second = std::make_shared<Dot>();
+    drawing.Second->Radius = 4;
+    drawing.First = drawing.Second;
+    drawing.Picture = {1, 2, 3, 4};
+    drawing.Mask = std::make_shared<const std::vector<std::uint8_t>>(2, 255);
+    return drawing;
+}
+
+/// Groups that each hold the one before `repeats` times by reference, all listed side by side.
+std::string ChainOfGroups(int length, int repeats) {
+    std::string items = R"({"$id":"0","$type":"Test.Dot"})";
+    for (int id = 1; id <= length; ++id) {
+        const std::vector<std::string> references(repeats, fmt::format(R"({{"$ref":"{}"}})", id - 1));
+        items += fmt::format(R"(,{{"$id":"{}","$type":"Test.Group","Items":[{}]}})", id, fmt::join(references, ","));
+    }
+    return R"({"First":{"$type":"Test.Group","Items":[)" + items + "]}}";
+}
+
+TEST(Records, AreWrittenWithIdsTypesAndReferencesAndReadBackShared) {
+    Drawing drawing = MakeDrawing();
+    const std::string text = ToJson(drawing, Format);
+    EXPECT_EQ(text, R"({"$id":"1","Title":"untitled","Author":null,"Coat":7,"Origin":{"$id":"2","X":0.0,"Y":5},)"
+                    R"("First":{"$id":"3","$type":"Test.Dot, Tests","Diameter":8},"Second":{"$ref":"3"},)"
+                    R"("Picture":"AQIDBA==","Mask":[255,255]})");
+
+    auto read = FromJson<Drawing>(text, Format);
+    EXPECT_EQ(read.First, read.Second);
+    EXPECT_EQ(read.Second->Radius, 4);
+    EXPECT_EQ(ToJson(read, Format), text);
+}
+
+TEST(Records, PlainJsonHasNoMetadataAndRepeatsSharedRecords) {
+    Drawing drawing = MakeDrawing();
+    EXPECT_EQ(ToJson(drawing, PlainJson),
+              R"({"Title":"untitled","Author":null,"Coat":7,"Origin":{"X":0.0,"Y":5},"First":{"Diameter":8},)"
+              R"("Second":{"Diameter":8},"Picture":"AQIDBA==","Mask":[255,255]})");
+}
+
+TEST(Records, ReadingToleratesOtherOrderCaseAndKeys) {
+    const auto read = FromJson<Drawing>(R"({"Second":{"$id":"9","$type":"OldDot, Anything","Diameter":6},"extra":[{}],)"
+                                        R"("First":{"$ref":"9"},"origin":{"X":2,"$ref":"late"},"Title":null})",
+                                        Format);
+    EXPECT_EQ(read.First, read.Second);
+    EXPECT_EQ(read.Second->Radius, 3);
+    EXPECT_EQ(read.Origin.X, 2);
+    EXPECT_EQ(read.Origin.Y, 5);
+    EXPECT_EQ(read.Title, "untitled");
+}
+
+TEST(Records, HostileTextIsRefused) {
+    const std::string cases[] = {
+        R"([])",
+        R"({"Title":3})",
+        R"({"Coat":256})",
+        R"({"Origin":{"Y":1.5}})",
+        R"({"Origin":{"Y":2147483648}})",
+        R"({"Picture":"A"})",
+        R"({"First":{}})",
+        R"({"First":{"$type":"Test.Unknown, Tests"}})",
+        R"({"First":{"$type":"Test.Note, Tests"}})",
+        R"({"First":{"$ref":"4"}})",
+        R"({"First":{"$id":"2","$type":"Test.Group"},"Second":{"$ref":"2"}})",
+        R"({"First":{"$id":"2","$type":"Test.Group","Items":[{"$ref":"2"}]}})",
+        ChainOfGroups(1000, 1),
+        ChainOfGroups(40, 2),
+    };
+    for (const std::string& text : cases) {
+        EXPECT_THROW(FromJson<Drawing>(text, Format), JsonError) << text.substr(0, 100);
+    }
+    EXPECT_NO_THROW(FromJson<Drawing>(ChainOfGroups(10, 2), Format));
+}
+
+TEST(Records, AnErrorSaysWhereItIs) {
+    try {
+        FromJson<Drawing>(R"({"First":{"$type":"Test.Group","Items":[null,{"$type":"OldDot","Diameter":"x"}]}})",
+                          Format);
+        FAIL();
+    } catch (const JsonError& error) {
+        EXPECT_STREQ(error.what(), "Expected an integer at $.First.Items[1].Diameter");
+    }
+}
+
+TEST(Records, WhatCouldNotBeReadBackIsNotWritten) {
+    Drawing drawing;
+    drawing.First = std::make_shared<Unregistered>();
+    EXPECT_THROW(ToJson(drawing, Format), JsonError);
+
+    const auto loop = std::make_shared<Group>();
+    loop->Items.push_back(loop);
+    drawing.First = loop;
+    EXPECT_THROW(ToJson(drawing, Format), JsonError);
+    loop->Items.clear();
+}
+
+}  // namespace
+}  // namespace engine
