@@ -1,0 +1,185 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Texture;
+
+/// How a texture's pixels become colour.
+enum class Shading : std::uint8_t {
+    /// The texture times the colour.
+    Plain,
+    /// The colour alone, in the shape of the texture.
+    Silhouette,
+    /// The alpha holds a distance to an edge, which lies at one half. For glyphs.
+    DistanceField,
+};
+
+/// How a mesh is drawn. Meshes with different paints still share a draw call.
+struct Paint {
+    /// Null draws the vertex colours alone. It must live until the list has been submitted.
+    const engine::Texture* Texture = nullptr;
+    /// Multiplies every vertex colour.
+    Color Tint;
+    engine::Shading Shading = engine::Shading::Plain;
+    /// Adds to what is behind instead of covering it.
+    bool Additive = false;
+    /// Whether the view's lights fall on it.
+    bool Lit = false;
+    /// How much of it embers have reached, and how much of it they have left charred, from 0 to 1.
+    float Ignited = 0;
+    float Charred = 0;
+    /// A second texture, read at each vertex's `MaskUv`, whose alpha multiplies the result.
+    const engine::Texture* Mask = nullptr;
+    /// Above 0 the mask has a crisp edge where its alpha passes this value.
+    float MaskCutoff = 0;
+    /// A disc in the mesh's own space that is not drawn; none while the radius is 0 or less.
+    Vec2 HideCenter;
+    float HideRadius = 0;
+};
+
+struct MeshVertex {
+    Vec2 Position;
+    /// From the texture's bottom left corner, 0 to 1.
+    Vec2 Uv;
+    engine::Color Color;
+    Vec2 MaskUv;
+};
+
+/// One pass over the target, such as a camera's.
+struct DrawView {
+    /// From the space that meshes are given in to pixels from the target's bottom left. As it stands, meshes
+    /// are given in pixels.
+    Affine ToPixels;
+    /// Nothing keeps what earlier views drew.
+    std::optional<Color> Clear;
+    /// The light that falls on everything lit. Its channels may pass 1.
+    Color Ambient;
+};
+
+/// Which side of a stencil's shape shows what is drawn after it.
+enum class StencilSide { Inside, Outside };
+
+/// One frame's triangles, in drawing order and gathered into few batches. It is plain data: filling it needs
+/// no graphics device, and allocates nothing once it has grown to the size of a frame.
+class DrawList {
+public:
+    /// How many textures, and how many masks, one batch can read.
+    static constexpr int SlotCount = 4;
+
+    /// A vertex as the shaders read it.
+    struct Vertex {
+        Vec2 Pixel;
+        Vec2 Uv;
+        Vec2 MaskUv;
+        /// The position in the mesh's own space, which anchors the pattern of a burn.
+        Vec2 Local;
+        /// The position relative to the hidden disc, in radii.
+        Vec2 Hide;
+        /// Premultiplied.
+        Color32 Color;
+        /// Texture slot, mask slot, shading, and whether it is lit.
+        std::array<std::uint8_t, 4> Modes;
+        /// Ignited, charred, the mask's cut-off, and padding.
+        std::array<std::uint8_t, 4> Amounts;
+    };
+
+    /// What a batch's triangles are drawn into.
+    enum class Pass : std::uint8_t { Color, Light, StencilRaise, StencilLower, StencilRestore };
+
+    struct TextureSlots {
+        std::array<const Texture*, SlotCount> Textures{};
+        int Count = 0;
+
+        /// `SlotCount` when it is in none.
+        int SlotOf(const Texture* texture) const;
+        bool Lacks(const Texture* texture) const { return texture && SlotOf(texture) == SlotCount; }
+    };
+
+    /// A run of triangles that takes one draw call.
+    struct Batch {
+        DrawList::Pass Pass = DrawList::Pass::Color;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+        TextureSlots Images;
+        TextureSlots Masks;
+        /// In pixels.
+        Rect Scissor;
+        int StencilDepth = 0;
+        bool HasEffects = false;
+        bool HasDistanceFields = false;
+    };
+
+    struct ViewRange {
+        DrawView View;
+        std::size_t FirstBatch = 0;
+        std::size_t BatchCount = 0;
+    };
+
+    /// Empties the list for a target of this size in pixels.
+    void Reset(Vec2 targetSize);
+    /// Starts a pass, with no clip. Everything is added after one.
+    void BeginView(const DrawView& view = {});
+
+    /// Adds triangles. `transform` takes their positions to the view's space.
+    void AddMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices, const Affine& transform,
+                 const Paint& paint);
+    /// Adds a convex polygon.
+    void AddFan(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint);
+    void AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint);
+    /// Adds triangles of light, whose colours may reach 2. A view's lights come before its other meshes.
+    void AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                  const Affine& transform);
+
+    /// Clips what follows to an upright rectangle of the view's space, within the clip so far.
+    void PushScissor(const Rect& area);
+    void PopScissor();
+
+    /// The meshes added between `BeginStencil` and `EndStencil` are not seen. Where they are at least half
+    /// opaque they clip what follows, until `PopStencil`. Stencils nest.
+    void BeginStencil(StencilSide side = StencilSide::Inside);
+    void EndStencil();
+    void PopStencil();
+
+    Vec2 TargetSize() const { return _targetSize; }
+    /// How many pixels one unit of a mesh with this transform covers, along its more stretched axis.
+    float PixelScale(const Affine& transform) const;
+    /// Whether any of a rectangle with this transform can be inside the scissor.
+    bool IsVisible(const Rect& area, const Affine& transform) const;
+
+    std::size_t DrawCalls() const { return _batches.size(); }
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+    std::span<const ViewRange> Views() const { return _views; }
+
+private:
+    std::uint32_t AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint);
+    void AddWholeTarget(Pass pass);
+    void EndMesh();
+    Batch& BatchFor(const Paint& paint, bool isLarge);
+    bool CanJoinBatch(const Paint& paint, bool isLarge) const;
+    void SetPass(Pass pass);
+
+    Vec2 _targetSize;
+    Affine _toPixels;
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<Batch> _batches;
+    std::vector<ViewRange> _views;
+    std::vector<Rect> _scissors;
+    Pass _pass = Pass::Color;
+    int _stencilDepth = 0;
+    bool _isBatchOpen = false;
+    bool _batchHasLargeMesh = false;
+};
+
+}  // namespace engine

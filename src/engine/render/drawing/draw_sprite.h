@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/drawing/draw_list.h"
+
+namespace engine {
+
+class Sprite;
+
+/// How a sprite fills an area of another size than its own.
+enum class SpriteFill {
+    Stretch,
+    /// The border keeps its size and the middle stretches.
+    Sliced,
+    /// The picture repeats from the bottom left.
+    Tiled,
+};
+
+/// Where the paint's mask lies over a sprite.
+struct MaskPlacement {
+    /// From the sprite's space to the mask texture's coordinates.
+    Affine ToUv;
+    /// The part of the mask texture outside which nothing is drawn; nothing means no limit.
+    std::optional<Rect> Limit;
+};
+
+struct SpriteLayout {
+    /// The rectangle to fill, before the transform.
+    Rect Area;
+    SpriteFill Fill = SpriteFill::Stretch;
+    /// The size of one of the picture's pixels in a sliced border or a tile, in the area's units.
+    float UnitsPerPixel = 1;
+    /// Scrolls the picture, in repeats.
+    Vec2 UvOffset;
+    std::optional<MaskPlacement> Mask;
+};
+
+/// Adds a sprite with smooth edges, as sharp as its size on screen needs. The paint's texture is ignored.
+void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint);
+
+}  // namespace engine

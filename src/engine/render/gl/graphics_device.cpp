@@ -1,0 +1,89 @@
+#include "engine/render/gl/graphics_device.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/gl/painter.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* DeviceKey = "GraphicsDevice";
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
+}
+
+SDL_Window* OpenWindow(const char* title, int width, int height, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                          flags | SDL_WINDOW_OPENGL);
+    if (!window) {
+        Fail("A window could not be opened");
+    }
+    return window;
+}
+
+GraphicsDevice* MakeOffscreenDevice() {
+    // Nobody pumps events here, so SDL must not turn an interrupt into one.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    return new GraphicsDevice("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+}  // namespace
+
+GraphicsDevice::VideoSubsystem::VideoSubsystem() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail("There is no display to open a window on");
+    }
+}
+
+GraphicsDevice::VideoSubsystem::~VideoSubsystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GraphicsDevice& GraphicsDevice::Current() {
+    if (SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) ? SDL_GL_GetCurrentWindow() : nullptr) {
+        return *static_cast<GraphicsDevice*>(SDL_GetWindowData(window, DeviceKey));
+    }
+    // It serves every run of the process, and is never destroyed, since the driver's own exit handlers may run first.
+    static GraphicsDevice* const offscreen = MakeOffscreenDevice();
+    SDL_GL_MakeCurrent(offscreen->Window(), offscreen->_context.get());
+    return *offscreen;
+}
+
+GraphicsDevice::GraphicsDevice(const char* title, int width, int height, unsigned windowFlags)
+    : _window(OpenWindow(title, width, height, windowFlags), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) {
+        Fail("The graphics driver does not offer OpenGL ES 3.0");
+    }
+    SDL_GL_SetSwapInterval(0);
+    SDL_SetWindowData(_window.get(), DeviceKey, this);
+    _painter = std::make_unique<Painter>();
+}
+
+GraphicsDevice::~GraphicsDevice() = default;
+
+void GraphicsDevice::Present(const DrawList& list, const PixelRect& area) {
+    _painter->Submit(list);
+    _painter->CopyToWindow(area);
+    SDL_GL_SwapWindow(_window.get());
+}
+
+TexturePtr GraphicsDevice::Capture(const DrawList& list) {
+    _painter->Submit(list);
+    return _painter->ReadBack();
+}
+
+}  // namespace engine

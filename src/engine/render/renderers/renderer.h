@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/render/renderers/material.h"
+#include "engine/render/renderers/sorting.h"
+
+namespace engine {
+
+/// Something that cameras draw while it is enabled and its node is active.
+class Renderer : public Sorted {
+public:
+    engine::Material Material;
+
+    /// The rectangle around what it draws, in the space of `DrawTransform`.
+    virtual Rect LocalBounds() const = 0;
+    /// The upright rectangle around what it draws, in the world.
+    Rect Bounds() const;
+
+    /// From the space that it draws in to the world, as the player sees it this frame.
+    Affine DrawTransform() const;
+    /// Adds its meshes. `transform` is `DrawTransform()`, and `material` is its own unless a capture replaces it.
+    virtual void Draw(DrawList& list, const Affine& transform, const engine::Material& material) = 0;
+
+protected:
+    /// Whether its points are in the world rather than in its node's space.
+    virtual bool DrawsInWorldSpace() const { return false; }
+
+private:
+    void AppendRenderers(std::vector<Renderer*>& ordered) final;
+};
+
+}  // namespace engine

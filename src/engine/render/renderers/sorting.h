@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Renderer;
+class Sorted;
+
+/// The bands that the world is drawn in, furthest first.
+enum class SortingLayer : std::uint8_t { Background, Back, Default, Middle, Front, Effects, Overlay };
+
+/// The layer whose enumerator is spelt so.
+std::optional<SortingLayer> FindSortingLayer(std::string_view name);
+
+/// The renderers and groups that are sorted against each other.
+class SortedList {
+public:
+    SortedList() = default;
+    ~SortedList();
+    SortedList(const SortedList&) = delete;
+    SortedList& operator=(const SortedList&) = delete;
+
+    /// Takes the member out of the list that it was in.
+    void Add(Sorted& member);
+    void Remove(Sorted& member);
+    /// Costs one pass when nothing has changed.
+    void Sort();
+    const std::vector<Sorted*>& Members() const { return _members; }
+
+private:
+    std::vector<Sorted*> _members;
+};
+
+/// What has a place in the drawing order. Among the members of one group, and among those in none, the lower
+/// layer is drawn first, then the lower order, then the greater z, then what was made earlier.
+class Sorted : public Component {
+public:
+    engine::SortingLayer SortingLayer = engine::SortingLayer::Default;
+    int SortingOrder = 0;
+
+    ~Sorted() override;
+
+    bool IsDrawnBefore(const Sorted& other) const;
+
+protected:
+    /// A class that overrides one of these calls it too.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnParentChanged() override;
+
+private:
+    friend class SortedList;
+    friend class DrawOrder;
+    friend class SortingGroup;
+
+    virtual void AppendRenderers(std::vector<Renderer*>& ordered) = 0;
+    void PlaceAgain();
+
+    SortedList* _list = nullptr;
+    std::size_t _index = 0;
+};
+
+/// Draws everything on its node and below together, at one layer and order. Groups nest. Disabling one ends
+/// the grouping and hides nothing.
+class SortingGroup final : public Sorted {
+public:
+    /// The nearest enabled group on a node or above it.
+    static SortingGroup* Above(const Node* node);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class DrawOrder;
+
+    void AppendRenderers(std::vector<Renderer*>& ordered) override;
+
+    SortedList _members;
+};
+
+/// Keeps every enabled renderer in drawing order from frame to frame.
+class DrawOrder {
+public:
+    static DrawOrder& Get();
+
+    /// Furthest first. Valid until the scenes change.
+    const std::vector<Renderer*>& Renderers();
+
+private:
+    friend class Sorted;
+
+    void PlaceNewcomers();
+
+    SortedList _ungrouped;
+    SortedList _newcomers;
+    std::vector<Renderer*> _ordered;
+};
+
+/// Whether what one node shows lies behind what another shows, going by each node's first renderer or, without
+/// one, its group. For picking the topmost of several hits.
+bool IsDrawnBehind(const Node& node, const Node& other);
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/event.h"
+#include "engine/core/ref.h"
+#include "engine/render/drawing/draw_sprite.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/textures/sprite.h"
+
+namespace engine {
+
+class SpriteMask;
+
+/// Draws a sprite with its pivot on the node.
+class SpriteRenderer final : public Renderer {
+public:
+    /// A part of a texture whose alpha is stretched over the sprite and multiplies it, which makes holes.
+    struct AlphaMap {
+        TexturePtr Texture;
+        PixelRect Area;
+        /// Above 0 a hole has a crisp edge where the alpha passes this value, however coarse the map is.
+        float Cutoff = 0;
+    };
+
+    engine::Color Color;
+    /// Mirror the picture about its pivot.
+    bool FlipX = false;
+    bool FlipY = false;
+    /// How the picture fills a size given by `SetSize`.
+    SpriteFill Fill = SpriteFill::Stretch;
+    /// Shows it only through `Mask` or, while that is empty, through the nearest mask above its node.
+    /// Without any it is drawn whole.
+    bool Masked = false;
+    Ref<SpriteMask> Mask;
+    /// Not used while it has no texture, or while the sprite is shown through a mask.
+    AlphaMap Holes;
+
+    /// Raised when `SetSprite` changes the sprite.
+    Event<SpriteRenderer&> OnSpriteChanged;
+
+    /// Null draws nothing.
+    const SpritePtr& Sprite() const { return _sprite; }
+    void SetSprite(SpritePtr sprite);
+    /// In the node's units: the sprite's own, until another is set.
+    Vec2 Size() const;
+    void SetSize(std::optional<Vec2> size) { _size = size; }
+
+    /// The rectangle that the picture fills before it is flipped.
+    Rect Area() const;
+    /// Scales by -1 along the flipped axes.
+    Affine FlipTransform() const;
+
+    Rect LocalBounds() const override;
+    void Draw(DrawList& list, const Affine& transform, const engine::Material& material) override;
+
+private:
+    const SpriteMask* FindMask() const;
+    MaskPlacement PlaceHoles(const Rect& area) const;
+
+    SpritePtr _sprite;
+    std::optional<Vec2> _size;
+};
+
+}  // namespace engine
