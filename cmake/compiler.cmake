@@ -16,6 +16,8 @@ if(PLONX_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 add_compile_options(${PLONX_LANGUAGE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# Zero-initialised vectors are not trivially copyable, and the standard library's stable sort trips its own deprecation.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-range-loop-construct> -Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 find_program(MOLD mold)

@@ -1,0 +1,125 @@
+#include "engine/core/jobs.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/core/frame.h"
+#include "engine/core/per_run.h"
+#include "engine/core/runtime.h"
+
+namespace engine {
+
+struct Job::State {
+    /// Does the work, unless somebody else has taken it.
+    void Run() {
+        if (IsTaken.exchange(true)) {
+            return;
+        }
+        try {
+            Work();
+        } catch (...) {
+            Error = std::current_exception();
+        }
+        Work = nullptr;
+        IsDone = true;
+        IsDone.notify_all();
+    }
+
+    std::function<void()> Work;
+    std::exception_ptr Error;
+    std::atomic<bool> IsTaken = false;
+    std::atomic<bool> IsDone = false;
+};
+
+namespace {
+
+constexpr std::size_t WorkerCount = 2;
+
+class JobQueue final : public Object {
+public:
+    JobQueue() {
+        if (Runtime::IsDriven()) {
+            Frame::On(Phase::Begin).Subscribe(this, &JobQueue::Drain);
+        }
+        Runtime::On(Runtime::Ending::Work).Subscribe(this, &JobQueue::Finish);
+    }
+
+    ~JobQueue() override { Finish(); }
+
+    void Add(std::shared_ptr<Job::State> job) {
+        {
+            const std::lock_guard lock(_mutex);
+            _jobs.push_back(std::move(job));
+        }
+        if (!Runtime::IsDriven() && _workers.size() < WorkerCount) {
+            _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+        }
+        _wake.notify_one();
+    }
+
+private:
+    void Work(const std::stop_token& stop) {
+        std::unique_lock lock(_mutex);
+        while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) {
+            lock.unlock();
+            Drain();
+            lock.lock();
+        }
+    }
+
+    std::shared_ptr<Job::State> Take() {
+        const std::lock_guard lock(_mutex);
+        if (_jobs.empty()) {
+            return nullptr;
+        }
+        auto job = std::move(_jobs.front());
+        _jobs.pop_front();
+        return job;
+    }
+
+    void Drain() {
+        while (const auto job = Take()) {
+            job->Run();
+        }
+    }
+
+    void Finish() {
+        _workers.clear();
+        Drain();
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::shared_ptr<Job::State>> _jobs;
+    std::vector<std::jthread> _workers;
+};
+
+}  // namespace
+
+Job Job::Schedule(std::function<void()> work) {
+    Job job;
+    job._state = std::make_shared<State>();
+    job._state->Work = std::move(work);
+    PerRun<JobQueue>().Add(job._state);
+    return job;
+}
+
+bool Job::IsDone() const {
+    return !_state || _state->IsDone;
+}
+
+void Job::Complete() const {
+    if (!_state) {
+        return;
+    }
+    _state->Run();
+    _state->IsDone.wait(false);
+    if (_state->Error) {
+        std::rethrow_exception(_state->Error);
+    }
+}
+
+}  // namespace engine

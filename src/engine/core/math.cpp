@@ -1,0 +1,91 @@
+#include "engine/core/math.h"
+
+#include <limits>
+
+namespace engine {
+namespace {
+
+constexpr float ShortestDirection = 1e-5f;
+
+int Saturate(double whole) {
+    using Limits = std::numeric_limits<int>;
+    return std::isnan(whole) ? 0 : static_cast<int>(std::clamp<double>(whole, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+int RoundToInt(float value) {
+    return Saturate(std::nearbyint(value));
+}
+
+int FloorToInt(float value) {
+    return Saturate(std::floor(value));
+}
+
+int CeilToInt(float value) {
+    return Saturate(std::ceil(value));
+}
+
+bool Approximately(float a, float b) {
+    constexpr float Tolerance = 1e-6f;
+    return std::abs(a - b) <= Tolerance * std::max({std::abs(a), std::abs(b), Tolerance});
+}
+
+Vec2 Normalized(Vec2 v) {
+    const float length = Length(v);
+    return length > ShortestDirection ? v / length : Vec2();
+}
+
+Vec2 ClampLength(Vec2 v, float maxLength) {
+    const float length = Length(v);
+    return length > maxLength && length > 0 ? v * (maxLength / length) : v;
+}
+
+Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDelta) {
+    return Distance(from, to) <= maxDelta ? to : from + ClampLength(to - from, maxDelta);
+}
+
+Vec2 Rotated(Vec2 v, float degrees) {
+    const Vec2 axis = DirectionOf(degrees);
+    return {axis.x * v.x - axis.y * v.y, axis.y * v.x + axis.x * v.y};
+}
+
+Vec2 DirectionOf(float degrees) {
+    if (degrees == 0) {
+        return {1, 0};
+    }
+    const float radians = ToRadians(degrees);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+float AngleOf(Vec2 v) {
+    return ToDegrees(std::atan2(v.y, v.x));
+}
+
+float SignedAngle(Vec2 from, Vec2 to) {
+    return ToDegrees(std::atan2(Cross(from, to), Dot(from, to)));
+}
+
+Affine Affine::FromPose(Vec2 position, float degrees, Vec2 scale) {
+    const Vec2 axis = DirectionOf(degrees);
+    return {{axis.x * scale.x, axis.y * scale.x}, {-axis.y * scale.y, axis.x * scale.y}, position};
+}
+
+Rect Affine::Bounds(const Rect& rect) const {
+    const Vec2 center = Point(rect.Center());
+    const Vec2 extents = rect.Extents();
+    const Vec2 reach = glm::abs(X * extents.x) + glm::abs(Y * extents.y);
+    return {center - reach, center + reach};
+}
+
+Affine Affine::Inverse() const {
+    const float factor = 1 / Determinant();
+    if (!IsFinite(factor)) {
+        return {{}, {}, {}};
+    }
+    Affine inverse{{Y.y * factor, -X.y * factor}, {-Y.x * factor, X.x * factor}, {}};
+    inverse.Origin = -inverse.Vector(Origin);
+    return inverse;
+}
+
+}  // namespace engine

@@ -1,0 +1,252 @@
+#include "engine/scene/lifecycle.h"
+
+#include <algorithm>
+
+#include "engine/core/frame.h"
+#include "engine/core/per_run.h"
+#include "engine/core/runtime.h"
+#include "engine/injection/container.h"
+
+namespace engine {
+
+Lifecycle::Lifecycle() {
+    Frame::On(Phase::FixedUpdate).Subscribe(this, [this] { RunHook(Component::FixedHook, &Component::FixedUpdate); });
+    Frame::On(Phase::Contacts).Subscribe(this, &Lifecycle::RunStarts);
+    Frame::On(Phase::Update).Subscribe(this, [this] { RunHook(Component::UpdateHook, &Component::Update); });
+    Frame::On(Phase::LateUpdate).Subscribe(this, [this] { RunHook(Component::LateHook, &Component::LateUpdate); });
+    Frame::On(Phase::Destruction).Subscribe(this, &Lifecycle::DestroyDoomed);
+    Runtime::On(Runtime::Ending::Scenes).Subscribe(this, &Lifecycle::UnloadAll);
+}
+
+Lifecycle::~Lifecycle() {
+    UnloadAll();
+}
+
+Lifecycle& Lifecycle::Get() {
+    return PerRun<Lifecycle>();
+}
+
+void Lifecycle::Call(Component& component, void (Component::*hook)()) {
+    Errors::Guard(component.ClassName(), [&] { (component.*hook)(); });
+}
+
+void Lifecycle::RefreshActivity(Node& node) {
+    // All flags first, so that every hook sees the whole tree in its new state.
+    std::vector<Component*> affected;
+    SpreadActivity(node, affected);
+    for (Component* component : affected) {
+        RefreshActivity(*component);
+    }
+}
+
+void Lifecycle::SpreadActivity(Node& node, std::vector<Component*>& affected) {
+    const bool isActive = node._isActiveSelf && !node._isInert && (!node._parent || node._parent->_isActiveInHierarchy);
+    if (isActive == node._isActiveInHierarchy) {
+        return;
+    }
+    node._isActiveInHierarchy = isActive;
+    if (!isActive) {
+        node.StopRoutines();
+    }
+    for (const auto& component : node._components) {
+        if (!isActive) {
+            component->StopRoutines();
+        }
+        affected.push_back(component.get());
+    }
+    for (Node* child : node._children) {
+        SpreadActivity(*child, affected);
+    }
+}
+
+void Lifecycle::RefreshActivity(Component& component) {
+    const auto isLive = [&] { return component._node->_isActiveInHierarchy && !component._isDestroyed; };
+    if (isLive() && !std::exchange(component._isAwake, true)) {
+        Call(component, &Component::Awake);
+    }
+    if (!isLive() || !component._isEnabled) {
+        Disable(component);
+        return;
+    }
+    if (std::exchange(component._isRunning, true)) {
+        return;
+    }
+    if (component._isStarted) {
+        Enlist(component);
+    } else {
+        _pendingStarts.emplace_back(component);
+    }
+    Call(component, &Component::OnEnable);
+}
+
+void Lifecycle::Disable(Component& component) {
+    if (!std::exchange(component._isRunning, false)) {
+        return;
+    }
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        Delist(component, hook);
+    }
+    Call(component, &Component::OnDisable);
+}
+
+void Lifecycle::Enlist(Component& component) {
+    for (int hook = 0; hook < Component::HookCount; ++hook) {
+        if (!(component._class->UnusedHooks & 1 << hook)) {
+            auto& members = _hookLists[hook].Members;
+            component._listPositions[hook] = static_cast<std::uint32_t>(members.size());
+            members.push_back(&component);
+        }
+    }
+}
+
+void Lifecycle::Delist(Component& component, int hook) {
+    const std::uint32_t position = std::exchange(component._listPositions[hook], Component::Unlisted);
+    if (position != Component::Unlisted) {
+        _hookLists[hook].Members[position] = nullptr;
+        _hookLists[hook].HasGaps = true;
+    }
+}
+
+void Lifecycle::CloseGaps(int hook) {
+    HookList& list = _hookLists[hook];
+    if (!std::exchange(list.HasGaps, false)) {
+        return;
+    }
+    std::erase(list.Members, nullptr);
+    for (std::uint32_t position = 0; position < list.Members.size(); ++position) {
+        list.Members[position]->_listPositions[hook] = position;
+    }
+}
+
+void Lifecycle::RunStarts() {
+    for (std::size_t i = 0; i < _pendingStarts.size(); ++i) {
+        Component* component = _pendingStarts[i].Get();
+        if (component && component->_isRunning && !std::exchange(component->_isStarted, true)) {
+            Enlist(*component);
+            Call(*component, &Component::Start);
+        }
+    }
+    _pendingStarts.clear();
+}
+
+void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
+    RunStarts();
+    CloseGaps(hook);
+    const auto& members = _hookLists[hook].Members;
+    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        if (Component* component = members[i]) {
+            Call(*component, function);
+            if (component->_class->UnusedHooks & 1 << hook) {
+                Delist(*component, hook);
+            }
+        }
+    }
+}
+
+void Lifecycle::DestroyDoomed() {
+    while (!_doomedNodes.empty() || !_doomedComponents.empty() || !_doomedScenes.empty()) {
+        std::vector<Scene*> scenes;
+        RunDestroyHooks(scenes);
+        for (Scene* scene : scenes) {
+            scene->Services().DisposeServices();
+        }
+        RunDestroyHooks(scenes);
+        FreeDoomed(scenes);
+    }
+}
+
+void Lifecycle::RunDestroyHooks(std::vector<Scene*>& scenes) {
+    for (const Ref<Scene>& scene : std::exchange(_doomedScenes, {})) {
+        if (scene && std::ranges::find(scenes, scene.Get()) == scenes.end()) {
+            scenes.push_back(scene.Get());
+        }
+    }
+    // Hooks may destroy more, or add to what is being destroyed, so go round until nothing new turns up.
+    for (bool hasRunAny = true; hasRunAny;) {
+        hasRunAny = false;
+        for (const Scene* scene : scenes) {
+            std::ranges::for_each(scene->Roots(), &Node::Destroy);
+        }
+        for (std::size_t i = 0; i < _doomedNodes.size(); ++i) {
+            hasRunAny |= RunDestroyHooks(*_doomedNodes[i]);
+        }
+        for (std::size_t i = 0; i < _doomedComponents.size(); ++i) {
+            hasRunAny |= !_doomedComponents[i]->_isDestroyed;
+            RunDestroyHook(*_doomedComponents[i]);
+        }
+    }
+}
+
+bool Lifecycle::RunDestroyHooks(Node& tree) {
+    bool isAnyNew = false;
+    std::vector<Component*> components;
+    tree.ForEachNode([&](Node& node) {
+        isAnyNew |= !std::exchange(node._isDestroyed, true);
+        for (const auto& component : node._components) {
+            if (!component->_isDestroyed) {
+                components.push_back(component.get());
+            }
+        }
+    });
+    for (Component* component : components) {
+        Disable(*component);
+    }
+    for (Component* component : components) {
+        RunDestroyHook(*component);
+    }
+    return isAnyNew || !components.empty();
+}
+
+void Lifecycle::RunDestroyHook(Component& component) {
+    if (!std::exchange(component._isDestroyed, true)) {
+        Disable(component);
+        Call(component, &Component::OnDestroy);
+    }
+}
+
+void Lifecycle::FreeDoomed(const std::vector<Scene*>& scenes) {
+    std::vector<std::unique_ptr<Component>> components;
+    for (Component* component : std::exchange(_doomedComponents, {})) {
+        auto& siblings = component->_node->_components;
+        const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
+        components.push_back(std::move(*place));
+        siblings.erase(place);
+        std::erase(component->_node->_transformWatchers, component);
+        component->Retire();
+    }
+
+    std::vector<std::unique_ptr<Node>> trees;
+    std::vector<Ref<Node>> parents;
+    for (Node* tree : std::exchange(_doomedNodes, {})) {
+        parents.emplace_back(tree->_parent);
+        tree->Detach();
+        trees.emplace_back(tree);
+    }
+    for (const auto& tree : trees) {
+        tree->ForEachNode([](Node& node) {
+            node.Retire();
+            std::ranges::for_each(node._components, &Component::Retire);
+        });
+    }
+    components.clear();
+    trees.clear();
+
+    for (Scene* scene : scenes) {
+        scene->Services().FreeServices();
+        std::erase_if(LoadedScenes, [&](const auto& loaded) { return loaded.get() == scene; });
+    }
+    for (const Ref<Node>& parent : parents) {
+        if (parent) {
+            parent->Notify(&Component::OnChildrenChanged);
+        }
+    }
+}
+
+void Lifecycle::UnloadAll() {
+    while (!LoadedScenes.empty()) {
+        Doom(*LoadedScenes.back());
+        DestroyDoomed();
+    }
+}
+
+}  // namespace engine

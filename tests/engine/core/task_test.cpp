@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/frame.h"
+#include "engine/core/jobs.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/task.h"
+#include "engine/core/time.h"
+
+namespace engine {
+namespace {
+
+struct Worker : Object {
+    Task<int> Answer(Wait wait) {
+        co_await wait;
+        co_return ++Resumed;
+    }
+
+    Task<> Fail(int frames) {
+        if (frames > 0) {
+            co_await Frames(frames);
+        }
+        throw std::runtime_error("broken");
+    }
+
+    Task<> Watch(Task<> other) {
+        try {
+            co_await other;
+            Outcome = "done";
+        } catch (const Cancelled&) {
+            Outcome = "cancelled";
+        } catch (const std::exception& error) {
+            Outcome = error.what();
+        }
+    }
+
+    Task<> Hold(std::shared_ptr<int> resource) {
+        co_await Until([resource] { return false; });
+    }
+
+    Task<> EndOwnLife(std::unique_ptr<Worker>* self, std::shared_ptr<int> stage) {
+        co_await NextFrame();
+        self->reset();
+        *stage = 1;
+        co_await NextFrame();
+        *stage = 2;
+    }
+
+    int Resumed = 0;
+    std::string Outcome;
+};
+
+TEST(Task, EachWaitEndsInItsFrame) {
+    struct Case {
+        const char* Name;
+        Wait (*Make)();
+        int Frames;
+    };
+    const Case cases[] = {
+        {"frames", [] { return Frames(3); }, 3},
+        {"game time at half speed", [] { return Seconds(0.25f); }, 60},
+        {"real time", [] { return RealSeconds(0.25f); }, 30},
+        {"a condition that already holds", [] { return Until([] { return true; }); }, 1},
+        {"the step", NextFixedStep, 5},
+        {"the late update", AfterLateUpdate, 1},
+    };
+    for (const Case& test : cases) {
+        Runtime runtime;
+        Time::SetScale(0.5f);
+        Worker worker;
+        const Task<int> task = worker.Answer(test.Make());
+        runtime.RunFrames(test.Frames - 1);
+        EXPECT_TRUE(task.IsRunning()) << test.Name;
+        runtime.RunFrame();
+        EXPECT_TRUE(task.HasSucceeded()) << test.Name;
+    }
+}
+
+TEST(Task, EndsWithItsOwnerAndCancelsWhoeverAwaitsIt) {
+    Runtime runtime;
+    auto owner = std::make_unique<Worker>();
+    Worker watcher;
+    const auto resource = std::make_shared<int>();
+    watcher.Watch(owner->Hold(resource));
+    runtime.RunFrame();
+    owner.reset();
+    runtime.RunFrame();
+    EXPECT_EQ(watcher.Outcome, "cancelled");
+    EXPECT_EQ(resource.use_count(), 1);
+}
+
+TEST(Task, MayDestroyItsOwnOwner) {
+    Runtime runtime;
+    auto owner = std::make_unique<Worker>();
+    const auto stage = std::make_shared<int>();
+    owner->EndOwnLife(&owner, stage);
+    runtime.RunFrames(4);
+    EXPECT_EQ(*stage, 1);
+    EXPECT_EQ(stage.use_count(), 1);
+}
+
+TEST(Task, AFailureGoesToItsAwaiterOrElseToTheNet) {
+    Runtime runtime;
+    const LogCapture log;
+    for (const int frames : {0, 2}) {
+        Worker worker;
+        worker.Watch(worker.Fail(frames));
+        runtime.RunFrames(5);
+        EXPECT_EQ(worker.Outcome, "broken");
+        EXPECT_EQ(Errors::Take(), 0);
+
+        const Task<> kept = worker.Fail(frames);
+        worker.Fail(frames);
+        runtime.RunFrames(5);
+        EXPECT_EQ(Errors::Take(), 2);
+    }
+}
+
+TEST(Task, ATokenEndsAWaitSilently) {
+    Runtime runtime;
+    Worker worker;
+    CancellationSource source;
+    const Task<int> cancelled = worker.Answer(Frames(3).Unless(source.Token()));
+    source.Cancel();
+    const Task<int> later = worker.Answer(Frames(3).Unless(source.Token()));
+    runtime.RunFrames(3);
+    EXPECT_THROW(cancelled.Result(), Cancelled);
+    EXPECT_EQ(later.Result(), 1);
+}
+
+TEST(Task, ACompletionResumesItsAwaiterAtOnce) {
+    Runtime runtime;
+    Worker worker;
+    const Completion<> completion;
+    worker.Watch(completion.AsTask());
+    runtime.RunFrames(2);
+    EXPECT_EQ(worker.Outcome, "");
+    completion.Complete();
+    EXPECT_EQ(worker.Outcome, "done");
+}
+
+TEST(Jobs, FinishAtTheNextDrivenFrameAndBeforeARealRunEnds) {
+    {
+        Runtime runtime;
+        const Task<int> task = RunInBackground(RunOwner(), [] { return 42; });
+        runtime.RunFrame();
+        EXPECT_EQ(task.Result(), 42);
+    }
+    std::vector<int> results(50);
+    {
+        const Runtime runtime({.IsDriven = false});
+        for (int& result : results) {
+            Job::Schedule([&result] { result = 1; });
+        }
+    }
+    EXPECT_EQ(results, std::vector(50, 1));
+}
+
+TEST(Runtime, ALongFrameIsClampedAndAPauseRunsNoStep) {
+    Runtime runtime;
+    int steps = 0;
+    Frame::On(Phase::Solve).Subscribe(RunOwner(), [&] { ++steps; });
+    runtime.RunFrame(30);
+    EXPECT_EQ(steps, 5);
+    Time::SetScale(0);
+    runtime.RunFor(1);
+    EXPECT_EQ(steps, 5);
+    EXPECT_NEAR(Time::UnscaledNow(), 31, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/injection/container.h"
+#include "engine/scene/node_pool.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using Story = std::vector<std::string>;
+
+struct INamed {
+    virtual ~INamed() = default;
+    virtual std::string Label() const = 0;
+};
+
+class Probe final : public Component, public INamed {
+public:
+    explicit Probe(Story& story) : _story(story) {}
+    std::string Label() const override { return GetNode().Name().substr(0, 1); }
+
+    Routine Ring() {
+        co_await Frames(2);
+        Tell("ring");
+    }
+
+    std::function<void()> WhenDestroyed = [] {};
+
+private:
+    void Tell(const std::string& what) { _story.push_back(Label() + " " + what); }
+    void Construct(Container&) override { Tell("construct"); }
+    void Awake() override { Tell("awake"); }
+    void Start() override { Tell("start"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override {
+        Tell("destroy");
+        WhenDestroyed();
+    }
+
+    Story& _story;
+};
+
+class Ticker final : public Component {
+public:
+    int Ticks = 0;
+    bool Throws = false;
+
+private:
+    void Update() override {
+        ++Ticks;
+        if (Throws) {
+            throw std::runtime_error("broken");
+        }
+    }
+};
+
+struct SceneTest : testing::Test {
+    Story Told;
+    Runtime Game;
+    Scene& Stage = Scenes::Create("Stage");
+    TemplatePtr Family = MakeTemplate("A", [this](Node& root) {
+        root.AddComponent<Probe>(Told);
+        root.AddChild("B").AddComponent<Probe>(Told);
+        Node& hidden = root.AddChild("C");
+        hidden.AddComponent<Probe>(Told);
+        hidden.SetActive(false);
+    });
+};
+
+TEST_F(SceneTest, AnInstanceIsInjectedWholeBeforeItsActiveNodesWake) {
+    EXPECT_EQ(Family->Prototype().GetComponentsInChildren<INamed>().size(), 2u);
+    Node& root = Instantiate(Family, Stage);
+    EXPECT_THAT(std::exchange(Told, {}),
+                ElementsAre("A construct", "B construct", "C construct", "A awake", "B awake"));
+    EXPECT_EQ(root.Find("C")->GetComponent<INamed>()->Label(), "C");
+
+    root.Destroy();
+    root.Destroy();
+    const Ref<Node> child = root.Find("B");
+    Game.RunFrame();
+    EXPECT_THAT(Told,
+                ElementsAre("A start", "B start", "A disable", "B disable", "A destroy", "B destroy", "C destroy"));
+    EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, ABatchStaysAliveForItsHooksAndTakesAlongWhatTheyDestroy) {
+    const Ref<Node> first = Stage.AddRoot("First");
+    const Ref<Node> second = Stage.AddRoot("Second");
+    const Ref<Node> third = Stage.AddRoot("Third");
+    const Ref<Node> rescued = second->AddChild("Rescued");
+    bool sawFirst = false;
+    first->AddComponent<Probe>(Told).WhenDestroyed = [&] {
+        rescued->SetParent(nullptr);
+        second->Destroy();
+    };
+    second->AddComponent<Probe>(Told).WhenDestroyed = [&] {
+        sawFirst = static_cast<bool>(first);
+        third->SetParent(first.Get());
+    };
+    first->Destroy();
+    Game.RunFrame();
+    EXPECT_TRUE(sawFirst);
+    EXPECT_FALSE(first || second || third);
+    EXPECT_THAT(Stage.Roots(), ElementsAre(rescued.Get()));
+}
+
+TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
+    const LogCapture log;
+    Node& node = Stage.AddRoot("Node");
+    node.AddComponent<Ticker>().Throws = true;
+    auto& next = node.AddComponent<Ticker>();
+    auto& disabled = node.AddComponent<Ticker>();
+    Game.RunFrame();
+    disabled.SetEnabled(false);
+    Game.RunFrame();
+    EXPECT_EQ(Errors::Take(), 2);
+    EXPECT_EQ(next.Ticks, 2);
+    EXPECT_EQ(disabled.Ticks, 1);
+}
+
+TEST_F(SceneTest, APooledInstanceComesBackWithoutItsRoutines) {
+    NodePool pool(Stage.Services());
+    Node& instance = pool.Take(Family);
+    instance.RequireComponent<Probe>().Ring();
+    EXPECT_TRUE(pool.Return(instance));
+    EXPECT_FALSE(pool.Return(instance));
+    EXPECT_EQ(&pool.Take(Family, {.Position = Vec2(3, 4)}), &instance);
+    EXPECT_EQ(instance.Position(), Vec2(3, 4));
+    Game.RunFrames(4);
+    EXPECT_THAT(Told, testing::Not(testing::Contains("A ring")));
+}
+
+TEST_F(SceneTest, AMirroredParentTurnsItsChildrenTheOtherWayAndReparentingKeepsThePose) {
+    Node& parent = Stage.AddRoot("Parent", {10, 0});
+    Node& child = parent.AddChild("Child", {1, 0});
+    child.SetLocalRotation(30);
+    parent.SetLocalScale({-2, 2, 0});
+    parent.SetRotation(90);
+    const Vec2 tip = child.TransformPoint({1, 0});
+    EXPECT_LT(Distance(child.Position(), {10, -2}), 1e-5f);
+    EXPECT_FLOAT_EQ(child.Rotation(), 60);
+
+    for (Node* next : {static_cast<Node*>(nullptr), &parent}) {
+        child.SetParent(next);
+        EXPECT_LT(Distance(child.TransformPoint({1, 0}), tip), 1e-4f);
+        EXPECT_EQ(Vec2(child.LossyScale()), Vec2(-2, 2));
+    }
+    EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+}  // namespace
+}  // namespace engine
