@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <list>
+#include <unordered_map>
+
+#include "game/app/common/prelude.h"
+#include "game/objects/layers/environment_layer.h"
+
+namespace plonx {
+
+class ObjectRenderLayersController;
+
+/// Keeps the objects of each depth in a stack. Orders here are places in a stack, without an object's own offset.
+class IObjectLayersService {
+public:
+    virtual ~IObjectLayersService() = default;
+
+    /// 1 for an empty stack.
+    virtual int GetTopmostOrder(EnvironmentLayer layer) const = 0;
+    /// 0 for an empty stack.
+    virtual int GetLowestOrder(EnvironmentLayer layer) const = 0;
+    /// The order of the next object up; the topmost for the last one, and for one that is not in the stack.
+    virtual int GetClosestAboveOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject) const = 0;
+    virtual int GetClosestBottomOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject) const = 0;
+    virtual bool TryToRemoveFromLayer(EnvironmentLayer oldLayer, ObjectRenderLayersController& forObject) = 0;
+    /// Puts the object at the desired order: above the one that holds it when it comes from below, else below. The
+    /// stack is then numbered from 1, unless the order is higher than all.
+    virtual void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
+                             int desiredOrder) = 0;
+    /// Takes the object out of whichever stack it is in.
+    virtual void OnObjectDestroyed(ObjectRenderLayersController& object) = 0;
+};
+
+/// An object is in one stack at most. Putting one on top takes the same time however high the stack is.
+class ObjectLayersService final : public IObjectLayersService {
+public:
+    int GetTopmostOrder(EnvironmentLayer layer) const override;
+    int GetLowestOrder(EnvironmentLayer layer) const override;
+    int GetClosestAboveOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject) const override;
+    int GetClosestBottomOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject) const override;
+    bool TryToRemoveFromLayer(EnvironmentLayer oldLayer, ObjectRenderLayersController& forObject) override;
+    void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
+                     int desiredOrder) override;
+    void OnObjectDestroyed(ObjectRenderLayersController& object) override { Remove(object); }
+
+private:
+    struct Entry {
+        Ref<ObjectRenderLayersController> Object;
+        int Order = 0;
+    };
+    using Entries = std::list<Entry>;
+
+    struct Stack {
+        /// Lowest first.
+        Entries Objects;
+        /// While it is false the orders are exactly 1, 2, 3 and so on.
+        bool HasGaps = false;
+    };
+
+    struct Place {
+        EnvironmentLayer Layer;
+        Entries::iterator Position;
+    };
+
+    Stack& StackOf(EnvironmentLayer layer) { return _stacks.at(static_cast<std::size_t>(layer)); }
+    const Stack& StackOf(EnvironmentLayer layer) const { return _stacks.at(static_cast<std::size_t>(layer)); }
+    const Place* FindPlace(EnvironmentLayer layer, ObjectRenderLayersController& object) const;
+    void Remove(ObjectRenderLayersController& object);
+    static void Renumber(Stack& stack, Entries::iterator inserted);
+
+    std::array<Stack, 3> _stacks;
+    std::unordered_map<Ref<ObjectRenderLayersController>, Place> _places;
+};
+
+}  // namespace plonx
