@@ -1,0 +1,103 @@
+#include "engine/platform/application.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <thread>
+#include <utility>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/audio.h"
+#include "engine/audio/sound_device.h"
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/desktop_device.h"
+#include "engine/platform/event_pump.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/screen_size.h"
+#include "engine/render/display_window.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
+#include "engine/render/textures/sprite.h"
+#include "engine/storage/storage.h"
+
+namespace engine {
+namespace {
+
+constexpr int IconSize = 128;
+
+/// What the command line asks for.
+struct LaunchOptions {
+    std::string DataFolder;
+    std::string Size = "1280x720";
+    bool Fullscreen = false;
+    bool Debug = false;
+    std::string Link;
+
+    void DescribeTo(CLI::App& parser) {
+        parser.add_option("--data-dir", DataFolder, "Keep saves and settings in this folder")->type_name("DIR");
+        parser.add_option("--size", Size, "The size of the picture (default 1280x720)")
+            ->type_name("WxH")
+            ->check([](const std::string& text) { return std::string(ParseScreenSize(text) ? "" : ScreenSizeRule); });
+        parser.add_flag("--fullscreen", Fullscreen, "Cover the display");
+        parser.add_flag("--debug", Debug, "Turn the debug switch on");
+        parser.add_option("LINK", Link, "A link to follow once the game has started")->type_name("");
+    }
+};
+
+void RunFrames(Runtime& runtime, DisplayWindow& window) {
+    using Clock = FramePacer::Clock;
+    EventPump events(window);
+    FramePacer pacer;
+    Clock::time_point frameStart = Clock::now();
+    while (events.Pump()) {
+        const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
+        runtime.RunFrame(std::chrono::duration<float>(frameStart - previousStart).count());
+        Errors::Guard("drawing", [&window] { window.Present(Rendering::Get().BuildFrame()); });
+        std::this_thread::sleep_until(pacer.NextFrame(Clock::now(), Platform::TargetFrameRate()));
+    }
+}
+
+void Play(const Application& application, const LaunchOptions& options) {
+    const Vec2Int size = ParseScreenSize(options.Size).value();
+    // The window and the sound device outlive the run, whose objects use them to the last.
+    DisplayWindow window({application.Title, size.x, size.y, options.Fullscreen});
+    SoundDevice sound;
+    Runtime runtime({.IsDriven = false, .Seed = std::random_device()()});
+
+    Storage::Open(options.DataFolder.empty() ? Storage::UserDataFolder(application.Name)
+                                             : std::filesystem::path(options.DataFolder));
+    Screen::SetSize(window.Width(), window.Height());
+    Audio::SetOutput(sound.Output());
+    Platform::UseDevice(std::make_shared<DesktopDevice>());
+    Platform::SetLaunchLink(options.Link);
+    Platform::SetDebugRun(options.Debug);
+    window.SetIcon(*Sprite::Load(application.Icon)->Rasterize(IconSize, IconSize));
+
+    application.Start();
+    RunFrames(runtime, window);
+}
+
+}  // namespace
+
+int Application::Run(int argc, const char* const* argv) const {
+    LaunchOptions options;
+    CLI::App parser(Summary, Name);
+    parser.set_version_flag("--version", Title + " " PLONX_VERSION);
+    options.DescribeTo(parser);
+    try {
+        parser.parse(argc, argv);
+        Play(*this, options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error);
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,133 @@
+#include "engine/platform/platform.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/errors.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/input/input_state.h"
+#include "engine/platform/simulated_device.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+struct PlatformState {
+    std::shared_ptr<engine::Device> Device = std::make_shared<SimulatedDevice>();
+    std::string LaunchLink;
+    bool HasFocus = true;
+    bool IsDebugRun = false;
+    int TargetFrameRate = 120;
+    Event<bool> OnFocusChanged;
+    Event<const std::string&> OnLinkActivated;
+};
+
+PlatformState& State() {
+    return PerRun<PlatformState>();
+}
+
+bool IsWebAddress(const std::string& address) {
+    const bool hasControls = std::ranges::any_of(address, [](unsigned char letter) { return letter < ' '; });
+    return !hasControls && (address.starts_with("http://") || address.starts_with("https://"));
+}
+
+}  // namespace
+
+bool Platform::OpenUrl(const std::string& address) {
+    // Addresses are not logged: one may carry a login code.
+    if (!IsWebAddress(address)) {
+        Log::Warning("Refused to open an address that is not http or https");
+        return false;
+    }
+    if (!State().Device->OpenInBrowser(address)) {
+        Log::Warning("The browser could not be opened");
+        return false;
+    }
+    return true;
+}
+
+bool Platform::IsNetworkReachable() {
+    return State().Device->IsNetworkReachable();
+}
+
+std::optional<UpdateAvailability> Platform::CheckForUpdate() {
+    return State().Device->CheckForUpdate();
+}
+
+Rect Platform::SafeArea() {
+    return State().Device->SafeArea(Screen::Size());
+}
+
+bool Platform::IsSoftKeyboardVisible() {
+    return SoftKeyboardHeight(false) > 0;
+}
+
+int Platform::SoftKeyboardHeight(bool includeInput) {
+    return State().Device->SoftKeyboardHeight(includeInput);
+}
+
+std::string Platform::Clipboard() {
+    return State().Device->Clipboard();
+}
+
+void Platform::SetClipboard(const std::string& text) {
+    State().Device->SetClipboard(text);
+}
+
+bool Platform::HasFocus() {
+    return State().HasFocus;
+}
+
+Event<bool>& Platform::OnFocusChanged() {
+    return State().OnFocusChanged;
+}
+
+const std::string& Platform::LaunchLink() {
+    return State().LaunchLink;
+}
+
+Event<const std::string&>& Platform::OnLinkActivated() {
+    return State().OnLinkActivated;
+}
+
+bool Platform::IsDebugRun() {
+    return State().IsDebugRun;
+}
+
+int Platform::TargetFrameRate() {
+    return State().TargetFrameRate;
+}
+
+void Platform::SetTargetFrameRate(int framesPerSecond) {
+    State().TargetFrameRate = framesPerSecond;
+}
+
+void Platform::UseDevice(std::shared_ptr<Device> device) {
+    State().Device = std::move(device);
+}
+
+SimulatedDevice& Platform::Simulate() {
+    const auto device = std::make_shared<SimulatedDevice>();
+    UseDevice(device);
+    return *device;
+}
+
+void Platform::SetLaunchLink(std::string link) {
+    State().LaunchLink = std::move(link);
+}
+
+void Platform::SetDebugRun(bool debug) {
+    State().IsDebugRun = debug;
+}
+
+void Platform::SetFocus(bool focused) {
+    if (!focused) {
+        InputState::Current().ReleaseAll();
+    }
+    if (std::exchange(State().HasFocus, focused) != focused) {
+        Errors::Guard("a change of focus", [focused] { State().OnFocusChanged.Fire(focused); });
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "game/services/analytics/vmr/vmr_analytics_manager.h"
+
+#include "engine/storage/preferences.h"
+#include "game/services/analytics/vmr/vmr_events_helper.h"
+
+namespace plonx {
+
+void VmrAnalyticsManager::FirstObjectPull() {
+    if (CheckFirstTimeEvent("FirstObjectPull")) {
+        VMREventsHelper::SendFirstObjectPull();
+    }
+}
+
+void VmrAnalyticsManager::FirstToolUse() {
+    if (CheckFirstTimeEvent("FirstToolUse")) {
+        VMREventsHelper::SendFirstToolUse();
+    }
+}
+
+void VmrAnalyticsManager::ModeDownloadCountable() {
+    if (CheckFirstTimeEvent("ModeDownloadCountable")) {
+        VMREventsHelper::SendFirstModDownload();
+    }
+}
+
+void VmrAnalyticsManager::FirstVideoRecorded() {
+    if (CheckFirstTimeEvent("FirstVideoRecorded")) {
+        VMREventsHelper::SendFirstVideoRecorded();
+    }
+}
+
+void VmrAnalyticsManager::FirstModUpload() {
+    if (CheckFirstTimeEvent("FirstModUpload")) {
+        VMREventsHelper::SendFirstModeUpload();
+    }
+}
+
+bool VmrAnalyticsManager::CheckFirstTimeEvent(const std::string& key) {
+    if (engine::Preferences::GetInt(key) == 1) {
+        return false;
+    }
+    engine::Preferences::SetInt(key, 1);
+    return true;
+}
+
+}  // namespace plonx
