@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// On a camera's node, makes `RaycastScreen` find the colliders that the camera shows.
+class WorldRaycaster final : public Component {
+public:
+    /// One bit for each node layer that is found.
+    std::uint32_t Layers = ~0u;
+};
+
+/// Replaces `hits` with the nodes under a screen point, topmost first: interface graphics, then world colliders
+/// in drawing order. It works while the `PointerRouter` is switched off too.
+void RaycastScreen(Vec2 screenPoint, std::vector<Node*>& hits);
+
+/// The node of the topmost interface graphic under a screen point; null when there is none.
+Node* TopGraphicAt(Vec2 screenPoint);
+
+}  // namespace engine
