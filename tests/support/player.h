@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "engine/core/math.h"
 #include "engine/input/key.h"
 #include "engine/platform/simulated_device.h"
+#include "engine/storage/temporary_folder.h"
+#include "engine/ui/pointer/pressable.h"
 
 namespace engine {
 class Runtime;
@@ -28,6 +31,7 @@ struct PlayerOptions {
     std::uint64_t Seed = 1;
     std::string LaunchLink;
     bool Debug = false;
+    /// How the machine starts out; from then on it is `Player::Device`.
     engine::SimulatedDevice Device;
     /// Called at the start of each run, before its first frame. A test may build a scene of its own instead.
     std::function<void()> Start = StartGame;
@@ -37,12 +41,7 @@ struct PlayerOptions {
 /// Points are screen pixels from the bottom left. What cannot be done throws `std::runtime_error`.
 class Player {
 public:
-    /// Something that a finger can press now.
-    struct Control {
-        std::string Name;
-        std::string Text;
-        engine::Vec2 Point;
-    };
+    using Control = engine::PressableControl;
 
     explicit Player(PlayerOptions options = {});
     ~Player();
@@ -103,12 +102,12 @@ private:
         engine::Vec2 Point;
     };
 
-    void Launch();
+    void Launch(std::optional<std::int64_t> wallClock);
     Finger& Expect(int finger, bool down);
     int FreeFinger() const;
 
     PlayerOptions _options;
-    bool _ownsDataFolder = false;
+    std::optional<engine::TemporaryFolder> _temporaryFolder;
     std::shared_ptr<engine::SimulatedDevice> _device;
     std::unique_ptr<engine::Runtime> _runtime;
     std::vector<Finger> _fingers;

@@ -1,0 +1,234 @@
+#include "support/script_runner.h"
+
+#include <charconv>
+#include <map>
+#include <stdexcept>
+
+#include "engine/render/screen.h"
+#include "game/app/common/prelude.h"
+#include "support/player.h"
+
+namespace plonx {
+namespace {
+
+constexpr std::string_view Blanks = " \t\r";
+
+/// Scripts count y from the top, as a screenshot does, and the engine from the bottom. This converts either way.
+Vec2 Flipped(Vec2 point) {
+    return {point.x, Screen::Size().y - point.y};
+}
+
+/// Without the digits that widening a float makes up.
+Json Rounded(float value) {
+    constexpr double Precision = 1e4;
+    return std::round(value * Precision) / Precision;
+}
+
+}  // namespace
+
+/// The words of one line, taken from the left. Whatever is missing or malformed throws.
+class ScriptRunner::Arguments {
+public:
+    explicit Arguments(std::string_view line) : _rest(line.substr(0, line.find_last_not_of(Blanks) + 1)) {}
+
+    std::string_view Word() {
+        const std::string_view rest = Remainder();
+        const std::string_view word = rest.substr(0, rest.find_first_of(Blanks));
+        _rest = rest.substr(word.size());
+        return word;
+    }
+
+    /// All that is left, spaces and all.
+    std::string Text() {
+        std::string text(Remainder());
+        _rest = {};
+        return text;
+    }
+
+    template <class T = float>
+    T Number() {
+        const std::string_view word = Word();
+        T value{};
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
+            throw std::invalid_argument(fmt::format("Expected a number, not \"{}\"", word));
+        }
+        return value;
+    }
+
+    float Duration() {
+        const float seconds = Number();
+        if (seconds < 0) {
+            throw std::invalid_argument("A time cannot be negative");
+        }
+        return seconds;
+    }
+
+    Vec2 Point() { return Flipped(Vec2{Number(), Number()}); }
+
+    /// Whether all that is left is two numbers.
+    bool IsPoint() const {
+        try {
+            Arguments trial = *this;
+            trial.Point();
+            return trial._rest.empty();
+        } catch (const std::invalid_argument&) {
+            return false;
+        }
+    }
+
+    void End() const {
+        if (!_rest.empty()) {
+            throw std::invalid_argument(fmt::format("Unexpected \"{}\"", Remainder()));
+        }
+    }
+
+private:
+    std::string_view Remainder() const {
+        if (_rest.empty()) {
+            throw std::invalid_argument("An argument is missing");
+        }
+        return _rest.substr(_rest.find_first_not_of(Blanks));
+    }
+
+    std::string_view _rest;
+};
+
+ScriptRunner::ScriptRunner(Player& player) : _player(player), _monkey(player, player.Options().Seed) {}
+
+Json ScriptRunner::Run(std::string_view line) {
+    std::string failure;
+    try {
+        Arguments arguments(line);
+        Answer answer = Dispatch(arguments);
+        answer.insert(answer.begin(), {"ok", true});
+        return answer;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    } catch (const Cancelled&) {
+        failure = "The work was cancelled";
+    }
+    _hasFailed = true;
+    return Answer{{"ok", false}, {"error", failure}};
+}
+
+ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
+    static const std::map<std::string_view, Answer (ScriptRunner::*)(Arguments&)> Commands = {
+        {"wait", &ScriptRunner::RunWait},         {"down", &ScriptRunner::RunDown},
+        {"move", &ScriptRunner::RunMove},         {"up", &ScriptRunner::RunUp},
+        {"tap", &ScriptRunner::RunTap},           {"drag", &ScriptRunner::RunDrag},
+        {"key", &ScriptRunner::RunKey},           {"type", &ScriptRunner::RunType},
+        {"wheel", &ScriptRunner::RunWheel},       {"shot", &ScriptRunner::RunShot},
+        {"controls", &ScriptRunner::RunControls}, {"state", &ScriptRunner::RunState},
+        {"monkey", &ScriptRunner::RunMonkey},
+    };
+    const std::string_view name = arguments.Word();
+    const auto command = Commands.find(name);
+    if (command == Commands.end()) {
+        throw std::invalid_argument(fmt::format("Unknown command \"{}\"", name));
+    }
+    return (this->*command->second)(arguments);
+}
+
+ScriptRunner::Answer ScriptRunner::RunWait(Arguments& arguments) {
+    const float seconds = arguments.Duration();
+    arguments.End();
+    _player.Wait(seconds);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunDown(Arguments& arguments) {
+    const int finger = arguments.Number<int>();
+    const Vec2 point = arguments.Point();
+    arguments.End();
+    _player.Down(finger, point);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunMove(Arguments& arguments) {
+    const int finger = arguments.Number<int>();
+    const Vec2 point = arguments.Point();
+    arguments.End();
+    _player.Move(finger, point);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunUp(Arguments& arguments) {
+    const int finger = arguments.Number<int>();
+    arguments.End();
+    _player.Up(finger);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunTap(Arguments& arguments) {
+    _player.Tap(arguments.IsPoint() ? arguments.Point() : _player.PointOf(arguments.Text()));
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunDrag(Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    const Vec2 to = arguments.Point();
+    const float seconds = arguments.Duration();
+    arguments.End();
+    _player.Drag(from, to, seconds);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunKey(Arguments& arguments) {
+    const std::string_view name = arguments.Word();
+    const std::string direction = arguments.Text();
+    const std::optional<Key> key = KeyNamed(name);
+    if (!key) {
+        throw std::invalid_argument(fmt::format("The game has no use for a key \"{}\"", name));
+    }
+    if (direction == "down") {
+        _player.KeyDown(*key);
+    } else if (direction == "up") {
+        _player.KeyUp(*key);
+    } else {
+        throw std::invalid_argument("A key goes \"down\" or \"up\"");
+    }
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunType(Arguments& arguments) {
+    _player.Type(arguments.Text());
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunWheel(Arguments& arguments) {
+    const float notches = arguments.Number();
+    arguments.End();
+    _player.TurnWheel(notches);
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunShot(Arguments& arguments) {
+    _player.Screenshot(arguments.Text());
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunControls(Arguments& arguments) {
+    arguments.End();
+    Json::Array controls;
+    for (const Player::Control& control : _player.Controls()) {
+        const Vec2 point = Flipped(control.Point);
+        controls.emplace_back(Json::Object{
+            {"name", control.Name}, {"text", control.Text}, {"x", RoundToInt(point.x)}, {"y", RoundToInt(point.y)}});
+    }
+    return {{"controls", std::move(controls)}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunState(Arguments& arguments) {
+    arguments.End();
+    return {{"scene", _player.SceneName()}, {"timeScale", Rounded(Time::Scale())}, {"errors", Errors::Count()}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {
+    const float seconds = arguments.Duration();
+    arguments.End();
+    _monkey.Play(seconds);
+    return {};
+}
+
+}  // namespace plonx
