@@ -126,14 +126,6 @@ void MergeNeighbours(std::vector<Ring>& rings) {
 
 }  // namespace
 
-float SignedArea(std::span<const Vec2> outline) {
-    float twiceArea = 0;
-    for (size_t i = 2; i < outline.size(); ++i) {
-        twiceArea += Cross(outline[i - 1] - outline[0], outline[i] - outline[0]);
-    }
-    return twiceArea / 2;
-}
-
 std::vector<Convex> Decompose(std::span<const Vec2> outline) {
     Ring ring(outline.begin(), outline.end());
     if (SignedArea(ring) < 0) {

@@ -3,12 +3,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/polygon.h"
 #include "engine/physics/geometry/convex.h"
 
 namespace engine {
-
-/// The area inside a closed outline: positive when it runs counter-clockwise.
-float SignedArea(std::span<const Vec2> outline);
 
 /// Cuts a closed outline, concave or not and in either winding, into few convex polygons.
 /// An outline that crosses itself is covered only in part; one without area gives nothing.

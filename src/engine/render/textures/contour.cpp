@@ -174,12 +174,4 @@ Contour ConvexHull(std::vector<Vec2> points, std::size_t maxPoints) {
     return hull;
 }
 
-float SignedArea(std::span<const Vec2> polygon) {
-    float doubled = 0;
-    for (std::size_t i = 2; i < polygon.size(); ++i) {
-        doubled += Turn(polygon[0], polygon[i - 1], polygon[i]);
-    }
-    return doubled / 2;
-}
-
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/polygon.h"
 
 namespace engine {
 
@@ -21,8 +22,5 @@ Contour SimplifyContour(const Contour& contour, float tolerance);
 
 /// The anticlockwise convex hull, with its least telling corners cut off until at most `maxPoints` are left.
 Contour ConvexHull(std::vector<Vec2> points, std::size_t maxPoints);
-
-/// Positive for an anticlockwise polygon.
-float SignedArea(std::span<const Vec2> polygon);
 
 }  // namespace engine
