@@ -49,6 +49,10 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Affine PixelsToWorld(Vec2 targetSize) const;
+    float UnitsPerPixel(Vec2 targetSize) const;
 };
 
 }  // namespace engine

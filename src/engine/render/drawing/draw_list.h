@@ -54,6 +54,9 @@ struct MeshVertex {
     Vec2 MaskUv;
 };
 
+/// The corners of a rectangle, anticlockwise from the bottom left.
+std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv);
+
 /// One pass over the target, such as a camera's.
 struct DrawView {
     /// From the space that meshes are given in to pixels from the target's bottom left. As it stands, meshes

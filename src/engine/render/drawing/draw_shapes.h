@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Sprite;
+
 struct StrokePoint {
     Vec2 Position;
     float Width = 1;
@@ -26,6 +28,12 @@ struct StrokeStyle {
     /// Scrolls the texture, in repeats.
     Vec2 UvOffset;
 };
+
+/// Makes a sprite repeat in its own proportions along a line of this width. `pixelScale` is the draw list's.
+void ApplyPattern(const Sprite& pattern, float width, float pixelScale, StrokeStyle& style, Paint& paint);
+
+/// Towards the left at a corner between two unit directions, and long enough to lie one unit from both sides.
+Vec2 Miter(Vec2 incoming, Vec2 outgoing);
 
 /// Adds a line with smooth edges. One thinner than a pixel is drawn a pixel wide and fainter.
 void DrawStroke(DrawList& list, std::span<const StrokePoint> points, const StrokeStyle& style, const Affine& transform,

@@ -35,6 +35,9 @@ struct SpriteLayout {
     std::optional<MaskPlacement> Mask;
 };
 
+/// The map that lays one rectangle, which must have an area, over another.
+Affine MapBetween(const Rect& from, const Rect& to);
+
 /// Adds a sprite with smooth edges, as sharp as its size on screen needs. The paint's texture is ignored.
 void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint);
 

@@ -30,7 +30,7 @@ protected:
 
 private:
     virtual bool IsGlobal() const { return false; }
-    virtual void Draw(DrawList& /*list*/) {}
+    virtual void Draw(DrawList& /*list*/) const {}
 };
 
 /// Lights the whole world evenly.
@@ -49,10 +49,7 @@ public:
     float Angle = 360;
 
 private:
-    void Draw(DrawList& list) override;
-
-    std::vector<MeshVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    void Draw(DrawList& list) const override;
 };
 
 /// A convex patch of light.
@@ -64,10 +61,7 @@ public:
     float Falloff = 1;
 
 private:
-    void Draw(DrawList& list) override;
-
-    std::vector<MeshVertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    void Draw(DrawList& list) const override;
 };
 
 }  // namespace engine

@@ -125,21 +125,26 @@ protected:
     bool DrawsInWorldSpace() const override { return WorldSpace; }
 
 private:
-    std::vector<ParticleSystem*> SelfAndBelow() const;
+    std::vector<ParticleSystem*> SelfAndBelow();
     void Begin();
+    void EndEmission();
     void WarmUp();
     void Simulate(float seconds);
     void Move(float seconds);
     void RunCycle(float seconds);
     void EmitAlongPath(int count, Vec2 from);
     Particle NewParticle(const Affine& emitter);
+    RandomSource& Dice();
     float Pick(RandomRange range);
     void TestTriggers();
+    bool IsInsideTrigger(Vec2 point) const;
     bool IsSpent() const;
     Affine PoseOf(const Particle& particle, float size) const;
 
     std::vector<Particle> _particles;
     std::vector<Particle> _entered;
+    /// Scratch for one frame's trigger test.
+    std::vector<std::pair<const Collider*, Rect>> _triggerBounds;
     std::optional<RandomSource> _random;
     Vec2 _lastPosition;
     float _cycleTime = 0;

@@ -38,6 +38,7 @@ protected:
     bool DrawsInWorldSpace() const override { return true; }
 
 private:
+    void GatherStroke(float extraWidth, const Color& start, const Color& end);
     Affine PointsToWorld() const;
 
     std::vector<StrokePoint> _stroke;

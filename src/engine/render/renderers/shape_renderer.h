@@ -55,6 +55,7 @@ private:
     void DrawFill(DrawList& list, const Affine& transform, Paint paint, Vec2 uvOffset);
     void DrawEdge(DrawList& list, const ShapeEdge& edge, const Affine& transform, Paint paint);
     void GatherBand(const ShapeEdge& edge, std::size_t firstSide, std::size_t sideCount, bool closed);
+    Vec2 SideDirection(std::size_t side) const;
 
     engine::Spline _built;
     int _builtSteps = 0;

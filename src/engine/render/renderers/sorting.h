@@ -29,11 +29,13 @@ public:
     /// Takes the member out of the list that it was in.
     void Add(Sorted& member);
     void Remove(Sorted& member);
-    /// Costs one pass when nothing has changed.
-    void Sort();
+    /// Appends the renderers in it and in its groups, in drawing order.
+    void AppendRenderers(std::vector<Renderer*>& ordered);
     const std::vector<Sorted*>& Members() const { return _members; }
 
 private:
+    void Sort();
+
     std::vector<Sorted*> _members;
 };
 
@@ -56,7 +58,6 @@ protected:
 
 private:
     friend class SortedList;
-    friend class DrawOrder;
     friend class SortingGroup;
 
     virtual void AppendRenderers(std::vector<Renderer*>& ordered) = 0;

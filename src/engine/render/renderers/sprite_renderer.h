@@ -56,7 +56,6 @@ public:
 
 private:
     const SpriteMask* FindMask() const;
-    MaskPlacement PlaceHoles(const Rect& area) const;
 
     SpritePtr _sprite;
     std::optional<Vec2> _size;

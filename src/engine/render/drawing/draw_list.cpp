@@ -1,0 +1,250 @@
+#include "engine/render/drawing/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+/// A mesh that covers this share of the target is not made to run a costlier shader than it needs.
+constexpr float LargeShare = 0.05f;
+/// The light map stores half of the light, so that it can pass 1.
+constexpr Color LightScale{0.5f, 0.5f, 0.5f, 1};
+/// A position that lies outside the hidden disc.
+constexpr Vec2 NotHidden{2, 0};
+
+std::uint8_t ToByte(float value) {
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
+}
+
+// With premultiplied blending, a colour without alpha adds to what is behind it.
+Color32 Premultiplied(const Color& color, bool additive) {
+    const float alpha = Clamp01(color.A);
+    return {ToByte(color.R * alpha), ToByte(color.G * alpha), ToByte(color.B * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+bool HasEffects(const Paint& paint) {
+    return paint.Ignited > 0 || paint.Charred > 0 || paint.HideRadius > 0;
+}
+
+bool HasDistanceField(const Paint& paint) {
+    return paint.Shading == Shading::DistanceField;
+}
+
+int FeatureCount(const Paint& paint) {
+    return (paint.Texture != nullptr) + (paint.Mask != nullptr) + HasEffects(paint) + HasDistanceField(paint);
+}
+
+int FeatureCount(const DrawList::Batch& batch) {
+    return batch.Images.Count + batch.Masks.Count + batch.HasEffects + batch.HasDistanceFields;
+}
+
+std::uint8_t Claim(DrawList::TextureSlots& slots, const Texture* texture) {
+    if (slots.Lacks(texture)) {
+        slots.Textures[static_cast<std::size_t>(slots.Count++)] = texture;
+    }
+    return static_cast<std::uint8_t>(slots.SlotOf(texture));
+}
+
+float BoundsArea(std::span<const MeshVertex> vertices) {
+    Rect bounds{vertices.front().Position, vertices.front().Position};
+    for (const MeshVertex& vertex : vertices) {
+        bounds.Encapsulate(vertex.Position);
+    }
+    return bounds.Width() * bounds.Height();
+}
+
+}  // namespace
+
+std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
+    return {{{area.Min, uv.Min},
+             {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}},
+             {area.Max, uv.Max},
+             {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}}}};
+}
+
+int DrawList::TextureSlots::SlotOf(const Texture* texture) const {
+    for (int slot = 0; slot < Count; ++slot) {
+        if (Textures[static_cast<std::size_t>(slot)] == texture) {
+            return slot;
+        }
+    }
+    return SlotCount;
+}
+
+void DrawList::Reset(Vec2 targetSize) {
+    _targetSize = targetSize;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _views.clear();
+}
+
+void DrawList::BeginView(const DrawView& view) {
+    _views.push_back({.View = view, .FirstBatch = _batches.size()});
+    _toPixels = view.ToPixels;
+    _scissors.assign(1, Rect{{0, 0}, _targetSize});
+    _stencilDepth = 0;
+    SetPass(Pass::Color);
+}
+
+void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                       const Affine& transform, const Paint& paint) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    const std::uint32_t first = AddVertices(vertices, transform, paint);
+    for (const std::uint32_t index : indices) {
+        _indices.push_back(first + index);
+    }
+    EndMesh();
+}
+
+void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint) {
+    if (vertices.size() < 3) {
+        return;
+    }
+    const std::uint32_t first = AddVertices(vertices, transform, paint);
+    for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
+        _indices.push_back(first);
+        _indices.push_back(last - 1);
+        _indices.push_back(last);
+    }
+    EndMesh();
+}
+
+void DrawList::AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint) {
+    AddFan(QuadCorners(area, uv), transform, paint);
+}
+
+void DrawList::AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
+                        const Affine& transform) {
+    _pass = Pass::Light;
+    AddMesh(vertices, indices, transform, {.Tint = LightScale, .Additive = true});
+    _pass = Pass::Color;
+}
+
+void DrawList::PushScissor(const Rect& area) {
+    _scissors.push_back(_scissors.back().Intersection(_toPixels.Bounds(area)));
+}
+
+void DrawList::PopScissor() {
+    _scissors.pop_back();
+}
+
+void DrawList::BeginStencil(StencilSide side) {
+    if (side == StencilSide::Inside) {
+        SetPass(Pass::StencilRaise);
+        return;
+    }
+    AddWholeTarget(Pass::StencilRaise);
+    ++_stencilDepth;
+    SetPass(Pass::StencilLower);
+}
+
+void DrawList::EndStencil() {
+    if (_pass == Pass::StencilRaise) {
+        ++_stencilDepth;
+    }
+    SetPass(Pass::Color);
+}
+
+void DrawList::PopStencil() {
+    --_stencilDepth;
+    AddWholeTarget(Pass::StencilRestore);
+    SetPass(Pass::Color);
+}
+
+float DrawList::PixelScale(const Affine& transform) const {
+    return std::sqrt(
+        std::max(LengthSquared(_toPixels.Vector(transform.X)), LengthSquared(_toPixels.Vector(transform.Y))));
+}
+
+bool DrawList::IsVisible(const Rect& area, const Affine& transform) const {
+    constexpr float SmoothedEdge = 2;
+    return (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
+}
+
+std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint) {
+    const Affine toPixels = _toPixels * transform;
+    const float pixels = BoundsArea(vertices) * std::abs(toPixels.Determinant());
+    Batch& batch = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);
+
+    Vertex placed{.Hide = NotHidden,
+                  .Color = Premultiplied(paint.Tint, paint.Additive),
+                  .Modes = {Claim(batch.Images, paint.Texture), Claim(batch.Masks, paint.Mask),
+                            static_cast<std::uint8_t>(paint.Shading), paint.Lit},
+                  .Amounts = {ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff), 0}};
+    const Color32 tint = placed.Color;
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    for (const MeshVertex& vertex : vertices) {
+        placed.Pixel = toPixels.Point(vertex.Position);
+        placed.Uv = vertex.Uv;
+        placed.MaskUv = vertex.MaskUv;
+        placed.Local = vertex.Position;
+        placed.Color = vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive);
+        if (paint.HideRadius > 0) {
+            placed.Hide = (vertex.Position - paint.HideCenter) / paint.HideRadius;
+        }
+        _vertices.push_back(placed);
+    }
+    return first;
+}
+
+void DrawList::AddWholeTarget(Pass pass) {
+    SetPass(pass);
+    AddQuad({{0, 0}, _targetSize}, {}, _toPixels.Inverse(), {});
+}
+
+void DrawList::EndMesh() {
+    Batch& batch = _batches.back();
+    batch.IndexCount = static_cast<std::uint32_t>(_indices.size()) - batch.FirstIndex;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool isLarge) {
+    if (!CanJoinBatch(paint, isLarge)) {
+        _batches.push_back({.Pass = _pass,
+                            .FirstIndex = static_cast<std::uint32_t>(_indices.size()),
+                            .Scissor = _scissors.back(),
+                            .StencilDepth = _stencilDepth});
+        ++_views.back().BatchCount;
+        _isBatchOpen = true;
+        _batchHasLargeMesh = false;
+    }
+    Batch& batch = _batches.back();
+    batch.HasEffects |= HasEffects(paint);
+    batch.HasDistanceFields |= HasDistanceField(paint);
+    _batchHasLargeMesh |= isLarge;
+    return batch;
+}
+
+bool DrawList::CanJoinBatch(const Paint& paint, bool isLarge) const {
+    if (!_isBatchOpen) {
+        return false;
+    }
+    const Batch& batch = _batches.back();
+    if (batch.Pass != _pass || batch.Scissor != _scissors.back()) {
+        return false;
+    }
+
+    const bool addsImage = batch.Images.Lacks(paint.Texture);
+    const bool addsMask = batch.Masks.Lacks(paint.Mask);
+    if ((addsImage && batch.Images.Count == SlotCount) || (addsMask && batch.Masks.Count == SlotCount)) {
+        return false;
+    }
+
+    const int added = addsImage + addsMask + (HasEffects(paint) && !batch.HasEffects) +
+                      (HasDistanceField(paint) && !batch.HasDistanceFields);
+    if (_batchHasLargeMesh && added > 0) {
+        return false;
+    }
+    return !isLarge || FeatureCount(batch) + added == FeatureCount(paint);
+}
+
+void DrawList::SetPass(Pass pass) {
+    _pass = pass;
+    _isBatchOpen = false;
+}
+
+}  // namespace engine

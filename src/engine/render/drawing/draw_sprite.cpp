@@ -1,0 +1,170 @@
+#include "engine/render/drawing/draw_sprite.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/textures/sprite.h"
+
+namespace engine {
+
+namespace {
+
+/// Where a sprite is cut along one axis: positions, and the picture's pixels that lie there.
+class Cuts {
+public:
+    struct Cut {
+        float Position = 0;
+        float Pixel = 0;
+    };
+
+    /// Borders that do not fit shrink until they meet.
+    Cuts(float from, float to, float pixels, float lowBorder, float highBorder, float unitsPerPixel) {
+        const float length = to - from;
+        const float borders = lowBorder + highBorder;
+        _scale = borders > 0 ? std::min(unitsPerPixel, std::abs(length) / borders) : std::abs(length) / pixels;
+        const float step = _scale * Sign(length);
+        _cuts[_count++] = {from, 0};
+        if (lowBorder > 0) {
+            _cuts[_count++] = {from + lowBorder * step, lowBorder};
+        }
+        if (highBorder > 0) {
+            _cuts[_count++] = {to - highBorder * step, pixels - highBorder};
+        }
+        _cuts[_count++] = {to, pixels};
+    }
+
+    /// Reaches this many of the picture's pixels further at both ends.
+    void Extend(float margin) {
+        Extend(_cuts[0], _cuts[1], margin);
+        Extend(_cuts[_count - 1], _cuts[_count - 2], margin);
+    }
+
+    /// The size of a pixel of the picture, in its border if it has one.
+    float Scale() const { return _scale; }
+    std::size_t PieceCount() const { return _count - 1; }
+    const Cut& operator[](std::size_t index) const { return _cuts[index]; }
+
+private:
+    static void Extend(Cut& end, const Cut& inner, float margin) {
+        const float pixels = std::abs(end.Pixel - inner.Pixel);
+        if (pixels <= 0) {
+            return;
+        }
+        end = {Mix(inner.Position, end.Position, 1 + margin / pixels),
+               Mix(inner.Pixel, end.Pixel, 1 + margin / pixels)};
+    }
+
+    std::array<Cut, 4> _cuts;
+    std::size_t _count = 0;
+    float _scale = 0;
+};
+
+/// A quad, or what the four sides of a mask have left of one.
+struct Piece {
+    std::array<MeshVertex, 8> Corners;
+    std::size_t Count = 0;
+};
+
+/// Keeps the part where `side` times the mask coordinate along `axis` is at least `side` times `limit`.
+Piece Clipped(const Piece& piece, int axis, float limit, float side) {
+    Piece kept;
+    const auto keep = [&](const MeshVertex& corner) {
+        if (kept.Count < kept.Corners.size()) {
+            kept.Corners[kept.Count++] = corner;
+        }
+    };
+    for (std::size_t i = 0; i < piece.Count; ++i) {
+        const MeshVertex& from = piece.Corners[i];
+        const MeshVertex& to = piece.Corners[(i + 1) % piece.Count];
+        const float fromDepth = (from.MaskUv[axis] - limit) * side;
+        const float toDepth = (to.MaskUv[axis] - limit) * side;
+        if (fromDepth >= 0) {
+            keep(from);
+        }
+        if ((fromDepth >= 0) == (toDepth >= 0)) {
+            continue;
+        }
+        const float t = fromDepth / (fromDepth - toDepth);
+        keep({Mix(from.Position, to.Position, t), Mix(from.Uv, to.Uv, t), from.Color, Mix(from.MaskUv, to.MaskUv, t)});
+    }
+    return kept;
+}
+
+void DrawPiece(DrawList& list, const Rect& area, const Rect& uv, const std::optional<MaskPlacement>& mask,
+               const Affine& transform, const Paint& paint) {
+    std::array<MeshVertex, 4> quad = QuadCorners(area, uv);
+    if (mask) {
+        for (MeshVertex& corner : quad) {
+            corner.MaskUv = mask->ToUv.Point(corner.Position);
+        }
+    }
+    if (!mask || !mask->Limit) {
+        list.AddFan(quad, transform, paint);
+        return;
+    }
+    // Beyond its limit a mask's atlas holds other pictures, so the quad is cut there.
+    Piece piece{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+    for (const int axis : {0, 1}) {
+        piece = Clipped(Clipped(piece, axis, mask->Limit->Min[axis], 1), axis, mask->Limit->Max[axis], -1);
+    }
+    list.AddFan(std::span(piece.Corners).first(piece.Count), transform, paint);
+}
+
+void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                   Paint& paint) {
+    const Vec2 pixelSize = layout.Area.Size() / sprite.PixelSize();
+    const Vec2 repeats = layout.Fill == SpriteFill::Tiled ? pixelSize / layout.UnitsPerPixel : Vec2{1, 1};
+    const Vec2 scale = glm::abs(pixelSize / repeats);
+    const SpriteImage image =
+        sprite.RepeatingImage(list.PixelScale(transform) * std::max(scale.x, scale.y), TextureWrap::Repeat);
+    paint.Texture = image.Texture;
+    DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform, paint);
+}
+
+void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                   Paint& paint) {
+    const Rect& area = layout.Area;
+    const Vec2 pixels = sprite.PixelSize();
+    const SpriteBorder border = layout.Fill == SpriteFill::Sliced ? sprite.Border() : SpriteBorder{};
+    Cuts columns(area.Min.x, area.Max.x, pixels.x, border.Left, border.Right, layout.UnitsPerPixel);
+    Cuts rows(area.Min.y, area.Max.y, pixels.y, border.Bottom, border.Top, layout.UnitsPerPixel);
+
+    const SpriteImage image = sprite.Image(list.PixelScale(transform) * std::max(columns.Scale(), rows.Scale()));
+    paint.Texture = image.Texture;
+    columns.Extend(image.Margin);
+    rows.Extend(image.Margin);
+
+    const Vec2 uvPerPixel = image.Uv.Size() / pixels;
+    const auto positionAt = [&](std::size_t x, std::size_t y) { return Vec2{columns[x].Position, rows[y].Position}; };
+    const auto uvAt = [&](std::size_t x, std::size_t y) {
+        return image.Uv.Min + Vec2{columns[x].Pixel, rows[y].Pixel} * uvPerPixel;
+    };
+    for (std::size_t y = 0; y < rows.PieceCount(); ++y) {
+        for (std::size_t x = 0; x < columns.PieceCount(); ++x) {
+            DrawPiece(list, {positionAt(x, y), positionAt(x + 1, y + 1)}, {uvAt(x, y), uvAt(x + 1, y + 1)}, layout.Mask,
+                      transform, paint);
+        }
+    }
+}
+
+}  // namespace
+
+Affine MapBetween(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.Size() / from.Size();
+    return {{scale.x, 0}, {0, scale.y}, to.Min - from.Min * scale};
+}
+
+void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                Paint paint) {
+    if (layout.Area.Width() == 0 || layout.Area.Height() == 0) {
+        return;
+    }
+    if (layout.Fill == SpriteFill::Tiled || layout.UvOffset != Vec2{}) {
+        DrawRepeating(list, sprite, layout, transform, paint);
+    } else {
+        DrawStretched(list, sprite, layout, transform, paint);
+    }
+}
+
+}  // namespace engine

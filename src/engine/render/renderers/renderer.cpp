@@ -1,0 +1,19 @@
+#include "engine/render/renderers/renderer.h"
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+Rect Renderer::Bounds() const {
+    return DrawsInWorldSpace() ? LocalBounds() : GetNode().LocalToWorld().Bounds(LocalBounds());
+}
+
+Affine Renderer::DrawTransform() const {
+    return DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix();
+}
+
+void Renderer::AppendRenderers(std::vector<Renderer*>& ordered) {
+    ordered.push_back(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,174 @@
+#include "engine/render/renderers/sorting.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/per_run.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> LayerNames{"Background", "Back",    "Default", "Middle",
+                                                     "Front",      "Effects", "Overlay"};
+
+SortingGroup* GroupOf(const Sorted& member) {
+    const Node& node = member.GetNode();
+    return SortingGroup::Above(member.As<SortingGroup>() ? node.Parent() : &node);
+}
+
+/// What stands for a node in the drawing order, after the groups that it is in, outermost first.
+std::vector<const Sorted*> PathOf(const Node& node) {
+    std::vector<const Sorted*> path;
+    const Sorted* member = node.GetComponentInChildren<Renderer>();
+    for (member = member ? member : SortingGroup::Above(&node); member; member = GroupOf(*member)) {
+        path.insert(path.begin(), member);
+    }
+    return path;
+}
+
+}  // namespace
+
+std::optional<SortingLayer> FindSortingLayer(std::string_view name) {
+    const auto found = std::ranges::find(LayerNames, name);
+    if (found == LayerNames.end()) {
+        return std::nullopt;
+    }
+    return static_cast<SortingLayer>(found - LayerNames.begin());
+}
+
+SortedList::~SortedList() {
+    for (Sorted* member : _members) {
+        member->_list = nullptr;
+    }
+}
+
+void SortedList::Add(Sorted& member) {
+    if (member._list) {
+        member._list->Remove(member);
+    }
+    member._list = this;
+    member._index = _members.size();
+    _members.push_back(&member);
+}
+
+void SortedList::Remove(Sorted& member) {
+    _members[member._index] = _members.back();
+    _members[member._index]->_index = member._index;
+    _members.pop_back();
+    member._list = nullptr;
+}
+
+void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
+    Sort();
+    for (Sorted* member : _members) {
+        member->AppendRenderers(ordered);
+    }
+}
+
+void SortedList::Sort() {
+    const auto isBefore = [](const Sorted* a, const Sorted* b) { return a->IsDrawnBefore(*b); };
+    if (std::ranges::is_sorted(_members, isBefore)) {
+        return;
+    }
+    std::ranges::sort(_members, isBefore);
+    for (std::size_t i = 0; i < _members.size(); ++i) {
+        _members[i]->_index = i;
+    }
+}
+
+Sorted::~Sorted() {
+    if (_list) {
+        _list->Remove(*this);
+    }
+}
+
+bool Sorted::IsDrawnBefore(const Sorted& other) const {
+    if (SortingLayer != other.SortingLayer) {
+        return SortingLayer < other.SortingLayer;
+    }
+    if (SortingOrder != other.SortingOrder) {
+        return SortingOrder < other.SortingOrder;
+    }
+    const float z = GetNode().Z();
+    const float otherZ = other.GetNode().Z();
+    return z != otherZ ? z > otherZ : InstanceId() < other.InstanceId();
+}
+
+void Sorted::OnEnable() {
+    PlaceAgain();
+}
+
+void Sorted::OnDisable() {
+    if (_list) {
+        _list->Remove(*this);
+    }
+}
+
+void Sorted::OnParentChanged() {
+    PlaceAgain();
+}
+
+// Its group is looked up at the next frame, by when all the nodes around it have settled.
+void Sorted::PlaceAgain() {
+    if (IsActiveAndEnabled()) {
+        DrawOrder::Get()._newcomers.Add(*this);
+    }
+}
+
+SortingGroup* SortingGroup::Above(const Node* node) {
+    for (; node; node = node->Parent()) {
+        auto* group = node->GetComponent<SortingGroup>();
+        if (group && group->IsActiveAndEnabled()) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
+void SortingGroup::OnEnable() {
+    for (Sorted* member : GetNode().GetComponentsInChildren<Sorted>()) {
+        member->PlaceAgain();
+    }
+}
+
+void SortingGroup::OnDisable() {
+    Sorted::OnDisable();
+    while (!_members.Members().empty()) {
+        Sorted& member = *_members.Members().back();
+        _members.Remove(member);
+        member.PlaceAgain();
+    }
+}
+
+void SortingGroup::AppendRenderers(std::vector<Renderer*>& ordered) {
+    _members.AppendRenderers(ordered);
+}
+
+DrawOrder& DrawOrder::Get() {
+    return PerRun<DrawOrder>();
+}
+
+const std::vector<Renderer*>& DrawOrder::Renderers() {
+    PlaceNewcomers();
+    _ordered.clear();
+    _ungrouped.AppendRenderers(_ordered);
+    return _ordered;
+}
+
+void DrawOrder::PlaceNewcomers() {
+    while (!_newcomers.Members().empty()) {
+        Sorted& member = *_newcomers.Members().back();
+        SortingGroup* group = GroupOf(member);
+        (group ? group->_members : _ungrouped).Add(member);
+    }
+}
+
+bool IsDrawnBehind(const Node& node, const Node& other) {
+    return std::ranges::lexicographical_compare(PathOf(node), PathOf(other),
+                                                [](const Sorted* a, const Sorted* b) { return a->IsDrawnBefore(*b); });
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/renderers/sprite_renderer.h"
+
+#include "engine/render/renderers/sprite_mask.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+void SpriteRenderer::SetSprite(SpritePtr sprite) {
+    if (sprite == _sprite) {
+        return;
+    }
+    _sprite = std::move(sprite);
+    OnSpriteChanged.Fire(*this);
+}
+
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite ? _sprite->Size() : Vec2{});
+}
+
+Rect SpriteRenderer::Area() const {
+    if (!_sprite) {
+        return {};
+    }
+    return _size ? Rect::FromCorner(-_sprite->Pivot() * *_size, *_size) : _sprite->Bounds();
+}
+
+Affine SpriteRenderer::FlipTransform() const {
+    return {{FlipX ? -1 : 1, 0}, {0, FlipY ? -1 : 1}};
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    return FlipX || FlipY ? FlipTransform().Bounds(Area()) : Area();
+}
+
+void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine::Material& material) {
+    Paint paint = material.ToPaint();
+    paint.Tint = paint.Tint * Color;
+    if (!_sprite || paint.Tint.A <= 0) {
+        return;
+    }
+
+    const Affine flip = FlipTransform();
+    const Affine flipped = transform * flip;
+    paint.HideCenter = flip.Point(paint.HideCenter);
+    SpriteLayout layout{.Area = Area(),
+                        .Fill = Fill,
+                        .UnitsPerPixel = 1 / _sprite->PixelsPerUnit(),
+                        .UvOffset = material.TextureOffset};
+
+    if (const SpriteMask* mask = FindMask()) {
+        layout.Mask = mask->Place(list, flipped, paint);
+        if (!layout.Mask) {
+            return;
+        }
+    } else if (Holes.Texture) {
+        layout.Mask = {.ToUv = MapBetween(layout.Area, Holes.Texture->UvOf(Holes.Area))};
+        paint.Mask = Holes.Texture.get();
+        paint.MaskCutoff = Holes.Cutoff;
+    }
+    DrawSprite(list, *_sprite, layout, flipped, paint);
+}
+
+const SpriteMask* SpriteRenderer::FindMask() const {
+    if (!Masked) {
+        return nullptr;
+    }
+    const SpriteMask* mask = Mask.Get();
+    if (const Node* parent = GetNode().Parent(); !mask && parent) {
+        mask = parent->GetComponentInParent<SpriteMask>();
+    }
+    return mask && mask->HasShape() ? mask : nullptr;
+}
+
+}  // namespace engine

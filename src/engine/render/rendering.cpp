@@ -1,0 +1,91 @@
+#include "engine/render/rendering.h"
+
+#include <stdexcept>
+
+#include "engine/core/per_run.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing/draw_sprite.h"
+#include "engine/render/gl/graphics_device.h"
+#include "engine/render/lights/light.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/textures/sprite_atlas.h"
+
+namespace engine {
+
+namespace {
+
+Vec2 PictureSize(int width, int height) {
+    if (width < 1 || height < 1) {
+        throw std::invalid_argument("A picture must be at least one pixel wide and high");
+    }
+    return Vec2(width, height);
+}
+
+void DrawCamera(DrawList& list, const Camera& camera) {
+    list.BeginView({.ToPixels = camera.WorldToPixels(list.TargetSize()),
+                    .Clear = camera.Background,
+                    .Ambient = camera.Lit ? Light::Ambient() : colors::White});
+    bool needsLights = camera.Lit;
+    for (Renderer* renderer : DrawOrder::Get().Renderers()) {
+        if (!camera.Sees(renderer->GetNode().Layer())) {
+            continue;
+        }
+        const Affine transform = renderer->DrawTransform();
+        if (!list.IsVisible(renderer->LocalBounds(), transform)) {
+            continue;
+        }
+        // A camera that sees none of the world, such as the interface's, is spared the light map.
+        if (std::exchange(needsLights, false)) {
+            Light::DrawAll(list);
+        }
+        renderer->Draw(list, transform, renderer->Material);
+    }
+}
+
+}  // namespace
+
+Rendering& Rendering::Get() {
+    return PerRun<Rendering>();
+}
+
+const DrawList& Rendering::BuildFrame() {
+    SpriteAtlas::Get().Trim();
+    _frame.Reset(Screen::Size());
+    for (Camera* camera : Camera::All()) {
+        DrawCamera(_frame, *camera);
+        OnDrawCamera.Fire(*camera, _frame);
+    }
+    _frame.BeginView();
+    OnDrawOverlay.Fire(_frame);
+    return _frame;
+}
+
+TexturePtr Rendering::CaptureScreen() {
+    return Capture(BuildFrame());
+}
+
+TexturePtr Rendering::CaptureCamera(const Camera& camera, int width, int height) {
+    _capture.Reset(PictureSize(width, height));
+    DrawCamera(_capture, camera);
+    return Capture(_capture);
+}
+
+TexturePtr Rendering::CaptureRenderers(std::span<Renderer* const> renderers, const RendererCapture& capture) {
+    _capture.Reset(PictureSize(capture.Width, capture.Height));
+    _capture.BeginView(
+        {.ToPixels = MapBetween(capture.Area, {{0, 0}, _capture.TargetSize()}), .Clear = capture.Background});
+    if (capture.Area.Width() <= 0 || capture.Area.Height() <= 0) {
+        return Capture(_capture);
+    }
+    for (Renderer* renderer : renderers) {
+        renderer->Draw(_capture, renderer->DrawTransform(), capture.UseOwnMaterials ? renderer->Material : Material{});
+    }
+    return Capture(_capture);
+}
+
+TexturePtr Rendering::Capture(const DrawList& list) {
+    return GraphicsDevice::Current().Capture(list);
+}
+
+}  // namespace engine
