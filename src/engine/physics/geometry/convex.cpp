@@ -83,6 +83,12 @@ Rect Convex::Bounds() const {
     return bounds.Expanded(Radius);
 }
 
+Rect Convex::SweptBounds(Vec2 travel) const {
+    Rect bounds = Bounds();
+    bounds.Encapsulate(Rect{bounds.Min + travel, bounds.Max + travel});
+    return bounds;
+}
+
 Vec2 Convex::Middle() const {
     Vec2 sum{0, 0};
     for (const Vec2 corner : Corners()) {

@@ -45,6 +45,8 @@ struct Convex {
     Convex Placed(const RigidFrame& frame) const;
     Convex Moved(Vec2 offset) const;
     Rect Bounds() const;
+    /// The bounds of the whole path, when the shape moves by `travel`.
+    Rect SweptBounds(Vec2 travel) const;
     /// The mean of the corners.
     Vec2 Middle() const;
     /// The width of the narrowest slit that the shape passes through.

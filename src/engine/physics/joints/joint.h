@@ -126,6 +126,8 @@ protected:
 private:
     friend class JointLink;
 
+    void Remeasure();
+
     Vec2 _anchor{0, 0};
     Vec2 _connectedAnchor{0, 0};
     float _breakForce = Unbreakable;

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "engine/physics/simulation/box_units.h"
+#include "engine/physics/simulation/roster.h"
+#include "engine/physics/simulation/safe_values.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class JointLink;
+class PhysicsWorld;
+
+/// Keeps a Box2D body and its node in line with each other.
+/// It is attached while the component is enabled. Changes are only noted, and applied by the next `Sync`.
+class BodyLink {
+public:
+    RosterPlace DepthPlace;
+    RosterPlace StalePlace;
+    RosterPlace MassPlace;
+    /// Where the next step is to take the body.
+    std::optional<Vec2> TargetPosition;
+    std::optional<float> TargetRotation;
+
+    explicit BodyLink(Body& owner) : _owner(owner) {}
+
+    /// The attached body on a node, or null.
+    static BodyLink* On(const Node& node);
+    /// Null for the body of a static collider.
+    static BodyLink* Of(b2Body& body) { return reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
+
+    Body& Owner() const { return _owner; }
+    bool IsAttached() const { return _box != nullptr; }
+    b2Body& Box() const { return *_box; }
+    /// The Box2D body, brought up to date, when forces act on it; otherwise null.
+    b2Body* Pushable();
+
+    void Attach();
+    void Detach();
+
+    std::span<Collider* const> Colliders() const { return _colliders; }
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddJoint(JointLink& joint) { _joints.push_back(&joint); }
+    void RemoveJoint(JointLink& joint) { std::erase(_joints, &joint); }
+
+    /// The node's pose, or a setting, may have changed.
+    void MarkStale();
+    void MarkMassStale();
+    void NoteNodeMoved();
+    void Sync();
+    void SyncMass();
+
+    float Mass() const { return _mass; }
+    float Inertia() const { return _inertia; }
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    float AngularVelocity() const;
+    void SetAngularVelocity(float degreesPerSecond);
+
+    void BeginStep(float step);
+    /// Completes what Box2D did to the body in the step.
+    void EndStep(float step);
+    /// How far the step has moved the centre of mass.
+    Vec2 Travel() const { return _travel; }
+    /// Whether the step took the body farther than Box2D has looked for contacts.
+    bool HasOutrunContacts() const { return _hasOutrunContacts; }
+    /// The thickness of the thinnest solid piece.
+    float Thickness() const { return _thickness; }
+    /// Corrects where the step has taken the body.
+    void Shift(Vec2 offset);
+    /// Gives the node the body's pose. The bodies above it must have done so first.
+    void WritePose();
+    /// Draws the node at this share of the way through the last step.
+    void Interpolate(float fraction);
+
+private:
+    bool MovesItself() const;
+    void SyncDepth();
+    bool SyncPose();
+    bool SyncSettings();
+    void ApplyDrags();
+    void RebuildRail();
+    void Steer(float step);
+    void StopSteering();
+    void RestoreCappedSpeed(float step);
+    void StopInterpolating();
+
+    Body& _owner;
+    b2Body* _box = nullptr;
+    PhysicsWorld* _world = nullptr;
+
+    Vec2 _startPosition;
+    float _startAngle = 0;
+    Vec2 _startCenter;
+    float _startSpeed = 0;
+    Vec2 _travel;
+    float _thickness = 0;
+    bool _isMoving = false;
+    bool _isDisplaced = false;
+    bool _hasOutrunContacts = false;
+
+    std::size_t _depth = 0;
+    float _mass = 1;
+    float _inertia = 1;
+    /// The velocities that the body starts with, while it is not attached.
+    Vec2 _velocity;
+    float _angularVelocity = 0;
+    /// The joint to the world that denies the body its frozen directions, and which those are.
+    b2Joint* _rail = nullptr;
+    BodyConstraints _railed = BodyConstraints::None;
+    std::vector<Collider*> _colliders;
+    std::vector<JointLink*> _joints;
+};
+
+} // namespace engine

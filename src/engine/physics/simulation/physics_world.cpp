@@ -1,0 +1,149 @@
+#include "engine/physics/simulation/physics_world.h"
+
+#include "engine/core/errors.h"
+#include "engine/core/frame.h"
+#include "engine/core/time.h"
+#include "engine/physics/effectors/effector.h"
+#include "engine/physics/simulation/sweep.h"
+
+namespace engine {
+namespace {
+
+const Vec2 DefaultGravity{0, -9.81f};
+/// Box2D divides by the step. Time that creeps more slowly than this moves nothing.
+constexpr float MinStep = 1e-7f;
+
+b2Body& CreateGround(b2World& world) {
+    const b2BodyDef definition;
+    return *world.CreateBody(&definition);
+}
+
+int BodyIdOf(const Collider* collider) {
+    return collider->Link().Carrier()->Owner().InstanceId();
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() : Box(ToBox(DefaultGravity)), Ground(CreateGround(Box)) {
+    Box.SetContactListener(&Contacts);
+    Box.SetContactFilter(&Filter);
+    // It would be most of the cost of a heap; `Sweep` does its job for the few bodies that need it.
+    Box.SetContinuousPhysics(false);
+    Frame::On(Phase::Solve).Subscribe(this, &PhysicsWorld::Step);
+    Frame::On(Phase::Contacts).Subscribe(this, &PhysicsWorld::Announce);
+    Frame::On(Phase::Interpolate).Subscribe(this, &PhysicsWorld::Interpolate);
+}
+
+PhysicsWorld::BodyRoster& PhysicsWorld::BodiesAt(std::size_t depth) {
+    if (depth >= _bodiesByDepth.size()) {
+        _bodiesByDepth.resize(depth + 1);
+    }
+    return _bodiesByDepth[depth];
+}
+
+void PhysicsWorld::Sync() {
+    StaleBodies.Drain([](BodyLink& body) { body.Sync(); });
+    StaleColliders.Drain([](ColliderLink& collider) { collider.Sync(); });
+    StaleMasses.Drain([](BodyLink& body) { body.SyncMass(); });
+    StaleJoints.Drain([](JointLink& joint) { joint.Sync(); });
+    // A joint that has let go leaves colliders to be filtered again.
+    StaleColliders.Drain([](ColliderLink& collider) { collider.Sync(); });
+}
+
+void PhysicsWorld::WakeAround(const ColliderLink& collider) {
+    if (collider.IsTrigger() || !collider.IsPresent()) {
+        return;
+    }
+    for (const Piece& piece : collider.Pieces()) {
+        ForEachFixture(piece.Shape.Placed(collider.Frame()).Bounds(), [&](b2Fixture& fixture) {
+            if (!fixture.GetBody()->IsAwake() && Filter.Allows(collider, ColliderOf(fixture))) {
+                fixture.GetBody()->SetAwake(true);
+            }
+        });
+    }
+}
+
+void PhysicsWorld::Step() {
+    const float step = Clamp(Time::Delta(), MinStep, Time::MaxFrameTime);
+    Sync();
+    ApplyEffectors(step);
+    ForEachBody([step](BodyLink& body) { body.BeginStep(step); });
+    Box.Step(step, Solver.VelocityIterations, Solver.PositionIterations);
+    ForEachBody([step](BodyLink& body) { body.EndStep(step); });
+    ForEachBody([this](BodyLink& body) { Sweep(body, *this); });
+    for (const JointLink* joint : BreakableJoints) {
+        if (joint->IsOverloaded(step)) {
+            _broken.push_back(&joint->Owner());
+        }
+    }
+    WritePoses();
+    // The bodies that were carried along must be in place before the triggers look.
+    Sync();
+    for (ColliderLink* trigger : Triggers) {
+        FindTriggerOverlaps(*trigger);
+    }
+}
+
+void PhysicsWorld::ApplyEffectors(float step) {
+    for (const Effector* effector : Effectors) {
+        _affected.clear();
+        Contacts.AppendOverlapping(effector->GetNode(), _affected);
+        std::ranges::sort(_affected, {}, [](const Collider* collider) {
+            return std::pair(BodyIdOf(collider), collider->InstanceId());
+        });
+        // A collider may be in several of the node's triggers.
+        _affected.erase(std::unique(_affected.begin(), _affected.end()), _affected.end());
+
+        for (auto first = _affected.begin(); first != _affected.end();) {
+            BodyLink& body = *(*first)->Link().Carrier();
+            const auto last = std::find_if(first, _affected.end(),
+                                           [&](const Collider* next) { return next->Link().Carrier() != &body; });
+            if (body.Pushable()) {
+                effector->Affect(body.Owner(), {first, last}, step);
+            }
+            first = last;
+        }
+    }
+}
+
+void PhysicsWorld::WritePoses() {
+    _isWritingPoses = true;
+    ForEachBody([](BodyLink& body) { body.WritePose(); });
+    UnreadColliders.Drain([](const ColliderLink& collider) { collider.Owner().GetNode().LocalToWorld(); });
+    _isWritingPoses = false;
+}
+
+void PhysicsWorld::FindTriggerOverlaps(ColliderLink& trigger) {
+    if (!trigger.IsPresent()) {
+        return;
+    }
+    for (const Piece& piece : trigger.Pieces()) {
+        const Convex shape = piece.Shape.Placed(trigger.Frame());
+        ForEachFixture(shape.Bounds(), [&](b2Fixture& fixture) {
+            ColliderLink& other = ColliderOf(fixture);
+            // The same carrier is one body, or none on both sides.
+            if (other.Carrier() != trigger.Carrier() && Filter.Allows(trigger, other)) {
+                Contacts.NoteOverlap(trigger, other, [&] { return Overlap(shape, WorldShapeOf(fixture)); });
+            }
+        });
+    }
+}
+
+void PhysicsWorld::Announce() {
+    for (Joint* joint : _broken) {
+        joint->SetEnabled(false);
+        joint->Destroy();
+        Errors::Guard("a joint's break", [joint] { joint->OnBroken.Fire(); });
+    }
+    _broken.clear();
+    Contacts.Announce();
+}
+
+void PhysicsWorld::Interpolate() {
+    Sync();
+    // While time stands still, things are picked and placed where they are seen.
+    const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
+    ForEachBody([fraction](BodyLink& body) { body.Interpolate(fraction); });
+}
+
+} // namespace engine

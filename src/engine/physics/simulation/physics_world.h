@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/core/per_run.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/simulation/body_link.h"
+#include "engine/physics/simulation/collider_link.h"
+#include "engine/physics/simulation/collision_filter.h"
+#include "engine/physics/simulation/contact_book.h"
+#include "engine/physics/simulation/joint_link.h"
+
+#include <box2d/b2_world.h>
+
+#include <vector>
+
+namespace engine {
+
+class Effector;
+
+/// The Box2D world of this run, and everything that is attached to it. It joins the frame when it is first used.
+class PhysicsWorld final : public Object {
+public:
+    using BodyRoster = Roster<BodyLink, &BodyLink::DepthPlace>;
+
+    ContactBook Contacts;
+    CollisionFilter Filter;
+    SolverSettings Solver;
+    b2World Box;
+    /// A static body at the origin, without fixtures, for joints to the world.
+    b2Body& Ground;
+
+    Roster<ColliderLink, &ColliderLink::TriggerPlace> Triggers;
+    Roster<JointLink, &JointLink::BreakablePlace> BreakableJoints;
+    /// The joints that lack a body, and look again whenever one is attached.
+    Roster<JointLink, &JointLink::WaitingPlace> WaitingJoints;
+    std::vector<const Effector*> Effectors;
+
+    /// What `Sync` has to do.
+    Roster<BodyLink, &BodyLink::StalePlace> StaleBodies;
+    Roster<ColliderLink, &ColliderLink::StalePlace> StaleColliders;
+    Roster<BodyLink, &BodyLink::MassPlace> StaleMasses;
+    Roster<JointLink, &JointLink::StalePlace> StaleJoints;
+    /// The colliders whose nodes the step has moved. A node reports no further change until its pose has been read.
+    Roster<ColliderLink, &ColliderLink::UnreadPlace> UnreadColliders;
+
+    /// Buffers for the shapes of two colliders, so that comparing them allocates nothing.
+    struct {
+        std::vector<Piece> First;
+        std::vector<Piece> Second;
+    } Scratch;
+
+    PhysicsWorld();
+
+    static PhysicsWorld& Get() { return PerRun<PhysicsWorld>(); }
+
+    /// The bodies whose nodes have this many ancestors.
+    BodyRoster& BodiesAt(std::size_t depth);
+
+    /// Applies all that has changed in the components and their nodes. It costs nothing when nothing has.
+    void Sync();
+    /// Whether nodes are moving because their bodies did, and not the other way round.
+    bool IsWritingPoses() const { return _isWritingPoses; }
+
+    /// Wakes the bodies that a solid collider could be pushing or bearing.
+    void WakeAround(const ColliderLink& collider);
+
+    /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area.
+    template <class Visit> void ForEachFixture(const Rect& area, Visit visit) const {
+        struct Visitor final : b2QueryCallback {
+            explicit Visitor(Visit& visit) : Call(visit) {}
+            bool ReportFixture(b2Fixture* fixture) override {
+                Call(*fixture);
+                return true;
+            }
+            Visit& Call;
+        } visitor(visit);
+        Box.QueryAABB(&visitor, {ToBox(area.Min), ToBox(area.Max)});
+    }
+
+private:
+    /// Parents before their children.
+    template <class Visit> void ForEachBody(Visit visit) {
+        for (const BodyRoster& bodies : _bodiesByDepth) {
+            for (BodyLink* body : bodies) {
+                visit(*body);
+            }
+        }
+    }
+
+    void Step();
+    void ApplyEffectors(float step);
+    void WritePoses();
+    void FindTriggerOverlaps(ColliderLink& trigger);
+    void Announce();
+    void Interpolate();
+
+    std::vector<BodyRoster> _bodiesByDepth;
+    std::vector<Collider*> _affected;
+    std::vector<Joint*> _broken;
+    bool _isWritingPoses = false;
+};
+
+} // namespace engine
