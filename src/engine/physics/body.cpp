@@ -9,7 +9,8 @@ namespace engine {
 namespace {
 
 /// Stores a new value, and says whether it differs.
-template <class T> bool Change(T& field, const T& value) {
+template <class T>
+bool Change(T& field, const T& value) {
     return std::exchange(field, value) != value;
 }
 
@@ -22,7 +23,7 @@ float PushLimit(float mass, ForceMode mode) {
     return mass * (mode == ForceMode::Impulse ? MaxSpeed : MaxAcceleration);
 }
 
-} // namespace
+}  // namespace
 
 Body::Body() : _link(std::make_unique<BodyLink>(*this)) {}
 
@@ -220,4 +221,4 @@ void Body::OnParentChanged() {
     _link->MarkStale();
 }
 
-} // namespace engine
+}  // namespace engine

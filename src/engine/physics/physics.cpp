@@ -26,7 +26,7 @@ void RefilterLayer(PhysicsWorld& world, int layer) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Vec2 Physics::Gravity() {
     return FromBox(PhysicsWorld::Get().Box.GetGravity());
@@ -89,4 +89,4 @@ bool Physics::IsCollisionIgnored(const Collider& first, const Collider& second) 
     return first.Link().Ignores(second.Link());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,5 +1,4 @@
 #include "engine/physics/physics.h"
-
 #include "engine/physics/simulation/physics_world.h"
 
 namespace engine {
@@ -18,10 +17,12 @@ public:
     }
 
     /// Calls `visit(ColliderLink&, const Convex&)` for the pieces that pass the filter and may reach into the area.
-    template <class Visit> void ForEachPiece(const Rect& area, Visit visit) {
+    template <class Visit>
+    void ForEachPiece(const Rect& area, Visit visit) {
         PhysicsWorld::Get().ForEachFixture(area, [&](b2Fixture& fixture) {
             ColliderLink& collider = ColliderOf(fixture);
-            if ((_filter.Layers & MaskOf(collider.Layer())) != 0 && (_filter.IncludesTriggers || !collider.IsTrigger())) {
+            if ((_filter.Layers & MaskOf(collider.Layer())) != 0 &&
+                (_filter.IncludesTriggers || !collider.IsTrigger())) {
                 visit(collider, WorldShapeOf(fixture));
             }
         });
@@ -56,7 +57,8 @@ private:
         std::tuple<float, float, int> Order;
     };
 
-    template <class T, class Convert> int Finish(std::span<T> buffer, Convert convert) {
+    template <class T, class Convert>
+    int Finish(std::span<T> buffer, Convert convert) {
         const auto count = static_cast<std::ptrdiff_t>(std::min(buffer.size(), _results.size()));
         std::ranges::partial_sort(_results, _results.begin() + count, {}, &Result::Order);
         std::transform(_results.begin(), _results.begin() + count, buffer.begin(), convert);
@@ -109,7 +111,7 @@ Convex BoxAt(Vec2 center, Vec2 size, float degrees) {
     return Convex::Box(size).Placed(RigidFrame::At(center, degrees));
 }
 
-} // namespace
+}  // namespace
 
 int Physics::Raycast(Vec2 origin, Vec2 direction, float distance, std::span<CastHit> hits, QueryFilter filter) {
     return CircleCast(origin, 0, direction, distance, hits, filter);
@@ -174,4 +176,4 @@ float Physics::Distance(const Collider& first, const Collider& second) {
     return distance;
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ void BoxCollider::BuildShape(ShapeBuilder& shape) const {
     shape.AddPolygon(Convex::Box(_size));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ void CapsuleCollider::BuildShape(ShapeBuilder& shape) const {
     shape.AddCapsule(_size);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -13,4 +13,4 @@ void CircleCollider::BuildShape(ShapeBuilder& shape) const {
     shape.AddCircle(_radius);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -89,4 +89,4 @@ void Collider::OnRecycled() {
     _link->ForgetIgnored();
 }
 
-} // namespace engine
+}  // namespace engine

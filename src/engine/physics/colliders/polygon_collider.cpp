@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/colliders/shape_builder.h"
-#include "engine/physics/simulation/safe_values.h"
 #include "engine/physics/geometry/outline.h"
+#include "engine/physics/simulation/safe_values.h"
 
 namespace engine {
 
@@ -25,4 +25,4 @@ void PolygonCollider::BuildShape(ShapeBuilder& shape) const {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -23,4 +23,4 @@ void PolylineCollider::BuildShape(ShapeBuilder& shape) const {
     }
 }
 
-} // namespace engine
+}  // namespace engine

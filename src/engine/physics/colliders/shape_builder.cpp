@@ -12,7 +12,7 @@ constexpr float MaxFacetedRadius = 0.06f;
 /// Half the length of that octagon's end face, in radii.
 constexpr float EndFacet = 0.35f;
 
-} // namespace
+}  // namespace
 
 void ShapeBuilder::AddCircle(float radius) {
     AddCircle(_map.Origin, radius * std::max(Length(_map.X), Length(_map.Y)), 1);
@@ -88,4 +88,4 @@ void ShapeBuilder::Add(const Convex& shape, float areaShare) {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/geometry/convex.h"
-
 #include <vector>
+
+#include "engine/physics/geometry/convex.h"
 
 namespace engine {
 
@@ -39,4 +39,4 @@ private:
     bool _hasRefused = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -10,4 +10,4 @@ void AreaEffector::Affect(Body& body, std::span<Collider* const>, float) const {
     }
 }
 
-} // namespace engine
+}  // namespace engine

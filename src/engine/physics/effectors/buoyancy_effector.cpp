@@ -22,7 +22,7 @@ Spread SubmergedArea(std::span<Collider* const> colliders, float level) {
     return submerged;
 }
 
-} // namespace
+}  // namespace
 
 void BuoyancyEffector::Affect(Body& body, std::span<Collider* const> colliders, float step) const {
     if (body.IsSleeping() && FlowMagnitude == 0) {
@@ -51,4 +51,4 @@ void BuoyancyEffector::Affect(Body& body, std::span<Collider* const> colliders, 
     body.SetAngularVelocity(spin);
 }
 
-} // namespace engine
+}  // namespace engine

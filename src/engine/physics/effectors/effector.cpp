@@ -12,4 +12,4 @@ void Effector::OnDisable() {
     std::erase(PhysicsWorld::Get().Effectors, this);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/physics/joints/distance_joint.h"
 
-#include "engine/physics/simulation/box_units.h"
 #include <box2d/b2_distance_joint.h>
+
+#include "engine/physics/simulation/box_units.h"
 
 namespace engine {
 
@@ -14,4 +15,4 @@ void DistanceJoint::Tune(b2Joint& joint) const {
     bar.SetMinLength(_isMaxDistanceOnly ? 0 : length);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,8 +1,9 @@
 #include "engine/physics/joints/fixed_joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
 #include <box2d/b2_weld_joint.h>
 #include <box2d/b2_world.h>
+
+#include "engine/physics/simulation/joint_link.h"
 
 namespace engine {
 
@@ -12,4 +13,4 @@ b2Joint* FixedJoint::Create(b2World& world, const JointFrame& frame) const {
     return world.CreateJoint(&definition);
 }
 
-} // namespace engine
+}  // namespace engine

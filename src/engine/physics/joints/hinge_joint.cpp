@@ -1,8 +1,9 @@
 #include "engine/physics/joints/hinge_joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_world.h>
+
+#include "engine/physics/simulation/joint_link.h"
 
 namespace engine {
 
@@ -25,4 +26,4 @@ void HingeJoint::Tune(b2Joint& joint) const {
     hinge.SetMaxMotorTorque(Motor().MaxForce * BoxTorqueScale);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/physics/joints/joint.h"
 
 #include "engine/physics/body.h"
-#include "engine/physics/simulation/joint_link.h"
 #include "engine/physics/simulation/body_link.h"
+#include "engine/physics/simulation/joint_link.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ Body* BodyOn(const Node* node) {
     return attached ? &attached->Owner() : node->GetComponent<Body>();
 }
 
-} // namespace
+}  // namespace
 
 Joint::Joint(bool hasAutoConnectedAnchor)
     : _hasAutoConnectedAnchor(hasAutoConnectedAnchor), _link(std::make_unique<JointLink>(*this)) {}
@@ -123,4 +123,4 @@ void Joint::OnDisable() {
     _link->Detach();
 }
 
-} // namespace engine
+}  // namespace engine

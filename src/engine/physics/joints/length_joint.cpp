@@ -1,9 +1,10 @@
 #include "engine/physics/joints/length_joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
-#include "engine/physics/simulation/safe_values.h"
 #include <box2d/b2_distance_joint.h>
 #include <box2d/b2_world.h>
+
+#include "engine/physics/simulation/joint_link.h"
+#include "engine/physics/simulation/safe_values.h"
 
 namespace engine {
 
@@ -24,4 +25,4 @@ void LengthJoint::Measure() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -17,4 +17,4 @@ void LimitedJoint::SetLimits(const JointLimits& limits) {
     SetUsesLimits(true);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,10 +1,11 @@
 #include "engine/physics/joints/slider_joint.h"
 
+#include <box2d/b2_prismatic_joint.h>
+#include <box2d/b2_world.h>
+
 #include "engine/physics/simulation/joint_link.h"
 #include "engine/physics/simulation/safe_values.h"
 #include "engine/scene/node.h"
-#include <box2d/b2_prismatic_joint.h>
-#include <box2d/b2_world.h>
 
 namespace engine {
 
@@ -46,4 +47,4 @@ void SliderJoint::Tune(b2Joint& joint) const {
     slider.SetMaxMotorForce(Motor().MaxForce * BoxScale);
 }
 
-} // namespace engine
+}  // namespace engine

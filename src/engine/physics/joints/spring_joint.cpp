@@ -1,7 +1,8 @@
 #include "engine/physics/joints/spring_joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
 #include <box2d/b2_distance_joint.h>
+
+#include "engine/physics/simulation/joint_link.h"
 
 namespace engine {
 
@@ -15,4 +16,4 @@ void SpringJoint::Tune(b2Joint& joint) const {
     BoxSpring::For(joint, _spring).ApplyTo(spring);
 }
 
-} // namespace engine
+}  // namespace engine

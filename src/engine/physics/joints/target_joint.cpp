@@ -1,8 +1,9 @@
 #include "engine/physics/joints/target_joint.h"
 
-#include "engine/physics/simulation/physics_world.h"
 #include <box2d/b2_mouse_joint.h>
 #include <box2d/b2_revolute_joint.h>
+
+#include "engine/physics/simulation/physics_world.h"
 
 namespace engine {
 namespace {
@@ -14,7 +15,7 @@ constexpr float RigidFrequency = 1000;
 /// A pin that starts farther from its anchor would jerk the body through its neighbours.
 constexpr float MaxPinGap = 0.05f;
 
-} // namespace
+}  // namespace
 
 void TargetJoint::SetTarget(Vec2 target) {
     _hasAutoTarget = false;
@@ -76,4 +77,4 @@ void TargetJoint::Measure() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,9 +1,10 @@
 #include "engine/physics/joints/wheel_joint.h"
 
-#include "engine/physics/simulation/joint_link.h"
-#include "engine/physics/simulation/safe_values.h"
 #include <box2d/b2_wheel_joint.h>
 #include <box2d/b2_world.h>
+
+#include "engine/physics/simulation/joint_link.h"
+#include "engine/physics/simulation/safe_values.h"
 
 namespace engine {
 
@@ -35,4 +36,4 @@ void WheelJoint::Tune(b2Joint& joint) const {
     BoxSpring::For(joint, _suspension).ApplyTo(wheel);
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,11 +1,12 @@
 #include "engine/physics/simulation/body_link.h"
 
-#include "engine/physics/geometry/area.h"
-#include "engine/physics/simulation/physics_world.h"
-#include "engine/scene/node.h"
 #include <box2d/b2_contact.h>
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
+
+#include "engine/physics/geometry/area.h"
+#include "engine/physics/simulation/physics_world.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ bool TouchesAnything(b2Body& body) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 BodyLink* BodyLink::On(const Node& node) {
     for (const auto& component : node.Components()) {
@@ -387,7 +388,7 @@ void BodyLink::WritePose() {
     Node& node = _owner.GetNode();
     if (hasMoved || (_isDisplaced && MovesItself())) {
         node.SetPose(position, ToDegrees(_box->GetAngle()));
-        node.LocalToWorld(); // Reading the pose asks to be told of its next change.
+        node.LocalToWorld();  // Reading the pose asks to be told of its next change.
     } else if (_isDisplaced) {
         MarkStale();
     }
@@ -415,4 +416,4 @@ void BodyLink::StopInterpolating() {
     _owner.GetNode().SetDrawCorrection(MovesItself() ? std::optional(Affine{}) : std::nullopt);
 }
 
-} // namespace engine
+}  // namespace engine

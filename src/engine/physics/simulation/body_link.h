@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/physics/body.h"
 #include "engine/physics/simulation/box_units.h"
 #include "engine/physics/simulation/roster.h"
 #include "engine/physics/simulation/safe_values.h"
-
-#include <optional>
-#include <vector>
 
 namespace engine {
 
@@ -115,4 +115,4 @@ private:
     std::vector<JointLink*> _joints;
 };
 
-} // namespace engine
+}  // namespace engine

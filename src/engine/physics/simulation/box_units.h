@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/geometry/convex.h"
-
 #include <box2d/b2_body.h>
+
+#include "engine/physics/geometry/convex.h"
 
 namespace engine {
 
@@ -30,4 +30,4 @@ inline RigidFrame FrameOf(const b2Body& body) {
     return {FromBox(transform.p), {transform.q.c, transform.q.s}};
 }
 
-} // namespace engine
+}  // namespace engine

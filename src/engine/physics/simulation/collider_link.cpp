@@ -1,11 +1,12 @@
 #include "engine/physics/simulation/collider_link.h"
 
-#include "engine/core/log.h"
-#include "engine/physics/simulation/physics_world.h"
-#include "engine/scene/node.h"
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_edge_shape.h>
 #include <box2d/b2_polygon_shape.h>
+
+#include "engine/core/log.h"
+#include "engine/physics/simulation/physics_world.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ BodyLink* FindCarrier(const Node& start) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 ColliderLink::~ColliderLink() {
     ForgetIgnored();
@@ -171,7 +172,7 @@ void ColliderLink::NoteNodeMoved() {
 
 void ColliderLink::Sync() {
     const Node& node = _owner.GetNode();
-    node.LocalToWorld(); // Reading the pose asks to be told of its next change.
+    node.LocalToWorld();  // Reading the pose asks to be told of its next change.
     _layer = node.Layer();
 
     BodyLink* carrier = FindCarrier(node);
@@ -280,4 +281,4 @@ void ColliderLink::ForgetIgnored() {
     }
 }
 
-} // namespace engine
+}  // namespace engine

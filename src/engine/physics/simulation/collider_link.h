@@ -1,15 +1,15 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
+#include <box2d/b2_fixture.h>
+
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/colliders/shape_builder.h"
 #include "engine/physics/geometry/separation.h"
 #include "engine/physics/simulation/box_units.h"
 #include "engine/physics/simulation/roster.h"
-
-#include <box2d/b2_fixture.h>
-
-#include <span>
-#include <vector>
 
 namespace engine {
 
@@ -107,4 +107,4 @@ inline Convex WorldShapeOf(b2Fixture& fixture) {
     return PieceOf(fixture).Shape.Placed(FrameOf(*fixture.GetBody()));
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/physics/simulation/collision_filter.h"
 
-
 namespace engine {
 
 void CollisionFilter::SetLayersCollide(int first, int second, bool collide) {
@@ -14,4 +13,4 @@ bool CollisionFilter::ShouldCollide(b2Fixture* first, b2Fixture* second) {
     return !first->IsSensor() && !second->IsSensor() && Allows(ColliderOf(*first), ColliderOf(*second));
 }
 
-} // namespace engine
+}  // namespace engine

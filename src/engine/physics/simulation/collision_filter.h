@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/physics/simulation/collider_link.h"
-#include "engine/scene/node.h"
+#include <array>
 
 #include <box2d/b2_world_callbacks.h>
 
-#include <array>
+#include "engine/physics/simulation/collider_link.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -27,4 +27,4 @@ private:
     std::array<LayerMask, LayerCount> _masks;
 };
 
-} // namespace engine
+}  // namespace engine

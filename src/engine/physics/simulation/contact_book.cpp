@@ -1,9 +1,10 @@
 #include "engine/physics/simulation/contact_book.h"
 
+#include <box2d/b2_contact.h>
+
 #include "engine/core/errors.h"
 #include "engine/physics/simulation/body_link.h"
 #include "engine/scene/node.h"
-#include <box2d/b2_contact.h>
 
 namespace engine {
 namespace {
@@ -19,7 +20,7 @@ Body* BodyOf(const ColliderLink& collider) {
     return collider.Carrier() ? &collider.Carrier()->Owner() : collider.Owner().GetNode().GetComponentInParent<Body>();
 }
 
-} // namespace
+}  // namespace
 
 ContactBook::Touch* ContactBook::Find(const ColliderLink& first, const ColliderLink& second) {
     const auto found = _indexByKey.find(KeyOf(first, second));
@@ -31,8 +32,8 @@ ContactBook::Touch& ContactBook::Open(ColliderLink& first, ColliderLink& second)
     ++second.TouchCount;
     const std::uint64_t key = KeyOf(first, second);
     _indexByKey.emplace(key, _touches.size());
-    return _touches.emplace_back(
-        Touch{.Sides = {Side{&first}, Side{&second}}, .IsTrigger = first.IsTrigger() || second.IsTrigger(), .Key = key});
+    return _touches.emplace_back(Touch{
+        .Sides = {Side{&first}, Side{&second}}, .IsTrigger = first.IsTrigger() || second.IsTrigger(), .Key = key});
 }
 
 void ContactBook::Close(Touch& touch) {
@@ -64,8 +65,8 @@ void ContactBook::SweepOutClosed() {
 void ContactBook::Describe(Touch& touch, b2Contact& contact) {
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
-    const b2Vec2 velocity = contact.GetFixtureB()->GetBody()->GetLinearVelocity() -
-                            contact.GetFixtureA()->GetBody()->GetLinearVelocity();
+    const b2Vec2 velocity =
+        contact.GetFixtureB()->GetBody()->GetLinearVelocity() - contact.GetFixtureA()->GetBody()->GetLinearVelocity();
     const float order = touch.Sides[0].Collider == &ColliderOf(*contact.GetFixtureA()) ? 1 : -1;
     touch.Point = FromBox(manifold.points[0]);
     touch.Normal = Vec2(manifold.normal.x, manifold.normal.y) * -order;
@@ -218,4 +219,4 @@ void ContactBook::Send(const Touch& touch, Stage stage, std::size_t side, const 
     }
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/physics/contact_listener.h"
-#include "engine/physics/simulation/collider_link.h"
-
-#include <box2d/b2_world_callbacks.h>
-
 #include <array>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
+
+#include <box2d/b2_world_callbacks.h>
+
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/simulation/collider_link.h"
 
 namespace engine {
 
@@ -21,7 +21,8 @@ public:
 
     /// Notes that a trigger and another collider overlap after this step.
     /// `overlaps` is asked unless that is known already.
-    template <class Test> void NoteOverlap(ColliderLink& first, ColliderLink& second, Test overlaps) {
+    template <class Test>
+    void NoteOverlap(ColliderLink& first, ColliderLink& second, Test overlaps) {
         Touch* touch = Find(first, second);
         if ((!touch || touch->Count == 0) && overlaps()) {
             (touch ? *touch : Open(first, second)).Count = 1;
@@ -84,4 +85,4 @@ private:
     bool _isSending = false;
 };
 
-} // namespace engine
+}  // namespace engine

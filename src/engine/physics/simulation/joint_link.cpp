@@ -17,7 +17,7 @@ bool IsMirrored(const Node* node) {
     return node && node->IsMirrored();
 }
 
-} // namespace
+}  // namespace
 
 BoxSpring BoxSpring::For(b2Joint& joint, const JointSpring& spring) {
     BoxSpring result;
@@ -193,4 +193,4 @@ bool JointLink::IsOverloaded(float step) const {
            std::abs(_box->GetReactionTorque(1 / step)) / BoxTorqueScale > _owner.BreakTorque();
 }
 
-} // namespace engine
+}  // namespace engine

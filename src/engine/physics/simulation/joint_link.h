@@ -1,11 +1,10 @@
 #pragma once
 
+#include <box2d/b2_joint.h>
+
 #include "engine/physics/joints/joint.h"
 #include "engine/physics/simulation/box_units.h"
 #include "engine/physics/simulation/roster.h"
-
-#include <box2d/b2_joint.h>
-
 
 namespace engine {
 
@@ -25,7 +24,8 @@ struct JointFrame {
     bool operator==(const JointFrame&) const = default;
 
     /// A definition whose first body is the connected one, so that angles and travels count the own body's motion.
-    template <class Definition> Definition Define() const {
+    template <class Definition>
+    Definition Define() const {
         Definition definition;
         definition.bodyA = Connected;
         definition.bodyB = Own;
@@ -44,7 +44,8 @@ struct BoxSpring {
     /// The spring for the masses that the joint connects.
     static BoxSpring For(b2Joint& joint, const JointSpring& spring);
 
-    template <class BoxJoint> void ApplyTo(BoxJoint& joint) const {
+    template <class BoxJoint>
+    void ApplyTo(BoxJoint& joint) const {
         joint.SetStiffness(Stiffness);
         joint.SetDamping(Damping);
     }
@@ -111,4 +112,4 @@ private:
     bool _isFrameStale = false;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -22,7 +22,7 @@ int BodyIdOf(const Collider* collider) {
     return collider->Link().Carrier()->Owner().InstanceId();
 }
 
-} // namespace
+}  // namespace
 
 PhysicsWorld::PhysicsWorld() : Box(ToBox(DefaultGravity)), Ground(CreateGround(Box)) {
     Box.SetContactListener(&Contacts);
@@ -146,4 +146,4 @@ void PhysicsWorld::Interpolate() {
     ForEachBody([fraction](BodyLink& body) { body.Interpolate(fraction); });
 }
 
-} // namespace engine
+}  // namespace engine

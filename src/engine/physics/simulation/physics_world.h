@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include <box2d/b2_world.h>
+
 #include "engine/core/per_run.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/body_link.h"
@@ -7,10 +11,6 @@
 #include "engine/physics/simulation/collision_filter.h"
 #include "engine/physics/simulation/contact_book.h"
 #include "engine/physics/simulation/joint_link.h"
-
-#include <box2d/b2_world.h>
-
-#include <vector>
 
 namespace engine {
 
@@ -64,7 +64,8 @@ public:
     void WakeAround(const ColliderLink& collider);
 
     /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area.
-    template <class Visit> void ForEachFixture(const Rect& area, Visit visit) const {
+    template <class Visit>
+    void ForEachFixture(const Rect& area, Visit visit) const {
         struct Visitor final : b2QueryCallback {
             explicit Visitor(Visit& visit) : Call(visit) {}
             bool ReportFixture(b2Fixture* fixture) override {
@@ -78,7 +79,8 @@ public:
 
 private:
     /// Parents before their children.
-    template <class Visit> void ForEachBody(Visit visit) {
+    template <class Visit>
+    void ForEachBody(Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
             for (BodyLink* body : bodies) {
                 visit(*body);
@@ -99,4 +101,4 @@ private:
     bool _isWritingPoses = false;
 };
 
-} // namespace engine
+}  // namespace engine

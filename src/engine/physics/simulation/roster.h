@@ -14,7 +14,8 @@ struct RosterPlace {
 };
 
 /// An unordered set of items that adds and removes in constant time, since each item keeps its own place in it.
-template <class T, RosterPlace T::* Place> class Roster {
+template <class T, RosterPlace T::* Place>
+class Roster {
 public:
     /// Repeatable, as is `Remove`.
     void Add(T& item) {
@@ -36,7 +37,8 @@ public:
     }
 
     /// Takes each item out and calls the action on it, until none is left.
-    template <class Action> void Drain(Action action) {
+    template <class Action>
+    void Drain(Action action) {
         while (!_items.empty()) {
             T& item = *_items.back();
             Remove(item);
@@ -51,4 +53,4 @@ private:
     std::vector<T*> _items;
 };
 
-} // namespace engine
+}  // namespace engine

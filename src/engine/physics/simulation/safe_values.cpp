@@ -39,4 +39,4 @@ SafePose SafePose::Of(const Node& node) {
             Checked(Vec2(node.LossyScale()), {1, 1}, MaxFactor, "a scale")};
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/physics/physics_material.h"
-
 #include <limits>
 #include <span>
 #include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/physics/physics_material.h"
 
 namespace engine {
 
@@ -43,4 +43,4 @@ struct SafePose {
     bool IsMirrored() const { return (Scale.x < 0) != (Scale.y < 0); }
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,7 +1,8 @@
 #include "engine/physics/simulation/sweep.h"
 
-#include "engine/physics/simulation/physics_world.h"
 #include <box2d/b2_contact.h>
+
+#include "engine/physics/simulation/physics_world.h"
 
 namespace engine {
 namespace {
@@ -19,7 +20,8 @@ constexpr float MinCorrection = 0.01f;
 class Sweeper {
 public:
     explicit Sweeper(BodyLink& body)
-        : _body(body), _minTravel(std::min(MinSweptTravel, body.Thickness() / 2)),
+        : _body(body),
+          _minTravel(std::min(MinSweptTravel, body.Thickness() / 2)),
           _meetsMoving(body.Owner().IsContinuous() ||
                        (Length(body.Travel()) > BulletTravel && !body.Box().GetJointList())) {}
 
@@ -93,7 +95,7 @@ void TestWholePath(Sweeper& sweeper, BodyLink& body, const PhysicsWorld& world) 
     }
 }
 
-} // namespace
+}  // namespace
 
 void Sweep(BodyLink& body, const PhysicsWorld& world) {
     Sweeper sweeper(body);
@@ -108,4 +110,4 @@ void Sweep(BodyLink& body, const PhysicsWorld& world) {
     sweeper.Finish();
 }
 
-} // namespace engine
+}  // namespace engine

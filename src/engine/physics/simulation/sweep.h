@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 namespace engine {
 
 class BodyLink;
@@ -11,4 +9,4 @@ class PhysicsWorld;
 /// It keeps its velocity, and the next step resolves the contact.
 void Sweep(BodyLink& body, const PhysicsWorld& world);
 
-} // namespace engine
+}  // namespace engine
