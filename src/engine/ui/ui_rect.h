@@ -35,6 +35,7 @@ public:
     /// Where the pivot is, from the point that lies at the same fraction between the anchors.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
+    void SetAnchoredPosition(Axis axis, float coordinate);
 
     /// How much larger it is than the span of its anchors: its size, when the anchors coincide.
     Vec2 SizeDelta() const { return _sizeDelta; }

@@ -25,7 +25,7 @@ public:
     Ref<engine::Camera> Camera;
     /// Among canvases, the higher order is drawn later and hit first.
     int SortingOrder = 0;
-    /// Makes a nested canvas use its own order, and frees it from the masks above it.
+    /// For a nested canvas only: makes it use its own order, and frees it from the masks above it.
     bool OverridesOrder = false;
 
     /// The outermost canvas on a node or above it; null when there is none.

@@ -52,7 +52,7 @@ public:
 
 protected:
     /// A class that overrides one of these calls it too.
-    void OnEnable() override;
+    void Awake() override;
     void OnDisable() override;
 
 private:
@@ -69,12 +69,15 @@ private:
 
     /// Runs after the frame's layout.
     void Advance(float seconds);
-    void Coast(Axis axis, float seconds);
+    void MeasureFling(Axis axis, float seconds);
+    /// Tells whether the content is still moving.
+    bool Coast(Axis axis, float seconds);
     void UpdateBar(Axis axis);
     Limits LimitsOf(Axis axis) const;
     bool Scrolls(Axis axis) const { return axis == Axis::Horizontal ? Horizontal : Vertical; }
+    const Ref<Scrollbar>& BarOf(Axis axis) const { return axis == Axis::Horizontal ? HorizontalBar : VerticalBar; }
     float Position(Axis axis) const;
-    void MoveTo(Axis axis, float position);
+    void PlaceAt(Axis axis, float normalized);
 
     std::optional<int> _finger;
     /// Where the content would be if the ends did not resist.

@@ -20,7 +20,7 @@ public:
     Ref<UiText> Label;
     /// Active while the field is empty. Optional.
     Ref<Node> Placeholder;
-    /// Siblings of the label, anchored to the left edge.
+    /// Siblings of the label, with their anchors and pivots on the left edge.
     Ref<UiRect> Caret;
     Ref<UiRect> Selection;
     /// Presses on these nodes and below them do not take the focus away.
@@ -59,7 +59,6 @@ private:
     void OnAnyPress(const PointerEvent& event);
     void LoseFocus();
     void Apply(const TextEvent& event);
-    void Edit(const TextEvent& event);
     size_t PositionAt(Vec2 screenPoint) const;
     /// From the start of the text to the gap before a character.
     float OffsetOf(size_t position) const;

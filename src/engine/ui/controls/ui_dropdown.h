@@ -47,6 +47,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Pick(int index);
     void AddBlocker();
     void AddItems();
     void PlaceList();

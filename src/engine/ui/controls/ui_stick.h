@@ -36,6 +36,8 @@ protected:
     void LateUpdate() override;
 
 private:
+    void LetGo();
+
     std::optional<int> _finger;
     Vec2 _pull{};
 };

@@ -37,6 +37,7 @@ private:
     friend class ToggleGroup;
 
     void Set(bool on, bool notify);
+    void Change(bool on, bool notify);
     void Show(bool animate);
 
     bool _isOn = false;
@@ -59,7 +60,6 @@ private:
     void SwitchOthersOff(const UiToggle* kept, bool notify);
 
     std::vector<Ref<UiToggle>> _toggles;
-    bool _isSwitching = false;
 };
 
 }  // namespace engine

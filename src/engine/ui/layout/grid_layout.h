@@ -18,6 +18,7 @@ public:
     void Arrange(Axis axis) override;
 
 private:
+    Axis FilledFirst() const { return Rows > 0 ? Axis::Vertical : Axis::Horizontal; }
     /// The number of columns or of rows.
     int CountAlong(Axis axis, int cells) const;
     float LengthOf(Axis axis, int count) const;

@@ -23,6 +23,10 @@ size_t LineEditor::SelectionEnd() const {
     return std::max(_caret, _anchor);
 }
 
+std::string LineEditor::SelectedText() const {
+    return EncodeUtf8(_text.substr(SelectionBegin(), SelectionEnd() - SelectionBegin()));
+}
+
 void LineEditor::MoveTo(size_t position, bool extend) {
     _caret = std::min(position, _text.size());
     if (!extend) {

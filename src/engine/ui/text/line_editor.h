@@ -21,6 +21,7 @@ public:
     size_t Caret() const { return _caret; }
     size_t SelectionBegin() const;
     size_t SelectionEnd() const;
+    std::string SelectedText() const;
     bool HasSelection() const { return _caret != _anchor; }
 
     /// Moves the caret, dragging the selection along when `extend` is set.

@@ -1,0 +1,195 @@
+#include "engine/ui/canvas/canvas_walk.h"
+
+#include <ranges>
+
+#include "engine/render/drawing/draw_list.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/clip_mask.h"
+#include "engine/ui/canvas/fade_group.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+constexpr float PressedHighlight = 0.16f;
+constexpr float DisabledAlpha = 0.4f;
+/// Less than this leaves no trace in eight bits of colour.
+constexpr float LeastAlpha = 0.002f;
+/// A tilt that squashes further than this has folded the rectangle flat.
+constexpr float LeastSquash = 1e-4f;
+
+/// A pressed control shrinks only for the eye, so that a finger near its edge stays on it.
+enum class Purpose { Drawing, Hitting };
+
+template <class T>
+T* Enabled(const Node& node) {
+    T* part = node.GetComponent<T>();
+    return part && part->IsEnabled() ? part : nullptr;
+}
+
+void ScaleAbout(Inherited& inherited, const Node& node, Vec2 localPoint, Vec2 scale) {
+    const Affine local{{scale.x, 0}, {0, scale.y}, localPoint - (localPoint * scale)};
+    inherited.Warp = inherited.Warp * node.LocalToWorld() * local * node.LocalToWorld().Inverse();
+}
+
+void ShowState(Inherited& inherited, const Control& control) {
+    if (!control.Interactable) {
+        inherited.Alpha *= DisabledAlpha;
+    } else if (control.IsPressed()) {
+        inherited.Highlight = PressedHighlight;
+        ScaleAbout(inherited, control.GetNode(), control.Rectangle().LocalRect().Center(), Vec2(control.PressedScale));
+    }
+}
+
+/// Adds what a node does to itself and to all below it.
+Inherited Enter(const Node& node, Inherited inherited, Purpose purpose) {
+    if (const auto* rect = node.GetComponent<UiRect>(); rect && rect->Tilt != 0) {
+        const float squash = std::cos(ToRadians(rect->Tilt));
+        ScaleAbout(inherited, node, {}, {1, std::abs(squash) < LeastSquash ? 0 : squash});
+    }
+    if (const auto* group = Enabled<FadeGroup>(node)) {
+        inherited.Alpha *= Clamp01(group->Alpha);
+        inherited.BlocksRays = inherited.BlocksRays && group->BlocksRays;
+    }
+    if (const auto* control = purpose == Purpose::Drawing ? Enabled<Control>(node) : nullptr) {
+        ShowState(inherited, *control);
+    }
+    return inherited;
+}
+
+Inherited Above(const Node& node, Purpose purpose) {
+    const Node* parent = node.Parent();
+    return parent ? Enter(*parent, Above(*parent, purpose), purpose) : Inherited{};
+}
+
+bool BelongsToParentLayer(const Node& child) {
+    if (!child.IsActiveSelf()) {
+        return false;
+    }
+    const auto* canvas = child.GetComponent<Canvas>();
+    return !canvas || (canvas->IsEnabled() && !canvas->OverridesOrder);
+}
+
+bool IsUpright(const Affine& transform) {
+    return transform.X.y == 0 && transform.Y.x == 0;
+}
+
+void DrawTree(const Node& node, const Inherited& above, DrawList& list);
+
+void DrawChildren(const Node& node, const Inherited& inherited, DrawList& list) {
+    for (const Node* child : node.Children()) {
+        if (BelongsToParentLayer(*child)) {
+            DrawTree(*child, inherited, list);
+        }
+    }
+}
+
+void DrawClippedChildren(const ClipMask& mask, const Affine& transform, const Inherited& inherited, DrawList& list) {
+    const Rect area = mask.Rectangle().LocalRect();
+    Graphic* shape = mask.UsesGraphic ? mask.GetNode().GetComponent<Graphic>() : nullptr;
+    const bool needsStencil = shape || !IsUpright(transform);
+    list.PushScissor(transform.Bounds(area));
+    if (needsStencil) {
+        list.BeginStencil();
+        if (shape) {
+            shape->Draw(list, transform, colors::White);
+        } else {
+            list.AddQuad(area, {}, transform, {});
+        }
+        list.EndStencil();
+    }
+    DrawChildren(mask.GetNode(), inherited, list);
+    if (needsStencil) {
+        list.PopStencil();
+    }
+    list.PopScissor();
+}
+
+void DrawTree(const Node& node, const Inherited& above, DrawList& list) {
+    const Inherited inherited = Enter(node, above, Purpose::Drawing);
+    const Affine transform = inherited.Warp * node.LocalToWorld();
+    if (inherited.Alpha < LeastAlpha || transform.Determinant() == 0) {
+        return;
+    }
+    if (auto* graphic = Enabled<Graphic>(node); graphic && graphic->Color.A >= LeastAlpha) {
+        const Color lit = Mix(graphic->Color, colors::White, inherited.Highlight);
+        graphic->Draw(list, transform, lit.WithAlpha(graphic->Color.A * inherited.Alpha));
+    }
+    if (const auto* mask = Enabled<ClipMask>(node)) {
+        DrawClippedChildren(*mask, transform, inherited, list);
+    } else {
+        DrawChildren(node, inherited, list);
+    }
+}
+
+void HitTree(Node& node, const Inherited& above, Vec2 worldPoint, std::vector<Node*>& hits) {
+    const Inherited inherited = Enter(node, above, Purpose::Hitting);
+    const Affine transform = inherited.Warp * node.LocalToWorld();
+    if (!inherited.BlocksRays || transform.Determinant() == 0) {
+        return;
+    }
+    const auto localPoint = [&] { return transform.Inverse().Point(worldPoint); };
+    if (const auto* mask = Enabled<ClipMask>(node); mask && !mask->Rectangle().LocalRect().Contains(localPoint())) {
+        return;
+    }
+    for (Node* child : std::views::reverse(node.Children())) {
+        if (BelongsToParentLayer(*child)) {
+            HitTree(*child, inherited, worldPoint, hits);
+        }
+    }
+    if (const auto* graphic = Enabled<Graphic>(node); graphic && graphic->TakesHits && graphic->Covers(localPoint())) {
+        hits.push_back(&node);
+    }
+}
+
+void VisitTree(Node& node, const Inherited& above, const std::function<void(Node&, const Inherited&)>& visit) {
+    const Inherited inherited = Enter(node, above, Purpose::Hitting);
+    visit(node, inherited);
+    for (Node* child : node.Children()) {
+        if (BelongsToParentLayer(*child)) {
+            VisitTree(*child, inherited, visit);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<CanvasLayer> LayerOf(Canvas& canvas) {
+    if (!canvas.IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const Canvas* root = &canvas;
+    for (const Node* node = canvas.GetNode().Parent(); node; node = node->Parent()) {
+        if (const auto* outer = node->GetComponent<Canvas>()) {
+            if (!canvas.OverridesOrder || !outer->IsEnabled()) {
+                return std::nullopt;
+            }
+            root = outer;
+        }
+    }
+    const Camera* camera = root->ViewingCamera();
+    if (!camera && root->Mode != CanvasMode::Overlay) {
+        return std::nullopt;
+    }
+    return CanvasLayer{&canvas, camera};
+}
+
+void DrawLayer(const CanvasLayer& layer, DrawList& list) {
+    const Node& node = layer.Canvas->GetNode();
+    DrawTree(node, Above(node, Purpose::Drawing), list);
+}
+
+void HitLayer(const CanvasLayer& layer, Vec2 screenPoint, std::vector<Node*>& hits) {
+    Node& node = layer.Canvas->GetNode();
+    HitTree(node, Above(node, Purpose::Hitting), layer.Canvas->WorldToScreen().Inverse().Point(screenPoint), hits);
+}
+
+void VisitLayer(const CanvasLayer& layer, const std::function<void(Node&, const Inherited&)>& visit) {
+    Node& node = layer.Canvas->GetNode();
+    VisitTree(node, Above(node, Purpose::Hitting), visit);
+}
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/ui/controls/ui_dropdown.h"
+
+#include <utility>
+
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/ui_rect.h"
+
+namespace engine {
+namespace {
+
+/// Between the list and the control, and between the list and the screen's edge.
+constexpr float ListGap = 8;
+/// Larger than any screen.
+constexpr float BlockerSide = 1e5f;
+
+void Discard(const Ref<Node>& node) {
+    if (node) {
+        node->SetActive(false);
+        node->Destroy();
+    }
+}
+
+}  // namespace
+
+void UiDropdown::SetOptions(std::vector<std::string> options) {
+    Close();
+    _options = std::move(options);
+    SetValueSilently(_value);
+}
+
+void UiDropdown::SetValue(int index) {
+    const int before = _value;
+    SetValueSilently(index);
+    if (_value != before) {
+        OnValueChanged.Fire(_value);
+    }
+}
+
+void UiDropdown::SetValueSilently(int index) {
+    _value = std::max(0, std::min(index, static_cast<int>(_options.size()) - 1));
+    if (Caption) {
+        Caption->SetText(_options.empty() ? "" : _options[static_cast<size_t>(_value)]);
+    }
+}
+
+void UiDropdown::Open() {
+    if (IsOpen() || _options.empty() || !IsActiveAndEnabled()) {
+        return;
+    }
+    AddBlocker();
+    // The items are built while the list is hidden, so that they wake complete.
+    AddItems();
+    List->GetNode().SetActive(true);
+    PlaceList();
+    const auto lastIndex = static_cast<float>(_options.size() - 1);
+    ListView->SetNormalizedPosition(Axis::Vertical, 1 - InverseLerp(0, lastIndex, static_cast<float>(_value)));
+    SetSelected(true);
+}
+
+void UiDropdown::Close() {
+    if (!IsOpen()) {
+        return;
+    }
+    Discard(std::exchange(_blocker, nullptr));
+    std::ranges::for_each(std::exchange(_items, {}), Discard);
+    List->GetNode().SetActive(false);
+    SetSelected(false);
+}
+
+void UiDropdown::OnPointerClick(const PointerEvent& /*event*/) {
+    if (IsUsable()) {
+        Open();
+    }
+}
+
+void UiDropdown::OnDisable() {
+    Control::OnDisable();
+    Close();
+}
+
+void UiDropdown::Pick(int index) {
+    Close();
+    SetValue(index);
+}
+
+void UiDropdown::AddBlocker() {
+    _blocker = GetNode().AddChild("Blocker");
+    _blocker->SetActive(false);
+    UiRect::Of(*_blocker).SetSize(Vec2(BlockerSide));
+    _blocker->AddComponent<LayoutHint>().Ignored = true;
+    _blocker->AddComponent<HitArea>();
+    _blocker->AddComponent<UiButton>().OnClick.Subscribe(this, &UiDropdown::Close);
+    auto& canvas = _blocker->AddComponent<Canvas>();
+    canvas.OverridesOrder = true;
+    canvas.SortingOrder = List->GetNode().RequireComponent<Canvas>().SortingOrder - 1;
+    _blocker->SetActive(true);
+}
+
+void UiDropdown::AddItems() {
+    for (int index = 0; std::cmp_less(index, _options.size()); ++index) {
+        UiButton& item = BuildItem(ListView->Content->GetNode(), _options[static_cast<size_t>(index)]);
+        item.SetSelected(index == _value);
+        item.OnClick.Subscribe(this, [this, index] { Pick(index); });
+        _items.emplace_back(item.GetNode());
+    }
+}
+
+void UiDropdown::PlaceList() {
+    ListView->UpdateLayout();
+    const float frame = List->Height() - ListView->Viewport->Height();
+    const float wanted = std::min(MaxListHeight, ListView->Content->Height() + frame);
+
+    const UiRect& own = Rectangle();
+    const float roomBelow = own.LocalRect().Min.y - own.ScreenToLocal({0, 0}).y - (2 * ListGap);
+    const float roomAbove = own.ScreenToLocal(Screen::Size()).y - own.LocalRect().Max.y - (2 * ListGap);
+    const bool opensDown = roomBelow >= wanted || roomBelow >= roomAbove;
+    const float edge = opensDown ? 0 : 1;
+    List->SetAnchors({0, edge}, {1, edge});
+    List->SetPivot({0.5f, 1 - edge});
+    List->SetAnchoredPosition({0, opensDown ? -ListGap : ListGap});
+    List->SetSizeDelta({0, std::min(wanted, opensDown ? roomBelow : roomAbove)});
+}
+
+}  // namespace engine
