@@ -173,7 +173,7 @@ public:
     /// The limit counts UTF-16 units; 0 is none.
     UiBuilder Field(std::string name, std::string_view placeholder = {}, size_t limit = 0) const;
     UiBuilder Stick(std::string name, float diameter = 288) const;
-    /// A `ScrollView` with a thin bar. Lay out and fill its `Content()`.
+    /// A `ScrollView` with a thin bar just outside its edge. Lay out and fill its `Content()`.
     UiBuilder Scroller(std::string name, Axis axis = Axis::Vertical) const;
     /// The content of this scroll view, which grows with its layout along the scrolling axis.
     UiBuilder Content() const;
