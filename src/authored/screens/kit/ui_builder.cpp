@@ -284,7 +284,10 @@ UiBuilder UiBuilder::Outline(Color color, float radius) const {
 }
 
 UiBuilder UiBuilder::Divider() const {
-    return Child("Divider").Size(DividerThickness, DividerThickness).Background(theme::Cell, PillRadius).TakesHits(false);
+    return Child("Divider")
+        .Size(DividerThickness, DividerThickness)
+        .Background(theme::Cell, PillRadius)
+        .TakesHits(false);
 }
 
 UiBuilder UiBuilder::Spacer() const {

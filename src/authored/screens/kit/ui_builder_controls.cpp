@@ -178,7 +178,8 @@ UiBuilder UiBuilder::Dropdown(std::string name, std::vector<std::string> options
 }
 
 UiBuilder UiBuilder::DropdownItem(const std::string& option) const {
-    const UiBuilder item = Child("Item").Height(theme::TouchSize).Background(theme::Cell, theme::CellRadius - ListPadding);
+    const UiBuilder item =
+        Child("Item").Height(theme::TouchSize).Background(theme::Cell, theme::CellRadius - ListPadding);
     item.Label(option).Fill(Padding::Sides(theme::Gap, 0)).Aligned(Align::Left);
     AccentWhenSelected(item.Add<UiButton>(), item);
     return item;

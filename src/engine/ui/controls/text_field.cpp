@@ -203,7 +203,8 @@ void TextField::Show() {
         _scroll = 0;
     }
     Label->Rectangle().SetAnchoredPosition(Axis::Horizontal, -_scroll);
-    Caret->GetNode().SetActive(IsFocused() && !_editor.HasSelection() && Repeat(_blinkTime, BlinkPeriod) < BlinkPeriod / 2);
+    Caret->GetNode().SetActive(IsFocused() && !_editor.HasSelection() &&
+                               Repeat(_blinkTime, BlinkPeriod) < BlinkPeriod / 2);
     Selection->GetNode().SetActive(IsFocused() && _editor.HasSelection());
 }
 

@@ -20,7 +20,8 @@ bool IsReversed(TrackDirection direction) {
 float FractionAlong(const UiRect& track, TrackDirection direction, Vec2 screenPoint) {
     const Axis axis = AxisOf(direction);
     const float length = Along(track.Size(), axis);
-    const float fraction = length > 0 ? Along(track.ScreenToLocal(screenPoint) - track.LocalRect().Min, axis) / length : 0;
+    const float fraction =
+        length > 0 ? Along(track.ScreenToLocal(screenPoint) - track.LocalRect().Min, axis) / length : 0;
     return IsReversed(direction) ? 1 - fraction : fraction;
 }
 

@@ -82,7 +82,8 @@ void PointerRouter::Route() {
 void PointerRouter::Route(const Touch& touch) {
     // The pointer leaves the list while its handlers run, since they may switch the router off.
     Pointer pointer;
-    const auto known = std::ranges::find(_pointers, touch.Id, [](const Pointer& listed) { return listed.Event.Finger; });
+    const auto known =
+        std::ranges::find(_pointers, touch.Id, [](const Pointer& listed) { return listed.Event.Finger; });
     if (known != _pointers.end()) {
         pointer = *known;
         _pointers.erase(known);

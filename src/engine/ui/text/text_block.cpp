@@ -78,7 +78,8 @@ void TextBlock::Draw(DrawList& list, const Affine& transform, Paint paint, Color
     for (const PlacedCharacter& placed : characters.first(shown)) {
         const StyledCharacter& character = placed.Character;
         if (character.Sprite < 0) {
-            paint.Tint = materialTint * (character.Tint ? character.Tint->WithAlpha(character.Tint->A * color.A) : color);
+            paint.Tint =
+                materialTint * (character.Tint ? character.Tint->WithAlpha(character.Tint->A * color.A) : color);
             DrawCharacter(list, placed, pixelScale, transform, paint);
         } else if (const SpritePtr& sprite = _sprites[static_cast<size_t>(character.Sprite)]) {
             paint.Tint = materialTint * colors::White.WithAlpha(color.A);
