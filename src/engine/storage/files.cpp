@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -128,6 +129,7 @@ std::vector<fs::path> ListFiles(const fs::path& folder) {
             files.push_back(entry.path());
         }
     }
+    std::ranges::sort(files);
     return files;
 }
 

@@ -29,7 +29,7 @@ void RemoveFile(const std::filesystem::path& path);
 /// Whether there is a regular file at the path. Never throws.
 bool FileExists(const std::filesystem::path& path);
 
-/// The regular files directly in the folder, in the file system's order.
+/// The regular files directly in the folder, by name.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
 
 /// Whether the text can only name an entry of the folder that it is joined to: not empty, "." or "..", and without

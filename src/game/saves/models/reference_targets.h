@@ -19,7 +19,7 @@ using SpawnedObjects = std::vector<std::pair<Ref<ObjectController>, ObjectModelP
 class ReferenceTargets {
 public:
     /// `spawned` is empty when nothing was spawned, as in a rewind.
-    ReferenceTargets(const SpawnedObjects& spawned, ObjectTracker& tracker);
+    ReferenceTargets(const SpawnedObjects& spawned, const ObjectTracker& tracker);
 
     /// The first object that was spawned from a model with this tracked id, else the first that is tracked under it.
     ObjectController* Find(const std::string& trackedId) const;

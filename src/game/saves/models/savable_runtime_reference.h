@@ -8,8 +8,6 @@
 
 namespace plonx {
 
-class ObjectController;
-
 /// One way of finding a part again: the tracked id of an object controller, a provider's id and the part's id in that
 /// provider. A copy has the same ids and target, but does not follow later changes of the tracked id.
 class SavableReferenceInternal {
@@ -39,7 +37,6 @@ private:
 
     void RecordController();
     void RecordPart();
-    void Follow(ObjectController& controller);
 
     Ref<Component> _reference;
     /// Whether the controller is the root's of the whole object, or the nearest at or below the part.

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/storage/record_json.h"
+#include "game/saves/files/file_io_util.h"
+
+namespace plonx {
+
+/// One JSON file and the record that it holds in memory. Keep the file object alive while awaiting its tasks.
+template <class T>
+class SaveFile final : public Object {
+public:
+    /// Reads and writes nothing. The path may be a URL.
+    SaveFile(const RecordFormat& serializerSettings, std::filesystem::path filePath)
+        : _serializerSettings(serializerSettings), _filePath(std::move(filePath)), _fileName(_filePath.stem()) {}
+
+    /// Without folder and extension.
+    const std::string& FileName() const { return _fileName; }
+    const std::filesystem::path& FilePath() const { return _filePath; }
+
+    /// Null until it is loaded or set.
+    const std::shared_ptr<T>& FileData() const { return _fileData; }
+    void SetFileData(std::shared_ptr<T> fileData) { _fileData = std::move(fileData); }
+
+    /// Writes the record as it is now. A failure fails the task, and leaves the old file as it was.
+    Task<> SaveDataAsync() { co_await FileIoUtil::WriteToFileAsync(_filePath, ToJson(_fileData, _serializerSettings)); }
+
+    /// Replaces the record with a new one read from the file. Gives false and keeps the old record if the file is
+    /// missing, empty or unreadable; the last is logged.
+    Task<bool> TryLoadDataAsync() {
+        try {
+            co_return Adopt(co_await (IsUrl() ? FileIoUtil::ReadFileFromStreamingAssetsAsync(_filePath)
+                                              : FileIoUtil::ReadFromFileAsync(_filePath)));
+        } catch (const std::exception& error) {
+            LogFailure(error);
+        }
+        co_return false;
+    }
+
+    /// The same, holding up the frame.
+    bool TryLoadData() {
+        try {
+            return Adopt(IsUrl() ? FileIoUtil::ReadFileFromStreamingAssets(_filePath)
+                                 : FileIoUtil::ReadFromFile(_filePath));
+        } catch (const std::exception& error) {
+            LogFailure(error);
+        }
+        return false;
+    }
+
+    /// The record stays in memory.
+    void DeleteFile() const { FileIoUtil::DeleteFile(_filePath); }
+
+private:
+    bool IsUrl() const { return FileIoUtil::IsUrl(_filePath); }
+
+    bool Adopt(const std::optional<std::string>& text) {
+        if (!text || text->empty()) {
+            return false;
+        }
+        auto record = FromJson<std::shared_ptr<T>>(*text, _serializerSettings);
+        if (!record) {
+            throw std::runtime_error("The file holds no record");
+        }
+        _fileData = std::move(record);
+        return true;
+    }
+
+    void LogFailure(const std::exception& error) const {
+        Log::Error("Cannot load {}: {}", _filePath.filename().native(), error.what());
+    }
+
+    RecordFormat _serializerSettings;
+    std::filesystem::path _filePath;
+    std::string _fileName;
+    std::shared_ptr<T> _fileData;
+};
+
+}  // namespace plonx

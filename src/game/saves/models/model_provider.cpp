@@ -1,0 +1,170 @@
+#include "game/saves/models/model_provider.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "game/objects/object_controller.h"
+
+namespace plonx {
+namespace {
+
+std::vector<MappedComponentSavableData> SavableDataOf(const std::vector<MappedSavableComponent>& parts) {
+    std::vector<MappedComponentSavableData> list;
+    list.reserve(parts.size());
+    for (const MappedSavableComponent& part : parts) {
+        if (part.serializedComponent) {
+            list.push_back(part.ToSavableData());
+        }
+    }
+    return list;
+}
+
+/// A file may hold any id, the largest too.
+int IdAfter(int id) {
+    return id == std::numeric_limits<int>::max() ? 0 : id + 1;
+}
+
+}  // namespace
+
+ISavableComponent* MappedSavableComponent::SavableComponent() const {
+    const Component* component = serializedComponent.Get();
+    return component ? component->As<ISavableComponent>() : nullptr;
+}
+
+MappedComponentSavableData MappedSavableComponent::ToSavableData() const {
+    const ISavableComponent& part = *serializedComponent->As<ISavableComponent>();
+    return {uniqueId, part.GenericSavableInitializationModel(), part.GenericSavableRuntimeModel()};
+}
+
+const MappedSavableComponent* FindMapped(const std::vector<MappedSavableComponent>& list, int uniqueId) {
+    const auto found = std::ranges::find(list, uniqueId, &MappedSavableComponent::uniqueId);
+    return found == list.end() ? nullptr : &*found;
+}
+
+ObjectModelPtr ModelProvider::GetObjectModel(bool forceUpdate) {
+    if (forceUpdate || !_actualModel || IsNeedToGenerateObjectModel()) {
+        Rebuild();
+    }
+    _actualModel->UpdateModel(TransformModel(GetNode()));
+    _actualModel->childObjectModelsList.resize(MappedChildProviders.size());
+    for (std::size_t i = 0; i < MappedChildProviders.size(); ++i) {
+        _actualModel->childObjectModelsList[i].objectModel =
+            MappedChildProviders[i].childProvider->GetObjectModel(false);
+    }
+    return _actualModel;
+}
+
+bool ModelProvider::IsNeedToGenerateObjectModel() const {
+    return _isNeedToGenerateObjectModel ||
+           std::ranges::any_of(MappedChildProviders, [](const MappedModelProvider& child) {
+               return !child.childProvider || child.childProvider->IsNeedToGenerateObjectModel();
+           });
+}
+
+Component* ModelProvider::TryGetMappedComponent(const std::string& targetProviderInternalId, int mappedComponentId) {
+    if (uniqueInternalId == targetProviderInternalId) {
+        return FindOwnPart(mappedComponentId);
+    }
+    for (const ModelProvider* provider : GetAllProviders()) {
+        if (provider->uniqueInternalId == targetProviderInternalId) {
+            return provider->FindOwnPart(mappedComponentId);
+        }
+    }
+    return nullptr;
+}
+
+std::optional<int> ModelProvider::IdOf(const Component& part) const {
+    for (const auto* list : {&_runtimeMapped, &staticMappedComponentList}) {
+        for (const MappedSavableComponent& mapped : *list) {
+            if (mapped.serializedComponent == &part) {
+                return mapped.uniqueId;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void ModelProvider::SetRuntimeComponentConcreteId(const ISavableComponent& component, int id) {
+    for (MappedSavableComponent& mapped : _runtimeMapped) {
+        if (mapped.SavableComponent() == &component) {
+            mapped.uniqueId = id;
+            _isNeedToGenerateObjectModel = true;
+        }
+    }
+}
+
+std::vector<ModelProvider*> ModelProvider::GetAllProviders() {
+    std::vector<ModelProvider*> providers{this};
+    for (const MappedModelProvider& child : MappedChildProviders) {
+        if (child.childProvider) {
+            const std::vector<ModelProvider*> below = child.childProvider->GetAllProviders();
+            providers.insert(providers.end(), below.begin(), below.end());
+        }
+    }
+    return providers;
+}
+
+void ModelProvider::Awake() {
+    BaseObjectComponent::Awake();
+    if (objectController) {
+        objectController->OnTrackedIdUpdated.Subscribe(this, [this] { _isNeedToGenerateObjectModel = true; });
+    }
+}
+
+void ModelProvider::OnComponentAddedInKeeper(BaseObjectComponent& component) {
+    if (!component.As<ISavableComponent>() || IdOf(component) || !IsInOwnArea(component.GetNode())) {
+        return;
+    }
+    _runtimeMapped.push_back({NextRuntimeId(), component});
+    _isNeedToGenerateObjectModel = true;
+}
+
+void ModelProvider::OnComponentRemovedInKeeper(BaseObjectComponent& component) {
+    if (component.As<ISavableComponent>()) {
+        std::erase_if(_runtimeMapped,
+                      [&component](const auto& mapped) { return mapped.serializedComponent == &component; });
+        _isNeedToGenerateObjectModel = true;
+    }
+}
+
+bool ModelProvider::IsInOwnArea(const Node& node) const {
+    const auto belongsTo = [&node](const MappedModelProvider& child) {
+        return child.childProvider && node.IsAtOrBelow(child.childProvider->GetNode());
+    };
+    return node.IsAtOrBelow(GetNode()) && std::ranges::none_of(MappedChildProviders, belongsTo);
+}
+
+int ModelProvider::NextRuntimeId() const {
+    int id = _runtimeMapped.empty() ? 0 : IdAfter(_runtimeMapped.back().uniqueId);
+    while (FindMapped(staticMappedComponentList, id) || FindMapped(_runtimeMapped, id)) {
+        id = IdAfter(id);
+    }
+    return id;
+}
+
+Component* ModelProvider::FindOwnPart(int id) const {
+    for (const auto* list : {&_runtimeMapped, &staticMappedComponentList}) {
+        for (const MappedSavableComponent& mapped : *list) {
+            if (mapped.uniqueId == id && mapped.serializedComponent) {
+                return mapped.serializedComponent.Get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+void ModelProvider::Rebuild() {
+    std::erase_if(MappedChildProviders, [](const MappedModelProvider& child) { return !child.childProvider; });
+
+    _actualModel = std::make_shared<ObjectModel>();
+    _actualModel->modelProviderInternalId = uniqueInternalId;
+    _actualModel->staticMappedSavableDataList = SavableDataOf(staticMappedComponentList);
+    _actualModel->runtimeMappedSavableDataList = SavableDataOf(_runtimeMapped);
+    if (objectController) {
+        _actualModel->objectTrackedId = objectController->TrackedObjectId();
+        _actualModel->IdentificationParams = objectController->CurrentInitializationModel();
+    }
+    _isNeedToGenerateObjectModel = false;
+}
+
+}  // namespace plonx

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <vector>
+
+#include "game/objects/components/savable_part.h"
+#include "game/saves/models/object_model.h"
+
+namespace plonx {
+
+class ModelProvider;
+class ObjectController;
+
+/// Whether a provider's children are initialized and rebuilt before its own parts, after them, or not at all.
+enum class InitializationMode { None = 0, ChildrenFirst = 1, ParentFirst = 2 };
+
+/// A savable part under the id that its provider gave it.
+struct MappedSavableComponent {
+    int uniqueId = 0;
+    Ref<Component> serializedComponent;
+
+    /// Null once the part has been destroyed.
+    ISavableComponent* SavableComponent() const;
+    /// The part's current models themselves. The part must exist.
+    MappedComponentSavableData ToSavableData() const;
+};
+
+/// A provider below another, under its own id.
+struct MappedModelProvider {
+    SharedId uniqueInternalId;
+    Ref<ModelProvider> childProvider;
+};
+
+/// Gives ids to the savable parts at and below its node, down to the next provider, and makes the record of that node.
+/// Every savable object has one on its root. AssignStableIds fills all authored fields but the mode.
+class ModelProvider final : public BaseObjectComponent {
+public:
+    /// A GUID, unique within the object.
+    SharedId uniqueInternalId;
+    /// The nearest controller at or above the node.
+    Ref<ObjectController> objectController;
+    /// The parts that the template put there.
+    std::vector<MappedSavableComponent> staticMappedComponentList;
+    /// The nearest providers below.
+    std::vector<MappedModelProvider> MappedChildProviders;
+    plonx::InitializationMode InitializationMode = plonx::InitializationMode::ChildrenFirst;
+
+    /// The parts that have joined the node's keeper during play.
+    const std::vector<MappedSavableComponent>& RuntimeMappedChildComponents() const { return _runtimeMapped; }
+
+    /// The node's record, as a live view: Clone it to keep it. Unless it is rebuilt, it is the same record as last time
+    /// with new transforms. Forcing a rebuild does not reach the children.
+    ObjectModelPtr GetObjectModel(bool forceUpdate);
+
+    /// Whether the record of this provider or of one below is to be rebuilt.
+    bool IsNeedToGenerateObjectModel() const;
+    void SetIsNeedToGenerateObjectModel(bool isNeeded) { _isNeedToGenerateObjectModel = isNeeded; }
+
+    /// The part with this id in the provider with that id, here or below, or null.
+    Component* TryGetMappedComponent(const std::string& targetProviderInternalId, int mappedComponentId);
+    /// The id of one of this provider's own parts.
+    std::optional<int> IdOf(const Component& part) const;
+
+    /// Gives a run-time part that has been made again the id under which it was saved.
+    void SetRuntimeComponentConcreteId(const ISavableComponent& component, int id);
+
+    /// This provider and all below it, parents first.
+    std::vector<ModelProvider*> GetAllProviders();
+
+    /// Calls `own()`, and `child(ModelProvider&, const ObjectModel*)` for each child provider with its record in
+    /// `model` or null, in the order of the initialization mode.
+    template <class Own, class Child>
+    void VisitInOrder(const ObjectModel* model, Own&& own, Child&& child) {
+        if (InitializationMode != plonx::InitializationMode::ChildrenFirst) {
+            own();
+        }
+        for (std::size_t i = 0;
+             InitializationMode != plonx::InitializationMode::None && i < MappedChildProviders.size(); ++i) {
+            const MappedModelProvider& mapped = MappedChildProviders[i];
+            if (ModelProvider* provider = mapped.childProvider.Get()) {
+                child(*provider, model ? model->FindChild(mapped.uniqueInternalId) : nullptr);
+            }
+        }
+        if (InitializationMode == plonx::InitializationMode::ChildrenFirst) {
+            own();
+        }
+    }
+
+private:
+    void Awake() override;
+    void OnComponentAddedInKeeper(BaseObjectComponent& component) override;
+    void OnComponentRemovedInKeeper(BaseObjectComponent& component) override;
+
+    bool IsInOwnArea(const Node& node) const;
+    int NextRuntimeId() const;
+    Component* FindOwnPart(int id) const;
+    void Rebuild();
+
+    std::vector<MappedSavableComponent> _runtimeMapped;
+    ObjectModelPtr _actualModel;
+    bool _isNeedToGenerateObjectModel = true;
+};
+
+/// The first entry with this id, or null.
+const MappedSavableComponent* FindMapped(const std::vector<MappedSavableComponent>& list, int uniqueId);
+
+}  // namespace plonx

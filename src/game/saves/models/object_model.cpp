@@ -1,0 +1,124 @@
+#include "game/saves/models/object_model.h"
+
+#include <algorithm>
+
+#include "game/objects/catalogue/object_identification.h"
+
+namespace plonx {
+namespace {
+
+std::vector<MappedComponentSavableData> CloneAll(const std::vector<MappedComponentSavableData>& list) {
+    std::vector<MappedComponentSavableData> copies;
+    copies.reserve(list.size());
+    for (const MappedComponentSavableData& entry : list) {
+        copies.push_back(entry.Clone());
+    }
+    return copies;
+}
+
+void RestoreIfHolder(IModel* model, const ReferenceTargets& targets) {
+    if (auto* holder = dynamic_cast<ISavableRuntimeReferenceHolder*>(model)) {
+        holder->RestoreReference(targets);
+    }
+}
+
+}  // namespace
+
+MappedComponentSavableData MappedComponentSavableData::Clone() const {
+    return {uniqueId, CloneOf(InitializationModel), CloneOf(RuntimeModel)};
+}
+
+void MappedComponentSavableData::RestoreReferences(const ReferenceTargets& targets) const {
+    RestoreIfHolder(InitializationModel.get(), targets);
+    RestoreIfHolder(RuntimeModel.get(), targets);
+}
+
+void MappedComponentSavableData::Members(Archive& saved) {
+    saved("uniqueId", uniqueId);
+    saved("InitializationModel", InitializationModel);
+    saved("RuntimeModel", RuntimeModel);
+}
+
+const MappedComponentSavableData* FindSavableData(const std::vector<MappedComponentSavableData>& list, int uniqueId) {
+    const auto found = std::ranges::find(list, uniqueId, &MappedComponentSavableData::uniqueId);
+    return found == list.end() ? nullptr : &*found;
+}
+
+void SavableChildObjectModel::Members(Archive& saved) {
+    saved("objectModel", objectModel);
+}
+
+ObjectModelPtr ObjectModel::Clone() const {
+    return CopyTree(true);
+}
+
+ObjectModelPtr ObjectModel::SimpleClone() const {
+    return CopyTree(false);
+}
+
+ObjectModelPtr ObjectModel::CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const {
+    ObjectModelPtr blended = CopyWithoutChildren(full);
+    blended->transformModel = transformModel.CreateIntermediateModel(nextModel.transformModel, t);
+    for (const auto& [child] : childObjectModelsList) {
+        // Even an unblended child is copied, since the parts that receive its models go on to change them.
+        const ObjectModel* nextChild = nextModel.FindChild(child->modelProviderInternalId);
+        blended->childObjectModelsList.push_back(
+            {nextChild ? child->CreateIntermediateModel(*nextChild, t, full) : child->Clone()});
+    }
+    return blended;
+}
+
+void ObjectModel::RestoreReferences(const ReferenceTargets& targets) const {
+    for (const auto* list : {&staticMappedSavableDataList, &runtimeMappedSavableDataList}) {
+        for (const MappedComponentSavableData& entry : *list) {
+            entry.RestoreReferences(targets);
+        }
+    }
+}
+
+const ObjectModel* ObjectModel::FindChild(const SharedId& providerId) const {
+    for (const auto& [child] : childObjectModelsList) {
+        if (child->modelProviderInternalId == providerId) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+void ObjectModel::Members(Archive& saved) {
+    objectTrackedId.AsMember(saved, "objectTrackedId");
+    modelProviderInternalId.AsMember(saved, "modelProviderInternalId");
+    saved("transformModel", transformModel);
+    saved("staticMappedSavableDataList", staticMappedSavableDataList);
+    saved("runtimeMappedSavableDataList", runtimeMappedSavableDataList);
+    saved("childObjectModelsList", childObjectModelsList);
+    saved("IdentificationParams", IdentificationParams);
+}
+
+void ObjectModel::AfterRead() {
+    std::erase_if(childObjectModelsList, [](const SavableChildObjectModel& child) { return !child.objectModel; });
+}
+
+ObjectModelPtr ObjectModel::CopyWithoutChildren(bool full) const {
+    auto copy = std::make_shared<ObjectModel>();
+    copy->objectTrackedId = objectTrackedId;
+    copy->modelProviderInternalId = modelProviderInternalId;
+    copy->transformModel = transformModel;
+    copy->IdentificationParams = full ? CloneOf(IdentificationParams) : IdentificationParams;
+    copy->childObjectModelsList.reserve(childObjectModelsList.size());
+    if (full) {
+        copy->staticMappedSavableDataList = CloneAll(staticMappedSavableDataList);
+        copy->runtimeMappedSavableDataList = CloneAll(runtimeMappedSavableDataList);
+    }
+    return copy;
+}
+
+ObjectModelPtr ObjectModel::CopyTree(bool full) const {
+    ObjectModelPtr copy = CopyWithoutChildren(full);
+    for (const auto& [child] : childObjectModelsList) {
+        copy->childObjectModelsList.push_back({child->CopyTree(full)});
+    }
+    return copy;
+}
+
+}  // namespace plonx
