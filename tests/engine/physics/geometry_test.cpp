@@ -1,0 +1,75 @@
+#include "physics_fixture.h"
+
+#include "engine/physics/geometry/area.h"
+#include "engine/physics/geometry/outline.h"
+#include "engine/physics/geometry/separation.h"
+
+namespace engine {
+namespace {
+
+TEST(Geometry, DecomposesOutlinesWithoutLosingOrAddingArea) {
+    std::vector<Vec2> star;
+    std::vector<Vec2> disc;
+    for (int i = 0; i < 24; ++i) {
+        star.push_back(DirectionOf(15.0f * static_cast<float>(i)) * (i % 2 == 0 ? 1.0f : 0.4f));
+        disc.push_back(DirectionOf(-15.0f * static_cast<float>(i)));
+    }
+    const struct {
+        const char* Name;
+        std::vector<Vec2> Outline;
+        size_t MaxPieces;
+    } cases[] = {
+        {"square with spare points", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 1},
+        {"cup", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 3},
+        {"star", star, 14},
+        {"clockwise disc", disc, 6},
+        {"line", {{0, 0}, {1, 1}, {2, 2}}, 0},
+    };
+    for (const auto& [name, outline, maxPieces] : cases) {
+        const std::vector<Convex> pieces = Decompose(outline);
+        float area = 0;
+        for (const Convex& piece : pieces) {
+            area += AreaOf(piece).Amount;
+        }
+        EXPECT_NEAR(area, std::abs(SignedArea(outline)), 1e-4) << name;
+        EXPECT_LE(pieces.size(), maxPieces) << name;
+    }
+}
+
+TEST(Geometry, MeasuresGapsAndDepths) {
+    const Convex box = Convex::Box({2, 2});
+    const Convex line = Convex::Segment({-1, 0}, {1, 0}, 0.1f);
+    const struct {
+        const char* Name;
+        Convex First;
+        Convex Second;
+        float Distance;
+        Vec2 Normal;
+    } cases[] = {
+        {"corner to corner", box.Moved({5, 6}), box, 5, {0.6f, 0.8f}},
+        {"sunk box", box.Moved({0.5f, 1.75f}), box, -0.25f, {0, 1}},
+        {"circle inside", Convex::Circle({-0.8f, 0}, 0.1f), box, -0.3f, {-1, 0}},
+        {"circles", Convex::Circle({0, -1}, 1), Convex::Circle({0, 0}, 0.5f), -0.5f, {0, -1}},
+        {"segments on one line", line.Moved({5, 0}), line, 2.8f, {1, 0}},
+        {"crossing segments", Convex::Segment({0, -0.2f}, {0, 1}, 0), line, -0.3f, {0, 1}},
+    };
+    for (const auto& [name, first, second, distance, normal] : cases) {
+        const Separation separation = Separate(first, second);
+        EXPECT_NEAR(separation.Distance, distance, 1e-4) << name;
+        EXPECT_THAT(separation.Normal, IsNear(normal)) << name;
+        EXPECT_EQ(Overlap(first, second), distance < 0) << name;
+    }
+}
+
+TEST(Geometry, FindsTheAreaBelowALevel) {
+    const Spread halfDisc = AreaBelow(Convex::Circle({0, 0}, 1), 0);
+    EXPECT_NEAR(halfDisc.Amount, Pi / 2, 1e-4);
+    EXPECT_THAT(halfDisc.Center, IsNear({0, -4 / (3 * Pi)}));
+
+    const Spread tip = AreaBelow(Convex::Box({2, 2}).Placed(RigidFrame::At({3, 0}, 45)), 0);
+    EXPECT_NEAR(tip.Amount, 2, 1e-4);
+    EXPECT_THAT(tip.Center, IsNear({3, -std::sqrt(2.0f) / 3}));
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,92 @@
+#include "physics_fixture.h"
+
+#include "engine/physics/colliders/capsule_collider.h"
+#include "engine/physics/colliders/circle_collider.h"
+#include "engine/physics/colliders/polygon_collider.h"
+#include "engine/physics/colliders/polyline_collider.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class QueryTest : public PhysicsFixture {
+protected:
+    std::vector<std::string> Names(int count) const {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back(Found[i]->GetNode().Name());
+        }
+        return names;
+    }
+
+    std::array<Ref<Collider>, 3> Found;
+    std::array<CastHit, 3> Hits;
+};
+
+TEST_F(QueryTest, ACastKeepsTheNearestCollidersEachOnce) {
+    AddBlock("Far", {20, 0});
+    AddBlock("Third", {12, 0});
+    AddBlock("Masked", {1, 0}).GetNode().SetLayer(20);
+    BoxCollider& zone = AddBlock("Zone", {3, 0});
+    zone.SetTrigger(true);
+    auto& cup = AddNode("Cup", {6, -2}).AddComponent<PolygonCollider>();
+    cup.SetPoints({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}});
+
+    ASSERT_EQ(Physics::Raycast({0, 0}, {5, 0}, INFINITY, Hits, ~MaskOf(20)), 3);
+    EXPECT_EQ(Hits[0].Collider, &zone);
+    EXPECT_EQ(Hits[1].Collider, &cup);
+    EXPECT_THAT(Hits[1].Point, IsNear({6, 0}));
+    EXPECT_THAT(Hits[1].Normal, IsNear({-1, 0}));
+    EXPECT_NEAR(Hits[2].Distance, 11.5f, 0.01f);
+
+    EXPECT_EQ(Physics::Linecast({2, 0}, {5.9f, 0}, Hits, QueryFilter::Solid()), 0);
+    EXPECT_EQ(Physics::Raycast({7.5f, 5}, {0, -1}, 9)->Distance, 6);
+    EXPECT_THAT(Physics::Raycast({3.2f, 0}, {1, 0}, 9)->Point, IsNear({3.2f, 0}));
+}
+
+TEST_F(QueryTest, ShapeCastsStopAtTheSurface) {
+    auto& rope = AddNode("Rope", {0, 0}).AddComponent<PolylineCollider>();
+    rope.SetPoints({{-1, 0}, {1, 0}});
+    rope.SetRadius(0.1f);
+    ASSERT_EQ(Physics::CircleCast({0, -3}, 0.5f, {0, 1}, 5, Hits), 1);
+    EXPECT_NEAR(Hits[0].Distance, 2.4f, 1e-3);
+    EXPECT_THAT(Hits[0].Point, IsNear({0, -0.1f}));
+
+    ASSERT_EQ(Physics::BoxCast({0.5f, 3}, {1, 1}, 45, {0, -1}, 5, Hits), 1);
+    EXPECT_NEAR(Hits[0].Distance, 2.9f - std::sqrt(0.5f), 1e-3);
+    EXPECT_EQ(Physics::CircleCast({1.7f, 3}, 0.5f, {0, -1}, 9, Hits), 0);
+    EXPECT_EQ(Physics::CircleCast({0, 0.5f}, 0.5f, {0, 0}, 9, Hits), 1);
+}
+
+TEST_F(QueryTest, OverlapsAreExactOrderedAndSeeAMoveAtOnce) {
+    Time::SetScale(0);
+    AddNode("Ball", {1.3f, 1.3f}).AddComponent<CircleCollider>();
+    AddBlock("Near", {0.7f, 0});
+    Body& mover = AddBox("Mover", {50, 0});
+    EXPECT_THAT(Names(Physics::OverlapCircle({0, 0}, 1, Found)), ElementsAre("Near"));
+
+    mover.GetNode().SetPosition({-1.2f, 0});
+    EXPECT_THAT(Names(Physics::OverlapArea({1, -1}, {-1, 1}, Found)), ElementsAre("Near", "Mover", "Ball"));
+    mover.GetNode().SetLocalScale({3, 1, 1});
+    EXPECT_THAT(Names(Physics::OverlapPoint({0, 0}, Found)), ElementsAre("Mover"));
+    mover.SetSimulated(false);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found), 0);
+}
+
+TEST_F(QueryTest, AnUnsimulatedGhostStillKnowsHowDeepItIs) {
+    BoxCollider& ground = AddGround();
+    auto& ghost = AddNode("Ghost", {0, 0.45f}).AddComponent<CapsuleCollider>();
+    Add<Body>(ghost).SetSimulated(false);
+    EXPECT_THAT(Names(Physics::OverlapCollider(ghost, Found)), ElementsAre("Ground"));
+    EXPECT_NEAR(Physics::Distance(ghost, ground), -0.05f, 1e-4);
+
+    ghost.SetEnabled(false);
+    ghost.GetNode().SetRotation(90);
+    EXPECT_NEAR(Physics::Distance(ground, ghost), 0.2f, 1e-4);
+    EXPECT_THAT(ghost.ClosestPoint({3, 0.45f}), IsNear({0.5f, 0.45f}));
+    EXPECT_THAT(ghost.ClosestPoint({0.1f, 0.4f}), IsNear({0.1f, 0.4f}));
+}
+
+} // namespace
+} // namespace engine
