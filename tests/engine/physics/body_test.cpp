@@ -1,10 +1,9 @@
-#include "physics_fixture.h"
-
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/colliders/polyline_collider.h"
 #include "engine/physics/effectors/area_effector.h"
 #include "engine/physics/effectors/buoyancy_effector.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -255,5 +254,5 @@ TEST_F(BodyTest, BodiesFloatByTheirDensityEvenInAThickLiquid) {
     EXPECT_LT(Length(feather.Velocity()), 0.5f);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

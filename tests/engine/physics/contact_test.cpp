@@ -1,10 +1,9 @@
-#include "physics_fixture.h"
-
+#include "engine/injection/container.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/colliders/polygon_collider.h"
 #include "engine/physics/joints/hinge_joint.h"
-#include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -174,5 +173,5 @@ TEST_F(ContactTest, APooledObjectComesBackAtRestAndIgnoringNothing) {
     EXPECT_THAT(second.RequireComponent<Body>().CenterOfMass(), IsNear({0, 9}));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

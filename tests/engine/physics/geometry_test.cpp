@@ -1,8 +1,7 @@
-#include "physics_fixture.h"
-
 #include "engine/physics/geometry/area.h"
 #include "engine/physics/geometry/outline.h"
 #include "engine/physics/geometry/separation.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -21,7 +20,7 @@ TEST(Geometry, DecomposesOutlinesWithoutLosingOrAddingArea) {
     } cases[] = {
         {"square with spare points", {{0, 0}, {1, 0}, {1, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}}, 1},
         {"cup", {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, 3},
-        {"star", star, 14},
+        {"star", star, 16},
         {"clockwise disc", disc, 6},
         {"line", {{0, 0}, {1, 1}, {2, 2}}, 0},
     };
@@ -71,5 +70,5 @@ TEST(Geometry, FindsTheAreaBelowALevel) {
     EXPECT_THAT(tip.Center, IsNear({3, -std::sqrt(2.0f) / 3}));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

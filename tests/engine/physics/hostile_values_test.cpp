@@ -1,5 +1,3 @@
-#include "physics_fixture.h"
-
 #include "engine/core/log.h"
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
@@ -14,6 +12,7 @@
 #include "engine/physics/joints/spring_joint.h"
 #include "engine/physics/joints/target_joint.h"
 #include "engine/physics/joints/wheel_joint.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -24,24 +23,28 @@ struct Abuse {
     void (*Apply)(Body& body, Body& neighbour, float value);
 };
 
-template <class T> T& Put(Body& body) {
+template <class T>
+T& Put(Body& body) {
     return body.GetNode().AddComponent<T>();
 }
 
-template <class T> T& Join(Body& body, Body& neighbour) {
+template <class T>
+T& Join(Body& body, Body& neighbour) {
     T& joint = Put<T>(body);
     joint.SetConnectedBody(&neighbour);
     return joint;
 }
 
-template <class T> T& Surround(Body& body) {
+template <class T>
+T& Surround(Body& body) {
     auto& area = body.GetNode().GetScene()->AddRoot("Area").AddComponent<BoxCollider>();
     area.SetSize({50, 50});
     area.SetTrigger(true);
     return area.GetNode().AddComponent<T>();
 }
 
-template <class T> T& Drive(Body& body, Body& neighbour, float value) {
+template <class T>
+T& Drive(Body& body, Body& neighbour, float value) {
     T& joint = Join<T>(body, neighbour);
     joint.SetMotor({value, value});
     joint.SetUsesMotor(true);
@@ -134,5 +137,5 @@ TEST_P(HostileValues, LeaveTheWorldFinite) {
 INSTANTIATE_TEST_SUITE_P(Physics, HostileValues,
                          testing::Values(NAN, INFINITY, -INFINITY, 3.4e38f, -3.4e38f, 9e4f, -1.0f, 0.0f, 1e-30f));
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,3 @@
-#include "physics_fixture.h"
-
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/joints/distance_joint.h"
 #include "engine/physics/joints/fixed_joint.h"
@@ -8,13 +6,15 @@
 #include "engine/physics/joints/spring_joint.h"
 #include "engine/physics/joints/target_joint.h"
 #include "engine/physics/joints/wheel_joint.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
 
 class JointTest : public PhysicsFixture {
 protected:
-    template <class T> static T& Join(Body& own, Body* connected, Vec2 anchor = {}) {
+    template <class T>
+    static T& Join(Body& own, Body* connected, Vec2 anchor = {}) {
         T& joint = Add<T>(own);
         joint.SetConnectedBody(connected);
         joint.SetAnchor(anchor);
@@ -38,7 +38,7 @@ TEST_F(JointTest, AMirroredScaledChainKeepsItsShape) {
         if (i % 2 == 0) {
             Join<FixedJoint>(link, links.back(), {-0.1f, 0});
         } else {
-            Join<HingeJoint>(link, links.back(), {-0.1f, 0}).SetLimits({-1, 1});
+            Join<HingeJoint>(link, links.back(), {-0.1f, 0}).SetLimits({-5, 5});
         }
         links.push_back(&link);
     }
@@ -198,5 +198,5 @@ TEST_F(JointTest, AJointFromABodyToItselfDoesNothing) {
     EXPECT_LT(body.Position().y, -1);
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
@@ -8,15 +11,14 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 namespace engine {
 
 /// Matches a point within a distance of another.
 inline auto IsNear(Vec2 expected, float tolerance = 0.01f) {
-    return testing::AllOf(testing::ResultOf("x", [](Vec2 v) { return v.x; }, testing::FloatNear(expected.x, tolerance)),
-                          testing::ResultOf("y", [](Vec2 v) { return v.y; }, testing::FloatNear(expected.y, tolerance)));
+    return testing::AllOf(
+        testing::ResultOf(
+            "x", [](Vec2 v) { return v.x; }, testing::FloatNear(expected.x, tolerance)),
+        testing::ResultOf("y", [](Vec2 v) { return v.y; }, testing::FloatNear(expected.y, tolerance)));
 }
 
 /// Writes down the contacts that it hears of, as "enter Ground".
@@ -61,7 +63,10 @@ protected:
     /// Its top is at height 0.
     static BoxCollider& AddGround() { return AddBlock("Ground", {0, -1}, {200, 2}); }
 
-    template <class T> static T& Add(Component& beside) { return beside.GetNode().AddComponent<T>(); }
+    template <class T>
+    static T& Add(Component& beside) {
+        return beside.GetNode().AddComponent<T>();
+    }
 
     void Step(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -72,4 +77,4 @@ protected:
     Runtime Run;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -1,9 +1,8 @@
-#include "physics_fixture.h"
-
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/colliders/polygon_collider.h"
 #include "engine/physics/colliders/polyline_collider.h"
+#include "physics_fixture.h"
 
 namespace engine {
 namespace {
@@ -88,5 +87,5 @@ TEST_F(QueryTest, AnUnsimulatedGhostStillKnowsHowDeepItIs) {
     EXPECT_THAT(ghost.ClosestPoint({0.1f, 0.4f}), IsNear({0.1f, 0.4f}));
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/effectors/effector.h"
 #include "engine/physics/simulation/sweep.h"
+#include "engine/scene/lifecycle.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,8 @@ PhysicsWorld::PhysicsWorld() : Box(ToBox(DefaultGravity)), Ground(CreateGround(B
     Box.SetContactFilter(&Filter);
     // It would be most of the cost of a heap; `Sweep` does its job for the few bodies that need it.
     Box.SetContinuousPhysics(false);
+    // It must join the frame first, so that components start before they hear of contacts.
+    Lifecycle::Get();
     Frame::On(Phase::Solve).Subscribe(this, &PhysicsWorld::Step);
     Frame::On(Phase::Contacts).Subscribe(this, &PhysicsWorld::Announce);
     Frame::On(Phase::Interpolate).Subscribe(this, &PhysicsWorld::Interpolate);

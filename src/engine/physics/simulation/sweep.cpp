@@ -16,6 +16,19 @@ constexpr float ImpactDepth = 2 * RestingDepth;
 /// Less than this is left to the solver, which spares a glancing body a halt.
 constexpr float MinCorrection = 0.01f;
 
+std::optional<Impact> FindImpact(const Convex& piece, Vec2 travel, const Convex& obstacle) {
+    const float coreRadius = piece.Thickness() / 4;
+    if (!Overlap(piece, obstacle)) {
+        return Cast(piece, travel, obstacle, std::min(ImpactDepth, coreRadius));
+    }
+    // The solver already holds off a piece that touches, but it may pivot or be dragged: its core must stay outside.
+    // One that is buried is left to be pushed out.
+    if (Overlap(Convex::Circle(piece.Middle(), 0), obstacle)) {
+        return std::nullopt;
+    }
+    return Cast(Convex::Circle(piece.Middle(), coreRadius), travel, obstacle);
+}
+
 /// Finds the earliest impact of one body's fixtures.
 class Sweeper {
 public:
@@ -34,14 +47,8 @@ public:
         if (Length(travel) <= _minTravel) {
             return;
         }
-        const Convex start = WorldShapeOf(own).Moved(-travel);
-        const Convex obstacle = WorldShapeOf(other);
-        // The solver already holds off a piece that touches; then only its middle must not be dragged through.
-        const bool wasTouching = Overlap(start, obstacle);
-        const std::optional<Impact> impact =
-            wasTouching ? Cast(Convex::Circle(start.Middle(), 0), travel, obstacle)
-                        : Cast(start, travel, obstacle, std::min(ImpactDepth, _body.Thickness() / 4));
-        if (!impact || impact->Fraction == 0 || impact->Fraction >= _fraction) {
+        const std::optional<Impact> impact = FindImpact(WorldShapeOf(own).Moved(-travel), travel, WorldShapeOf(other));
+        if (!impact || impact->Fraction >= _fraction) {
             return;
         }
         const Vec2 excess = travel * (1 - impact->Fraction);
