@@ -14,7 +14,7 @@ class Texture;
 namespace plonx {
 
 class AbstractFunctionData;
-class DragEventArgs;
+struct DragEventArgs;
 class InteractableObject;
 class ObjectController;
 

@@ -1,0 +1,31 @@
+#include "game/input_ui/lists/list_view_item.h"
+
+namespace plonx {
+
+ButtonState ListViewItem::GetVisualState() const {
+    if (!IsEnabled()) {
+        return ButtonState::Disabled;
+    }
+    if (IsSelected()) {
+        return ButtonState::Pressed;
+    }
+    return IsHovered() ? ButtonState::Hovered : ButtonState::Normal;
+}
+
+void ListViewItem::RefreshVisual() {
+    PressControl::RefreshVisual();
+    if (ContentTemplate) {
+        ContentTemplate->OnActionChanged(*this);
+    }
+}
+
+void ListViewItem::OnPressed(PressType type) {
+    BubbleEvent(type == PressType::Context ? "ListViewItemContextPressed" : "ListViewItemPressed", From::Parent);
+}
+
+void ListViewItem::OnClicked(PressType type) {
+    BubbleEvent(type == PressType::Context ? "ListViewItemContextClicked" : "ListViewItemClicked", From::Parent);
+    OnClick.Fire();
+}
+
+}  // namespace plonx

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/ui_rect.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// Anchors its own rectangle to the part of the screen that no notch hides, once, when it wakes.
+class UIAreaSafer final : public Component {
+    void Awake() override;
+};
+
+/// The same for another rectangle.
+class SavedZoneComponent final : public Component {
+public:
+    Ref<UiRect> _rectTransform;
+
+private:
+    void Awake() override;
+};
+
+}  // namespace plonx
