@@ -106,20 +106,15 @@ void AppendHalfHull(std::span<const Vec2> sorted, Contour& hull) {
 }
 
 void CutCorners(Contour& hull, std::size_t maxPoints) {
-    constexpr float NegligibleShare = 0.001f;
-    const float negligible = SignedArea(hull) * NegligibleShare;
-    while (hull.size() > 3) {
-        const auto loss = [&](std::size_t i) {
-            return Turn(hull[(i + hull.size() - 1) % hull.size()], hull[i], hull[(i + 1) % hull.size()]) / 2;
-        };
+    const auto loss = [&](std::size_t i) {
+        return Turn(hull[(i + hull.size() - 1) % hull.size()], hull[i], hull[(i + 1) % hull.size()]);
+    };
+    while (hull.size() > std::max<std::size_t>(maxPoints, 3)) {
         std::size_t least = 0;
         for (std::size_t i = 1; i < hull.size(); ++i) {
             if (loss(i) < loss(least)) {
                 least = i;
             }
-        }
-        if (hull.size() <= maxPoints && loss(least) > negligible) {
-            return;
         }
         hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(least));
     }
@@ -170,6 +165,8 @@ Contour ConvexHull(std::vector<Vec2> points, std::size_t maxPoints) {
     AppendHalfHull(points, hull);
     std::ranges::reverse(points);
     AppendHalfHull(points, hull);
+    // Tracing blunts a square corner into two points less than a pixel apart.
+    hull = SimplifyContour(hull, 1);
     CutCorners(hull, maxPoints);
     return hull;
 }

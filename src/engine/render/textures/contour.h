@@ -20,7 +20,8 @@ std::vector<Contour> TraceContours(const Texture& texture);
 /// Fewer points that stay within `tolerance` of the contour.
 Contour SimplifyContour(const Contour& contour, float tolerance);
 
-/// The anticlockwise convex hull, with its least telling corners cut off until at most `maxPoints` are left.
+/// The anticlockwise convex hull of pixel positions, with its least telling corners cut off until at most `maxPoints`
+/// are left.
 Contour ConvexHull(std::vector<Vec2> points, std::size_t maxPoints);
 
 }  // namespace engine

@@ -1,0 +1,131 @@
+#include <algorithm>
+
+#include "engine/render/renderers/sprite_mask.h"
+#include "render_fixture.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using SpriteDrawing = RenderTest;
+
+constexpr const char* Circle = R"(<circle cx="20" cy="20" r="20" fill="#f00"/>)";
+constexpr const char* RedThenBlue = R"(<path d="M0 0h20v40H0z" fill="#f00"/><path d="M20 0h20v40H20z" fill="#00f"/>)";
+
+SpriteRenderer& Show(Node& node, SpritePtr sprite) {
+    auto& renderer = node.AddComponent<SpriteRenderer>();
+    renderer.SetSprite(std::move(sprite));
+    return renderer;
+}
+
+TEST_F(SpriteDrawing, PivotFlipAndTint) {
+    SpriteRenderer& sprite = Show(AddNode({50, 50}), Art(RedThenBlue, {.Pivot = {0, 0}}));
+    Shoot();
+    EXPECT_TRUE(Shows(55, 55, Red));
+    EXPECT_TRUE(Shows(85, 85, Blue));
+    EXPECT_TRUE(Shows(45, 55, Black));
+
+    sprite.FlipX = true;
+    sprite.Color = White.WithAlpha(0.5f);
+    Shoot();
+    EXPECT_TRUE(Shows(45, 55, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(55, 55, Black));
+    EXPECT_EQ(sprite.Bounds(), (Rect{{10, 50}, {50, 90}}));
+}
+
+TEST_F(SpriteDrawing, StaysSharpWhenZoomedIn) {
+    Show(AddNode({50, 50}), Art(RedThenBlue));
+    Shoot();
+    _camera.OrthographicSize = 12.5f;
+    Shoot();
+    EXPECT_TRUE(Shows(49, 50, Red));
+    EXPECT_TRUE(Shows(50, 50, Blue));
+}
+
+TEST_F(SpriteDrawing, SlicedKeepsItsBorderWhileTiledAndScrolledRepeat) {
+    const auto* framed = R"(<path d="M0 0h40v40H0z" fill="#f00"/><path d="M5 5h30v30H5z" fill="#00f"/>)";
+    SpriteRenderer& sprite = Show(AddNode({50, 50}), Art(framed, {.Border = SpriteBorder::All(8)}));
+    sprite.SetSize(Vec2{100, 100});
+    sprite.Fill = SpriteFill::Sliced;
+    Shoot();
+    EXPECT_TRUE(Shows(3, 50, Red));
+    EXPECT_TRUE(Shows(7, 50, Blue));
+
+    sprite.SetSprite(Art(RedThenBlue));
+    sprite.Fill = SpriteFill::Tiled;
+    Shoot();
+    EXPECT_TRUE(Shows(50, 50, Red));
+    EXPECT_TRUE(Shows(70, 50, Blue));
+
+    sprite.Material.TextureOffset = {0.5f, 0};
+    Shoot();
+    EXPECT_TRUE(Shows(50, 50, Blue));
+}
+
+TEST_F(SpriteDrawing, MaskClipsChildrenByItsCutoff) {
+    Node& host = AddNode({50, 50});
+    auto& mask = host.AddComponent<SpriteMask>();
+    mask.Sprite = Art(R"(<circle cx="20" cy="20" r="20" opacity="0.6"/>)");
+    // This lies beside the mask in the atlas, and must not act as part of it.
+    Show(AddNode({0, 0}), Art(RedThenBlue)).SortingOrder = 1;
+    AddBox(host.AddChild("Decal"), {200, 200}, Green).Masked = true;
+    Shoot();
+    EXPECT_TRUE(Shows(66, 50, Green));
+    EXPECT_TRUE(Shows(67, 67, Black));
+    EXPECT_TRUE(Shows(90, 50, Black));
+
+    mask.AlphaCutoff = 0.7f;
+    Shoot();
+    EXPECT_TRUE(Shows(50, 50, Black));
+}
+
+TEST_F(SpriteDrawing, SilhouetteHolesHiddenDiscAndBurnCombine) {
+    SpriteRenderer& sprite = Show(AddNode({50, 50}), Art(Circle));
+    sprite.Material = Material::Silhouette();
+    sprite.Color = Green;
+    sprite.Material.HideFromPosition = {10, 0};
+    sprite.Material.HideDistance = 5;
+    const TexturePtr holes = Texture::Create(16, 8, {.Format = PixelFormat::Alpha});
+    holes->Fill(Color32::From(White));
+    sprite.Holes = {holes, {8, 0, 8, 8}, 0.5f};
+    Shoot();
+    EXPECT_TRUE(Shows(37, 47, Green));
+    EXPECT_TRUE(Shows(60, 50, Black));
+    EXPECT_TRUE(Shows(68, 68, Black));
+
+    holes->SetPixel(9, 3, {});
+    holes->Apply();
+    sprite.Material.StartBurning = sprite.Material.StopBurning = 1;
+    _camera.Background = Blue;
+    Shoot();
+    EXPECT_TRUE(Shows(37, 47, Blue));
+    EXPECT_TRUE(Shows(60, 50, Blue));
+    EXPECT_LT(std::max(_shot->Pixel(50, 62).G, _shot->Pixel(50, 62).B), 80);
+
+    sprite.Material.HideDistance = 2147483648.0f;
+    Shoot();
+    EXPECT_TRUE(Shows(50, 62, Blue));
+}
+
+TEST_F(SpriteDrawing, CrowdWithItsOwnMasksSharesDrawCallsAndSkipsWhatIsOffScreen) {
+    const std::array layers{Art(Circle), Art(RedThenBlue)};
+    for (int figure = 0; figure < 50; ++figure) {
+        Node& root = AddNode({50, figure < 40 ? 50 : 500});
+        root.SetLocalScale({0.1f, 0.1f, 1});
+        root.AddComponent<SortingGroup>();
+        const TexturePtr holes = Texture::Create(8, 8, {.Format = PixelFormat::Alpha});
+        for (std::size_t part = 0; part < 8; ++part) {
+            SpriteRenderer& layer = Show(root.AddChild("Layer"), layers[part % 2]);
+            layer.Material.StartBurning = static_cast<float>(part) / 8;
+            if (part % 3 == 0) {
+                layer.Holes = {holes, {0, 0, 8, 8}};
+            }
+        }
+    }
+    const DrawList& frame = Rendering::Get().BuildFrame();
+    EXPECT_EQ(frame.DrawCalls(), 40u / DrawList::SlotCount);
+    EXPECT_EQ(frame.Vertices().size(), 40u * 8 * 4);
+}
+
+}  // namespace
+}  // namespace engine
