@@ -171,23 +171,17 @@ std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const 
     const float pixels = BoundsArea(vertices) * std::abs(toPixels.Determinant());
     Batch& batch = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);
 
-    Vertex placed{.Hide = NotHidden,
-                  .Color = Premultiplied(paint.Tint, paint.Additive),
-                  .Modes = {Claim(batch.Images, paint.Texture), Claim(batch.Masks, paint.Mask),
-                            static_cast<std::uint8_t>(paint.Shading), paint.Lit},
-                  .Amounts = {ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff), 0}};
-    const Color32 tint = placed.Color;
+    const Color32 tint = Premultiplied(paint.Tint, paint.Additive);
+    const std::array<std::uint8_t, 4> modes{Claim(batch.Images, paint.Texture), Claim(batch.Masks, paint.Mask),
+                                            static_cast<std::uint8_t>(paint.Shading), paint.Lit};
+    const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (const MeshVertex& vertex : vertices) {
-        placed.Pixel = toPixels.Point(vertex.Position);
-        placed.Uv = vertex.Uv;
-        placed.MaskUv = vertex.MaskUv;
-        placed.Local = vertex.Position;
-        placed.Color = vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive);
-        if (paint.HideRadius > 0) {
-            placed.Hide = (vertex.Position - paint.HideCenter) / paint.HideRadius;
-        }
-        _vertices.push_back(placed);
+        _vertices.emplace_back(
+            toPixels.Point(vertex.Position), vertex.Uv, vertex.MaskUv, vertex.Position,
+            paint.HideRadius > 0 ? (vertex.Position - paint.HideCenter) / paint.HideRadius : NotHidden,
+            vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive), modes,
+            amounts);
     }
     return first;
 }

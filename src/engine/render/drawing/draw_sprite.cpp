@@ -91,6 +91,11 @@ Piece Clipped(const Piece& piece, int axis, float limit, float side) {
     return kept;
 }
 
+Rect GrownByShare(const Rect& rect, Vec2 share) {
+    const Vec2 margin = rect.Size() * share;
+    return {rect.Min - margin, rect.Max + margin};
+}
+
 void DrawPiece(DrawList& list, const Rect& area, const Rect& uv, const std::optional<MaskPlacement>& mask,
                const Affine& transform, const Paint& paint) {
     std::array<MeshVertex, 4> quad = QuadCorners(area, uv);
@@ -124,9 +129,19 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
                    Paint& paint) {
+    const Vec2 pixelSize = layout.Area.Size() / sprite.PixelSize();
+    const float magnification = list.PixelScale(transform) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
+    const SpriteImage image = sprite.Image(magnification);
+    paint.Texture = image.Texture;
+    const Vec2 margin = image.Margin / sprite.PixelSize();
+    DrawPiece(list, GrownByShare(layout.Area, margin), GrownByShare(image.Uv, margin), layout.Mask, transform, paint);
+}
+
+void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                Paint& paint) {
     const Rect& area = layout.Area;
     const Vec2 pixels = sprite.PixelSize();
-    const SpriteBorder border = layout.Fill == SpriteFill::Sliced ? sprite.Border() : SpriteBorder{};
+    const SpriteBorder& border = sprite.Border();
     Cuts columns(area.Min.x, area.Max.x, pixels.x, border.Left, border.Right, layout.UnitsPerPixel);
     Cuts rows(area.Min.y, area.Max.y, pixels.y, border.Bottom, border.Top, layout.UnitsPerPixel);
 
@@ -162,6 +177,8 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout
     }
     if (layout.Fill == SpriteFill::Tiled || layout.UvOffset != Vec2{}) {
         DrawRepeating(list, sprite, layout, transform, paint);
+    } else if (layout.Fill == SpriteFill::Sliced) {
+        DrawSliced(list, sprite, layout, transform, paint);
     } else {
         DrawStretched(list, sprite, layout, transform, paint);
     }

@@ -21,8 +21,8 @@ constexpr float TolerableEnlargement = 1.15f;
 constexpr int MaxPicturePixels = 6'000'000;
 constexpr std::size_t PixelBudget = 56'000'000;
 
-float ScaleOf(int level) {
-    return std::ldexp(1.0f, OwnSizeLevel - level);
+constexpr float ScaleOf(int level) {
+    return float{1 << OwnSizeLevel} / static_cast<float>(1 << level);
 }
 
 PixelSize SizeAt(const VectorPicture& picture, int level) {
