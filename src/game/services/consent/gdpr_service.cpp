@@ -3,8 +3,8 @@
 #include "engine/net/http.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/json.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
+#include "game/app/utilities/player_prefs_extensions.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
@@ -25,30 +25,30 @@ std::string GDPRService::GeolocationAddress() {
 }
 
 bool GDPRService::PrivacyAccepted() const {
-    return Preferences::GetInt(PrivacyAcceptedKey) == 1;
+    return PlayerPrefsExtensions::GetBool(PrivacyAcceptedKey);
 }
 
 void GDPRService::SetPrivacyAccepted(bool value) {
-    Preferences::SetInt(PrivacyAcceptedKey, value);
+    PlayerPrefsExtensions::SetBool(PrivacyAcceptedKey, value);
     AnalyticsManager::SetConsentStatus(value);
     VMREventsHelper::SendTouAccept(value);
 }
 
 bool GDPRService::PersonalAds() const {
-    return Preferences::GetInt(PersonalAdsKey) == 1;
+    return PlayerPrefsExtensions::GetBool(PersonalAdsKey);
 }
 
 void GDPRService::SetPersonalAds(bool value) {
-    Preferences::SetInt(PersonalAdsKey, value);
+    PlayerPrefsExtensions::SetBool(PersonalAdsKey, value);
     VMREventsHelper::SendAdConsentChange(!value);
 }
 
 bool GDPRService::TutorialEnded() const {
-    return Preferences::GetInt(TutorialEndedKey) == 1;
+    return PlayerPrefsExtensions::GetBool(TutorialEndedKey);
 }
 
 void GDPRService::SetTutorialEnded(bool value) {
-    Preferences::SetInt(TutorialEndedKey, value);
+    PlayerPrefsExtensions::SetBool(TutorialEndedKey, value);
 }
 
 void GDPRService::GdprAccpted() {

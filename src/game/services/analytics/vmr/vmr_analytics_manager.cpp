@@ -1,6 +1,6 @@
 #include "game/services/analytics/vmr/vmr_analytics_manager.h"
 
-#include "engine/storage/preferences.h"
+#include "game/app/utilities/player_prefs_extensions.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
 
 namespace plonx {
@@ -36,10 +36,10 @@ void VmrAnalyticsManager::FirstModUpload() {
 }
 
 bool VmrAnalyticsManager::CheckFirstTimeEvent(const std::string& key) {
-    if (engine::Preferences::GetInt(key) == 1) {
+    if (PlayerPrefsExtensions::GetBool(key)) {
         return false;
     }
-    engine::Preferences::SetInt(key, 1);
+    PlayerPrefsExtensions::SetBool(key, true);
     return true;
 }
 

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "authored/screens/kit/ui_builder.h"
+#include "engine/input/input.h"
+#include "engine/render/textures/image_codec.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "support/player.h"
+#include "support/script_runner.h"
+
+namespace plonx {
+namespace {
+
+constexpr const char* Ok = R"({"ok":true})";
+
+class ScriptRunnerTest : public testing::Test {
+protected:
+    void BuildScreen(Scene& scene) {
+        const auto screen = UiBuilder::Screen(scene.AddRoot("Screen"));
+        const auto button = screen.Button("GoButton", "Go on").Size(400, 200).At(Align::TopLeft);
+        button.Get<UiButton>().OnClick.Subscribe(&scene, [this] { clickFrames.push_back(Time::FrameCount()); });
+    }
+
+    void Start() {
+        Scenes::SetActive(Scenes::Create("Stage", [this](Scene& scene) { BuildScreen(scene); }));
+    }
+
+    std::string Run(const std::string& line) { return runner.Run(line).Text(); }
+
+    std::vector<std::int64_t> clickFrames;
+    Player player{{.Width = 640, .Height = 360, .Start = [this] { Start(); }}};
+    ScriptRunner runner{player};
+};
+
+TEST_F(ScriptRunnerTest, PressesControlsByNameTextOrTheListedPoint) {
+    Run("wait 0.1");
+    EXPECT_EQ(Run("controls"), R"({"ok":true,"controls":[{"name":"GoButton","text":"Go on","x":67,"y":33}]})");
+    for (const char* line : {"tap GoButton", "  tap Go on \r", "tap 67 33", "drag 67 33 600 300 0.1"}) {
+        EXPECT_EQ(Run(line), Ok) << line;
+    }
+
+    EXPECT_EQ(clickFrames.size(), 3u);
+    EXPECT_EQ(runner.Run("state").Find("scene")->AsString(), "Stage");
+    EXPECT_FALSE(runner.HasFailed());
+}
+
+TEST_F(ScriptRunnerTest, FingersKeysAndTheWheelTakeOneFrameEach) {
+    Run("down 3 10 20");
+    Run("move 3 30 20");
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches()[0].Position, Vec2(30, 340));
+    Run("key Left down");
+    Run("wheel -2");
+
+    EXPECT_TRUE(Input::IsKeyHeld(Key::Left));
+    EXPECT_EQ(Input::Wheel(), -2);
+    EXPECT_EQ(Time::FrameCount(), 4);
+}
+
+TEST_F(ScriptRunnerTest, BadCommandAnswersWithAnErrorAndRunsNoFrame) {
+    for (const char* line :
+         {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "down 6 1 1", "down 0.5 1 1", "up 0", "move 0 1 1",
+          "tap", "tap Nothing \xff", "key f13 down", "key w sideways", "drag 1 2 3 4"}) {
+        EXPECT_THAT(Run(line), testing::StartsWith(R"({"ok":false,"error":")")) << line;
+    }
+    EXPECT_EQ(Time::FrameCount(), 0);
+    EXPECT_TRUE(runner.HasFailed());
+}
+
+TEST_F(ScriptRunnerTest, ShotWritesTheScreen) {
+    const std::filesystem::path file = player.DataFolder() / "a shot.png";
+    Run("wait 0.1");
+    ASSERT_EQ(Run("shot " + file.string()), Ok);
+
+    const std::string png = ReadFile(file).value();
+    EXPECT_EQ(DecodeImage(std::vector<std::uint8_t>(png.begin(), png.end()))->Size(), Vec2(640, 360));
+}
+
+TEST_F(ScriptRunnerTest, MonkeyPressesRealControlsAndRepeatsItselfForOneSeed) {
+    Monkey(player, 5).Play(10);
+    const auto first = std::exchange(clickFrames, {});
+    player.Restart();
+    Monkey(player, 5).Play(10);
+
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(clickFrames, first);
+    EXPECT_FALSE(player.IsDown(0));
+}
+
+}  // namespace
+}  // namespace plonx
