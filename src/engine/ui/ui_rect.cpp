@@ -136,6 +136,7 @@ Vec2 UiRect::OriginIn(const Rect& parent) const {
 }
 
 void UiRect::Settle() {
+    // A new parent that left the local position alone counts as keeping the local pose, and so the anchored position.
     _origin = OriginIn(ParentRect());
     Place(AnchoredPosition());
 }
