@@ -34,7 +34,10 @@ protected:
     }
 
     static int RedAt(Vec2 point) {
-        return Rendering::Get().CaptureScreen()->Pixel(RoundToInt(Middle.x + point.x), RoundToInt(Middle.y + point.y)).R;
+        return Rendering::Get()
+            .CaptureScreen()
+            ->Pixel(RoundToInt(Middle.x + point.x), RoundToInt(Middle.y + point.y))
+            .R;
     }
 
     /// The rectangle around the reddened pixels.

@@ -9,6 +9,8 @@ constexpr float ButtonWidth = 288;
 constexpr float WideControl = 400;
 constexpr float ButtonPressedScale = 0.96f;
 constexpr float SmallIcon = 40;
+/// As a fraction of the cell.
+constexpr float IconInset = 0.14f;
 constexpr float SliderTrack = 16;
 constexpr float SliderHandle = 56;
 constexpr float ScrollbarThickness = 8;
@@ -33,6 +35,11 @@ void AccentWhenSelected(Control& control, const UiBuilder& cell) {
 
 void OutlineWhenSelected(Control& control, const UiBuilder& frame, Color normal) {
     TintWhenSelected(control, frame.Outline(normal), theme::Accent);
+}
+
+UiBuilder CellButton(const UiBuilder& cell) {
+    AccentWhenSelected(cell.Clickable().Get<UiButton>(), cell);
+    return cell;
 }
 
 /// A control that needs its parts when it wakes is built hidden, in case its parent is live already.
@@ -89,7 +96,10 @@ UiBuilder FieldMark(const UiBuilder& area, std::string name, Color color) {
 
 UiBuilder UiBuilder::TextCell(std::string name, std::string_view text, Color color) const {
     const UiBuilder cell = Child(std::move(name)).Size(ButtonWidth, theme::TouchSize).Background(color);
-    ShowRounded(cell.Get<UiImage>(), RoundedShape::Raised, theme::CellRadius);
+    // On a plain cell the lip would vanish into the panel, and the cell would only look shorter than its neighbours.
+    if (color != theme::Cell) {
+        ShowRounded(cell.Get<UiImage>(), RoundedShape::Raised, theme::CellRadius);
+    }
     cell.Label(text, theme::BodyText, theme::TextOn(color)).Fill({theme::Gap, theme::Gap, 0, 4});
     return cell;
 }
@@ -97,8 +107,7 @@ UiBuilder UiBuilder::TextCell(std::string name, std::string_view text, Color col
 UiBuilder UiBuilder::IconCell(std::string name, std::string_view icon, Color color) const {
     const UiBuilder cell = Child(std::move(name)).Size(theme::TouchSize, theme::TouchSize).Background(color);
     // By anchors, so that the icon grows with the cell.
-    const float inset = (1 - (theme::IconSize / theme::TouchSize)) / 2;
-    cell.Icon(icon, theme::IconSize, theme::TextOn(color)).Between(Vec2(inset), Vec2(1 - inset));
+    cell.Icon(icon, theme::IconSize, theme::TextOn(color)).Between(Vec2(IconInset), Vec2(1 - IconInset));
     return cell;
 }
 
@@ -117,11 +126,11 @@ UiBuilder UiBuilder::Selectable(bool on, ToggleGroup* group) const {
 }
 
 UiBuilder UiBuilder::Button(std::string name, std::string_view text, Color color) const {
-    return TextCell(std::move(name), text, color).Clickable();
+    return CellButton(TextCell(std::move(name), text, color));
 }
 
 UiBuilder UiBuilder::IconButton(std::string name, std::string_view icon, Color color) const {
-    return IconCell(std::move(name), icon, color).Clickable();
+    return CellButton(IconCell(std::move(name), icon, color));
 }
 
 UiBuilder UiBuilder::Switch(std::string name, bool on) const {

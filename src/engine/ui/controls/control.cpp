@@ -10,8 +10,10 @@ bool Control::IsUsable() const {
 }
 
 void Control::SetSelected(bool selected) {
-    _selected = selected;
-    ApplyTints();
+    if (selected != _selected) {
+        _selected = selected;
+        ApplyTints();
+    }
 }
 
 void Control::OnPointerDown(const PointerEvent& /*event*/) {
@@ -25,7 +27,9 @@ void Control::OnPointerUp(const PointerEvent& /*event*/) {
 }
 
 void Control::OnEnable() {
-    ApplyTints();
+    if (_selected) {
+        ApplyTints();
+    }
 }
 
 void Control::OnDisable() {

@@ -25,7 +25,7 @@ public:
     bool Interactable = true;
     /// The size at which it is drawn while pressed.
     float PressedScale = 1;
-    /// Applied when it is enabled and when its selected state changes.
+    /// Applied when the selected state changes, and when it is enabled while selected.
     std::vector<SelectionTint> SelectionTints;
 
     /// Whether it is enabled and interactable, and every group above it is too.

@@ -102,7 +102,10 @@ void UiImage::Draw(DrawList& list, const Affine& transform, engine::Color color)
     if (!(amount > 0) || area.Width() <= 0 || area.Height() <= 0 || !list.IsVisible(area, transform)) {
         return;
     }
-    if (sprite && PreserveAspect) {
+    if (PreserveAspect) {
+        if (!sprite) {
+            return;
+        }
         area = FittedInside(area, sprite->PixelSize());
     }
     const Paint paint{.Tint = color};

@@ -15,7 +15,7 @@ public:
     SpritePtr Sprite;
     /// Shown in place of `Sprite` while it is set.
     SpritePtr OverrideSprite;
-    /// Fits the sprite inside the rectangle, centred, instead of stretching it.
+    /// Fits the sprite inside the rectangle, centred, instead of stretching it. Without a sprite nothing is drawn.
     bool PreserveAspect = false;
     /// Units to one pixel of a sliced sprite's border.
     float BorderScale = 1;

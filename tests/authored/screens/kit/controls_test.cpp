@@ -206,7 +206,8 @@ TEST_F(Controls, ScrollViewFollowsTheWheelTheBarAndItsContent) {
 }
 
 TEST_F(Controls, DropdownOpensOverItsMaskWhereThereIsRoom) {
-    const UiBuilder dropdown = Ui.Child("Mask").Size(400, 88).At(Align::Bottom).Clipped().Dropdown("D", {"A", "B", "C"});
+    const UiBuilder dropdown =
+        Ui.Child("Mask").Size(400, 88).At(Align::Bottom).Clipped().Dropdown("D", {"A", "B", "C"});
     Record(dropdown.Get<UiDropdown>().OnValueChanged, "picked");
     Record(Ui.Button("Other", "Other").At(Align::Top).Get<UiButton>().OnClick, "other");
 
