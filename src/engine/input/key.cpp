@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"a", Key::A},
     {"c", Key::C},
     {"d", Key::D},
+    {"j", Key::J},
     {"s", Key::S},
     {"v", Key::V},
     {"w", Key::W},

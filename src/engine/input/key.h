@@ -24,6 +24,7 @@ enum class Key {
     A,
     C,
     D,
+    J,
     S,
     V,
     W,

@@ -38,6 +38,7 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_a, Key::A},
     {SDLK_c, Key::C},
     {SDLK_d, Key::D},
+    {SDLK_j, Key::J},
     {SDLK_s, Key::S},
     {SDLK_v, Key::V},
     {SDLK_w, Key::W},

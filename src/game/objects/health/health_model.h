@@ -48,4 +48,9 @@ public:
     void Members(Archive& saved) override;
 };
 
+/// The asset that holds the default health of a kind of object.
+struct HealthInitializationModelContainer {
+    std::shared_ptr<HealthInitializationModel> Model = std::make_shared<HealthInitializationModel>();
+};
+
 }  // namespace plonx

@@ -1,0 +1,157 @@
+#include "authored/catalogue/living/ragdoll_movements.h"
+
+#include <utility>
+
+namespace plonx::movements {
+namespace {
+
+using puppet::AimingArm;
+using puppet::Movement;
+using puppet::Pose;
+
+/// The poses, and then the same with front and back limbs exchanged.
+std::vector<Pose> OnBothSides(const std::vector<Pose>& half) {
+    std::vector<Pose> poses = half;
+    for (Pose pose : half) {
+        std::swap(pose.FrontArm, pose.BackArm);
+        std::swap(pose.FrontLeg, pose.BackLeg);
+        poses.push_back(pose);
+    }
+    return poses;
+}
+
+}  // namespace
+
+Movement Idle() {
+    return {3.6f, {{}, {.Head = 2, .FrontArm = {-12, 5, 8}, .BackArm = {16, 32, 35}}}};
+}
+
+Movement Walk() {
+    return {0.9f, OnBothSides({
+                      {.Chest = -4,
+                       .FrontArm = {-26, -12, -8},
+                       .BackArm = {24, 55, 60},
+                       .FrontLeg = {24, 18, 12},
+                       .BackLeg = {-18, -28, -18}},
+                      {.Chest = -5,
+                       .Head = -2,
+                       .FrontArm = {-14, 0, 2},
+                       .BackArm = {12, 38, 42},
+                       .FrontLeg = {16, 2, 0},
+                       .BackLeg = {-6, -58, -35}},
+                      {.Chest = -3,
+                       .FrontArm = {12, 36, 40},
+                       .BackArm = {-14, 0, 2},
+                       .FrontLeg = {-4, -12, 0},
+                       .BackLeg = {30, -18, -5}},
+                  })};
+}
+
+Movement Crouch() {
+    return {1,
+            {{.Hip = -14,
+              .Chest = -26,
+              .Head = -4,
+              .FrontArm = {12, 70, 75},
+              .BackArm = {30, 85, 90},
+              .FrontLeg = {58, -40, 0},
+              .BackLeg = {72, -26, 0}}}};
+}
+
+Movement Sit() {
+    return {1,
+            {{.Hip = 4,
+              .Chest = -6,
+              .FrontArm = {18, 68, 72},
+              .BackArm = {34, 84, 88},
+              .FrontLeg = {100, 74, 55},
+              .BackLeg = {112, 62, 35}}}};
+}
+
+Movement Lie() {
+    return {1,
+            {{.Hip = 90,
+              .Chest = 86,
+              .Head = 72,
+              .FrontArm = {84, 92, 92},
+              .BackArm = {88, 110, 110},
+              .FrontLeg = {86, 84, 75},
+              .BackLeg = {108, 56, 40}}}};
+}
+
+Movement Dance() {
+    const Pose down{.Hip = -5,
+                    .Chest = -8,
+                    .Head = -10,
+                    .Jaw = 8,
+                    .FrontArm = {-35, 50, 55},
+                    .BackArm = {35, 120, 125},
+                    .FrontLeg = {22, -24, 0},
+                    .BackLeg = {32, -14, 0}};
+    const Pose kick{.Hip = 4,
+                    .Chest = 8,
+                    .Head = 12,
+                    .Jaw = 18,
+                    .FrontArm = {-65, -20, -15},
+                    .BackArm = {125, 165, 170},
+                    .FrontLeg = {10, -18, 0},
+                    .BackLeg = {62, 20, 10}};
+    const Pose cheer{.Hip = 4,
+                     .Chest = 6,
+                     .Head = 10,
+                     .Jaw = 18,
+                     .FrontArm = {105, 150, 155},
+                     .BackArm = {-45, 10, 15},
+                     .FrontLeg = {58, 14, 10},
+                     .BackLeg = {10, -18, 0}};
+    return {1.5f, {down, kick, down, cheer}};
+}
+
+Movement Wave() {
+    return {0.7f,
+            {{.Head = 5, .Jaw = 10, .BackArm = {105, 122, 110}}, {.Head = 7, .Jaw = 14, .BackArm = {110, 165, 180}}}};
+}
+
+Movement Eat() {
+    return {0.4f, {{.Head = -4, .BackArm = {50, 140, 155}}, {.Head = 4, .Jaw = 22, .BackArm = {56, 150, 170}}}};
+}
+
+Movement Burn() {
+    return {0.5f, OnBothSides({
+                      {.Chest = 6,
+                       .Head = 18,
+                       .Jaw = 24,
+                       .FrontArm = {150, 195, 205},
+                       .BackArm = {75, 130, 120},
+                       .FrontLeg = {52, -12, -10},
+                       .BackLeg = {0, -4, 0}},
+                      {.Chest = -4,
+                       .Head = 4,
+                       .Jaw = 14,
+                       .FrontArm = {120, 135, 125},
+                       .BackArm = {110, 180, 195},
+                       .FrontLeg = {8, -6, 0},
+                       .BackLeg = {8, -6, 0}},
+                  })};
+}
+
+Movement Drive() {
+    return {1,
+            {{.Hip = 6,
+              .FrontArm = {48, 88, 90},
+              .BackArm = {56, 96, 98},
+              .FrontLeg = {88, 18, 15},
+              .BackLeg = {94, 26, 20}}}};
+}
+
+Movement Recoil() {
+    return {0.2f, {{.FrontArm = {50, 112, 104}}, {.FrontArm = {58, 106, 96}}, {.FrontArm = AimingArm}}, false};
+}
+
+Movement Reload() {
+    const Pose reach{.FrontArm = {28, 120, 128}, .BackArm = {-8, 40, 50}};
+    const Pose load{.FrontArm = {32, 124, 134}, .BackArm = {20, 108, 125}};
+    return {0.8f, {reach, reach, load, load, {.FrontArm = AimingArm}}, false};
+}
+
+}  // namespace plonx::movements

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "authored/catalogue/living/ragdoll_puppet.h"
+
+/// How a character moves, pose by pose.
+namespace plonx::movements {
+
+puppet::Movement Idle();
+puppet::Movement Walk();
+puppet::Movement Crouch();
+puppet::Movement Sit();
+puppet::Movement Lie();
+puppet::Movement Dance();
+puppet::Movement Wave();
+puppet::Movement Eat();
+puppet::Movement Burn();
+puppet::Movement Drive();
+puppet::Movement Recoil();
+puppet::Movement Reload();
+
+}  // namespace plonx::movements

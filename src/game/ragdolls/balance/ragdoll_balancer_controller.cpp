@@ -1,0 +1,86 @@
+#include "game/ragdolls/balance/ragdoll_balancer_controller.h"
+
+#include <algorithm>
+
+#include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/teams/team_member.h"
+#include "game/ragdolls/animation/ragdoll_animation_controller.h"
+#include "game/ragdolls/balance/ground_tracker.h"
+#include "game/ragdolls/balance/ragdoll_hip_controller.h"
+#include "game/ragdolls/balance/ragdoll_part_balancer.h"
+#include "game/ragdolls/equipment/ragdoll_equipment_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller.h"
+#include "game/ragdolls/ragdoll_links.h"
+#include "game/ragdolls/ragdoll_scale.h"
+#include "game/ragdolls/skeleton/ragdoll_bone_controller.h"
+#include "game/ragdolls/skeleton/ragdoll_flipper.h"
+
+namespace plonx {
+
+void RagdollBalancerController::Validate() {
+    LinkAllBelow(GetNode(), ragdollPartBalancers);
+    LinkAllBelow(GetNode(), groundTrackers);
+    LinkBelow(GetNode(), ragdollHipController);
+    LinkBelow(GetNode(), animationController);
+    FillFromNode(RagdollFlipper);
+    FillFromNode(ragdollHealthController);
+    FillFromNode(teamMember);
+    FillFromNode(ObjectScaleController);
+    FillFromNode(CollisionController);
+    FillFromNode(EquipmentController);
+    if (!rootTransform && !GetNode().Children().empty()) {
+        rootTransform = GetNode().Children().front();
+    }
+}
+
+void RagdollBalancerController::Awake() {
+    BaseObjectComponent::Awake();
+    ResetBalanceForce();
+    RegisterBones();
+    ragdollHealthController->OnHealthEnded.Subscribe(this, [this] { ChangeIsEnabledState(false); });
+    ragdollHealthController->OnHealthRestored.Subscribe(this, [this] { ChangeIsEnabledState(true); });
+}
+
+void RagdollBalancerController::RegisterBones() {
+    for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
+        auto& bone = balancer->GetNode().RequireComponent<RagdollBoneController>();
+        if (!_boneControllers.emplace(bone.boneType, bone).second) {
+            Log::Error("Bone controller with type {0} already exists", NameOf(bone.boneType));
+        }
+    }
+}
+
+void RagdollBalancerController::Start() {
+    CollisionController->IgnoreSelfCollisions(true, true);
+}
+
+void RagdollBalancerController::FixedUpdate() {
+    if (!_isBalancing || !_frameSkipped || !CanUpdateBalancers()) {
+        return;
+    }
+    const float force = _currentBalanceForce / MeanScaleOf(*ObjectScaleController);
+    for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
+        balancer->Rotate(force);
+    }
+    ragdollHipController->TryRaycastAndAdjustHipYPosition();
+}
+
+bool RagdollBalancerController::IsOnGround() const {
+    return std::ranges::any_of(groundTrackers, [](const Ref<GroundTracker>& tracker) { return tracker->IsOnGround(); });
+}
+
+bool RagdollBalancerController::CanUpdateBalancers() const {
+    return EquipmentController->WeaponEquipmentState() == RagdollEquipmentState::Weapon || IsOnGround();
+}
+
+void RagdollBalancerController::ChangeIsEnabledState(bool isEnabled) {
+    // The component itself stays on: a ragdoll that is loaded dead must still start, or its bones would collide.
+    _isBalancing = isEnabled;
+    if (!isEnabled) {
+        for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
+            balancer->EnableGravity(1);
+        }
+    }
+}
+
+}  // namespace plonx

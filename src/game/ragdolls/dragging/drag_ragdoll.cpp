@@ -1,0 +1,68 @@
+#include "game/ragdolls/dragging/drag_ragdoll.h"
+
+#include "engine/injection/container.h"
+#include "engine/render/camera.h"
+#include "game/input_ui/touch/input_data.h"
+#include "game/ragdolls/balance/ragdoll_part_balancer.h"
+#include "game/ragdolls/ragdoll_controller.h"
+#include "game/ragdolls/ragdoll_links.h"
+
+namespace plonx {
+
+void DragRagdoll::Validate() {
+    FillFromNode(_rigidbody2D);
+    FillFromNode(ragdollPartBalancer);
+    LinkAbove(GetNode(), ragdollController);
+}
+
+void DragRagdoll::Construct(Container& container) {
+    _sceneCamera = container.TryResolve<Camera>();
+}
+
+void DragRagdoll::SetupDrag(Vec2 screenPosition) {
+    _newPos = GetNode().Position();
+    _cachedOffset = _newPos - _sceneCamera->ScreenToWorld(screenPosition);
+    ragdollPartBalancer->DisableGravity();
+
+    _tokenSource.Cancel();
+    FollowInSteps(_tokenSource.Token());
+    FollowWhilePaused(_tokenSource.Token());
+}
+
+void DragRagdoll::OnDrag(const InputData& input) {
+    ragdollPartBalancer->DisableGravity();
+    _newPos = _sceneCamera->ScreenToWorld(input.TouchPosition()) + _cachedOffset;
+    ragdollController->OnDragAction.Fire(input.Id);
+}
+
+void DragRagdoll::OnDrop() {
+    _tokenSource.Cancel();
+    ragdollPartBalancer->EnableGravity();
+    ragdollController->OnDropAction.Fire();
+}
+
+Task<> DragRagdoll::FollowInSteps(CancellationToken drag) {
+    while (true) {
+        Move();
+        co_await NextFixedStep().Unless(drag);
+    }
+}
+
+// A task of its own, because time may stop while the other waits for a step that then never comes.
+Task<> DragRagdoll::FollowWhilePaused(CancellationToken drag) {
+    while (true) {
+        co_await NextFrame().Unless(drag);
+        if (Time::Scale() == 0) {
+            Move();
+        }
+    }
+}
+
+void DragRagdoll::Move() const {
+    if (Body* body = _rigidbody2D.Get()) {
+        body->MovePosition(Time::Scale() == 0 ? _newPos
+                                              : Mix(body->Position(), _newPos, _draggingSpeed * Time::FixedStep()));
+    }
+}
+
+}  // namespace plonx

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/physics/body.h"
+#include "game/objects/components/base_object_component.h"
+#include "game/ragdolls/dragging/drag_and_drop.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace plonx {
+
+class RagdollController;
+class RagdollPartBalancer;
+
+/// Makes one bone follow the finger that touched it, weightless, while the rest of the ragdoll hangs from it.
+class DragRagdoll final : public BaseObjectComponent, public IDragAndDrop {
+public:
+    Ref<Body> _rigidbody2D;
+    /// The share of the way to the finger that the bone goes in a second.
+    float _draggingSpeed = 20;
+    Ref<RagdollPartBalancer> ragdollPartBalancer;
+    Ref<RagdollController> ragdollController;
+
+    void Validate() override;
+
+    void SetupDrag(Vec2 screenPosition) override;
+    void OnDrag(const InputData& input) override;
+    void OnDrop() override;
+
+private:
+    void Construct(Container& container) override;
+
+    Task<> FollowInSteps(CancellationToken drag);
+    Task<> FollowWhilePaused(CancellationToken drag);
+    void Move() const;
+
+    Ref<Camera> _sceneCamera;
+    Vec2 _newPos;
+    /// From the finger to the body, at the moment of the touch.
+    Vec2 _cachedOffset;
+    CancellationSource _tokenSource;
+};
+
+}  // namespace plonx
