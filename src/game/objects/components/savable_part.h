@@ -75,6 +75,14 @@ public:
     std::shared_ptr<IRuntimeModel> GenericRuntimeModel() const final { return _runtimeModel; }
 
 protected:
+    /// The runtime model, for a change. A part that has no models yet first takes its start state.
+    StateModel& EditState() {
+        if (!_runtimeModel) {
+            Initialize(nullptr, nullptr);
+        }
+        return *_runtimeModel;
+    }
+
     /// The models are about to be replaced: drop what hangs on them. Not called before the first `Initialize`.
     virtual void ReleaseModels() {}
     /// The state to start from when none is given. The current initialization model is already in place.

@@ -29,7 +29,8 @@ public:
     virtual void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
                              int desiredOrder) = 0;
     /// Takes the object out of whichever stack it is in.
-    virtual void OnObjectDestroyed(ObjectRenderLayersController& object) = 0;
+    virtual void Remove(ObjectRenderLayersController& object) = 0;
+    void OnObjectDestroyed(ObjectRenderLayersController& object) { Remove(object); }
 };
 
 /// An object is in one stack at most. Putting one on top takes the same time however high the stack is.
@@ -42,7 +43,7 @@ public:
     bool TryToRemoveFromLayer(EnvironmentLayer oldLayer, ObjectRenderLayersController& forObject) override;
     void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
                      int desiredOrder) override;
-    void OnObjectDestroyed(ObjectRenderLayersController& object) override { Remove(object); }
+    void Remove(ObjectRenderLayersController& object) override;
 
 private:
     struct Entry {
@@ -66,7 +67,6 @@ private:
     Stack& StackOf(EnvironmentLayer layer) { return _stacks.at(static_cast<std::size_t>(layer)); }
     const Stack& StackOf(EnvironmentLayer layer) const { return _stacks.at(static_cast<std::size_t>(layer)); }
     const Place* FindPlace(EnvironmentLayer layer, ObjectRenderLayersController& object) const;
-    void Remove(ObjectRenderLayersController& object);
     static void Renumber(Stack& stack, Entries::iterator inserted);
 
     std::array<Stack, 3> _stacks;

@@ -92,7 +92,6 @@ private:
     void OnDestroy() override;
     void ApplyModels() override;
 
-    ObjectRenderRuntimeModel& EditState();
     int Offset() const;
     void UpdateGroupLayer();
     void UpdateGroupOrder();

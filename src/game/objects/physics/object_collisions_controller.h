@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,7 +91,7 @@ private:
     int DefaultLayerOf(const Collider& collider) const;
     const ColliderCacheData* FindCached(const Collider& collider) const;
     void ReleaseDeparted(const ColliderCacheData& cached) const;
-    void CollectChildControllers();
+    void ForEachChild(const std::function<void(ObjectCollisionsController&)>& visit);
 
     std::optional<int> ModeLayer() const;
     void SetMode(CollisionLayerConstraints mode, bool isOn);
@@ -101,7 +102,6 @@ private:
     std::vector<ColliderCacheData> _colliders;
     std::vector<Ref<Collider>> _ignoredColliders;
     std::optional<std::vector<Ref<Collider>>> _overlapColliders;
-    std::vector<Ref<ObjectCollisionsController>> _childCollisionControllers;
     OverlapSolverService* _overlapSolverService = nullptr;
     Task<> _solving;
 };

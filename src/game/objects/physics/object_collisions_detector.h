@@ -28,7 +28,7 @@ public:
     bool TryToStopSearching();
 
 private:
-    Routine Search();
+    Routine RepeatSearch();
     void SearchOnce();
 
     std::shared_ptr<ISearchStrategy> _searchStrategy;
@@ -36,8 +36,6 @@ private:
     LayerMask _searchingLayerMaskFilter = AllLayers;
     std::vector<Ref<Node>> _searchingResults;
     Routine _search;
-    /// Counts starts and stops, so that a search notices one made by a handler of its own result.
-    int _searchNumber = 0;
 };
 
 }  // namespace plonx

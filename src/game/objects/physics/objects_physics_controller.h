@@ -98,7 +98,6 @@ private:
     void ApplyModels() override;
 
     const PhysicsRuntimeModel& State() const;
-    PhysicsRuntimeModel& EditState();
     void ApplyBodySettings();
     void ApplyConstraints();
     void ApplyColliderSettings();

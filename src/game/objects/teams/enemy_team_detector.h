@@ -18,7 +18,7 @@ public:
     Ref<TeamMember> _teamMember;
     float _searchingRadius = 2;
 
-    /// Once in each search for each character found that is not in the detector's own team.
+    /// Once in each search for each character found that is no team-mate.
     Event<ObjectController&, Team> OnEnemyDetected;
 
     void Validate() override;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "authored/catalogue/building/object_sheet.h"
+
+namespace plonx {
+
+// The objects of each tab of the library, in the order shown.
+ObjectSheets LivingObjects();
+ObjectSheets ConstructionObjects();
+ObjectSheets InteriorObjects();
+ObjectSheets MachineryObjects();
+ObjectSheets PlantsObjects();
+ObjectSheets ContainersObjects();
+ObjectSheets WeaponsObjects();
+ObjectSheets ClothesObjects();
+ObjectSheets PlayroomObjects();
+
+/// What other objects release. It is in no tab, and its entries are of the type `ObjectPart`.
+ObjectSheets HiddenObjects();
+
+}  // namespace plonx

@@ -1,0 +1,13 @@
+#include "game/app/installers/data_libraries_installer.h"
+
+#include "engine/injection/container.h"
+#include "game/objects/catalogue/objects_data_libraries.h"
+
+namespace plonx {
+
+void DataLibrariesInstaller::Install(Container& container) const {
+    ObjectsDataLibraries.Initialize();
+    container.BindInstance(ObjectsDataLibraries);
+}
+
+}  // namespace plonx

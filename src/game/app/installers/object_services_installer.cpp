@@ -1,0 +1,35 @@
+#include "game/app/installers/object_services_installer.h"
+
+#include "engine/injection/container.h"
+#include "engine/scene/node_pool.h"
+#include "game/objects/catalogue/objects_data_libraries.h"
+#include "game/objects/colors/override_object_color_service.h"
+#include "game/objects/layers/object_layers_service.h"
+#include "game/objects/lifecycle/object_destruction_service.h"
+#include "game/objects/physics/overlap_solver_service.h"
+#include "game/objects/spawning/component_factory.h"
+#include "game/objects/spawning/objects_factory.h"
+#include "game/objects/spawning/objects_spawner.h"
+#include "game/objects/teams/team_service.h"
+#include "game/saves/applying/object_initializer.h"
+#include "game/saves/applying/object_reconstructor.h"
+
+namespace plonx {
+
+void ObjectServicesInstaller::Install(Container& container) const {
+    container.Bind<NodePool>();
+    container.Bind<ComponentFactory>();
+    container.Bind<ObjectsFactory>();
+    container.Bind<OverrideObjectColorService>();
+
+    container.Bind<ObjectDestructionService>().Eager();
+    container.Bind<ObjectTracker>().Eager();
+    container.Bind<ObjectsSpawner>().Eager();
+    container.Bind<ObjectReconstructor>().Eager();
+    container.Bind<ObjectInitializer>().Eager();
+    container.Bind<ObjectLayersService>().As<IObjectLayersService>().Eager();
+    container.Bind<TeamService>().Eager();
+    container.Bind<OverlapSolverService>().Eager();
+}
+
+}  // namespace plonx
