@@ -1,0 +1,31 @@
+#include "authored/scenes/application_scene.h"
+
+#include "game/app/installers/ads_installer.h"
+#include "game/app/installers/root_systems_installer.h"
+#include "game/app/installers/signals_installer.h"
+#include "game/app/routines/coroutine_manager.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/input_ui/input/input_manager.h"
+#include "game/input_ui/windows/windows_provider.h"
+#include "game/saves/registers/preset_data.h"
+
+namespace plonx {
+
+void BuildApplicationScene(Scene& scene) {
+    Container& services = scene.Services();
+    Node& root = scene.AddRoot("Application");
+
+    SignalsInstaller().Install(services);
+    UiSignalsInstaller().Install(services);
+    RootSystemsInstaller{
+        ._coroutineManager = root.AddComponent<CoroutineManager>(),
+        ._customSceneManager = root.AddComponent<CustomSceneManager>(),
+        ._inputManager = root.AddComponent<InputManager>(),
+        ._windowsProvider = root.AddComponent<WindowsProvider>(),
+        ._presetDataLibrary = std::make_shared<PresetDataLibrary>(),
+    }
+        .Install(services);
+    AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);
+}
+
+}  // namespace plonx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// The persistent scene: what lasts for the whole run.
+void BuildApplicationScene(Scene& scene);
+
+}  // namespace plonx

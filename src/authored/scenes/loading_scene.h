@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// What covers the screen while scenes are swapped.
+void BuildLoadingScene(Scene& scene);
+
+/// The first scene. It looks like the loading screen that follows it.
+void BuildBootScene(Scene& scene);
+
+}  // namespace plonx

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+void BuildMainMenuScene(Scene& scene);
+
+}  // namespace plonx

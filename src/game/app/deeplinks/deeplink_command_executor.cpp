@@ -1,0 +1,42 @@
+#include "game/app/deeplinks/deeplink_command_executor.h"
+
+#include "game/app/scenes/custom_scene_manager.h"
+
+namespace plonx {
+
+namespace {
+
+WindowDataPtr OpeningOn(const std::string& id) {
+    auto data = std::make_shared<WindowData>();
+    data->OpenIdElement = id;
+    return data;
+}
+
+}  // namespace
+
+DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command, IWindowsFacade& windowsFacade,
+                                                 IMainWindow& mainWindow) {
+    switch (command.DeeplinkType) {
+        case DeeplinkType::Screen:
+            mainWindow.Collapse();
+            windowsFacade.ChangeWindow(command.WindowType, nullptr);
+            break;
+        case DeeplinkType::Preset:
+            windowsFacade.ChangeWindow(WindowType::PickLocation, OpeningOn(command.PresetId));
+            break;
+        case DeeplinkType::Bundle:
+        case DeeplinkType::Authorization:
+            Log::Warning("The link leads to the mod store or the account, and this version has neither");
+            break;
+        case DeeplinkType::Empty:
+            break;
+    }
+}
+
+DeeplinkCommandExecutor::Factory::Factory(CustomSceneManager& sceneManager, IWindowsFacade& windowsFacade,
+                                          IMainWindow& mainWindow)
+    : _windowsFacade(windowsFacade), _mainWindow(mainWindow) {
+    sceneManager.SetFactory(*this);
+}
+
+}  // namespace plonx

@@ -1,0 +1,39 @@
+#include "game/app/installers/root_systems_installer.h"
+
+#include "engine/injection/container.h"
+#include "game/app/common/the.h"
+#include "game/app/deeplinks/deeplink_command_dispatcher.h"
+#include "game/app/deeplinks/deeplink_service.h"
+#include "game/app/routines/coroutine_manager.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/input_ui/input/input_manager.h"
+#include "game/input_ui/touch/input_v1_manager.h"
+#include "game/input_ui/touch/player_hand.h"
+#include "game/input_ui/windows/supreme_windows_controller.h"
+#include "game/input_ui/windows/windows_manager.h"
+#include "game/input_ui/windows/windows_provider.h"
+#include "game/saves/registers/mod_save_register.h"
+#include "game/saves/registers/preset_save_file_register.h"
+#include "game/saves/registers/save_register.h"
+
+namespace plonx {
+
+void RootSystemsInstaller::Install(Container& container) const {
+    // The dispatcher must exist before the service, which fires the launch link as it is made.
+    container.Bind<DeeplinkCommandDispatcher>().Eager();
+    container.Bind<DeeplinkService>().Eager();
+    container.Bind<InputV1Manager>().Eager();
+    container.Bind<PlayerHand>().Eager();
+    container.BindInstance(_coroutineManager).Eager();
+    container.Bind<WindowsManager>().Eager();
+    container.BindInstance(_customSceneManager).Eager();
+    container.BindInstance(_inputManager).Eager();
+    container.BindInstance(_windowsProvider).Eager();
+    container.Bind<SupremeWindowsController>().Eager();
+    container.Bind<SaveRegister>();
+    container.Bind<ModSaveRegister>();
+    container.Bind<PresetSaveFileRegister>(_presetDataLibrary).Eager();
+    container.Bind<TheServiceLocator>().Eager();
+}
+
+}  // namespace plonx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+class CoroutineManager;
+class CustomSceneManager;
+class InputManager;
+struct PresetDataLibrary;
+class WindowsProvider;
+
+/// Binds the services that last for the whole run.
+struct RootSystemsInstaller {
+    CoroutineManager& _coroutineManager;
+    CustomSceneManager& _customSceneManager;
+    InputManager& _inputManager;
+    WindowsProvider& _windowsProvider;
+    std::shared_ptr<const PresetDataLibrary> _presetDataLibrary;
+
+    void Install(Container& container) const;
+};
+
+}  // namespace plonx

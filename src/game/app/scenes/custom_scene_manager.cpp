@@ -1,0 +1,134 @@
+#include "game/app/scenes/custom_scene_manager.h"
+
+#include "engine/injection/container.h"
+#include "game/app/common/the.h"
+#include "game/app/deeplinks/deeplink_command_dispatcher.h"
+#include "game/input_ui/input/input_manager.h"
+#include "game/locations/data/location_data.h"
+#include "game/services/analytics/analytics_manager.h"
+
+namespace plonx {
+
+namespace {
+
+/// Only the root nodes are searched.
+template <class T>
+T* TryToFindComponentOnScene(const Scene& scene) {
+    for (const Node* root : scene.Roots()) {
+        if (T* component = root->GetComponent<T>()) {
+            return component;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CustomSceneManager::Construct(Container& container) {
+    container.Fill(_deeplinkDispatcher);
+    _mainScene = Scenes::Active();
+    container.Resolve<SignalBus>().Subscribe<DeeplinkCommand>(this, &CustomSceneManager::OnDeeplinkAdded);
+}
+
+Task<> CustomSceneManager::ShowMainMenu(WindowType targetWindowType) {
+    co_await LoadSceneInternal(MainMenuName);
+    auto* windowsFacade = TryToFindComponentOnScene<IWindowsFacade>(*_mainScene);
+    if (windowsFacade && targetWindowType != WindowType::None) {
+        windowsFacade->ChangeWindow(targetWindowType, nullptr);
+    }
+}
+
+Task<> CustomSceneManager::ShowGdpr() {
+    return LoadSceneInternal(GdprName);
+}
+
+Task<> CustomSceneManager::LoadLocationScene(LocationLoadParams locationLoadParams) {
+    const std::shared_ptr<LocationData> location = locationLoadParams.LocationData;
+    if (!location) {
+        throw std::invalid_argument("There is no location to load");
+    }
+    The::InputManager().SetEnabled(false);
+    const double startTime = Time::Now();
+    co_await LoadSceneInternal(location->SceneName, DeferredTask<>([this, locationLoadParams] {
+                                   return BuildLocationScene(locationLoadParams);
+                               }));
+    AnalyticsManager::LogStartNewScene(location->LocationId, static_cast<float>(Time::Now() - startTime));
+}
+
+Task<> CustomSceneManager::LoadLocationScene(std::shared_ptr<LocationData> locationData,
+                                             std::shared_ptr<SaveData> mod) {
+    Time::SetScale(0);
+    co_await LoadLocationScene({.LocationData = locationData});
+    LocationBuilder().ApplyMod(mod);
+}
+
+Task<> CustomSceneManager::ExitToMainMenu(WindowType targetWindowType) {
+    // The time scale outlives the location, and the menu has no control for it.
+    Time::SetScale(1);
+    co_await ShowMainMenu(targetWindowType);
+    AnalyticsManager::LogExit();
+}
+
+Task<> CustomSceneManager::AwaitMainMenu() {
+    _isLoading = true;
+    co_await Until([this] { return _isMainMenu; });
+    ProcessDeeplinking();
+    _isLoading = false;
+}
+
+Task<> CustomSceneManager::LoadSceneInternal(std::string sceneName, DeferredTask<> beforeSceneActivation) {
+    _isLoading = true;
+    The::InputManager().SetEnabled(false);
+    co_await ShowLoadingScreen();
+    co_await Scenes::Unload(_mainScene);
+    _mainScene = co_await Scenes::Load(sceneName);
+    co_await beforeSceneActivation;
+    Scenes::SetActive(*_mainScene);
+    co_await HideLoadingScreen();
+    The::InputManager().SetEnabled(true);
+    ProcessDeeplinking();
+    _isLoading = false;
+    _isMainMenu = sceneName == MainMenuName;
+}
+
+Task<> CustomSceneManager::ShowLoadingScreen() {
+    if (!_loadingScreenScene) {
+        _loadingScreenScene = co_await Scenes::Load(LoadingScreenName);
+    }
+    Scenes::SetActive(*_loadingScreenScene);
+}
+
+Task<> CustomSceneManager::HideLoadingScreen() {
+    return Scenes::Unload(_loadingScreenScene);
+}
+
+Task<> CustomSceneManager::BuildLocationScene(LocationLoadParams request) {
+    co_await LocationBuilder().BuildFromLocationDataRoutine(request.LocationData, {});
+    co_await LocationBuilder().ApplySave(request.SaveMeta, request.SaveDataProvider, request.ApplySaveMeta);
+}
+
+ILocationBuilder& CustomSceneManager::LocationBuilder() const {
+    auto* builder = TryToFindComponentOnScene<ILocationBuilder>(*_mainScene);
+    if (!builder) {
+        throw std::logic_error(fmt::format("No root node of the scene '{}' builds locations", _mainScene->Name()));
+    }
+    return *builder;
+}
+
+void CustomSceneManager::ProcessDeeplinking() {
+    if (!_deeplinkExecutionFactory) {
+        return;
+    }
+    for (const DeeplinkType type :
+         {DeeplinkType::Bundle, DeeplinkType::Preset, DeeplinkType::Authorization, DeeplinkType::Screen}) {
+        if (const auto command = _deeplinkDispatcher->TryExecuteAny(type)) {
+            _deeplinkExecutionFactory->Create(*command);
+            if (type == DeeplinkType::Bundle) {
+                _deeplinkDispatcher->ClearCommandBuffer(DeeplinkType::Preset);
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace plonx

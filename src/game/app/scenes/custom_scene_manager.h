@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "game/app/deeplinks/deeplink_command_executor.h"
+#include "game/app/scenes/location_builder.h"
+
+namespace plonx {
+
+class DeeplinkCommandDispatcher;
+
+/// The only thing that changes scenes. There is always one content scene, and it is swapped for another behind the
+/// loading screen, with input switched off. A swap that fails stays where it stopped.
+class CustomSceneManager final : public Component {
+public:
+    static constexpr const char* LoadingScreenName = "LoadingScreenScene";
+    static constexpr const char* GdprName = "GdprScene";
+    static constexpr const char* MainMenuName = "MainMenuScene";
+
+    /// Whether the last finished swap led to the main menu.
+    bool IsMainMenu() const { return _isMainMenu; }
+    /// True from the start until the first swap ends, during every swap, and while a link waits for the main menu.
+    bool IsLoading() const { return _isLoading; }
+
+    Task<> ShowMainMenu(WindowType targetWindowType = WindowType::None);
+    Task<> ShowGdpr();
+    Task<> LoadLocationScene(LocationLoadParams locationLoadParams);
+    /// Previews a construction: opens the location paused, and places the construction's objects in it.
+    Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod);
+    Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None);
+
+    /// Waits for the main menu, then runs one buffered link.
+    Task<> AwaitMainMenu();
+    /// Links run only while the factory, and so its main menu, exists.
+    void SetFactory(DeeplinkCommandExecutor::Factory& factory) { _deeplinkExecutionFactory = factory; }
+
+private:
+    void Construct(Container& container) override;
+
+    Task<> LoadSceneInternal(std::string sceneName, DeferredTask<> beforeSceneActivation = {});
+    Task<> ShowLoadingScreen();
+    Task<> HideLoadingScreen();
+    Task<> BuildLocationScene(LocationLoadParams request);
+    ILocationBuilder& LocationBuilder() const;
+    void OnDeeplinkAdded() { AwaitMainMenu(); }
+    void ProcessDeeplinking();
+
+    DeeplinkCommandDispatcher* _deeplinkDispatcher = nullptr;
+    Ref<DeeplinkCommandExecutor::Factory> _deeplinkExecutionFactory;
+    Ref<Scene> _loadingScreenScene;
+    Ref<Scene> _mainScene;
+    bool _isMainMenu = false;
+    bool _isLoading = true;
+};
+
+}  // namespace plonx
