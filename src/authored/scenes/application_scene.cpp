@@ -1,5 +1,6 @@
 #include "authored/scenes/application_scene.h"
 
+#include "authored/screens/application_windows.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/root_systems_installer.h"
 #include "game/app/installers/signals_installer.h"
@@ -25,6 +26,7 @@ void BuildApplicationScene(Scene& scene) {
         ._presetDataLibrary = std::make_shared<PresetDataLibrary>(),
     }
         .Install(services);
+    BuildApplicationWindows(root.AddChild("ApplicationWindows"));
     AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);
 }
 

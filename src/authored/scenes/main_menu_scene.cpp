@@ -1,6 +1,8 @@
 #include "authored/scenes/main_menu_scene.h"
 
+#include "authored/screens/kit/widget_kit.h"
 #include "engine/audio/audio_clip.h"
+#include "game/app/installers/windows_controller_installer.h"
 #include "game/app/presentation/audio_controller.h"
 
 namespace plonx {
@@ -18,6 +20,9 @@ void AddSong(Scene& scene) {
 
 void BuildMainMenuScene(Scene& scene) {
     AddSong(scene);
+
+    const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
+    WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(scene.Services());
 }
 
 }  // namespace plonx

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// The window host that lasts for the whole run, above every scene's: the drag layer and, on top, the pointer layer.
+/// It must register before any other host.
+void BuildApplicationWindows(Node& node);
+
+}  // namespace plonx
