@@ -179,6 +179,12 @@ TEST_F(BodyTest, ABulletKeepsItsSpeedAndHitsALimb) {
     }
 }
 
+TEST_F(BodyTest, ALongFallKeepsGatheringSpeed) {
+    Body& body = AddBox("Box", {0, 0});
+    Step(250);
+    EXPECT_THAT(body.Velocity(), IsNear({0, -9.81f * 5}, 0.1f));
+}
+
 TEST_F(BodyTest, AFastSlideIsNotHaltedAtSeams) {
     for (int i = 0; i < 20; ++i) {
         AddBlock("Tile", {i, -0.5f}).SetMaterial(PhysicsMaterial{.Friction = 0});

@@ -311,7 +311,7 @@ void BodyLink::BeginStep(float step) {
     _startPosition = FromBox(_box->GetPosition());
     _startAngle = _box->GetAngle();
     _startCenter = FromBox(_box->GetWorldCenter());
-    _startSpeed = _box->GetLinearVelocity().Length() / BoxScale;
+    _startVelocity = FromBox(_box->GetLinearVelocity());
 }
 
 void BodyLink::Steer(float step) {
@@ -351,7 +351,7 @@ void BodyLink::EndStep(float step) {
     }
     _hasOutrunContacts = false;
     _travel = FromBox(_box->GetWorldCenter()) - _startCenter;
-    if (_startSpeed * step > MaxBoxTravel) {
+    if (Length(_travel) > MaxBoxTravel * CapTolerance) {
         RestoreCappedSpeed(step);
     }
     if (TargetPosition || TargetRotation) {
@@ -365,7 +365,9 @@ void BodyLink::RestoreCappedSpeed(float step) {
     if (Length(capped) * step < MaxBoxTravel * CapTolerance || _box->GetJointList() || TouchesAnything(*_box)) {
         return;
     }
-    const float speed = std::min(_startSpeed, MaxSpeed) / (1 + step * _box->GetLinearDamping());
+    const float gravityScale = _box->GetType() == b2_dynamicBody ? _box->GetGravityScale() : 0;
+    const Vec2 uncapped = _startVelocity + FromBox(_world->Box.GetGravity()) * (gravityScale * step);
+    const float speed = std::min(Length(uncapped), MaxSpeed) / (1 + step * _box->GetLinearDamping());
     const Vec2 velocity = capped * std::max(1.0f, speed / Length(capped));
     _box->SetLinearVelocity(ToBox(velocity));
     Shift((velocity - capped) * step);

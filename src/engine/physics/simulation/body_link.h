@@ -95,7 +95,7 @@ private:
     Vec2 _startPosition;
     float _startAngle = 0;
     Vec2 _startCenter;
-    float _startSpeed = 0;
+    Vec2 _startVelocity;
     Vec2 _travel;
     float _thickness = 0;
     bool _isMoving = false;

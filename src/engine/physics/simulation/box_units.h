@@ -8,8 +8,8 @@ namespace engine {
 
 /// Box2D lengths for each world unit. Its tolerances suit things far larger than a finger bone, so the world is
 /// enlarged for it; but only so far, since it moves nothing more than two of its own lengths in a step.
-/// Masses and times are the same on both sides.
-inline constexpr float BoxScale = 2;
+/// That holds jointed bodies to 25 units a second at the usual step. Masses and times are the same on both sides.
+inline constexpr float BoxScale = 4;
 /// The same for torques and rotational inertias.
 inline constexpr float BoxTorqueScale = BoxScale * BoxScale;
 
