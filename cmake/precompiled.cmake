@@ -1,10 +1,12 @@
 # CMake's own precompiled headers hold the path of the checkout, which defeats a shared ccache. These hold system
-# headers only and are built from an empty input, so they are the same bytes wherever the project lies.
+# headers only, even as their input file, so they are the same bytes wherever the project lies.
 
 set(PLONX_STANDARD_HEADERS
     algorithm array chrono cmath concepts coroutine cstdint cstring deque exception filesystem functional limits map
     memory numeric optional set span sstream stdexcept string string_view tuple typeindex unordered_map unordered_set
     utility variant vector fmt/format.h glm/common.hpp glm/geometric.hpp glm/vec2.hpp glm/vec3.hpp glm/vec4.hpp)
+
+find_file(PLONX_FIRST_HEADER stdc-predef.h REQUIRED)
 
 function(plonx_precompile name)
     string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
@@ -13,8 +15,8 @@ function(plonx_precompile name)
     add_custom_command(
         OUTPUT ${CMAKE_BINARY_DIR}/${name}.pch
         COMMAND ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${PLONX_LANGUAGE_FLAGS} ${includes} -MD -MF ${name}.pch.d
-                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header /dev/null -o ${name}.pch
-        COMMAND sed -i "s|/dev/null||" ${name}.pch.d
+                -fpch-instantiate-templates -Xclang -fno-pch-timestamp -x c++-header ${PLONX_FIRST_HEADER}
+                -o ${name}.pch
         COMMAND sha256sum ${name}.pch > ${name}.pch.sum
         DEPFILE ${CMAKE_BINARY_DIR}/${name}.pch.d
         VERBATIM)
