@@ -1,6 +1,7 @@
 #include "authored/game.h"
 
 #include "authored/scenes/application_scene.h"
+#include "authored/scenes/consent_scene.h"
 #include "authored/scenes/loading_scene.h"
 #include "authored/scenes/location_scene.h"
 #include "authored/scenes/main_menu_scene.h"
@@ -13,6 +14,7 @@ void StartGame() {
     ProjectSettingsInstaller::Init();
     Scenes::RegisterPersistent(BuildApplicationScene);
     Scenes::Register(CustomSceneManager::LoadingScreenName, BuildLoadingScene);
+    Scenes::Register(CustomSceneManager::GdprName, BuildConsentScene);
     Scenes::Register(CustomSceneManager::MainMenuName, BuildMainMenuScene);
     Scenes::Register(SandboxSceneName, BuildLocationScene);
     Scenes::Create("BootScene", BuildBootScene);

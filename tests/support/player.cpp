@@ -26,6 +26,13 @@ int FramesIn(float seconds) {
     return RoundToInt(seconds / Runtime::DefaultFrameTime);
 }
 
+const Camera& MainCamera() {
+    if (!Camera::Main()) {
+        throw std::runtime_error("This scene has no camera");
+    }
+    return *Camera::Main();
+}
+
 std::optional<Vec2> FindLabel(const std::vector<Player::Control>& controls, std::string_view label) {
     for (const auto member : {&Player::Control::Name, &Player::Control::Text}) {
         if (const auto found = std::ranges::find(controls, label, member); found != controls.end()) {
@@ -195,11 +202,11 @@ Vec2 Player::PointOf(std::string_view label) const {
 }
 
 Vec2 Player::ToScreen(Vec2 worldPoint) const {
-    const Camera* camera = Camera::Main();
-    if (!camera) {
-        throw std::runtime_error("There is no camera");
-    }
-    return camera->WorldToScreen(worldPoint);
+    return MainCamera().WorldToScreen(worldPoint);
+}
+
+Vec2 Player::ToWorld(Vec2 screenPoint) const {
+    return MainCamera().ScreenToWorld(screenPoint);
 }
 
 std::string Player::SceneName() const {

@@ -89,8 +89,9 @@ public:
     bool CanPress(std::string_view label) const;
     /// Where `Tap(label)` would press.
     engine::Vec2 PointOf(std::string_view label) const;
-    /// Where the main camera shows a point of the world.
+    /// Where the main camera shows a point of the world, and the reverse.
     engine::Vec2 ToScreen(engine::Vec2 worldPoint) const;
+    engine::Vec2 ToWorld(engine::Vec2 screenPoint) const;
     /// The name of the active scene.
     std::string SceneName() const;
     /// Writes the screen as a PNG file. Nothing is drawn otherwise.

@@ -6,6 +6,8 @@
 
 #include "engine/render/screen.h"
 #include "game/app/common/prelude.h"
+#include "game/objects/object_controller.h"
+#include "support/game_shortcuts.h"
 #include "support/player.h"
 
 namespace plonx {
@@ -114,12 +116,21 @@ Json ScriptRunner::Run(std::string_view line) {
 
 ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
     static const std::map<std::string_view, Answer (ScriptRunner::*)(Arguments&)> Commands = {
-        {"wait", &ScriptRunner::RunWait},         {"down", &ScriptRunner::RunDown},
-        {"move", &ScriptRunner::RunMove},         {"up", &ScriptRunner::RunUp},
-        {"tap", &ScriptRunner::RunTap},           {"drag", &ScriptRunner::RunDrag},
-        {"key", &ScriptRunner::RunKey},           {"type", &ScriptRunner::RunType},
-        {"wheel", &ScriptRunner::RunWheel},       {"shot", &ScriptRunner::RunShot},
-        {"controls", &ScriptRunner::RunControls}, {"state", &ScriptRunner::RunState},
+        {"wait", &ScriptRunner::RunWait},
+        {"down", &ScriptRunner::RunDown},
+        {"move", &ScriptRunner::RunMove},
+        {"up", &ScriptRunner::RunUp},
+        {"tap", &ScriptRunner::RunTap},
+        {"drag", &ScriptRunner::RunDrag},
+        {"key", &ScriptRunner::RunKey},
+        {"type", &ScriptRunner::RunType},
+        {"wheel", &ScriptRunner::RunWheel},
+        {"shot", &ScriptRunner::RunShot},
+        {"controls", &ScriptRunner::RunControls},
+        {"state", &ScriptRunner::RunState},
+        {"catalogue", &ScriptRunner::RunCatalogue},
+        {"open", &ScriptRunner::RunOpen},
+        {"spawn", &ScriptRunner::RunSpawn},
         {"monkey", &ScriptRunner::RunMonkey},
     };
     const std::string_view name = arguments.Word();
@@ -221,7 +232,45 @@ ScriptRunner::Answer ScriptRunner::RunControls(Arguments& arguments) {
 
 ScriptRunner::Answer ScriptRunner::RunState(Arguments& arguments) {
     arguments.End();
-    return {{"scene", _player.SceneName()}, {"timeScale", Rounded(Time::Scale())}, {"errors", Errors::Count()}};
+    Json::Array objects;
+    for (const GameShortcuts::PlacedObject& object : GameShortcuts::Objects()) {
+        const Vec2 onScreen = Flipped(_player.ToScreen(object.Position));
+        objects.emplace_back(Json::Object{{"id", object.TrackedId},
+                                          {"name", object.Name},
+                                          {"type", static_cast<int>(object.Type)},
+                                          {"x", Rounded(object.Position.x)},
+                                          {"y", Rounded(object.Position.y)},
+                                          {"screenX", RoundToInt(onScreen.x)},
+                                          {"screenY", RoundToInt(onScreen.y)},
+                                          {"dead", object.IsDead}});
+    }
+    return {{"scene", _player.SceneName()},
+            {"timeScale", Rounded(Time::Scale())},
+            {"errors", Errors::Count()},
+            {"objects", std::move(objects)}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunCatalogue(Arguments& arguments) {
+    arguments.End();
+    Json::Array items;
+    for (const auto& [data, group] : GameShortcuts::LibraryItems()) {
+        items.emplace_back(Json::Object{{"id", data->Id},
+                                        {"name", data->Name},
+                                        {"type", static_cast<int>(data->ObjectType)},
+                                        {"group", static_cast<int>(group)}});
+    }
+    const std::vector<std::string> locations = GameShortcuts::LocationNames();
+    return {{"items", std::move(items)}, {"locations", Json::Array(locations.begin(), locations.end())}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunOpen(Arguments& arguments) {
+    GameShortcuts(_player).Open(arguments.Text());
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunSpawn(Arguments& arguments) {
+    const Vec2 point = _player.ToWorld(arguments.Point());
+    return {{"id", GameShortcuts(_player).Spawn(arguments.Text(), point).TrackedObjectId()}};
 }
 
 ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {

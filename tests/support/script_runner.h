@@ -37,6 +37,9 @@ private:
     Answer RunShot(Arguments& arguments);
     Answer RunControls(Arguments& arguments);
     Answer RunState(Arguments& arguments);
+    Answer RunCatalogue(Arguments& arguments);
+    Answer RunOpen(Arguments& arguments);
+    Answer RunSpawn(Arguments& arguments);
     Answer RunMonkey(Arguments& arguments);
 
     Player& _player;

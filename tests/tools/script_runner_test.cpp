@@ -5,6 +5,7 @@
 #include "engine/render/textures/image_codec.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "harness/bare_location.h"
 #include "support/player.h"
 #include "support/script_runner.h"
 
@@ -85,6 +86,31 @@ TEST_F(ScriptRunnerTest, MonkeyPressesRealControlsAndRepeatsItselfForOneSeed) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(clickFrames, first);
     EXPECT_FALSE(player.IsDown(0));
+}
+
+TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {
+    Player player({.Start = [] {
+        AddBareLocation();
+        StartGame();
+    }});
+    ScriptRunner runner(player);
+    const auto succeeds = [&runner](const std::string& line) { return runner.Run(line).Find("ok")->AsBool(); };
+    const Json catalogue = runner.Run("catalogue");
+    const Json item = catalogue.Find("items")->AsArray().at(0);
+    const std::string name = item.Find("name")->AsString();
+    EXPECT_TRUE(succeeds("state"));
+    EXPECT_FALSE(succeeds("spawn 1 1 " + name));
+    EXPECT_FALSE(succeeds("open Nowhere"));
+
+    ASSERT_TRUE(succeeds("open " + catalogue.Find("locations")->AsArray().at(0).AsString()));
+    EXPECT_FALSE(succeeds("spawn 1 1 Nothing"));
+    ASSERT_TRUE(succeeds("spawn 700 200 " + name));
+
+    const Json object = runner.Run("state").Find("objects")->AsArray().at(0);
+    EXPECT_EQ(object.Find("name")->AsString(), name);
+    EXPECT_EQ(object.Find("type")->AsInteger(), item.Find("type")->AsInteger());
+    EXPECT_EQ(object.Find("screenX")->AsInteger(), 700);
+    EXPECT_EQ(object.Find("screenY")->AsInteger(), 200);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "authored/screens/application_windows.h"
 #include "game/app/installers/ads_installer.h"
+#include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/root_systems_installer.h"
 #include "game/app/installers/signals_installer.h"
 #include "game/app/routines/coroutine_manager.h"
@@ -27,6 +28,7 @@ void BuildApplicationScene(Scene& scene) {
     }
         .Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
+    AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
     AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);
 }
 

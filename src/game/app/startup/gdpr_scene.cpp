@@ -1,0 +1,25 @@
+#include "game/app/startup/gdpr_scene.h"
+
+#include "game/app/common/the.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/locations/data/location_data_library.h"
+#include "game/services/consent/gdpr_popup.h"
+
+namespace plonx {
+
+void GdprScene::Awake() {
+    Window::Awake();
+    gdprPopup->OnClosed.Subscribe(this, &GdprScene::OnGdprPopupClosed);
+}
+
+void GdprScene::OnGdprPopupClosed() {
+    const auto location = _locationDataLibrary->DefaultStartLocation();
+    if (!location) {
+        Log::Error("No location is marked to load by default, so the main menu opens");
+        The::CustomSceneManager().ShowMainMenu();
+        return;
+    }
+    The::CustomSceneManager().LoadLocationScene({.LocationData = location});
+}
+
+}  // namespace plonx

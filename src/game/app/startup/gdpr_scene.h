@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "game/input_ui/windows/window.h"
+
+namespace plonx {
+
+class GDPRPopup;
+class LocationDataLibrary;
+
+/// The window of the consent scene. When the privacy popup closes, it sends the player to the default location.
+class GdprScene final : public Window, public IInit {
+public:
+    Ref<GDPRPopup> gdprPopup;
+    std::shared_ptr<LocationDataLibrary> _locationDataLibrary;
+
+    void Init() override {}
+
+private:
+    void Awake() override;
+    void OnGdprPopupClosed();
+};
+
+}  // namespace plonx

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/storage/preferences.h"
+#include "game/app/common/prelude.h"
+#include "harness/bare_location.h"
+#include "support/player.h"
+#include "support/recorded_analytics.h"
+
+namespace plonx {
+namespace {
+
+TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
+    RecordedAnalytics events;
+    Player player({.Start = [&events] {
+        events.Install();
+        AddBareLocation();
+        StartGame();
+    }});
+    player.Wait(2);
+    EXPECT_EQ(player.SceneName(), "GdprScene");
+    for (const char* event : {"launch", "tou_displayed", "step step=001"}) {
+        EXPECT_EQ(events.Count(event), 1) << event;
+    }
+
+    player.Tap("OK");
+    player.Wait(2);
+    EXPECT_EQ(player.SceneName(), BareLocationName);
+    EXPECT_EQ(Preferences::GetInt("PrivacyAccepted"), 1);
+    EXPECT_EQ(Preferences::GetInt("PersonalAds"), 1);
+    EXPECT_EQ(events.Count("game_run"), 1);
+    EXPECT_EQ(events.Count("start_scene location_id"), 1);
+
+    player.Restart();
+    player.Wait(2);
+    EXPECT_EQ(player.SceneName(), BareLocationName);
+    EXPECT_EQ(events.Count("tou_displayed"), 1);
+    EXPECT_EQ(events.Count("step step=001"), 1);
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/objects/catalogue/objects_data_libraries.h"
+
+namespace plonx {
+
+class ObjectController;
+class Player;
+
+/// Short cuts through the game's own services, for a script or a journey that is about something else. Each returns
+/// when its work is finished, and throws `std::runtime_error` when it cannot be done.
+class GameShortcuts {
+public:
+    /// A placed object, as the tracker knows it.
+    struct PlacedObject {
+        std::string TrackedId;
+        std::string Name;
+        ObjectType Type = ObjectType::None;
+        /// Of its main body, in the world.
+        Vec2 Position;
+        bool IsDead = false;
+    };
+
+    struct LibraryItem {
+        std::shared_ptr<ObjectData> Data;
+        ObjectGroup Group = ObjectGroup::Living;
+    };
+
+    explicit GameShortcuts(Player& player) : _player(player) {}
+
+    /// Plays the start of the game, past the consent popup if that shows, until a scene has settled.
+    void FinishStarting();
+    /// Loads a location by its name or its id.
+    void Open(std::string_view location);
+    /// Places a catalogue object, given by its name or its id, with its main body at a point of the world.
+    ObjectController& Spawn(const std::string& item, Vec2 worldPoint);
+
+    /// Empty outside a location.
+    static std::vector<PlacedObject> Objects();
+    /// What the library shows, tab by tab.
+    static std::vector<LibraryItem> LibraryItems();
+    static std::vector<std::string> LocationNames();
+
+private:
+    Player& _player;
+};
+
+}  // namespace plonx
