@@ -3,7 +3,7 @@ find_package(benchmark REQUIRED)
 
 # What tests and tools share. It does not depend on the test framework.
 add_library(plonx-support OBJECT)
-plonx_sources(plonx-support standard tests/support)
+plonx_sources(plonx-support game tests/support)
 target_include_directories(plonx-support PUBLIC tests)
 
 add_executable(plonx-tests)
@@ -16,7 +16,7 @@ function(plonx_tool name)
         return()
     endif()
     add_executable(plonx-${name})
-    plonx_sources(plonx-${name} standard tools/${name})
+    plonx_sources(plonx-${name} game tools/${name})
     target_link_libraries(plonx-${name} PRIVATE plonx-engine plonx-game plonx-support ${ARGN})
 endfunction()
 
