@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/injection/container.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+class ObjectToolsLibrariesContainer;
+
+/// Binds a location's tools, the gestures that go with them, and their manager.
+struct ToolsInstaller {
+    ObjectToolsLibrariesContainer& Libraries;
+
+    void Install(Container& container) const;
+};
+
+}  // namespace plonx
