@@ -1,9 +1,10 @@
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/living/ragdolls.h"
 
 namespace plonx {
 
 ObjectSheets LivingObjects() {
-    return {};
+    return RagdollSheets();
 }
 
 }  // namespace plonx

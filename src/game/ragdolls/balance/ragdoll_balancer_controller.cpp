@@ -62,7 +62,10 @@ void RagdollBalancerController::FixedUpdate() {
     for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
         balancer->Rotate(force);
     }
-    ragdollHipController->TryRaycastAndAdjustHipYPosition();
+    // Only the last move of a step counts, and the finger's must win.
+    if (!_boneControllers.at(BoneType::HIP_MID)->PartBalancer->IsCarried()) {
+        ragdollHipController->TryRaycastAndAdjustHipYPosition();
+    }
 }
 
 bool RagdollBalancerController::IsOnGround() const {

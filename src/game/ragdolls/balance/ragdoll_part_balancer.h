@@ -26,6 +26,8 @@ public:
     void DisableGravity();
     void EnableGravity();
     void EnableGravity(float scale) const;
+    /// From `DisableGravity` until `EnableGravity`: a finger carries the bone.
+    bool IsCarried() const { return _lastGravityScale.has_value(); }
 
 private:
     std::optional<float> _lastGravityScale;

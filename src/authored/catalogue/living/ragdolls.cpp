@@ -1,0 +1,153 @@
+#include "authored/catalogue/living/ragdolls.h"
+
+#include <algorithm>
+
+#include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/living/ragdoll_animations.h"
+#include "authored/catalogue/living/ragdoll_bones.h"
+#include "authored/catalogue/living/ragdoll_puppet.h"
+#include "engine/animation/animator.h"
+#include "game/app/common/game_object_physics_layer.h"
+#include "game/functions_tools/functions/interactable_object.h"
+#include "game/functions_tools/functions/object_data_initializer.h"
+#include "game/objects/behaviours/camera_follow_target.h"
+#include "game/objects/colors/override_object_color_controller.h"
+#include "game/objects/geometry/object_scale_controller.h"
+#include "game/objects/layers/object_render_layers_controller.h"
+#include "game/objects/object_tags.h"
+#include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/physics/objects_physics_controller.h"
+#include "game/objects/teams/team_member.h"
+#include "game/objects/teams/team_member_flag.h"
+#include "game/ragdolls/animation/ragdoll_animation_controller.h"
+#include "game/ragdolls/balance/ground_tracker.h"
+#include "game/ragdolls/balance/ragdoll_balancer_controller.h"
+#include "game/ragdolls/balance/ragdoll_hip_controller.h"
+#include "game/ragdolls/balance/ragdoll_physics_switches.h"
+#include "game/ragdolls/equipment/ragdoll_equipment_controller.h"
+#include "game/ragdolls/erosion/sprite_dissolve_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller.h"
+#include "game/ragdolls/health/ragdoll_protection_layers_controller.h"
+#include "game/ragdolls/ragdoll_controller.h"
+#include "game/ragdolls/skeleton/ragdoll_flipper.h"
+#include "game/ragdolls/sprites/bone_sprites_controller.h"
+
+namespace plonx {
+namespace {
+
+using enum RagdollBonePartType;
+
+constexpr float HitPoints = 240;
+
+void AddHealth(const ObjectBuilder& root, const RagdollKind& kind) {
+    root.Add<RagdollHealthController>().DefaultInitializationModel()->InitialHealth = HitPoints * kind.Toughness;
+
+    auto& armour = root.Add<RagdollProtectionLayersController>();
+    armour.removedBonePartTypes = kind.RemovedLayers;
+    armour._protectionLayerDatas = {
+        {{.InitialArmorValue = 20, .InitialCoverageValue = 0.05f, .InitialMaxReduceValue = 0.02f}, Skeleton},
+        {{.InitialArmorValue = 30, .InitialCoverageValue = 0.08f, .InitialMaxReduceValue = 0.04f}, Meat},
+        {{.InitialArmorValue = 15, .InitialCoverageValue = 0.04f, .InitialMaxReduceValue = 0.02f}, Skin},
+    };
+}
+
+void AddPuppet(const ObjectBuilder& puppetRoot) {
+    puppet::Build(puppetRoot.GetNode());
+    puppetRoot.Add<Animator>().Machine = RagdollAnimationMachine();
+    auto& animation = puppetRoot.Add<RagdollAnimationController>();
+    animation.animationLibrary = RagdollAnimations();
+    animation.DefaultInitializationModel()->idleAnimationReference.animationContainer =
+        RagdollAnimation(RagdollAnimationId::Idle);
+}
+
+ObjectBuilder BoneBelow(const ObjectBuilder& hip, BoneType bone) {
+    return ObjectBuilder(*Ref(hip.GetNode().FindDescendant(NameOf(bone))));
+}
+
+void AddGroundTracker(const ObjectBuilder& bone, float halfWidth, float depth) {
+    bone.Add<TrackerInteractingLayers>();
+    auto& tracker = bone.Add<GroundTracker>();
+    tracker.offsetPointA = {-halfWidth, 0};
+    tracker.offsetPointB = {halfWidth, -depth};
+}
+
+void AddStance(const ObjectBuilder& hip) {
+    AddGroundTracker(hip, 0.05f, 0.42f);
+    // A figure that stands astride a gap has nothing under its hip.
+    AddGroundTracker(BoneBelow(hip, BoneType::FOOT_FRONT), 0.04f, 0.05f);
+    AddGroundTracker(BoneBelow(hip, BoneType::FOOT_BACK), 0.04f, 0.05f);
+
+    auto& stance = hip.Add<RagdollHipController>();
+    stance.scalePow = 1;
+    stance.raycastDistance = 0.42f;
+    stance.stepLength = 0.1f;
+    stance.stepHeight = 0.3f;
+}
+
+void AddTeam(const ObjectBuilder& root, const ObjectBuilder& chest) {
+    constexpr int OverTheFigure = 1000;
+    chest.GetNode().SetTag(tags::CharacterTeamMarker);
+    const ObjectBuilder flag = chest.Child("TeamFlag", {0.05f, 0.5f});
+    flag.Sprite("characters/team_flag", OverTheFigure);
+    flag.Add<IgnoreOverrideObjectCollorTag>();
+    root.Add<TeamMember>().Flag = flag.Add<TeamMemberFlag>();
+}
+
+void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
+    root.GetNode().SetLayer(GameObjectPhysicsLayer::Ragdoll);
+    root.Add<ObjectCollisionsController>();
+    root.Add<ObjectRenderLayersController>();
+    auto& scale = root.Add<ObjectScaleController>();
+    root.Add<InteractableObject>();
+    root.Add<ObjectDataInitializer>().objectData = CatalogueEntry(kind.Id);
+    AddHealth(root, kind);
+    root.Add<RagdollFlipper>();
+    root.Add<BoneSpritesController>();
+    // In this order: dressing a loaded ragdoll would close the wounds that it had been given back.
+    root.Add<RagdollEquipmentController>();
+    root.Add<SpriteDissolveController>();
+
+    const ObjectBuilder puppetRoot = root.Child("Puppet");
+    AddPuppet(puppetRoot);
+
+    const ObjectBuilder hip = BuildBones(root, puppetRoot.GetNode(), kind);
+    AddStance(hip);
+    hip.Add<CameraFollowTarget>();
+    hip.Add<ObjectOnScaleChangedPositionSaver>().ObjectScaleController = scale;
+    root.Controller().ObjectsPhysicsController = hip.Get<ObjectsPhysicsController>();
+    root.Add<RagdollPhysicsSwitches>().Hip = hip.Get<ObjectsPhysicsController>();
+    root.Add<RagdollBalancerController>().rootTransform = hip.GetNode();
+    AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
+}
+
+ObjectSheet SheetOf(const RagdollKind& kind) {
+    return {
+        .Id = kind.Id,
+        .Name = kind.Name,
+        .Picture = fmt::format("characters/{}", kind.Art),
+        .Build = [kind](ObjectBuilder& root) { BuildRagdoll(root, kind); },
+        .Type = ObjectType::Character,
+        .Controller = AddController<RagdollController>,
+        .IsBare = true,
+    };
+}
+
+}  // namespace
+
+bool RagdollKind::Lacks(RagdollBonePartType layer) const {
+    return std::ranges::find(RemovedLayers, layer) != RemovedLayers.end();
+}
+
+ObjectSheets RagdollSheets() {
+    return {
+        SheetOf({.Id = "human_ragdoll", .Name = "Human", .Art = "human"}),
+        SheetOf({.Id = "alien_ragdoll", .Name = "Alien", .Art = "alien", .Toughness = 1.6f}),
+        SheetOf({.Id = "skeleton_ragdoll",
+                 .Name = "Skeleton",
+                 .Art = "skeleton",
+                 .Toughness = 0.7f,
+                 .RemovedLayers = {Skin, Meat}}),
+    };
+}
+
+}  // namespace plonx
