@@ -52,4 +52,14 @@ std::string_view RecordClassName(const std::type_info& type) {
     return found == Table().Names.end() ? std::string_view() : found->second;
 }
 
+std::vector<std::string_view> RecordClassNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, recordClass] : Table().Classes) {
+        if (name == RecordClassName(recordClass.Type)) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
 }  // namespace engine

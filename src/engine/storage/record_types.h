@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
@@ -12,5 +13,8 @@ const RecordClass* FindRecordClass(std::string_view name);
 
 /// The "$type" name of a class. Empty if it has no SavedType.
 std::string_view RecordClassName(const std::type_info& type);
+
+/// Every "$type" name that can be written, in alphabetical order.
+std::vector<std::string_view> RecordClassNames();
 
 }  // namespace engine

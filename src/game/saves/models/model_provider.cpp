@@ -74,7 +74,7 @@ Component* ModelProvider::TryGetMappedComponent(const std::string& targetProvide
 }
 
 std::optional<int> ModelProvider::IdOf(const Component& part) const {
-    for (const auto* list : {&_runtimeMapped, &staticMappedComponentList}) {
+    for (const auto* list : {&_runtimeMappedChildComponents, &staticMappedComponentList}) {
         for (const MappedSavableComponent& mapped : *list) {
             if (mapped.serializedComponent == &part) {
                 return mapped.uniqueId;
@@ -85,7 +85,7 @@ std::optional<int> ModelProvider::IdOf(const Component& part) const {
 }
 
 void ModelProvider::SetRuntimeComponentConcreteId(const ISavableComponent& component, int id) {
-    for (MappedSavableComponent& mapped : _runtimeMapped) {
+    for (MappedSavableComponent& mapped : _runtimeMappedChildComponents) {
         if (mapped.SavableComponent() == &component) {
             mapped.uniqueId = id;
             _isNeedToGenerateObjectModel = true;
@@ -115,13 +115,13 @@ void ModelProvider::OnComponentAddedInKeeper(BaseObjectComponent& component) {
     if (!component.As<ISavableComponent>() || IdOf(component) || !IsInOwnArea(component.GetNode())) {
         return;
     }
-    _runtimeMapped.push_back({NextRuntimeId(), component});
+    _runtimeMappedChildComponents.push_back({NextRuntimeId(), component});
     _isNeedToGenerateObjectModel = true;
 }
 
 void ModelProvider::OnComponentRemovedInKeeper(BaseObjectComponent& component) {
     if (component.As<ISavableComponent>()) {
-        std::erase_if(_runtimeMapped,
+        std::erase_if(_runtimeMappedChildComponents,
                       [&component](const auto& mapped) { return mapped.serializedComponent == &component; });
         _isNeedToGenerateObjectModel = true;
     }
@@ -135,15 +135,15 @@ bool ModelProvider::IsInOwnArea(const Node& node) const {
 }
 
 int ModelProvider::NextRuntimeId() const {
-    int id = _runtimeMapped.empty() ? 0 : IdAfter(_runtimeMapped.back().uniqueId);
-    while (FindMapped(staticMappedComponentList, id) || FindMapped(_runtimeMapped, id)) {
+    int id = _runtimeMappedChildComponents.empty() ? 0 : IdAfter(_runtimeMappedChildComponents.back().uniqueId);
+    while (FindMapped(staticMappedComponentList, id) || FindMapped(_runtimeMappedChildComponents, id)) {
         id = IdAfter(id);
     }
     return id;
 }
 
 Component* ModelProvider::FindOwnPart(int id) const {
-    for (const auto* list : {&_runtimeMapped, &staticMappedComponentList}) {
+    for (const auto* list : {&_runtimeMappedChildComponents, &staticMappedComponentList}) {
         for (const MappedSavableComponent& mapped : *list) {
             if (mapped.uniqueId == id && mapped.serializedComponent) {
                 return mapped.serializedComponent.Get();
@@ -159,7 +159,7 @@ void ModelProvider::Rebuild() {
     _actualModel = std::make_shared<ObjectModel>();
     _actualModel->modelProviderInternalId = uniqueInternalId;
     _actualModel->staticMappedSavableDataList = SavableDataOf(staticMappedComponentList);
-    _actualModel->runtimeMappedSavableDataList = SavableDataOf(_runtimeMapped);
+    _actualModel->runtimeMappedSavableDataList = SavableDataOf(_runtimeMappedChildComponents);
     if (objectController) {
         _actualModel->objectTrackedId = objectController->TrackedObjectId();
         _actualModel->IdentificationParams = objectController->CurrentInitializationModel();

@@ -45,7 +45,9 @@ public:
     plonx::InitializationMode InitializationMode = plonx::InitializationMode::ChildrenFirst;
 
     /// The parts that have joined the node's keeper during play.
-    const std::vector<MappedSavableComponent>& RuntimeMappedChildComponents() const { return _runtimeMapped; }
+    const std::vector<MappedSavableComponent>& RuntimeMappedChildComponents() const {
+        return _runtimeMappedChildComponents;
+    }
 
     /// The node's record, as a live view: Clone it to keep it. Unless it is rebuilt, it is the same record as last time
     /// with new transforms. Forcing a rebuild does not reach the children.
@@ -95,7 +97,7 @@ private:
     Component* FindOwnPart(int id) const;
     void Rebuild();
 
-    std::vector<MappedSavableComponent> _runtimeMapped;
+    std::vector<MappedSavableComponent> _runtimeMappedChildComponents;
     ObjectModelPtr _actualModel;
     bool _isNeedToGenerateObjectModel = true;
 };

@@ -13,7 +13,7 @@ namespace plonx {
 
 template <class T>
 auto BaseSaveFileRegister<T>::TryToGetSaveFilesFromMeta(const T& saveMeta) const -> std::optional<SaveFiles> {
-    for (const SaveFiles& files : _saveFiles) {
+    for (const SaveFiles& files : _saveFilesDict) {
         if (files.Meta->FileData() && files.Meta->FileData()->Name == saveMeta.Name) {
             return files;
         }
@@ -71,8 +71,9 @@ template <class T>
 Task<> BaseSaveFileRegister<T>::DeleteSaveFile(std::shared_ptr<T> saveMeta) {
     // A save that was copied by hand shares its record's name with the original, which must not go in its place.
     const auto isListedAs = [&saveMeta](const SaveFiles& files) { return files.Meta->FileData() == saveMeta; };
-    const auto listed = std::ranges::find_if(_saveFiles, isListedAs);
-    const std::optional<SaveFiles> files = listed != _saveFiles.end() ? *listed : TryToGetSaveFilesFromMeta(*saveMeta);
+    const auto listed = std::ranges::find_if(_saveFilesDict, isListedAs);
+    const std::optional<SaveFiles> files =
+        listed != _saveFilesDict.end() ? *listed : TryToGetSaveFilesFromMeta(*saveMeta);
     if (files) {
         files->Meta->DeleteFile();
         files->Data->DeleteFile();
@@ -90,7 +91,7 @@ Task<> BaseSaveFileRegister<T>::DeleteSaveFile(std::string saveName) {
 
 template <class T>
 Task<> BaseSaveFileRegister<T>::DeleteAllSafeFiles() {
-    for (const SaveFiles& files : _saveFiles) {
+    for (const SaveFiles& files : _saveFilesDict) {
         files.Meta->DeleteFile();
         files.Data->DeleteFile();
     }
@@ -189,15 +190,16 @@ void BaseSaveFileRegister<T>::Publish(Table table) {
         }
     }
     UpdateMetaDataList(list, table);
-    _saveFiles = std::move(table);
+    _saveFilesDict = std::move(table);
     _metaDataList = std::move(list);
     OnSaveFilesListUpdated.Fire();
 }
 
 template <class T>
 auto BaseSaveFileRegister<T>::FindByFileName(const std::string& fileName) const -> const SaveFiles* {
-    const auto found = std::ranges::find(_saveFiles, fileName, [](const SaveFiles& f) { return f.Meta->FileName(); });
-    return found == _saveFiles.end() ? nullptr : &*found;
+    const auto found =
+        std::ranges::find(_saveFilesDict, fileName, [](const SaveFiles& f) { return f.Meta->FileName(); });
+    return found == _saveFilesDict.end() ? nullptr : &*found;
 }
 
 template <class T>

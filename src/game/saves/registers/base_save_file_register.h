@@ -76,7 +76,7 @@ private:
     const SaveFiles* FindByFileName(const std::string& fileName) const;
     ValidationErrorType UnlessTaken(ValidationErrorType verdict, const std::string& fileName) const;
 
-    Table _saveFiles;
+    Table _saveFilesDict;
     std::vector<std::shared_ptr<T>> _metaDataList;
     int _lastStartedRefresh = 0;
     int _lastPublishedRefresh = 0;
