@@ -7,6 +7,7 @@
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/object_services_installer.h"
+#include "game/app/installers/signals_installer.h"
 #include "game/saves/applying/object_initializer.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
@@ -29,6 +30,8 @@ void ObjectWorld::SetUp() {
     ApplyCollisionMatrix();
     _scene = Scenes::Create("ObjectWorld", [this](Scene& scene) {
         Container& services = scene.Services();
+        SignalsInstaller{}.Install(services);
+        UiSignalsInstaller{}.Install(services);
         DataLibrariesInstaller{Catalogue()}.Install(services);
         ObjectServicesInstaller{}.Install(services);
         AddGround(scene);

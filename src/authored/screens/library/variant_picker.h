@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// The most looks that an object may have: the row of swatches is just wide enough for them.
+inline constexpr int MaxLooks = 12;
+
+/// A `SpritesChangerButtonManager` to lay over a library cell. Its button is at the cell's right end, and its swatches
+/// slide out beyond that.
+TemplatePtr VariantPickerTemplate();
+
+}  // namespace plonx
