@@ -1,6 +1,7 @@
 #include "game/input_ui/input/input_manager.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/pointer/pointer_router.h"
 #include "game/app/common/the.h"
 #include "game/input_ui/touch/input_v1_manager.h"
 #include "game/input_ui/windows/windows_manager.h"
@@ -26,6 +27,8 @@ bool IsSlowTap(const Touch& touch) {
 void InputManager::SetEnabled(bool value) {
     Enabled = value;
     The::InputV1Manager().SetEnabled(value);
+    // The toolkit takes its input before the window hosts' update, which would switch it a frame late.
+    PointerRouter::Get().SetEnabled(value);
 }
 
 float InputManager::GetPressedTime(VirtualKey key, bool allowUnpressed) const {

@@ -17,6 +17,15 @@ namespace plonx {
 
 using WindowTask = IWindowsController::WindowTask;
 
+namespace {
+
+/// A window that has closed stays until the end of the frame, and must not be modal again for that long.
+bool IsLeaving(const Window& window) {
+    return window.IsClosing() || window.IsDisposed();
+}
+
+}  // namespace
+
 Node* OnSceneWindowsController::GetCanvasTransform() const {
     return Canvas ? &Canvas->GetNode() : nullptr;
 }
@@ -63,7 +72,7 @@ Task<> OnSceneWindowsController::DeleteWindowAsync(Ref<IScreenWindow> window) {
 
 bool OnSceneWindowsController::ProcessEvent(const InputEvent& event) const {
     return Utils::ProcessModalChildReverse<Window>(GetNode(), [&event](Window& window) {
-               if (window.IsClosing()) {
+               if (IsLeaving(window)) {
                    return ProcessResult::PassedThrough;
                }
                if (window.ProcessEvent(event)) {
@@ -76,7 +85,7 @@ bool OnSceneWindowsController::ProcessEvent(const InputEvent& event) const {
 HoverDataPtr OnSceneWindowsController::ProcessHover(Vec2 position) const {
     HoverDataPtr hoverData;
     Utils::ProcessChildReverse<Window>(GetNode(), [&](Window& window) {
-        if (window.IsClosing()) {
+        if (IsLeaving(window)) {
             return false;
         }
         hoverData = window.ProcessHover(position);
@@ -91,7 +100,7 @@ HoverDataPtr OnSceneWindowsController::ProcessHover(Vec2 position) const {
 UIElement* OnSceneWindowsController::GetFocusedWidget() const {
     UIElement* focused = nullptr;
     Utils::ProcessChildReverse<Window>(GetNode(), [&focused](Window& window) {
-        focused = window.IsClosing() ? nullptr : window.GetFocusedWidget();
+        focused = IsLeaving(window) ? nullptr : window.GetFocusedWidget();
         return focused != nullptr;
     });
     return focused;

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "authored/screens/kit/widget_kit.h"
+#include "engine/injection/container.h"
+#include "engine/scene/scene.h"
+#include "game/app/common/the.h"
+#include "support/player.h"
+
+namespace plonx {
+
+/// The application's real services and one small scene, without the menus or a location, played by real fingers.
+/// The scene has a location's input, a window host, and a camera at the origin that shows 108 pixels to the unit.
+class UiStage : public testing::Test, public Object {
+protected:
+    using Builder = std::function<void(UiBuilder host)>;
+    using Lines = std::vector<std::string>;
+
+    static constexpr Vec2 Middle{960, 540};
+
+    /// Builds the scene, with what the builder puts under its host, and lets it start.
+    void Open(const Builder& build = {});
+
+    template <class T>
+    T& Service() const {
+        return _scene->Services().Resolve<T>();
+    }
+
+    /// The first `T` of the scene, or the one on the node of that name.
+    template <class T>
+    T& Find(std::string_view name = {}) const {
+        return name.empty() ? *_scene->FindComponent<T>(Inactive::Include)
+                            : _host->FindDescendant(name)->RequireComponent<T>();
+    }
+
+    /// Makes every firing of the event add a line to the journal.
+    template <class... Args>
+    void Note(Event<Args...>& event, std::string line) {
+        event.Subscribe(this, [this, line = std::move(line)] { _journal.push_back(line); });
+    }
+
+    template <class Signal>
+    void Note(std::string line) {
+        The::SignalBus().Subscribe<Signal>(this, [this, line = std::move(line)] { _journal.push_back(line); });
+    }
+
+    /// The lines since it was last asked.
+    Lines Heard() { return std::exchange(_journal, {}); }
+
+    Lines _journal;
+    Player _player{{.Start = [] {}}};
+    Ref<Scene> _scene;
+    Ref<Node> _host;
+};
+
+}  // namespace plonx
