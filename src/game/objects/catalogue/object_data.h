@@ -4,18 +4,13 @@
 #include <string>
 
 #include "engine/render/textures/sprite.h"
+#include "game/app/common/lockable_item_data.h"
 #include "game/objects/catalogue/object_identification.h"
 
 namespace plonx {
 
 class ModMeta;
 struct ObjectImagesDataLibrary;
-
-/// Marks the records of items that can be locked.
-class ILockableItemData {
-public:
-    virtual ~ILockableItemData() = default;
-};
 
 /// One entry of the catalogue. Only its type and id are saved.
 class ObjectData final : public Model<ObjectData, ISpawnableObjectParams>, public ILockableItemData {
