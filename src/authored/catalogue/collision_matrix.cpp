@@ -23,6 +23,8 @@ void ApplyCollisionMatrix() {
     }
     // Pieces start out inside each other, and a character should not trip over them.
     Physics::SetCollisionMask(Layer::Debris, AllLayers & ~MaskOf(Layer::Debris) & ~Layer::AllRagdolls());
+    // Liquids and the wind act on bodies, but not on shots, the ground or each other.
+    Physics::SetCollisionMask(Layer::Water, AllLayers & ~Bullets & ~MaskOf(Layer::Water) & ~MaskOf(Layer::SceneBounds));
     // Ropes and the like push nothing aside, yet can be cut and shot.
     Physics::SetCollisionMask(Layer::Tools, MaskOf(Layer::SceneBounds) | MaskOf(Layer::Weapon) | Bullets);
     Physics::SetCollisionMask(Layer::CollisionOnlyWithBounds, MaskOf(Layer::SceneBounds));

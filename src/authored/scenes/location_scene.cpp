@@ -1,9 +1,14 @@
 #include "authored/scenes/location_scene.h"
 
+#include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/collision_matrix.h"
+#include "authored/locations/terrain.h"
 #include "authored/scenes/location_input.h"
+#include "authored/scenes/location_stage.h"
+#include "authored/scenes/location_tools.h"
 #include "authored/screens/kit/widget_kit.h"
-#include "engine/render/camera.h"
-#include "engine/ui/pointer/raycast.h"
+#include "game/app/installers/data_libraries_installer.h"
+#include "game/app/installers/object_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 
@@ -12,10 +17,12 @@ namespace plonx {
 void BuildLocationScene(Scene& scene) {
     Container& services = scene.Services();
 
-    Node& camera = scene.AddRoot("Camera");
-    camera.AddComponent<WorldRaycaster>();
-    services.BindInstance(camera.AddComponent<Camera>());
+    ApplyCollisionMatrix();
+    DataLibrariesInstaller{Catalogue(), GridStepChoices()}.Install(services);
+    ObjectServicesInstaller{}.Install(services);
+    BuildLocationStage(scene);
     BuildLocationInput(scene);
+    BuildLocationTools(scene);
 
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(services);

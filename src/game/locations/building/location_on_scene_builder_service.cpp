@@ -65,7 +65,8 @@ Routine LocationOnSceneBuilderService::ApplySave(std::shared_ptr<SaveMeta> saveM
         co_return;
     }
     // A load that fails still opens the location, so its task is watched and not awaited.
-    const Task<> load = _container->Resolve<ILocationSaveLoader>().LoadFromSaveFile(saveMeta, saveDataContext, applyFullSave);
+    const Task<> load =
+        _container->Resolve<ILocationSaveLoader>().LoadFromSaveFile(saveMeta, saveDataContext, applyFullSave);
     while (load.IsRunning()) {
         co_await NextFrame();
     }

@@ -15,7 +15,8 @@ class InteractionMergeManager;
 struct IntersectionsData;
 
 /// Pans the view with a finger on empty space, keeps it inside the location, and locks it onto objects.
-/// It moves its own node, the camera's mount. The camera sits on a child, so that a shake never shifts the true position.
+/// It moves its own node, the camera's mount. The camera sits on a child, so that a shake never shifts the true
+/// position.
 class CameraMovement final : public Component, public ICameraFollowController {
 public:
     /// The size of the rectangle around the world's origin that the view stays inside.

@@ -18,9 +18,11 @@ void CameraZoom::Construct(Container& container) {
     ChangeCameraZoom(DefaultZoomBorders);
 
     auto& fingers = container.Resolve<IntersectionHandler>();
-    fingers.OnPointerMoveIntersectionsData.Subscribe(this, [this](const InputDataPtr& finger, const IntersectionsData&) { TryScroll(finger); });
+    fingers.OnPointerMoveIntersectionsData.Subscribe(
+        this, [this](const InputDataPtr& finger, const IntersectionsData&) { TryScroll(finger); });
     fingers.OnPointerDownIntersectionsData.Subscribe(this, &CameraZoom::RegisterTouch);
-    fingers.OnPointerUpIntersectionsData.Subscribe(this, [this](const InputDataPtr& finger, const IntersectionsData&) { UnregisterTouch(finger); });
+    fingers.OnPointerUpIntersectionsData.Subscribe(
+        this, [this](const InputDataPtr& finger, const IntersectionsData&) { UnregisterTouch(finger); });
 }
 
 float CameraZoom::CurrentZoom() const {

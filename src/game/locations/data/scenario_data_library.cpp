@@ -5,8 +5,9 @@
 namespace plonx {
 
 int ScenarioDataLibrary::IndexOf(std::string_view scenarioId) const {
-    const auto level = std::ranges::find_if(
-        DataContainers, [scenarioId](const auto& container) { return container->ScenarioData->LocationId == scenarioId; });
+    const auto level = std::ranges::find_if(DataContainers, [scenarioId](const auto& container) {
+        return container->ScenarioData->LocationId == scenarioId;
+    });
     return level == DataContainers.end() ? -1 : static_cast<int>(level - DataContainers.begin());
 }
 

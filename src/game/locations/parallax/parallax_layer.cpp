@@ -22,7 +22,7 @@ void ParallaxLayer::GenerateRow() {
     const int copies =
         CeilToInt(_bounds.x / width + std::abs(HorizontalMovement.SpeedMult)) + (drifts ? SparesForDrifting : 0);
 
-    ParallaxImage->MovePosition({width * static_cast<float>(copies) / 2, ParallaxImage->GetNode().Position().y});
+    ParallaxImage->UpdatePosition({width * static_cast<float>(copies) / 2 - ParallaxImage->GetNode().Position().x, 0});
     for (int i = 0; i < copies; ++i) {
         PlaceBehindLast(ParallaxImage->Duplicate());
     }

@@ -22,6 +22,7 @@ public:
     /// Its width in the world now, which follows the zoom.
     float Width() const;
 
+    void UpdatePosition(Vec2 delta) { MovePosition(GetNode().Position() + delta); }
     void MovePosition(Vec2 position) { GetNode().SetPosition(position); }
     bool CheckIsInLocalBounds(Vec2 bounds) const { return CheckIsInLocalBoundX(GetNode().Position().x, bounds.x / 2); }
     bool CheckIsInLocalBoundX(float x, float maxDistance) const { return std::abs(x) <= _imageSize.x + maxDistance; }

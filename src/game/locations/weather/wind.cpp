@@ -17,7 +17,8 @@ void Wind::ChangeForce(float clampedValue) {
     if (!IsWithin(clampedValue, 0, 1)) {
         throw std::invalid_argument("Value must be in 0-1 range");
     }
-    _effector->ForceMagnitude = Lerp(static_cast<float>(_data->MinForce), static_cast<float>(_data->MaxForce), clampedValue);
+    _effector->ForceMagnitude =
+        Lerp(static_cast<float>(_data->MinForce), static_cast<float>(_data->MaxForce), clampedValue);
     ForceChanged.Fire(Force());
 }
 

@@ -251,8 +251,9 @@ void ObjectCollisionsController::ApplyCollisionLayer() {
 }
 
 bool ObjectCollisionsController::IsSunk(const Collider& own) const {
-    const LayerMask layers =
-        Physics::CollisionMask(own.GetNode().Layer()) & ~MaskOf(GameObjectPhysicsLayer::CollisionOnlyWithBounds);
+    constexpr LayerMask NeverInTheWay =
+        MaskOf(GameObjectPhysicsLayer::CollisionOnlyWithBounds) | MaskOf(GameObjectPhysicsLayer::Water);
+    const LayerMask layers = Physics::CollisionMask(own.GetNode().Layer()) & ~NeverInTheWay;
     const float minDepth = DebugOptions::Current().OnSpawnOverlapMinDistanceFromBorder;
     std::array<Ref<Collider>, MaxOverlaps> found;
     const int count = Physics::OverlapCollider(own, found, layers);
