@@ -1,5 +1,6 @@
 #include "authored/catalogue/tools/tool_catalogue.h"
 
+#include "authored/catalogue/tools/joint_tools.h"
 #include "game/functions_tools/tools/tool_data.h"
 
 namespace plonx {
@@ -47,8 +48,8 @@ ObjectToolsLibrariesContainer MakeToolCatalogue() {
     catalogue.DefaultTool = DragTool();
     catalogue.DataLibrariesList = {
         MakeLibrary(ToolType::Cleaning, "Cleaning", "icons/tool_cleaning", CleaningTools()),
-        MakeLibrary(ToolType::Binding, "Binding", "icons/tool_binding", {}),
-        MakeLibrary(ToolType::Conductors, "Conductors", "icons/tool_conductors", {}),
+        MakeLibrary(ToolType::Binding, "Binding", "icons/tool_binding", BindingTools()),
+        MakeLibrary(ToolType::Conductors, "Conductors", "icons/tool_conductors", ConductorTools()),
         MakeLibrary(ToolType::MagicTap, "Magic Tap", "icons/tool_magic_tap",
                     {MakeTool<TeamMemberToolDataContainer>("Teams", "icons/tool_team")}),
         MakeLibrary(ToolType::Scene, "Scene", "icons/tool_scene",

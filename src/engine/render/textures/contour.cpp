@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/polyline.h"
 #include "engine/render/textures/texture.h"
 
 namespace engine {
@@ -75,25 +76,6 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
     return Cross(b - a, c - a);
 }
 
-float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 side = to - from;
-    const float squaredLength = Dot(side, side);
-    const float along = squaredLength > 0 ? std::clamp(Dot(point - from, side) / squaredLength, 0.0f, 1.0f) : 0;
-    return Distance(point, from + side * along);
-}
-
-/// Appends the points worth keeping of a path, all but its last.
-void SimplifyPath(std::span<const Vec2> path, float tolerance, Contour& kept) {
-    const auto deviation = [&](Vec2 point) { return DistanceToSegment(point, path.front(), path.back()); };
-    const auto furthest = std::ranges::max_element(path, {}, deviation);
-    if (path.size() < 3 || deviation(*furthest) <= std::max(tolerance, 1e-3f)) {
-        kept.push_back(path.front());
-        return;
-    }
-    SimplifyPath({path.begin(), furthest + 1}, tolerance, kept);
-    SimplifyPath({furthest, path.end()}, tolerance, kept);
-}
-
 void AppendHalfHull(std::span<const Vec2> sorted, Contour& hull) {
     const std::size_t base = hull.size();
     for (const Vec2& point : sorted) {
@@ -152,7 +134,8 @@ Contour SimplifyContour(const Contour& contour, float tolerance) {
     path.push_back(path.front());
 
     Contour kept;
-    SimplifyPath(path, tolerance, kept);
+    SimplifyPolyline(path, tolerance, kept);
+    kept.pop_back();
     return kept;
 }
 

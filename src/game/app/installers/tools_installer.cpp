@@ -1,6 +1,10 @@
 #include "game/app/installers/tools_installer.h"
 
 #include "game/app/time/time_scale_service.h"
+#include "game/functions_tools/activation/command_wire.h"
+#include "game/functions_tools/aiming/weapon_input_service.h"
+#include "game/functions_tools/joints/services/connecting_tool_manager_visualizer.h"
+#include "game/functions_tools/joints/services/joint_tool_services.h"
 #include "game/functions_tools/dragging/drag_and_drop_tool_service.h"
 #include "game/functions_tools/joints/object_grouper_service.h"
 #include "game/functions_tools/joints/points/connecting_tool_point_factory.h"
@@ -26,16 +30,20 @@ void BindTools(Container& container) {
 void ToolsInstaller::Install(Container& container) const {
     Libraries.Initialize();
     container.BindInstance(Libraries).As<ISpawnableToolCatalogue>();
+    container.BindInstance(ManagerVisualizer);
     container.Bind<ConnectingToolPointFactory>().As<ISavableComponentFactory>();
     container.Bind<ObjectGrouperService>().Eager();
 
     BindTools<DragAndDropToolService>(container);
+    BindTools<RopeToolService, SpringToolService, RigidHitchToolService, HingeHitchToolService, PhaseLinkToolService,
+              CommandWireToolService, NailToolService, HingeJointToolService, StapleToolService>(container);
     BindTools<EraserToolService, LayerToolService>(container);
     BindTools<ClearAllObjectsToolFunctionHandler, ClearDeadRagdollsFunctionToolHandler,
               ClearLivingRagdollsFunctionToolHandler, ClearObjectPartsFunctionToolHandler,
               ClearWiresFunctionToolHandler>(container);
     BindTools<TeamMemberToolHandler>(container);
 
+    container.Bind<WeaponInputService>().Eager();
     container.Bind<ObjectToolsManager>().Eager();
 }
 

@@ -5,11 +5,13 @@
 
 namespace plonx {
 
+class ConnectingToolManagerVisualizer;
 class ObjectToolsLibrariesContainer;
 
 /// Binds a location's tools, the gestures that go with them, and their manager.
 struct ToolsInstaller {
     ObjectToolsLibrariesContainer& Libraries;
+    ConnectingToolManagerVisualizer& ManagerVisualizer;
 
     void Install(Container& container) const;
 };

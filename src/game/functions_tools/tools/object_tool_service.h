@@ -37,9 +37,9 @@ public:
     /// The record with which it was last enabled.
     const std::shared_ptr<T>& CachedData() const { return _cachedData; }
 
-    const std::type_info& SupportedToolType() const final { return typeid(T); }
+    const std::type_info& SupportedToolType() const override { return typeid(T); }
 
-    void Enable(const ToolDataPtr& toolData) final {
+    void Enable(const ToolDataPtr& toolData) override {
         if (auto data = std::dynamic_pointer_cast<T>(toolData)) {
             _cachedData = std::move(data);
             _isEnabled = true;

@@ -1,0 +1,77 @@
+#include "game/functions_tools/gadgets/thruster.h"
+
+#include "game/functions_tools/gadgets/thruster_animation.h"
+#include "game/functions_tools/gadgets/thruster_repulsion_trigger.h"
+#include "game/objects/physics/physics_values_validation_service.h"
+
+namespace plonx {
+
+namespace {
+
+using Values = PhysicsValuesValidationService;
+
+const SavedType<ThrusterInitializationModel> InitializationType("ThrusterInitializationModel");
+const SavedType<ThrusterRuntimeModel> RuntimeType("ThrusterRuntimeModel");
+
+}  // namespace
+
+void ThrusterInitializationModel::Members(Archive& saved) {
+    saved("_pushForce", _pushForce);
+    saved("PushForceMode", PushForceMode);
+    saved("_repulsionForce", _repulsionForce);
+    saved("RepulsionForceMode", RepulsionForceMode);
+}
+
+void ThrusterRuntimeModel::Members(Archive& saved) {
+    saved("isActivated", isActivated);
+}
+
+float Thruster::PushForce() const {
+    return Values::GetScaleDependentPhysicsValue(CurrentInitializationModel()->_pushForce, GetNode());
+}
+
+float Thruster::RepulsionForce() const {
+    return Values::GetScaleDependentPhysicsValue(CurrentInitializationModel()->_repulsionForce, GetNode());
+}
+
+void Thruster::ChangeActivatedState(bool state) {
+    EditState().isActivated = state;
+    if (state) {
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
+void Thruster::ApplyModels() {
+    ThrusterRepulsionTrigger->Construct(RepulsionForce(), CurrentInitializationModel()->RepulsionForceMode, GetNode());
+    ChangeActivatedState(IsActivated());
+}
+
+void Thruster::Activate() {
+    ThrusterAnimation->StartActivatedAnimation();
+    ThrusterRepulsionTrigger->Enable();
+    _pushCoroutine.Stop();
+    _pushCoroutine = Push();
+}
+
+void Thruster::Deactivate() {
+    _pushCoroutine.Stop();
+    if (ThrusterRepulsionTrigger) {
+        ThrusterRepulsionTrigger->Disable();
+    }
+    if (ThrusterAnimation) {
+        ThrusterAnimation->StartDeactivatedAnimation();
+    }
+}
+
+Routine Thruster::Push() {
+    while (IsEnabled()) {
+        co_await Seconds(Time::FixedStep());
+        if (auto* body = GetNode().GetComponent<Body>()) {
+            body->AddForce(GetNode().Up() * PushForce(), CurrentInitializationModel()->PushForceMode);
+        }
+    }
+}
+
+}  // namespace plonx
