@@ -88,14 +88,13 @@ std::vector<ToolDataContainerPtr> BindingTools() {
 
 std::vector<ToolDataContainerPtr> ConductorTools() {
     return {
-        DrawnTool<CommandWireDataContainer>(
-            {"95e8c7a1-04db-4f36-a15e-6b3d7f20c9e2", "Activation Wire", "icons/tool_activation_wire",
-             "activationwiremode"},
-            {.Pattern = "joints/wire",
-             .Width = 0.018f,
-             .Shape = LinkShape::Sagging,
-             .Start = "joints/plug",
-             .End = "joints/socket"}),
+        DrawnTool<CommandWireDataContainer>({"95e8c7a1-04db-4f36-a15e-6b3d7f20c9e2", "Activation Wire",
+                                             "icons/tool_activation_wire", "activationwiremode"},
+                                            {.Pattern = "joints/wire",
+                                             .Width = 0.018f,
+                                             .Shape = LinkShape::Sagging,
+                                             .Start = "joints/plug",
+                                             .End = "joints/socket"}),
         DrawnTool<PhaseLinkDataContainer>(
             {"c3470d9e-b812-46a5-9e0c-82f5a6b1d73f", "Passthrough Link", "icons/tool_passthrough_link",
              "passthroughlinkmode"},

@@ -7,8 +7,9 @@ namespace plonx {
 
 namespace {
 
-const SavedType<ActivationButtonInitializationModel> InitializationType("ActivationButtonInitializationModel");
-const SavedType<ActivationButtonRuntimeModel> RuntimeType("ActivationButtonRuntimeModel");
+const SavedType<ActivationButtonInitializationModel> InitializationType(
+    "ActivationButtonTool.ActivationButtonInitializationModel");
+const SavedType<ActivationButtonRuntimeModel> RuntimeType("ActivationButtonTool.ActivationButtonRuntimeModel");
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace plonx {
 
 namespace {
 
-const SavedType<CommandWireToolConnectionStrategy> CommandWireType("CommandWireToolConnectionStrategy");
+const SavedType<CommandWireToolConnectionStrategy> CommandWireType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.CommandWireToolConnectionStrategy");
 
 /// One that is to go at the end of this frame is of no use to a new wire.
 template <class Part>

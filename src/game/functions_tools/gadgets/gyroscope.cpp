@@ -8,8 +8,8 @@ namespace plonx {
 
 namespace {
 
-const SavedType<GyroscopeInitializationModel> InitializationType("GyroscopeInitializationModel");
-const SavedType<GyroscopeRuntimeModel> RuntimeType("GyroscopeRuntimeModel");
+const SavedType<GyroscopeInitializationModel> InitializationType("GyroscopeTool.GyroscopeInitializationModel");
+const SavedType<GyroscopeRuntimeModel> RuntimeType("GyroscopeTool.GyroscopeRuntimeModel");
 
 constexpr float HalfTurn = 180;
 

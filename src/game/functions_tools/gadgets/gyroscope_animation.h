@@ -7,7 +7,7 @@
 namespace engine {
 class Animator;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace plonx {
 

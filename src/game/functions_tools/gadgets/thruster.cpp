@@ -10,8 +10,8 @@ namespace {
 
 using Values = PhysicsValuesValidationService;
 
-const SavedType<ThrusterInitializationModel> InitializationType("ThrusterInitializationModel");
-const SavedType<ThrusterRuntimeModel> RuntimeType("ThrusterRuntimeModel");
+const SavedType<ThrusterInitializationModel> InitializationType("ThrusterTool.ThrusterInitializationModel");
+const SavedType<ThrusterRuntimeModel> RuntimeType("ThrusterTool.ThrusterRuntimeModel");
 
 }  // namespace
 

@@ -4,15 +4,15 @@ namespace plonx {
 
 namespace {
 
-const SavedType<RopeToolData> RopeType("RopeToolData");
-const SavedType<SpringToolData> SpringType("SpringToolData");
-const SavedType<RigidHitchToolData> RigidHitchType("RigidHitchToolData");
-const SavedType<HingeHitchToolData> HingeHitchType("HingeHitchToolData");
-const SavedType<PhaseLinkData> PhaseLinkType("PhaseLinkData");
-const SavedType<CommandWireData> CommandWireType("CommandWireData");
-const SavedType<NailToolData> NailType("NailToolData");
-const SavedType<HingeJointToolData> HingeJointType("HingeJointToolData");
-const SavedType<StapleToolData> StapleType("StapleToolData");
+const SavedType<RopeToolData> RopeType("Core.Tools.Data.RopeToolData");
+const SavedType<SpringToolData> SpringType("Core.Tools.Data.SpringToolData");
+const SavedType<RigidHitchToolData> RigidHitchType("Core.Tools.Data.RigidHitchToolData");
+const SavedType<HingeHitchToolData> HingeHitchType("Core.Tools.Data.HingeHitchToolData");
+const SavedType<PhaseLinkData> PhaseLinkType("Core.Tools.Data.PhaseLinkData");
+const SavedType<CommandWireData> CommandWireType("Core.Tools.Data.CommandWireData");
+const SavedType<NailToolData> NailType("Core.Tools.Data.NailToolData");
+const SavedType<HingeJointToolData> HingeJointType("Core.Tools.Data.HingeJointToolData");
+const SavedType<StapleToolData> StapleType("Core.Tools.Data.Spawnable.Simple.StapleToolData");
 
 }  // namespace
 

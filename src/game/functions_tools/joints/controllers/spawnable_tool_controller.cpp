@@ -8,7 +8,7 @@ namespace plonx {
 
 namespace {
 
-const SavedType<SpawnableToolRuntimeModel> RuntimeType("SpawnableToolRuntimeModel");
+const SavedType<SpawnableToolRuntimeModel> RuntimeType("Core.Tools.SpawnableTools.SpawnableToolRuntimeModel");
 
 }  // namespace
 

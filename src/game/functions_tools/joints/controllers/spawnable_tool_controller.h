@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/app/utilities/vector3_extensions.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
 #include "game/functions_tools/joints/strategies/tool_connection_strategy.h"
-#include "game/app/utilities/vector3_extensions.h"
 #include "game/saves/models/savable_runtime_reference.h"
 
 namespace plonx {

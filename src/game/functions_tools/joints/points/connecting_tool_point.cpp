@@ -8,8 +8,9 @@ namespace plonx {
 
 namespace {
 
-const SavedType<ConnectingPointInitializationModel> InitializationType("ConnectingPointInitializationModel");
-const SavedType<ConnectingPointRuntimeModel> RuntimeType("ConnectingPointRuntimeModel");
+const SavedType<ConnectingPointInitializationModel> InitializationType(
+    "Core.Tools.SpawnableTools.ConnectingPointInitializationModel");
+const SavedType<ConnectingPointRuntimeModel> RuntimeType("Core.Tools.SpawnableTools.ConnectingPointRuntimeModel");
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include "engine/render/renderers/line_renderer.h"
 #include "game/app/common/prelude.h"
 
-
 namespace plonx {
 
 /// The line that follows the finger while a joint is being drawn.

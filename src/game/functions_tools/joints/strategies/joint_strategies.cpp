@@ -16,13 +16,20 @@ namespace plonx {
 
 namespace {
 
-const SavedType<RopeToolConnectionStrategy> RopeType("RopeToolConnectionStrategy");
-const SavedType<SpringToolConnectionStrategy> SpringType("SpringToolConnectionStrategy");
-const SavedType<RigidHitchToolConnectionStrategy> RigidHitchType("RigidHitchToolConnectionStrategy");
-const SavedType<HingeHitchToolConnectionStrategy> HingeHitchType("HingeHitchToolConnectionStrategy");
-const SavedType<NailToolConnectionStrategy> NailType("NailToolConnectionStrategy");
-const SavedType<HingeJointToolConnectionStrategy> HingeJointType("HingeJointToolConnectionStrategy");
-const SavedType<StapleToolConnectionStrategy> StapleType("StapleToolConnectionStrategy");
+const SavedType<RopeToolConnectionStrategy> RopeType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.RopeToolConnectionStrategy");
+const SavedType<SpringToolConnectionStrategy> SpringType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.SpringToolConnectionStrategy");
+const SavedType<RigidHitchToolConnectionStrategy> RigidHitchType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.RigidHitchToolConnectionStrategy");
+const SavedType<HingeHitchToolConnectionStrategy> HingeHitchType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.HingeHitchToolConnectionStrategy");
+const SavedType<NailToolConnectionStrategy> NailType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.NailToolConnectionStrategy");
+const SavedType<HingeJointToolConnectionStrategy> HingeJointType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.HingeJointToolConnectionStrategy");
+const SavedType<StapleToolConnectionStrategy> StapleType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.StapleToolConnectionStrategy");
 
 /// A joint that spans a gap, across which the two bodies may still meet.
 template <class Kind>

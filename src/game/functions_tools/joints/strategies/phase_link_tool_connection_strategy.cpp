@@ -9,7 +9,8 @@ namespace plonx {
 
 namespace {
 
-const SavedType<PhaseLinkToolConnectionStrategy> PhaseLinkType("PhaseLinkToolConnectionStrategy");
+const SavedType<PhaseLinkToolConnectionStrategy> PhaseLinkType(
+    "Core.Tools.SpawnableTools.SpawnableToolJointStrategies.PhaseLinkToolConnectionStrategy");
 
 void SetBothObjectsCollisionControllersIgnored(BaseComponentsKeeper& first, BaseComponentsKeeper& second,
                                                bool isIgnore) {

@@ -8,7 +8,7 @@
 namespace engine {
 class LineRenderer;
 class PolylineCollider;
-}
+}  // namespace engine
 
 namespace plonx {
 
