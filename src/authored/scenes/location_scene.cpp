@@ -6,11 +6,13 @@
 #include "authored/scenes/location_input.h"
 #include "authored/scenes/location_stage.h"
 #include "authored/scenes/location_tools.h"
+#include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/object_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
+#include "game/hud/aiming/weapon_aim_panel.h"
 
 namespace plonx {
 
@@ -26,6 +28,7 @@ void BuildLocationScene(Scene& scene) {
 
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(services);
+    services.BindInstance(BuildAimGauge(windows));
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
 }
