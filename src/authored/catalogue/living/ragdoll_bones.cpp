@@ -33,11 +33,12 @@ constexpr Substance Flesh{.Surface = {.Friction = 0.6f}, .CanBePierced = true};
 constexpr float AuthoredMassPerKilogram = 10;
 /// Bones are turned by their angular velocity. With the inertia that their shapes give, the figure slumps.
 constexpr float InertiaFactor = 10;
-/// Lets a limp figure come to rest.
+// These let a limp figure come to rest.
 constexpr float AngularDrag = 1.5f;
+constexpr JointMotor JointFriction{.Speed = 0, .MaxForce = 0.12f};
 
-/// Slower impacts do no harm.
-constexpr float HarmfulImpactSpeed = 7;
+/// Slower impacts do no harm, such as that of a character dropped from the top of the screen.
+constexpr float HarmfulImpactSpeed = 8.5f;
 constexpr float ImpactDamageFactor = 3;
 
 // How deep a hit goes: a clean hole in clothes and skin, and one in the meat that shows a dot of bone and grows.
@@ -75,6 +76,8 @@ void AddLayer(const ObjectBuilder& limb, const Bone& bone, RagdollBonePartType t
     part.spriteRenderer = layer.Sprite(PictureOf(bone, type, kind), OrderOf(bone, type));
     if (type == Dress) {
         part.DeactivatePart();
+    } else if (type == Skin) {
+        part.coveredParts = limb.Get<CollisionDetector>().boneParts;
     }
     // A layer that can never show a hole takes no room in the atlas or in saves.
     if (const float erosion = ErosionOf(type, kind); erosion > 0 && !kind.Lacks(type)) {
@@ -111,6 +114,8 @@ void AddHinge(const ObjectBuilder& limb, const Bone& bone, const ObjectBuilder& 
     auto& hinge = limb.Add<HingeJoint>();
     hinge.SetConnectedBody(&parent.Get<Body>());
     hinge.SetAnchor(Rotated(bone.Hinge - bone.Center, -bone.Rotation) / PixelsPerUnit);
+    hinge.SetMotor(JointFriction);
+    hinge.SetUsesMotor(true);
     if (bone.Limits) {
         hinge.SetLimits(*bone.Limits);
     }

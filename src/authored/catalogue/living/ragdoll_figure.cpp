@@ -12,15 +12,15 @@ namespace {
 using enum BoneType;
 using puppet::HangingArm;
 
-constexpr JointLimits Waist{-30, 20};
-constexpr JointLimits Back{-25, 20};
+constexpr JointLimits Waist{-20, 20};
+constexpr JointLimits Back{-16, 20};
 constexpr JointLimits Neck{-32, 32};
 constexpr JointLimits Scalp{0, 0};
 constexpr JointLimits Jaw{-24, 0};
 constexpr JointLimits Elbow{0, 140};
 constexpr JointLimits Wrist{-40, 40};
-constexpr JointLimits Groin{-35, 120};
-constexpr JointLimits Knee{-135, 0};
+constexpr JointLimits Groin{-35, 110};
+constexpr JointLimits Knee{-115, 0};
 constexpr JointLimits Ankle{-45, 45};
 
 constexpr Shape UpperArm{{58, 24}, {0, 0}};
@@ -30,11 +30,12 @@ constexpr Shape Thigh{{30, 74}, {0, 0}};
 constexpr Shape Shin{{26, 64}, {0, 4}};
 constexpr Shape Foot{{46, 22}, {0, -1}};
 
-// The masses lie close together, because a chain of very unequal bodies stretches and shakes.
+// The masses lie close together, because a chain of very unequal bodies stretches and shakes. The hip is the exception:
+// it lifts all the others by its momentum.
 // clang-format off
 constexpr std::array<Bone, 18> Table{{
     // Type          Parent           Art                Center      Hinge       Limits  Collider              Mass  HP   Depth
-    {HIP_MID,         None,            "hip",             {0, 152},   {},         {},     {{56, 38}, {0, -13}}, 3.0f, 220, 10},
+    {HIP_MID,         None,            "hip",             {0, 152},   {},         {},     {{56, 38}, {0, -13}}, 5.0f, 220, 10},
     {ABDOMEN_MID,     HIP_MID,         "abdomen",         {0, 168},   {0, 152},   Waist,  {{56, 38}, {0, 0}},   2.0f, 200, 11},
     {CHEST_MID,       ABDOMEN_MID,     "chest",           {0, 208},   {0, 184},   Back,   {{64, 56}, {0, 0}},   2.4f, 200, 12},
     {HEAD_MID,        CHEST_MID,       "head",            {4, 286},   {0, 238},   Neck,   {{98, 98}, {0, -1}},  1.6f, 110, 14},

@@ -72,16 +72,17 @@ void AddGroundTracker(const ObjectBuilder& bone, float halfWidth, float depth) {
 }
 
 void AddStance(const ObjectBuilder& hip) {
-    AddGroundTracker(hip, 0.05f, 0.42f);
+    AddGroundTracker(hip, 0.05f, 0.48f);
     // A figure that stands astride a gap has nothing under its hip.
     AddGroundTracker(BoneBelow(hip, BoneType::FOOT_FRONT), 0.04f, 0.05f);
     AddGroundTracker(BoneBelow(hip, BoneType::FOOT_BACK), 0.04f, 0.05f);
 
     auto& stance = hip.Add<RagdollHipController>();
     stance.scalePow = 1;
-    stance.raycastDistance = 0.42f;
-    stance.stepLength = 0.1f;
-    stance.stepHeight = 0.3f;
+    stance.newPositionStepSpeed = 13;
+    stance.raycastDistance = 0.54f;
+    stance.stepLength = 0.15f;
+    stance.stepHeight = 0.42f;
 }
 
 void AddTeam(const ObjectBuilder& root, const ObjectBuilder& chest) {
@@ -116,7 +117,9 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     hip.Add<ObjectOnScaleChangedPositionSaver>().ObjectScaleController = scale;
     root.Controller().ObjectsPhysicsController = hip.Get<ObjectsPhysicsController>();
     root.Add<RagdollPhysicsSwitches>().Hip = hip.Get<ObjectsPhysicsController>();
-    root.Add<RagdollBalancerController>().rootTransform = hip.GetNode();
+    auto& balancer = root.Add<RagdollBalancerController>();
+    balancer.rootTransform = hip.GetNode();
+    balancer.balancerForce = 600;
     AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/teams/team_member.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
@@ -62,10 +63,7 @@ void RagdollBalancerController::FixedUpdate() {
     for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
         balancer->Rotate(force);
     }
-    // Only the last move of a step counts, and the finger's must win.
-    if (!_boneControllers.at(BoneType::HIP_MID)->PartBalancer->IsCarried()) {
-        ragdollHipController->TryRaycastAndAdjustHipYPosition();
-    }
+    ragdollHipController->TryRaycastAndAdjustHipYPosition();
 }
 
 bool RagdollBalancerController::IsOnGround() const {
@@ -79,6 +77,7 @@ bool RagdollBalancerController::CanUpdateBalancers() const {
 void RagdollBalancerController::ChangeIsEnabledState(bool isEnabled) {
     // The component itself stays on: a ragdoll that is loaded dead must still start, or its bones would collide.
     _isBalancing = isEnabled;
+    animationController->animator->SetEnabled(isEnabled);
     if (!isEnabled) {
         for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
             balancer->EnableGravity(1);

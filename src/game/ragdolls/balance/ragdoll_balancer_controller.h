@@ -51,7 +51,7 @@ public:
 
     void SetBalanceForce(float force) { _currentBalanceForce = force; }
     void ResetBalanceForce() { _currentBalanceForce = balancerForce; }
-    /// Switched off, the ragdoll goes limp and every bone has normal gravity.
+    /// Switched off, the ragdoll goes limp, its puppet rests and every bone has normal gravity.
     void ChangeIsEnabledState(bool isEnabled);
 
 private:

@@ -2,10 +2,24 @@
 
 namespace plonx {
 
-void RagdollPartBalancer::Rotate(float force) const {
-    if (Body* body = rigidBody2D.Get()) {
-        body->MoveRotation(MoveTowardsAngle(body->Rotation(), targetBone->Rotation(), force * Time::FixedStep()));
+void RagdollPartBalancer::Awake() {
+    BaseObjectComponent::Awake();
+    if (const Node* parent = GetNode().Parent()) {
+        _parentBone = parent->GetComponent<RagdollPartBalancer>();
     }
+}
+
+void RagdollPartBalancer::Rotate(float force) {
+    Body* body = rigidBody2D.Get();
+    if (!body) {
+        return;
+    }
+    // The shorter way, as seen from the bone above. Were each bone to choose for itself, trunk and legs of a figure
+    // that lies upside down could set off in opposite directions and jam against their joints for good.
+    const float carried = _parentBone ? _parentBone->_remainingTurn : 0;
+    const float angle = body->Rotation();
+    _remainingTurn = carried + DeltaAngle(angle + carried, targetBone->Rotation());
+    body->MoveRotation(MoveTowards(angle, angle + _remainingTurn, force * Time::FixedStep()));
 }
 
 void RagdollPartBalancer::DisableGravity() {

@@ -18,18 +18,21 @@ public:
     Node* TargetBone() const { return targetBone.Get(); }
     void SetTargetBone(Node& bone) { targetBone = bone; }
 
-    /// Turns the body for one fixed step, the shorter way, at no more than `force` degrees a second.
-    void Rotate(float force) const;
-    void UpdateBalancer(float force) const { Rotate(force); }
+    /// Turns the body for one fixed step, at no more than `force` degrees a second. Turn the bone above it first.
+    void Rotate(float force);
+    void UpdateBalancer(float force) { Rotate(force); }
 
     /// However often it is repeated, `EnableGravity` brings back the gravity from before the first call.
     void DisableGravity();
     void EnableGravity();
     void EnableGravity(float scale) const;
-    /// From `DisableGravity` until `EnableGravity`: a finger carries the bone.
-    bool IsCarried() const { return _lastGravityScale.has_value(); }
 
 private:
+    void Awake() override;
+
+    Ref<RagdollPartBalancer> _parentBone;
+    /// How far the body was from its target at the last `Rotate`, the way that it went.
+    float _remainingTurn = 0;
     std::optional<float> _lastGravityScale;
 };
 

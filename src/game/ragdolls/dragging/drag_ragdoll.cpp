@@ -1,6 +1,7 @@
 #include "game/ragdolls/dragging/drag_ragdoll.h"
 
 #include "engine/injection/container.h"
+#include "engine/physics/joints/target_joint.h"
 #include "engine/render/camera.h"
 #include "game/input_ui/touch/input_data.h"
 #include "game/ragdolls/balance/ragdoll_part_balancer.h"
@@ -8,6 +9,14 @@
 #include "game/ragdolls/ragdoll_links.h"
 
 namespace plonx {
+namespace {
+
+/// Stiff enough to arrive within a step.
+constexpr JointSpring GripSpring{.Frequency = 25, .DampingRatio = 0};
+/// Swings a ragdoll briskly, and cannot pull apart one that is tied down.
+constexpr float GripForce = 3000;
+
+}  // namespace
 
 void DragRagdoll::Validate() {
     FillFromNode(_rigidbody2D);
@@ -24,7 +33,10 @@ void DragRagdoll::SetupDrag(Vec2 screenPosition) {
     _cachedOffset = _newPos - _sceneCamera->ScreenToWorld(screenPosition);
     ragdollPartBalancer->DisableGravity();
 
-    _tokenSource.Cancel();
+    LetGo();
+    _grip = GetNode().AddComponent<TargetJoint>();
+    _grip->SetSpring(GripSpring);
+    _grip->SetMaxForce(GripForce);
     FollowInSteps(_tokenSource.Token());
     FollowWhilePaused(_tokenSource.Token());
 }
@@ -36,9 +48,17 @@ void DragRagdoll::OnDrag(const InputData& input) {
 }
 
 void DragRagdoll::OnDrop() {
-    _tokenSource.Cancel();
+    LetGo();
     ragdollPartBalancer->EnableGravity();
     ragdollController->OnDropAction.Fire();
+}
+
+void DragRagdoll::LetGo() {
+    _tokenSource.Cancel();
+    if (_grip) {
+        _grip->SetEnabled(false);
+        _grip->Destroy();
+    }
 }
 
 Task<> DragRagdoll::FollowInSteps(CancellationToken drag) {
@@ -59,10 +79,13 @@ Task<> DragRagdoll::FollowWhilePaused(CancellationToken drag) {
 }
 
 void DragRagdoll::Move() const {
-    if (Body* body = _rigidbody2D.Get()) {
-        body->MovePosition(Time::Scale() == 0 ? _newPos
-                                              : Mix(body->Position(), _newPos, _draggingSpeed * Time::FixedStep()));
+    if (!_rigidbody2D || !_grip) {
+        return;
     }
+    if (Time::Scale() == 0) {
+        _rigidbody2D->MovePosition(_newPos);
+    }
+    _grip->SetTarget(Lerp(_rigidbody2D->Position(), _newPos, _draggingSpeed * Time::FixedStep()));
 }
 
 }  // namespace plonx

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Camera;
-}
+class TargetJoint;
+}  // namespace engine
 
 namespace plonx {
 
@@ -34,8 +35,11 @@ private:
     Task<> FollowInSteps(CancellationToken drag);
     Task<> FollowWhilePaused(CancellationToken drag);
     void Move() const;
+    void LetGo();
 
     Ref<Camera> _sceneCamera;
+    /// A joint, because a velocity given to one bone is shared out among all of them, and leaves it far behind.
+    Ref<TargetJoint> _grip;
     Vec2 _newPos;
     /// From the finger to the body, at the moment of the touch.
     Vec2 _cachedOffset;

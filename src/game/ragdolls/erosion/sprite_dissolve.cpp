@@ -52,7 +52,15 @@ void SpriteDissolve::DestroyAtWorldPoint(Vec2 point, float /*damage*/) {
 }
 
 void SpriteDissolve::UpdateTargetSprite(TexturePtr atlas, PixelRect area) const {
+    const bool wasWorn = IsWorn();
     spriteRenderer->Holes = {.Texture = std::move(atlas), .Area = area, .Cutoff = HoleCutoff};
+    if (IsWorn() != wasWorn) {
+        OnWornChanged.Fire();
+    }
+}
+
+bool SpriteDissolve::IsWorn() const {
+    return spriteRenderer->Holes.Texture != nullptr;
 }
 
 }  // namespace plonx

@@ -34,7 +34,12 @@ public:
     Ref<SpriteDissolveController> spriteDissolveController;
     Ref<SpriteRenderer> spriteRenderer;
 
+    /// The first hole has appeared, or the last has closed.
+    Event<> OnWornChanged;
+
     void Validate() override;
+
+    bool IsWorn() const;
 
     /// The picture that the layer shows, without its holes.
     const SpritePtr& ActualTextureReference() const;

@@ -89,7 +89,9 @@ void RagdollHealthControllerPart::OnCollided(const Collision& collision, const B
     if (!_rigidbody || Length(collision.RelativeVelocity) < health.CollisionMinVelocityToDamageObject) {
         return;
     }
-    const float squaredSpeeds = LengthSquared(other.Velocity()) + LengthSquared(_rigidbody->Velocity());
+    // By now the impact has stopped the bone, so its speed is taken from the contact: otherwise no fall would hurt.
+    const Vec2 ownVelocity = other.Velocity() - collision.RelativeVelocity;
+    const float squaredSpeeds = LengthSquared(other.Velocity()) + LengthSquared(ownVelocity);
     const float damage =
         squaredSpeeds * _rigidbody->Mass() * DamageRateAgainst(other) * health.CollisionVelocityDamageMult;
     const bool isSlight = damage < MinDamage && damage / MeanScaleOf(*RootScaleController) < MinDamage;

@@ -28,13 +28,33 @@ void RagdollBonePart::Validate() {
     }
 }
 
+void RagdollBonePart::Awake() {
+    BaseObjectComponent::Awake();
+    if (spriteDissolve && !coveredParts.empty()) {
+        spriteDissolve->OnWornChanged.Subscribe(this, &RagdollBonePart::UpdateCover);
+    }
+    UpdateCover();
+}
+
 void RagdollBonePart::ChangePartActivation(bool isActivate) {
     if (_isActivated == isActivate) {
         return;
     }
     _isActivated = isActivate;
-    spriteRenderer->SetEnabled(isActivate);
+    UpdateRenderer();
+    UpdateCover();
     OnActivationStateChanged.Fire(isActivate);
+}
+
+void RagdollBonePart::UpdateCover() const {
+    for (const Ref<RagdollBonePart>& part : coveredParts) {
+        part->_isCovered = _isActivated && !(spriteDissolve && spriteDissolve->IsWorn());
+        part->UpdateRenderer();
+    }
+}
+
+void RagdollBonePart::UpdateRenderer() const {
+    spriteRenderer->SetEnabled(_isActivated && !_isCovered);
 }
 
 void RagdollBonePart::DamageAtWorldPoint(Vec2 point, float damage) const {

@@ -22,6 +22,9 @@ public:
     Ref<SpriteRenderer> spriteRenderer;
     /// Empty for a layer that never shows wounds.
     Ref<SpriteDissolve> spriteDissolve;
+    /// The layers that lie wholly behind this one. While it is shown and has no hole they are not drawn, which halves
+    /// what a crowd costs and keeps the bones from showing through a faded figure.
+    std::vector<Ref<RagdollBonePart>> coveredParts;
 
     Event<bool> OnActivationStateChanged;
 
@@ -44,10 +47,15 @@ public:
     void UpdateCurrentSprite();
 
 private:
+    void Awake() override;
+
     SpritePtr MergeStack();
+    void UpdateCover() const;
+    void UpdateRenderer() const;
 
     std::vector<SpritePartData> _spritePartDatas;
     bool _isActivated = true;
+    bool _isCovered = false;
 };
 
 }  // namespace plonx
