@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "authored/catalogue/functions/menu_kind.h"
+#include "game/functions_tools/functions/object_functions_preset.h"
+
+namespace engine {
+class Node;
+}
+
+namespace plonx {
+
+using FunctionsPresetPtr = std::shared_ptr<ObjectFunctionsPreset>;
+
+/// The menu of a template's tree: those functions of its kind that the tree has the parts for.
+ObjectFunctionsPreset ComposeMenu(MenuKind kind, Node& root);
+
+/// The menu of a rope, a nail or a wire.
+FunctionsPresetPtr ToolFunctions();
+
+/// The menus of several selected objects, with and without a function that activates them.
+FunctionsPresetPtr MultiselectFunctions();
+FunctionsPresetPtr MultiselectFunctionsWithoutActivation();
+
+}  // namespace plonx
