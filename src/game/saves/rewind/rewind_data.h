@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/storage/date_time.h"
+#include "game/saves/format/save_data.h"
+
+namespace plonx {
+
+/// One snapshot of a location's objects. Copies share the objects' models.
+struct RewindData {
+    /// It is kept for the long-term lifetime.
+    bool IsLongTermData = false;
+    engine::DateTime DateTime;
+    /// A rewind was stopped here, so the next entry was taken later than `NextElementDateTime` says.
+    bool IsLinkBroken = false;
+    /// It holds the state of the objects' parts, and not only their transforms.
+    bool IsFullData = false;
+    /// When the entry that first followed this one was taken.
+    engine::DateTime NextElementDateTime;
+    std::shared_ptr<plonx::SaveData> SaveData;
+
+    /// New models for the objects that both entries hold, a fraction `t` of the way from this one to the next. With
+    /// `full` they carry this entry's part state.
+    RewindData CreateIntermediate(const RewindData& nextData, float t, bool full) const;
+};
+
+}  // namespace plonx
