@@ -1,9 +1,86 @@
+#include "authored/catalogue/building/breaking.h"
+#include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/catalogue.h"
+#include "game/objects/behaviours/wing.h"
+#include "game/objects/destruction/release_object_over_time.h"
 
 namespace plonx {
+namespace {
+
+void BuildGear(ObjectBuilder& gear) {
+    gear.CircleBody({.Density = 2200, .Surface = {.Friction = 0.9f}});
+    IsUnbreakable(gear, wreckage::Sparks);
+    Glows(gear);
+}
+
+void BuildAnvil(ObjectBuilder& anvil) {
+    anvil.OutlineBody(materials::Metal.WithDensity(8000));
+    IsUnbreakable(anvil, wreckage::Sparks);
+    Glows(anvil);
+}
+
+void BuildWeight(ObjectBuilder& weight) {
+    weight.HullBody(materials::Metal.WithDensity(10000));
+    IsUnbreakable(weight, wreckage::Sparks);
+    Glows(weight);
+}
+
+void BuildWing(ObjectBuilder& wing) {
+    wing.HullBody(materials::Plastic.WithDensity(500));
+    WingInitializationModel& lift = *wing.Add<Wing>().DefaultInitializationModel();
+    lift.wingArea = 0.8f;
+    lift.wingSpan = 0.8f;
+    lift.maxForceDeltaPerFrame = 1500;
+    HasHealth(wing, 300, toughness::Hard);
+    Glows(wing);
+    Breaks(wing, wreckage::Sparks, {{"scrap_steel", 2}, {"scrap_red"}});
+}
+
+void BuildGumballMachine(ObjectBuilder& machine) {
+    machine.HullBody(materials::Metal.WithDensity(1100));
+    HasHealth(machine, 120, toughness::Hard);
+    Conducts(machine);
+    Breaks(machine, wreckage::Glints, {{"scrap_red", 2}, {"gumball", 5}, {"glass_shard_a"}, {"glass_shard_b"}});
+
+    auto& spout = machine.Add<ReleaseObjectOverTime>();
+    spout.SettingsForInstantiate = {{CatalogueEntry("gumball"), machine.At({1.09f, 0.17f})}};
+    spout._createByRandomTime = true;
+    spout._timeRange = {2, 4};
+}
+
+void BuildHeater(ObjectBuilder& heater) {
+    heater.HullBody(materials::Metal.WithDensity(800));
+    HasHealth(heater, 200, toughness::Hard);
+    Heats(heater, {{-0.6f, 0}, {1.6f, 1.5f}}, 220, 40);
+    Breaks(heater, wreckage::Sparks, {{"scrap_steel", 2}, {"scrap_red"}});
+}
+
+void BuildSpring(ObjectBuilder& spring) {
+    spring.BoxBody(materials::Metal.WithDensity(900).WithBounce(0.8f));
+    IsUnbreakable(spring, wreckage::Sparks);
+    Glows(spring);
+}
+
+void BuildPipe(ObjectBuilder& pipe) {
+    pipe.OutlineBody(materials::Metal.WithDensity(1400));
+    IsUnbreakable(pipe, wreckage::Sparks);
+    Glows(pipe);
+}
+
+}  // namespace
 
 ObjectSheets MachineryObjects() {
-    return {};
+    return {
+        {"gear", "Gear", "machinery/gear", BuildGear},
+        {"anvil", "Anvil", "machinery/anvil", BuildAnvil},
+        {"weight", "Weight", "machinery/weight", BuildWeight},
+        {"wing", "Wing", "machinery/wing", BuildWing},
+        {"gumball_machine", "Gumball Machine", "machinery/gumball_machine", BuildGumballMachine},
+        {"heater", "Heater", "machinery/heater", BuildHeater},
+        {"coil_spring", "Coil Spring", "machinery/spring", BuildSpring},
+        {"pipe", "Pipe", "machinery/pipe", BuildPipe},
+    };
 }
 
 }  // namespace plonx

@@ -21,6 +21,10 @@ void ParticleOnDamage::OnDamaged(Vec2 point, float /*damage*/) {
     if (Time::UnscaledNow() <= _lastSpawnParticleTime + _spawnParticlesInterval || _spawnedCount > _maxParticlesCount) {
         return;
     }
+    // An explosion hits the whole object, and names the world's origin for want of a point.
+    if (point == Vec2(0)) {
+        point = GetNode().Position();
+    }
     const Vec2 outwards = Normalized(point - GetNode().Position());
     Node& effect = Instantiate(_particleEffectPrefab, GetNode());
     effect.SetPose(point + outwards * Clearance, SignedAngle({0, 1}, outwards));
