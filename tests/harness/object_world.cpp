@@ -11,6 +11,8 @@
 #include "game/saves/applying/object_initializer.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
+#include "authored/catalogue/effects/stains.h"
+#include "game/objects/decals/decals_service.h"
 #include "game/saves/models/model_provider.h"
 
 namespace plonx {
@@ -34,6 +36,7 @@ void ObjectWorld::SetUp() {
         UiSignalsInstaller{}.Install(services);
         DataLibrariesInstaller{Catalogue()}.Install(services);
         ObjectServicesInstaller{}.Install(services);
+        services.BindInstance(AddDecalsService(scene.AddRoot("Decals")));
         AddGround(scene);
         Install(scene);
     });

@@ -9,6 +9,7 @@
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
+#include "authored/catalogue/effects/stains.h"
 #include "game/saves/registers/preset_data.h"
 
 namespace plonx {
@@ -24,6 +25,7 @@ void BuildApplicationScene(Scene& scene) {
         ._customSceneManager = root.AddComponent<CustomSceneManager>(),
         ._inputManager = root.AddComponent<InputManager>(),
         ._windowsProvider = root.AddComponent<WindowsProvider>(),
+        ._decalsService = AddDecalsService(root),
         ._presetDataLibrary = std::make_shared<PresetDataLibrary>(),
     }
         .Install(services);

@@ -66,6 +66,7 @@ public:
     SpritesChanger& HasLooks(std::initializer_list<ObjectBuilder> more = {}) const;
     /// The point of the node at these fractions of its picture, from the bottom left.
     Vec2 At(Vec2 fraction) const;
+    Rect AreaAt(const Rect& fractions) const { return {At(fractions.Min), At(fractions.Max)}; }
 
     // The body
 

@@ -1,9 +1,22 @@
 #include "authored/catalogue/building/object_sheet.h"
 
 #include "game/saves/models/model_provider.h"
+#include "game/objects/decals/object_decals_controller.h"
 #include "game/saves/models/stable_ids.h"
 
 namespace plonx {
+namespace {
+
+/// A splatter stains the picture of every collider that it reaches, and each must be able to save that.
+void KeepStains(Node& root) {
+    root.ForEachNode([](Node& node) {
+        if (node.GetComponent<Collider>() && node.GetComponent<SpriteRenderer>()) {
+            node.EnsureComponent<ObjectDecalsController>();
+        }
+    });
+}
+
+}  // namespace
 
 ObjectDataContainerPtr MakeEntry(const ObjectSheet& sheet) {
     auto data = std::make_shared<ObjectData>();
@@ -34,6 +47,7 @@ TemplatePtr MakeObjectTemplate(const ObjectSheet& sheet,
         if (sheet.Build) {
             sheet.Build(object);
         }
+        KeepStains(root);
         ValidateObject(root);
         AssignStableIds(root, sheet.Id);
     });

@@ -30,6 +30,7 @@
 #include "game/ragdolls/health/ragdoll_protection_layers_controller.h"
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
+#include "authored/catalogue/living/ragdoll_exposure.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
 
 namespace plonx {
@@ -120,6 +121,8 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     auto& balancer = root.Add<RagdollBalancerController>();
     balancer.rootTransform = hip.GetNode();
     balancer.balancerForce = 600;
+    AddBurning(root, hip);
+    AddStainMasks(hip);
     AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
 }
 

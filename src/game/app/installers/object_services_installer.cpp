@@ -12,6 +12,7 @@
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/objects/teams/team_service.h"
 #include "game/saves/applying/object_initializer.h"
+#include "game/locations/weather/environment_weather_service.h"
 #include "game/saves/applying/object_reconstructor.h"
 
 namespace plonx {
@@ -30,6 +31,7 @@ void ObjectServicesInstaller::Install(Container& container) const {
     container.Bind<ObjectLayersService>().As<IObjectLayersService>().Eager();
     container.Bind<TeamService>().Eager();
     container.Bind<OverlapSolverService>().Eager();
+    container.Bind<EnvironmentWeatherService>().Eager();
 }
 
 }  // namespace plonx

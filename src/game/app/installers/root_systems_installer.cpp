@@ -14,6 +14,7 @@
 #include "game/input_ui/windows/windows_provider.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
+#include "game/objects/decals/decals_service.h"
 #include "game/saves/registers/save_register.h"
 
 namespace plonx {
@@ -33,6 +34,7 @@ void RootSystemsInstaller::Install(Container& container) const {
     container.Bind<SaveRegister>();
     container.Bind<ModSaveRegister>();
     container.Bind<PresetSaveFileRegister>(_presetDataLibrary).Eager();
+    container.BindInstance(_decalsService).Eager();
     container.Bind<TheServiceLocator>().Eager();
 }
 

@@ -8,6 +8,7 @@ namespace plonx {
 
 class CoroutineManager;
 class CustomSceneManager;
+class DecalsService;
 class InputManager;
 struct PresetDataLibrary;
 class WindowsProvider;
@@ -18,6 +19,7 @@ struct RootSystemsInstaller {
     CustomSceneManager& _customSceneManager;
     InputManager& _inputManager;
     WindowsProvider& _windowsProvider;
+    DecalsService& _decalsService;
     std::shared_ptr<const PresetDataLibrary> _presetDataLibrary;
 
     void Install(Container& container) const;
