@@ -3,7 +3,11 @@
 #include "authored/catalogue/catalogue.h"
 #include "authored/screens/library/variant_picker.h"
 #include "game/functions_tools/functions/interactable_object.h"
+#include "game/locations/weather/environment_weather_service.h"
+#include "game/objects/destruction/request_on_destroy.h"
+#include "game/objects/health/object_health_controller.h"
 #include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/temperature/object_temperature_controller.h"
 #include "game/objects/variants/object_images_data.h"
 #include "harness/object_world.h"
 
@@ -26,6 +30,15 @@ protected:
         float bottom = std::numeric_limits<float>::infinity();
         for (const Collider* collider : object.GetNode().GetComponentsInChildren<Collider>()) {
             bottom = collider->IsTrigger() ? bottom : std::min(bottom, collider->Bounds().Min.y);
+        }
+        return bottom;
+    }
+
+    static float BottomOfPicture(const ObjectController& object) {
+        constexpr int Corners = 32;
+        float bottom = std::numeric_limits<float>::infinity();
+        for (const Vec2 corner : PartOf<SpriteRenderer>(object).Sprite()->Hull(Corners)) {
+            bottom = std::min(bottom, object.GetNode().TransformPoint(corner).y);
         }
         return bottom;
     }
@@ -72,6 +85,60 @@ TEST_F(CatalogueTest, EverythingInTheLibraryLandsUnharmedCanBeTappedAndSurvivesA
         loadedIds.insert(loaded->CurrentInitializationModel()->Id);
     }
     EXPECT_TRUE(std::ranges::includes(loadedIds, ids));
+}
+
+TEST_F(CatalogueTest, NoPropSinksBreaksOrBurnsWhenDroppedFromTheTopOfTheScreenOnTheHottestDay) {
+    constexpr float ScreenTop = 3.6f;
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = WeatherData::MaxTemperature});
+    std::vector<std::pair<std::string, Ref<ObjectController>>> props;
+    float x = -198;
+    for (const ObjectsDataLibraryPtr& library : Catalogue().DataLibrariesList) {
+        for (const ObjectDataContainerPtr& entry : library->Data) {
+            if (entry->ObjectData->Prefab->Prototype().GetComponent<SpriteRenderer>()) {
+                ObjectController& prop = Spawn(entry->ObjectData->Id, {x += 2.5f, ScreenTop});
+                if (auto* heat = prop.GetNode().GetComponent<ObjectTemperatureController>()) {
+                    heat->SetTemperature(WeatherData::MaxTemperature);
+                }
+                props.emplace_back(entry->ObjectData->Id, prop);
+            }
+        }
+    }
+    RunSteps(450);
+
+    for (const auto& [id, prop] : props) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(prop);
+        const auto* health = prop->GetNode().GetComponent<ObjectHealthController>();
+        EXPECT_TRUE(!health || health->RuntimeModel()->CurrentHp == health->RuntimeModel()->StartHp);
+        const auto* heat = prop->GetNode().GetComponent<ObjectTemperatureController>();
+        EXPECT_TRUE(!heat || heat->BurningPercent() == 0);
+        EXPECT_NEAR(BottomOfPicture(*prop), 0, 0.025f);
+    }
+}
+
+TEST_F(CatalogueTest, WhateverKillsAPropItsDebrisLandsAndSurvivesASave) {
+    const LogCapture log;
+    std::vector<Ref<ObjectHealthController>> props;
+    float x = -195;
+    for (const auto& data : ShownObjects()) {
+        if (data->ObjectType == ObjectType::Environment && data->Prefab->Prototype().GetComponent<RequestOnDestroy>()) {
+            props.emplace_back(PartOf<ObjectHealthController>(Spawn(data->Id, {x += 3, data->Image->Size().y / 2})));
+        }
+    }
+    RunSteps(2);
+    for (std::size_t i = 0; i < props.size(); ++i) {
+        props[i]->ForceDestroy({i % 2 == 0 ? DamageType::Shoot : DamageType::Burned});
+    }
+    RunSteps(100);
+    const int pieces = Tracker().GetNumCurrentTypeObject(ObjectType::ObjectPart);
+    EXPECT_EQ(Tracker().CurrentObjectsAmount(), pieces);
+
+    const auto loaded = SaveAndLoad();
+    EXPECT_EQ(std::ssize(loaded), pieces);
+    for (const Ref<ObjectController>& piece : loaded) {
+        EXPECT_GT(BottomOf(*piece), -0.02f) << piece->GetNode().Name();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(CatalogueTest, TenStackedCratesStayStacked) {

@@ -2,17 +2,17 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/collision_matrix.h"
+#include "authored/catalogue/effects/stains.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/storage/record_json.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/object_services_installer.h"
 #include "game/app/installers/signals_installer.h"
+#include "game/objects/decals/decals_service.h"
 #include "game/saves/applying/object_initializer.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
-#include "authored/catalogue/effects/stains.h"
-#include "game/objects/decals/decals_service.h"
 #include "game/saves/models/model_provider.h"
 
 namespace plonx {

@@ -1,5 +1,6 @@
 #include "authored/scenes/application_scene.h"
 
+#include "authored/catalogue/effects/stains.h"
 #include "authored/screens/application_windows.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
@@ -9,7 +10,6 @@
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
-#include "authored/catalogue/effects/stains.h"
 #include "game/saves/registers/preset_data.h"
 
 namespace plonx {

@@ -1,7 +1,7 @@
 #include "authored/catalogue/building/object_sheet.h"
 
-#include "game/saves/models/model_provider.h"
 #include "game/objects/decals/object_decals_controller.h"
+#include "game/saves/models/model_provider.h"
 #include "game/saves/models/stable_ids.h"
 
 namespace plonx {

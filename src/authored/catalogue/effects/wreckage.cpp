@@ -32,7 +32,8 @@ ParticleSystem& AddBurst(Node& parent, const Rect& area, const Wreckage& wreckag
     MakeCrumbs(crumbs, wreckage, CountFor(area, 24));
     HoldBack(crumbs, wreckage.Sound);
     if (wreckage.Dust.A > 0) {
-        AddCloud(crumbs.GetNode(), "Dust", Rect::FromCenter({}, area.Size()), wreckage.Dust, Lerp(wreckage.Dust, colors::White, 0.5f));
+        AddCloud(crumbs.GetNode(), "Dust", Rect::FromCenter({}, area.Size()), wreckage.Dust,
+                 Lerp(wreckage.Dust, colors::White, 0.5f));
     }
     return crumbs;
 }

@@ -30,16 +30,55 @@ namespace wreckage {
 
 inline constexpr Color Paper = Color::FromHex(0xF7F3E8);
 
-inline constexpr Wreckage Splinters{.Crumb = "effects/chip", .Sound = "breaking/wood", .Tint = Color::FromHex(0xE0A458), .OtherTint = Color::FromHex(0x8A5A3C), .Dust = Color::FromHex(0xF3E2C2), .CrumbSize = 0.07f};
-inline constexpr Wreckage Grit{.Crumb = "effects/chip", .Sound = "breaking/stone", .Tint = Color::FromHex(0xB4B9C9), .OtherTint = Color::FromHex(0x727791), .Dust = Color::FromHex(0xDADDE6)};
-inline constexpr Wreckage Glints{.Crumb = "effects/twinkle", .Sound = "breaking/glass", .Tint = colors::White, .OtherTint = Color::FromHex(0xBDE6FA), .CrumbSize = 0.09f};
-inline constexpr Wreckage Sparks{.Crumb = "effects/spark", .Sound = "breaking/metal", .Tint = Color::FromHex(0xFFF1B8), .OtherTint = Color::FromHex(0xFFA82E), .Dust = Color::FromHex(0xA5ABBE), .CrumbSize = 0.06f, .Streaks = true};
-inline constexpr Wreckage Stuffing{.Crumb = "effects/smoke_puff", .Sound = "breaking/puff", .Tint = colors::White, .OtherTint = Paper, .Dust = Paper, .CrumbSize = 0.07f};
-inline constexpr Wreckage Leaves{.Crumb = "effects/droplet", .Sound = "breaking/puff", .Tint = Color::FromHex(0x7CCB5E), .OtherTint = Color::FromHex(0x3E8A3C), .Dust = Color::FromHex(0x8FD070), .CrumbSize = 0.09f};
-inline constexpr Wreckage Confetti{.Crumb = "effects/star", .Sound = "breaking/pop", .Tint = Color::FromHex(0xFFC93C), .OtherTint = Color::FromHex(0xF2596B), .Dust = Paper, .CrumbSize = 0.07f};
+inline constexpr Wreckage Splinters{.Crumb = "effects/chip",
+                                    .Sound = "breaking/wood",
+                                    .Tint = Color::FromHex(0xE0A458),
+                                    .OtherTint = Color::FromHex(0x8A5A3C),
+                                    .Dust = Color::FromHex(0xF3E2C2),
+                                    .CrumbSize = 0.07f};
+inline constexpr Wreckage Grit{.Crumb = "effects/chip",
+                               .Sound = "breaking/stone",
+                               .Tint = Color::FromHex(0xB4B9C9),
+                               .OtherTint = Color::FromHex(0x727791),
+                               .Dust = Color::FromHex(0xDADDE6)};
+inline constexpr Wreckage Glints{.Crumb = "effects/twinkle",
+                                 .Sound = "breaking/glass",
+                                 .Tint = colors::White,
+                                 .OtherTint = Color::FromHex(0xBDE6FA),
+                                 .CrumbSize = 0.09f};
+inline constexpr Wreckage Sparks{.Crumb = "effects/spark",
+                                 .Sound = "breaking/metal",
+                                 .Tint = Color::FromHex(0xFFF1B8),
+                                 .OtherTint = Color::FromHex(0xFFA82E),
+                                 .Dust = Color::FromHex(0xA5ABBE),
+                                 .CrumbSize = 0.06f,
+                                 .Streaks = true};
+inline constexpr Wreckage Stuffing{.Crumb = "effects/smoke_puff",
+                                   .Sound = "breaking/puff",
+                                   .Tint = colors::White,
+                                   .OtherTint = Paper,
+                                   .Dust = Paper,
+                                   .CrumbSize = 0.07f};
+inline constexpr Wreckage Leaves{.Crumb = "effects/droplet",
+                                 .Sound = "breaking/puff",
+                                 .Tint = Color::FromHex(0x7CCB5E),
+                                 .OtherTint = Color::FromHex(0x3E8A3C),
+                                 .Dust = Color::FromHex(0x8FD070),
+                                 .CrumbSize = 0.09f};
+inline constexpr Wreckage Confetti{.Crumb = "effects/star",
+                                   .Sound = "breaking/pop",
+                                   .Tint = Color::FromHex(0xFFC93C),
+                                   .OtherTint = Color::FromHex(0xF2596B),
+                                   .Dust = Paper,
+                                   .CrumbSize = 0.07f};
 
 constexpr Wreckage Juice(Color color) {
-    return {.Crumb = "effects/dot", .Sound = "breaking/splat", .Tint = color, .OtherTint = Lerp(color, colors::White, 0.25f), .CrumbSize = 0.04f, .Streaks = true};
+    return {.Crumb = "effects/dot",
+            .Sound = "breaking/splat",
+            .Tint = color,
+            .OtherTint = Lerp(color, colors::White, 0.25f),
+            .CrumbSize = 0.04f,
+            .Streaks = true};
 }
 
 }  // namespace wreckage

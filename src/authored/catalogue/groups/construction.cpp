@@ -2,7 +2,6 @@
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/groups/groups.h"
 
-
 namespace plonx {
 namespace {
 
@@ -43,7 +42,8 @@ void BuildBrick(ObjectBuilder& brick) {
     brick.BoxBody(materials::Stone);
     HasHealth(brick, 140, toughness::Hard);
     Conducts(brick);
-    Breaks(brick, wreckage::Grit.Tinted(Color::FromHex(0xD9603F), Color::FromHex(0xA8432E)), {{"clay_shard_a"}, {"clay_shard_b"}});
+    Breaks(brick, wreckage::Grit.Tinted(Color::FromHex(0xD9603F), Color::FromHex(0xA8432E)),
+           {{"clay_shard_a"}, {"clay_shard_b"}});
 }
 
 void BuildCinderBlock(ObjectBuilder& block) {

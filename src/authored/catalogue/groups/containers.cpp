@@ -19,7 +19,8 @@ void BuildLongCrate(ObjectBuilder& crate) {
     crate.BoxBody(materials::Wood);
     HasHealth(crate, 220, toughness::Timber);
     Burns(crate, fuels::Wood.Lasting(13));
-    Breaks(crate, wreckage::Splinters, {{"splinter_short", 2}, {"splinter_long", 2}, {"splinter_thin"}, {"crate_corner"}});
+    Breaks(crate, wreckage::Splinters,
+           {{"splinter_short", 2}, {"splinter_long", 2}, {"splinter_thin"}, {"crate_corner"}});
 
     const ObjectBuilder corner = CarriesPiece(crate, "crate_corner", {0.145f, 0.735f});
     auto& kick = crate.Add<ForceOnDestroy>();
@@ -95,7 +96,8 @@ ObjectSheets ContainersObjects() {
         {"crate", "Crate", "containers/crate", BuildCrate},
         {"long_crate", "Long Crate", "containers/long_crate", BuildLongCrate},
         {"barrel", "Barrel", "containers/barrel", BuildBarrel},
-        {"explosive_barrel", "Explosive Barrel", "containers/explosive_barrel", BuildExplosiveBarrel, ObjectType::ExplosiveObject},
+        {"explosive_barrel", "Explosive Barrel", "containers/explosive_barrel", BuildExplosiveBarrel,
+         ObjectType::ExplosiveObject},
         {"oil_drum", "Oil Drum", "containers/oil_drum", BuildOilDrum},
         {"cardboard_box", "Cardboard Box", "containers/cardboard_box", BuildCardboardBox},
         {"bucket", "Bucket", "containers/bucket", BuildBucket},

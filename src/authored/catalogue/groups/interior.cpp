@@ -1,7 +1,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
-#include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/effects/fire.h"
+#include "authored/catalogue/groups/groups.h"
 #include "engine/render/lights/light.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/destruction/change_sprite_on_destroy.h"

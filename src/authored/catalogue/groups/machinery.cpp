@@ -1,7 +1,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
-#include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/groups/groups.h"
 #include "game/objects/behaviours/wing.h"
 #include "game/objects/destruction/release_object_over_time.h"
 
@@ -57,7 +57,7 @@ void BuildHeater(ObjectBuilder& heater) {
 }
 
 void BuildSpring(ObjectBuilder& spring) {
-    spring.BoxBody(materials::Metal.WithDensity(900).WithBounce(0.8f));
+    spring.BoxBody(materials::Metal.WithDensity(900).WithBounce(0.7f));
     IsUnbreakable(spring, wreckage::Sparks);
     Glows(spring);
 }

@@ -1,7 +1,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
-#include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/building/looks.h"
+#include "authored/catalogue/groups/groups.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/bounds_provider.h"
 
@@ -141,13 +141,25 @@ ObjectSheets PlayroomObjects() {
     const Looks pennant = PennantLooks();
     return {
         {.Id = "ball", .Name = "Ball", .Picture = "playroom/ball_beach", .Build = BuildBall, .Looks = BallLooks()},
-        {.Id = "toy_block", .Name = "Toy Block", .Picture = "playroom/block_red", .Build = BuildToyBlock, .Looks = ToyBlockLooks()},
+        {.Id = "toy_block",
+         .Name = "Toy Block",
+         .Picture = "playroom/block_red",
+         .Build = BuildToyBlock,
+         .Looks = ToyBlockLooks()},
         {"dice", "Dice", "playroom/dice", BuildDice},
         {"skittle", "Skittle", "playroom/skittle", BuildSkittle},
         {"bowling_ball", "Bowling Ball", "playroom/bowling_ball", BuildBowlingBall},
         {"teddy", "Teddy", "playroom/teddy", BuildTeddy},
-        {.Id = "wagon", .Name = "Wagon", .Picture = "playroom/wagon_red", .Build = BuildWagon, .Looks = WagonLooks(pennant)},
-        {.Id = "pennant", .Name = "Pennant", .Picture = "playroom/wagon_flag_red", .Build = BuildPennant, .Looks = pennant},
+        {.Id = "wagon",
+         .Name = "Wagon",
+         .Picture = "playroom/wagon_red",
+         .Build = BuildWagon,
+         .Looks = WagonLooks(pennant)},
+        {.Id = "pennant",
+         .Name = "Pennant",
+         .Picture = "playroom/wagon_flag_red",
+         .Build = BuildPennant,
+         .Looks = pennant},
         {"rubber_duck", "Rubber Duck", "playroom/rubber_duck", BuildRubberDuck},
     };
 }

@@ -29,14 +29,17 @@ bool IsAmong(std::span<const BoneType> bones, const RagdollBoneController& bone)
 
 const SpriteRenderer& OutermostLayerOf(const RagdollBoneController& bone) {
     const SpriteRenderer& skin = *bone.GetRagdollBonePart(RagdollBonePartType::Skin)->spriteRenderer;
-    return skin.Sprite() != TransparentBoneSprite() ? skin : *bone.GetRagdollBonePart(RagdollBonePartType::Skeleton)->spriteRenderer;
+    return skin.Sprite() != TransparentBoneSprite()
+               ? skin
+               : *bone.GetRagdollBonePart(RagdollBonePartType::Skeleton)->spriteRenderer;
 }
 
 }  // namespace
 
 void AddBurning(const ObjectBuilder& root, const ObjectBuilder& hip) {
     Conducts(root, fuels::Flesh);
-    root.Add<KilRagdollOnBurningPercent>()._ragdollAnimationController = root.GetNode().GetComponentInChildren<RagdollAnimationController>();
+    root.Add<KilRagdollOnBurningPercent>()._ragdollAnimationController =
+        root.GetNode().GetComponentInChildren<RagdollAnimationController>();
 
     auto& burning = root.Add<BurningOnTemperatureChanged>();
     for (SpriteRenderer* sprite : hip.GetNode().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {

@@ -5,6 +5,7 @@
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/living/ragdoll_animations.h"
 #include "authored/catalogue/living/ragdoll_bones.h"
+#include "authored/catalogue/living/ragdoll_exposure.h"
 #include "authored/catalogue/living/ragdoll_puppet.h"
 #include "engine/animation/animator.h"
 #include "game/app/common/game_object_physics_layer.h"
@@ -30,7 +31,6 @@
 #include "game/ragdolls/health/ragdoll_protection_layers_controller.h"
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
-#include "authored/catalogue/living/ragdoll_exposure.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
 
 namespace plonx {

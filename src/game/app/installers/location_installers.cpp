@@ -10,7 +10,6 @@
 #include "game/locations/environment/environment_location_light_service.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_conditions_factory.h"
-#include "game/locations/weather/environment_weather_service.h"
 
 namespace plonx {
 
@@ -23,7 +22,6 @@ void SceneCameraInstaller::Install(Container& container) const {
 
 void LocationBuilderInstaller::Install(Container& container) const {
     container.BindInstance(_locationBuilder).Eager();
-    container.Bind<EnvironmentWeatherService>().Eager();
 }
 
 void EnvironmentConditionsInstaller::Install(Container& container) const {

@@ -30,7 +30,7 @@ struct SceneCameraInstaller {
     void Install(Container& container) const;
 };
 
-/// Binds what builds a location, and the temperature that it is given.
+/// Binds what builds a location.
 struct LocationBuilderInstaller {
     LocationOnSceneBuilderService& _locationBuilder;
 

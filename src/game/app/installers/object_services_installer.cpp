@@ -2,6 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
+#include "game/locations/weather/environment_weather_service.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/colors/override_object_color_service.h"
 #include "game/objects/layers/object_layers_service.h"
@@ -12,7 +13,6 @@
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/objects/teams/team_service.h"
 #include "game/saves/applying/object_initializer.h"
-#include "game/locations/weather/environment_weather_service.h"
 #include "game/saves/applying/object_reconstructor.h"
 
 namespace plonx {

@@ -12,9 +12,9 @@
 #include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/input_ui/windows/windows_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
+#include "game/objects/decals/decals_service.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
-#include "game/objects/decals/decals_service.h"
 #include "game/saves/registers/save_register.h"
 
 namespace plonx {

@@ -15,7 +15,8 @@ namespace plonx {
 class DecalsService;
 class ObjectController;
 
-/// Adapts the decals on its node's renderer: mirrors them, hides them with their object, or shakes them with its frames.
+/// Adapts the decals on its node's renderer: mirrors them, hides them with their object, or shakes them with its
+/// frames.
 class DecalsSpecialTarget final : public BaseObjectComponent {
 public:
     Ref<ObjectController> TargetObjectController;

@@ -33,7 +33,8 @@ void DecalsOnDestroy::Construct(Container& container) {
 }
 
 void DecalsOnDestroy::Splatter(Node& target) const {
-    const bool isIgnored = std::find(_ignoredGameobjects.begin(), _ignoredGameobjects.end(), &target) != _ignoredGameobjects.end();
+    const bool isIgnored =
+        std::find(_ignoredGameobjects.begin(), _ignoredGameobjects.end(), &target) != _ignoredGameobjects.end();
     if (isIgnored || target.GetComponent<IgnoreDecalsSpawn>()) {
         return;
     }

@@ -9,7 +9,7 @@
 namespace engine {
 class Renderer;
 }
- 
+
 namespace plonx {
 
 class DecalsService;

@@ -7,7 +7,7 @@
 namespace engine {
 class SpriteRenderer;
 }
- 
+
 namespace plonx {
 
 /// Shows or hides sprites of an object that has died.

@@ -8,8 +8,10 @@ namespace plonx {
 
 using Values = PhysicsValuesValidationService;
 
-const SavedType<ExplosionEffectInitializationModel> ExplosionEffectInitializationType("Core.Environment.EventHandlers.ExplosionEffectInitializationModel");
-const SavedType<ExplosionEffectRuntimeModel> ExplosionEffectRuntimeType("Core.Environment.EventHandlers.ExplosionEffectRuntimeModel");
+const SavedType<ExplosionEffectInitializationModel> ExplosionEffectInitializationType(
+    "Core.Environment.EventHandlers.ExplosionEffectInitializationModel");
+const SavedType<ExplosionEffectRuntimeModel> ExplosionEffectRuntimeType(
+    "Core.Environment.EventHandlers.ExplosionEffectRuntimeModel");
 
 void ExplosionEffectInitializationModel::Members(Archive& saved) {
     saved("radius", radius);

@@ -11,7 +11,8 @@ namespace plonx {
 class IExplosionService;
 
 /// In authored units. All but the last two grow with the object.
-class ExplosionEffectInitializationModel final : public Model<ExplosionEffectInitializationModel, ISavableInitializationModel> {
+class ExplosionEffectInitializationModel final
+    : public Model<ExplosionEffectInitializationModel, ISavableInitializationModel> {
 public:
     float radius = 5;
     float power = 10;

@@ -12,7 +12,8 @@ void OnDestroyBaseEffect::OnDestroyed(ObjectController* /*targetController*/, co
 
 void OnDestroyBaseEffect::Start() {
     const Ref object = FindSibling<ObjectController>();
-    object->OnDeath.Subscribe(this, [this](ObjectController& dead, const DeathData& death) { OnDestroyed(&dead, death); });
+    object->OnDeath.Subscribe(this,
+                              [this](ObjectController& dead, const DeathData& death) { OnDestroyed(&dead, death); });
 }
 
 bool OnDestroyBaseEffect::PassesFallGate(Vec2 minMax, const DeathData& deathData) {

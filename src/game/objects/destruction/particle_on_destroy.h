@@ -7,7 +7,7 @@
 namespace engine {
 class ParticleSystem;
 }
- 
+
 namespace plonx {
 
 /// Plays particles when an object dies, and sets them free so that they outlast it.

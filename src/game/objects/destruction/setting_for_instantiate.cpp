@@ -6,13 +6,16 @@
 
 namespace plonx {
 
-ObjectController* SettingForInstantiate::Spawn(ObjectsSpawner& spawner, BaseObjectComponent& releaser, bool registerInTracker) const {
+ObjectController* SettingForInstantiate::Spawn(ObjectsSpawner& spawner, BaseObjectComponent& releaser,
+                                               bool registerInTracker) const {
     if (!ObjectDataContainer) {
         return nullptr;
     }
     const Node& origin = releaser.GetNode();
-    const Placement where{.Position = origin.TransformPoint(LocalPosition), .Rotation = origin.Rotation() + LocalRotation};
-    ObjectController* piece = spawner.TryToSpawnByObjectData(ObjectDataContainer->ObjectData, {.RegisterInTracker = registerInTracker, .Where = where});
+    const Placement where{.Position = origin.TransformPoint(LocalPosition),
+                          .Rotation = origin.Rotation() + LocalRotation};
+    ObjectController* piece = spawner.TryToSpawnByObjectData(ObjectDataContainer->ObjectData,
+                                                             {.RegisterInTracker = registerInTracker, .Where = where});
     if (!piece) {
         return nullptr;
     }

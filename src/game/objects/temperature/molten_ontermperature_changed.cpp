@@ -22,7 +22,8 @@ void MoltenOntermperatureChanged::Start() {
 }
 
 void MoltenOntermperatureChanged::Tint(ObjectTemperatureController& /*part*/, float temperature) {
-    _overrideObjectColorService->LerpObjectColor(Keeper(), _moltenColor, temperature / std::max(_moltenTemperature, 1.0f),
+    _overrideObjectColorService->LerpObjectColor(Keeper(), _moltenColor,
+                                                 temperature / std::max(_moltenTemperature, 1.0f),
                                                  ChangeColorInvokerType::MoltenTemperature);
 }
 

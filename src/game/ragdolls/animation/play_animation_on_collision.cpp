@@ -32,7 +32,8 @@ void PlayAnimationOnCollision::Construct(Container& container) {
 }
 
 void PlayAnimationOnCollision::Start() {
-    Ref(FindSibling<ObjectCollisionsController>())->CollisionEntered.Subscribe(this, &PlayAnimationOnCollision::OnCollision);
+    Ref(FindSibling<ObjectCollisionsController>())
+        ->CollisionEntered.Subscribe(this, &PlayAnimationOnCollision::OnCollision);
 }
 
 void PlayAnimationOnCollision::OnCollision(const Collision& collision) {
@@ -53,7 +54,8 @@ void PlayAnimationOnCollision::OnCollision(const Collision& collision) {
 
 RagdollAnimationController* PlayAnimationOnCollision::FindEater(const Node& touched) const {
     const auto* bone = touched.GetComponent<RagdollBoneController>();
-    const auto* ragdoll = bone && bone->BoneType() == _boneType ? touched.GetComponentInParent<RagdollController>() : nullptr;
+    const auto* ragdoll =
+        bone && bone->BoneType() == _boneType ? touched.GetComponentInParent<RagdollController>() : nullptr;
     return ragdoll ? ragdoll->GetNode().GetComponentInChildren<RagdollAnimationController>(Inactive::Include) : nullptr;
 }
 

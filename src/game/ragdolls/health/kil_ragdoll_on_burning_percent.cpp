@@ -31,7 +31,8 @@ void KilRagdollOnBurningPercent::OnBurningPercentChanged() {
     }
     if (percent > _killPercent) {
         // Straight to the model: not even an indestructible ragdoll outlives this.
-        GetNode().RequireComponent<RagdollHealthController>().RuntimeModel()->Damage(FatalDamage, DamageType::Explosion);
+        GetNode().RequireComponent<RagdollHealthController>().RuntimeModel()->Damage(FatalDamage,
+                                                                                     DamageType::Explosion);
     }
 }
 

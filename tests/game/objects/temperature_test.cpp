@@ -1,0 +1,168 @@
+#include "authored/catalogue/building/heat.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/locations/weather/environment_weather_service.h"
+#include "game/objects/health/death_data.h"
+#include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/temperature/molten_ontermperature_changed.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/object_world.h"
+
+namespace plonx {
+namespace {
+
+constexpr Fuel Kindling{.FirePoint = 200, .BurnSpeed = 0.1f};
+
+class TemperatureTest : public ObjectWorld, public Object {
+protected:
+    static ObjectTemperatureController& HeatOf(const Component& object) {
+        return PartOf<ObjectTemperatureController>(object);
+    }
+
+    ObjectController& SpawnConductor(Vec2 position) {
+        return SpawnBox(position, [](ObjectBuilder& box) { Conducts(box); });
+    }
+    ObjectController& SpawnKindling() {
+        return SpawnBox({0, 0.5f}, [](ObjectBuilder& box) { Chars(box, Kindling); });
+    }
+
+    /// Nothing drifts, but what touches still evens out.
+    static void Pause() { Time::SetScale(0); }
+};
+
+TEST_F(TemperatureTest, DriftsTowardsTheLocationsAndCoolsFasterInTheWind) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    ObjectTemperatureController& heat = HeatOf(SpawnConductor({0, 0.5f}));
+    RunSteps(100);
+    EXPECT_NEAR(heat.Temperature(), 2, 0.05f);
+
+    heat.SetTemperature(100);
+    Service<EnvironmentWeatherService>().IsPrecipitation = true;
+    RunSteps(100);
+    EXPECT_NEAR(heat.Temperature(), 80, 0.05f);
+}
+
+TEST_F(TemperatureTest, WoodBurnsAwayInNineSecondsAndLightsWhatItTouches) {
+    const Ref crate = Spawn("crate", {0, 0.19f});
+    const Ref above = Spawn("crate", {0, 0.57f});
+    const Ref apart = Spawn("crate", {2, 0.19f});
+    std::optional<DamageType> cause;
+    crate->OnDeath.Subscribe(this, [&](ObjectController&, const DeathData& death) { cause = death.Reason; });
+    RunSteps(20);
+
+    HeatOf(*crate).SetTemperature(800);
+    RunFor(8.9f);
+    EXPECT_TRUE(crate);
+    EXPECT_GT(HeatOf(*above).BurningPercent(), 0.8f);
+    RunFor(0.2f);
+    EXPECT_FALSE(crate);
+    EXPECT_EQ(cause, DamageType::Burned);
+    EXPECT_EQ(HeatOf(*apart).BurningPercent(), 0);
+}
+
+TEST_F(TemperatureTest, FlamesAndCharFollowTheFire) {
+    const ObjectController& box = SpawnKindling();
+    const auto& flames = PartOf<ParticleSystem>(box);
+    const Material& look = PartOf<SpriteRenderer>(box).Material;
+    HeatOf(box).SetTemperature(300);
+    RunSteps(150);
+    EXPECT_TRUE(flames.IsPlaying());
+    EXPECT_NEAR(look.StartBurning, 0.3f, 0.01f);
+
+    HeatOf(box).SetTemperature(199);
+    RunSteps(50);
+    EXPECT_FALSE(flames.IsPlaying());
+    EXPECT_NEAR(look.StopBurning, 0.3f, 0.01f);
+
+    HeatOf(box).SetTemperature(300);
+    RunSteps(360);
+    EXPECT_FALSE(flames.IsPlaying());
+    EXPECT_EQ(look.StopBurning, 1);
+    EXPECT_FALSE(box.IsDead());
+}
+
+TEST_F(TemperatureTest, ResistanceCoolsAndStopsAFireAndAllOfItIsSaved) {
+    const ObjectController& box = SpawnKindling();
+    HeatOf(box).SetTemperature(300);
+    RunSteps(100);
+    HeatOf(box).SetIsFireResistance(true);
+    EXPECT_EQ(HeatOf(box).Temperature(), 0);
+    HeatOf(box).SetTemperature(500);
+
+    const auto loaded = SaveAndLoad().at(0);
+    RunSteps(50);
+    EXPECT_EQ(HeatOf(*loaded).Temperature(), 500);
+    EXPECT_NEAR(PartOf<SpriteRenderer>(*loaded).Material.StopBurning, 0.2f, 0.01f);
+    EXPECT_FALSE(PartOf<ParticleSystem>(*loaded).IsPlaying());
+}
+
+TEST_F(TemperatureTest, TouchingPartsTakeTurnsToWarmEachOtherUntilTheyPart) {
+    const ObjectController& cold = SpawnConductor({0, 0.5f});
+    ObjectController& hot = SpawnConductor({0, 1.5f});
+    RunSteps(20);
+    Pause();
+    HeatOf(hot).SetTemperature(100);
+    RunFrames();
+    EXPECT_FLOAT_EQ(HeatOf(hot).Temperature(), 75);
+    EXPECT_FLOAT_EQ(HeatOf(cold).Temperature(), 18.75f);
+
+    Time::SetScale(1);
+    hot.GetNode().SetPosition({5, 0.5f});
+    RunSteps(3);
+    HeatOf(hot).SetTemperature(1000);
+    RunSteps(3);
+    EXPECT_LT(HeatOf(cold).Temperature(), 100);
+}
+
+TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {
+    Define({.Id = "ember", .Build = [](ObjectBuilder& ember) { Conducts(ember); }});
+    Pause();
+    for (const auto& [spreading, aggregate] : {std::pair{Spreading::Average, 30.0f}, {Spreading::Max, 90.0f}}) {
+        const ObjectController& box = SpawnBox({0, 0.5f}, [spreading](ObjectBuilder& root) {
+            Conducts(root).DefaultInitializationModel()->ChildTemperatureSpreading = spreading;
+            const ObjectBuilder limb = root.Limb("Limb");
+            limb.Add<ObjectCollisionsController>();
+            Conducts(limb);
+            root.Carry("ember");
+        });
+        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        auto& ember = box.GetNode().Find("ember")->RequireComponent<ObjectController>();
+        ember.ChangeSelfEnabledState(false, true);
+        HeatOf(box).SetTemperature(90);
+        HeatOf(box).SetBurningPercent(0.4f);
+        RunFrames();
+        EXPECT_FLOAT_EQ(limb.Temperature(), aggregate / 2);
+        EXPECT_FLOAT_EQ(HeatOf(ember).Temperature(), (90 + aggregate) / 2);
+        EXPECT_EQ(HeatOf(ember).BurningPercent(), 0.4f);
+    }
+}
+
+TEST_F(TemperatureTest, AZoneHeatsWhatIsInItButNotItsOwnObject) {
+    const ObjectController& stove = SpawnBox({0, 0.5f}, [](ObjectBuilder& box) {
+        Conducts(box);
+        Heats(box, {{0, 0}, {3, 1}}, 100, 41);
+    });
+    ObjectController& pot = SpawnConductor({1.5f, 0.5f});
+    RunSteps(51);
+    EXPECT_NEAR(HeatOf(pot).Temperature(), 40, 1);
+    EXPECT_EQ(HeatOf(stove).Temperature(), 0);
+
+    pot.GetNode().SetPosition({5, 0.5f});
+    RunSteps(50);
+    EXPECT_NEAR(HeatOf(pot).Temperature(), 40, 2);
+}
+
+TEST_F(TemperatureTest, MetalIsTintedInProportionToItsHeat) {
+    const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& metal) {
+        Glows(metal, 400);
+        metal.Get<MoltenOntermperatureChanged>()._moltenColor = colors::Red;
+    });
+    Pause();
+    for (const auto& [temperature, green] : {std::pair{200.0f, 0.5f}, {900.0f, 0.0f}, {-20.0f, 1.0f}}) {
+        HeatOf(box).SetTemperature(temperature);
+        RunFrames(4);
+        EXPECT_FLOAT_EQ(PartOf<SpriteRenderer>(box).Color.G, green) << temperature;
+    }
+}
+
+}  // namespace
+}  // namespace plonx
