@@ -1,0 +1,108 @@
+#include "authored/screens/environment_settings.h"
+
+#include "authored/locations/scenery.h"
+#include "game/input_ui/controls/tab_group.h"
+#include "game/locations/settings/parallax_button.h"
+#include "game/locations/settings/scene_view_select_tab.h"
+#include "game/locations/settings/weather_tab_settings.h"
+
+namespace plonx {
+
+namespace {
+
+constexpr float ViewButtonHeight = 112;
+constexpr float ViewFrame = 8;
+constexpr float TickSize = 40;
+constexpr float SliderWidth = 400;
+
+UiBuilder AddSection(const UiBuilder& column, std::string name, std::string_view heading) {
+    const UiBuilder section = column.Child(std::move(name)).Column();
+    section.Label(heading, theme::SmallText, theme::Muted).Aligned(Align::Left);
+    return section;
+}
+
+void BuildViewButton(Node& root) {
+    const UiBuilder cell = UiBuilder(root).Height(ViewButtonHeight).Flex().Background(theme::Cell).Clickable();
+    const UiBuilder picture = cell.Child("Window").Fill(ViewFrame).Clipped().Picture("Picture");
+    constexpr float PictureHeight = ViewButtonHeight + 2 * ViewFrame;
+    picture.Size(PictureHeight * 16 / 9, PictureHeight);
+
+    const UiBuilder marker = cell.Child("Marker").Fill().Hidden();
+    marker.Outline();
+    marker.Disc("Tick", TickSize, theme::Accent).At(Align::TopRight, {-4, -4}).Icon("check", TickSize * 0.7f, theme::Ink);
+
+    auto& button = cell.Add<ParallaxButton>();
+    button._parallaxButton = cell;
+    button._parallaxIconView = picture;
+    button._clickChecker = marker;
+}
+
+void AddViewPicker(const UiBuilder& column) {
+    const UiBuilder section = AddSection(column, "SceneViews", "Scenery");
+    auto& buttons = section.Add<ParallaxButtonBuilder>();
+    buttons._locationBtnPrefab = MakeTemplate("ViewButton", BuildViewButton);
+    buttons._initContainer = section.Child("Views").Height(ViewButtonHeight).Row();
+
+    auto& tab = section.Add<SceneViewSelectTab>();
+    tab._buttonBuilder = buttons;
+    tab._sceneViewDataLibrary = SceneViewLibrary();
+    tab._window = section;
+}
+
+/// Adds a tab to the strip, and returns the panel that it shows.
+UiBuilder AddTab(const UiBuilder& section, const std::string& name, std::string_view icon) {
+    const UiBuilder button = section.Find("Tabs").Child(name + "Tab").Height(theme::TouchSize).Flex();
+    button.Background(theme::Cell).Clickable().Row().Aligned(Align::Center);
+    button.Icon(icon);
+    button.Label(name).FitWidth();
+    const UiBuilder marker = button.Outline().Floating().Hidden();
+    const UiBuilder panel = section.Child(name + "Panel").Column(0).Hidden();
+
+    auto& tab = button.Add<Tab>();
+    tab.TabButton = button;
+    tab.TabWindow = panel;
+    tab.OnActiveStateChanging.Subscribe(&marker.GetNode(), [marker](bool isOn) { marker.GetNode().SetActive(isOn); });
+    section.Get<TabGroup>().AddTab(tab);
+    return panel;
+}
+
+UiBuilder AddSlider(const UiBuilder& panel, std::string_view caption, std::string name, float max = 1) {
+    return panel.Setting(caption).Slider(std::move(name), 0, max).Width(SliderWidth);
+}
+
+void AddWindTab(const UiBuilder& section) {
+    const UiBuilder panel = AddTab(section, "Wind", "wind");
+    auto& settings = panel.Add<WindTabSettings>();
+    settings._enabledToggle = panel.Setting("Wind").Switch("WindSwitch");
+    settings._forceSlider = AddSlider(panel, "Force", "WindForce");
+    settings._directionSlider = AddSlider(panel, "Direction", "WindDirection");
+}
+
+template <class Settings>
+void AddPrecipitationTab(const UiBuilder& section, const std::string& name, std::string_view icon) {
+    constexpr float GreatestWindInfluence = 2;
+    const UiBuilder panel = AddTab(section, name, icon);
+    auto& settings = panel.Add<Settings>();
+    settings._enabledToggle = panel.Setting(name).Switch(name + "Switch");
+    settings._intensitySlider = AddSlider(panel, "Intensity", name + "Intensity");
+    settings._windInfluenceSlider = AddSlider(panel, "Wind influence", name + "WindInfluence", GreatestWindInfluence);
+}
+
+void AddWeatherTabs(const UiBuilder& column) {
+    const UiBuilder section = AddSection(column, "Weather", "Weather");
+    section.Child("Tabs").Height(theme::TouchSize).Row();
+    auto& tabs = section.Add<TabGroup>();
+    AddWindTab(section);
+    AddPrecipitationTab<RainTabSettings>(section, "Rain", "rain");
+    AddPrecipitationTab<SnowTabSettings>(section, "Snow", "snow");
+    tabs.DefaultTab = tabs.Tabs.front();
+}
+
+}  // namespace
+
+void BuildEnvironmentSettings(const UiBuilder& column) {
+    AddViewPicker(column);
+    AddWeatherTabs(column);
+}
+
+}  // namespace plonx
