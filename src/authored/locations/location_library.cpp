@@ -1,5 +1,6 @@
 #include "authored/locations/location_library.h"
 
+#include "authored/locations/environments.h"
 #include "authored/locations/scenery.h"
 #include "authored/locations/terrain.h"
 #include "authored/scenes/location_scene.h"
@@ -31,8 +32,32 @@ std::vector<LocationSheet> ListLocations() {
          .Name = "Meadow",
          .Description = "Wide, flat and sunny, with room for anything.",
          .Scenery = "meadow",
-         .Build = [](Node& root) { BuildTerrain(root); },
+         .Build = BuildMeadow,
          .IsDefault = true},
+        {.Id = "lagoon",
+         .Name = "Lagoon",
+         .Description = "Warm sand and deep water. See what floats.",
+         .Scenery = "coast",
+         .Temperature = 28,
+         .Build = BuildLagoon},
+        {.Id = "volcano",
+         .Name = "Volcano",
+         .Description = "Black cliffs around a lake of lava. Mind the edge.",
+         .Scenery = "embers",
+         .Temperature = 55,
+         .Build = BuildVolcano},
+        {.Id = "snowy_peak",
+         .Name = "Snowy Peak",
+         .Description = "A long slope with a jump at its foot, in falling snow.",
+         .Scenery = "winter",
+         .Temperature = -15,
+         .Build = BuildSnowyPeak},
+        {.Id = "night_yard",
+         .Name = "Night Yard",
+         .Description = "A wrecking ball, ready to swing. Start the clock to let it go.",
+         .Scenery = "city",
+         .Temperature = 12,
+         .Build = BuildNightYard},
     };
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/colliders/polygon_collider.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/shape_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/locations/environment/environment_location_decals.h"
@@ -47,6 +48,16 @@ EnvironmentLocationPart& AddGround(Node& root, const std::vector<Vec2>& surface)
     shape.SortingLayer = SortingLayer::Background;
     shape.SortingOrder = scenery_order::Ground;
     return ground.AddComponent<EnvironmentLocationPart>();
+}
+
+/// Darkens the ground with depth, from just below the deepest basin.
+void AddDepthShade(Node& root) {
+    constexpr float Top = -3;
+    auto& shade = root.AddChild("DepthShade", {0, Top}).AddComponent<SpriteRenderer>();
+    shade.SetSprite(Sprite::Load("scenery/depth", {.Pivot = {0.5f, 1}, .Wrap = TextureWrap::Clamp}));
+    shade.SetSize(Vec2(2 * GroundReach.x, GroundReach.y + Top));
+    shade.SortingLayer = SortingLayer::Background;
+    shade.SortingOrder = scenery_order::Grid - 1;
 }
 
 void AddWalls(Node& root) {
@@ -93,6 +104,7 @@ void BuildTerrain(Node& root, const std::vector<Vec2>& relief) {
     environment.Height = SandboxSize.y;
     environment.EnvironmentLocationParts = {AddGround(root, surface)};
     environment.EnvironmentLocationDecals = AddDecals(root, surface);
+    AddDepthShade(root);
     AddWalls(root);
     AddGrid(root);
 }

@@ -29,7 +29,9 @@ void BuildViewButton(Node& root) {
 
     const UiBuilder marker = cell.Child("Marker").Fill().Hidden();
     marker.Outline();
-    marker.Disc("Tick", TickSize, theme::Accent).At(Align::TopRight, {-4, -4}).Icon("check", TickSize * 0.7f, theme::Ink);
+    marker.Disc("Tick", TickSize, theme::Accent)
+        .At(Align::TopRight, {-4, -4})
+        .Icon("check", TickSize * 0.7f, theme::Ink);
 
     auto& button = cell.Add<ParallaxButton>();
     button._parallaxButton = cell;

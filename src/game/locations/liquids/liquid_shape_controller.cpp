@@ -49,7 +49,7 @@ void LiquidShapeController::DivideWaterline() {
 
 void LiquidShapeController::SetupSettings(std::shared_ptr<const LiquidSettings> settings) {
     _settings = std::move(settings);
-    _waterEffector->Density = _settings->Density * DENSITY_FACTOR;
+    _waterEffector->Density = _settings->Density * PhysicsValuesValidationService::PhysicsMultiplier;
     _waterEffector->LinearDrag = _settings->LinearDrag;
     _waterEffector->AngularDrag = _settings->AngularDrag;
     _waterEffector->FlowAngle = _settings->FlowAnge;

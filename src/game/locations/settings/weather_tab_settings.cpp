@@ -19,7 +19,8 @@ void WindTabSettings::Awake() {
 void WindTabSettings::OnEnable() {
     _enabledToggle->OnValueChanged.Subscribe(this, [this](bool isOn) { isOn ? _wind->Enable() : _wind->Disable(); });
     _forceSlider->OnValueChanged.Subscribe(this, [this](float force) { _wind->ChangeForce(force); });
-    _directionSlider->OnValueChanged.Subscribe(this, [this](float angle) { _wind->ChangeDirection(std::trunc(angle)); });
+    _directionSlider->OnValueChanged.Subscribe(this,
+                                               [this](float angle) { _wind->ChangeDirection(std::trunc(angle)); });
 
     _enabledToggle->SetOn(_wind->IsEnabled());
     _forceSlider->SetValue(_wind->RelativeForce());
@@ -36,7 +37,8 @@ void PrecipitationTabSettings::OnEnable() {
     _enabledToggle->OnValueChanged.Subscribe(
         this, [this](bool isOn) { isOn ? Precipitation->Enable() : Precipitation->Disable(); });
     _intensitySlider->OnValueChanged.Subscribe(this, [this](float value) { Precipitation->ChangeIntensity(value); });
-    _windInfluenceSlider->OnValueChanged.Subscribe(this, [this](float value) { Precipitation->ChangeWindInfluence(value); });
+    _windInfluenceSlider->OnValueChanged.Subscribe(this,
+                                                   [this](float value) { Precipitation->ChangeWindInfluence(value); });
 
     _enabledToggle->SetOn(Precipitation->IsEnabled());
     _intensitySlider->SetValue(Precipitation->IntensityMultiplier());
