@@ -1,0 +1,355 @@
+#include "engine/physics/joints/joint.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "game/app/common/signals.h"
+#include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
+#include "game/functions_tools/joints/object_grouper_service.h"
+#include "game/functions_tools/joints/services/connecting_tool_manager_visualizer.h"
+#include "game/functions_tools/joints/visualizers/abstract_line_visualizer.h"
+#include "game/functions_tools/joints/visualizers/line_visualization_jobs.h"
+#include "game/functions_tools/tool_bench.h"
+#include "game/objects/health/death_data.h"
+#include "game/objects/lifecycle/object_tracker.h"
+#include "game/locations/camera/camera_zoom.h"//SHOT
+#include "game/functions_tools/functions/activatable.h"//SHOT
+
+namespace plonx {
+namespace {
+
+/// What a joint does for the crate at its loose end.
+enum class Grip { Hangs, HoldsStill, PassesThrough };
+
+struct JointCase {
+    const char* Tool;
+    bool IsDrawn;
+    plonx::Grip Grip;
+
+    /// A nail holds to the background only.
+    bool HoldsToAnchor = true;
+};
+
+void PrintTo(const JointCase& joint, std::ostream* out) {
+    *out << joint.Tool;
+}
+
+/// A frozen crate, and a tilted loose one that is joined to it.
+class EveryJoint : public ToolBench, public testing::WithParamInterface<JointCase> {
+protected:
+    static constexpr float Tilt = 20;
+
+    void SetUp() override {
+        ToolBench::SetUp();
+        _anchor = SpawnFrozen("crate", {0, 2.5f});
+        _load = Spawn("crate", GetParam().IsDrawn ? Vec2(1, 2.5f) : Vec2(0.22f, 2.5f));
+        _load->GetNode().SetRotation(Tilt);
+        Pick(GetParam().Tool);
+        _unjoined = Snapshot();
+        if (GetParam().IsDrawn) {
+            Draw({0.08f, 2.5f}, {0.92f, 2.5f});
+        } else {
+            Tap({0.12f, 2.5f});
+        }
+        ASSERT_EQ(Tools().ActiveToolPerformedActions().size(), 1u);
+    }
+
+    void FindCratesAgain() {
+        for (const Placed& crate : Objects(ObjectType::Environment)) {
+            (crate->ObjectsPhysicsController->IsMovementFrozen() ? _anchor : _load) = crate;
+        }
+    }
+
+    bool CratesCollide() const {
+        return !Physics::IsCollisionIgnored(*_anchor->ObjectsPhysicsController->ObjectCollider,
+                                            *_load->ObjectsPhysicsController->ObjectCollider);
+    }
+
+    static const SpawnableToolController& TheJoint() {
+        return Objects(ObjectType::Tool).at(0)->GetNode().RequireComponent<SpawnableToolController>();
+    }
+
+    static void ExpectDrawnAtItsPoints() {
+        const SpawnableToolController& joint = TheJoint();
+        const auto* line = joint.GetNode().GetComponent<LineRenderer>();
+        const Vec2 start = line ? line->Points.front() : joint.GetNode().Position();
+        const Vec2 end = line ? line->Points.back() : joint.GetNode().Position();
+        EXPECT_LT(Distance(start, joint.StartPoint()->GetDrawPosition()), 0.02f);
+        EXPECT_LT(Distance(end, joint.EndPoint()->GetDrawPosition()), 0.02f);
+    }
+
+    void ExpectItWorks() {
+        ASSERT_EQ(Objects(ObjectType::Tool).size(), 1u);
+        EXPECT_EQ(CountOf<ConnectingToolPoint>(), 2u);
+        const Vec2 before = At(_load);
+        const float angleBefore = AngleOf(_load);
+        _player.Wait(0.9f);
+        ExpectDrawnAtItsPoints();
+        if (GetParam().Grip == Grip::PassesThrough) {
+            EXPECT_FALSE(CratesCollide());
+            return;
+        }
+        EXPECT_EQ(_load->GetNode().GetComponents<Joint>().size() + _anchor->GetNode().GetComponents<Joint>().size(), 1u);
+        EXPECT_GT(At(_load).y, 0.7f);
+        if (GetParam().Grip == Grip::HoldsStill) {
+            EXPECT_LT(Distance(At(_load), before), 0.06f);
+            EXPECT_NEAR(AngleOf(_load), angleBefore, 3);
+        }
+    }
+
+    void ExpectItHasGone() {
+        EXPECT_EQ(Service<ObjectTracker>().GetNumCurrentTypeObject(ObjectType::Tool), 0);
+        EXPECT_EQ(CountOf<SpawnableToolController>(), 0u);
+        EXPECT_EQ(CountOf<ConnectingToolPoint>(), 0u);
+        EXPECT_EQ(CountOf<Joint>(), 0u);
+        EXPECT_TRUE(!_anchor || !_load || CratesCollide());
+    }
+
+    Placed _anchor;
+    Placed _load;
+    std::vector<ObjectModelPtr> _unjoined;
+};
+
+TEST_P(EveryJoint, HoldsThroughFlippingResizingAndSaving) {
+    LeaveTool();
+    SaveAndLoad();
+    FindCratesAgain();
+    ExpectItWorks();
+    if (GetParam().Grip == Grip::HoldsStill) {
+        EXPECT_NEAR(AngleOf(_load), Tilt, 3);
+    } else if (GetParam().Grip != Grip::PassesThrough) {
+        EXPECT_GT(std::abs(AngleOf(_load) - Tilt), 3);
+    }
+
+    // A pin pulls its two points together again, which a bar must not do.
+    _load->GetNode().SetLocalScale({-1.4f, 1.4f, 0});
+    _anchor->GetNode().SetLocalScale({-0.8f, 0.8f, 0});
+    _player.Wait(GetParam().IsDrawn ? 0.02f : 0.6f);
+    ExpectItWorks();
+
+    SaveAndLoad();
+    FindCratesAgain();
+    ExpectItWorks();
+}
+
+TEST_P(EveryJoint, GoesWithEitherEndAndComesBackInARewind) {
+    LeaveTool();
+    const std::vector<ObjectModelPtr> joined = Snapshot();
+    const std::function<void()> removals[] = {
+        [&] { Destroy(Objects(ObjectType::Tool).at(0)); },
+        [&] { Destroy(_load); },
+        [&] { GetParam().HoldsToAnchor ? Destroy(_anchor) : _load->ChangeSelfEnabledState(false, false); },
+        [&] { RewindTo(_unjoined); },
+        [&] { _load->RegisterDeath({}); },
+    };
+    for (const auto& remove : removals) {
+        RewindTo(joined);
+        FindCratesAgain();
+        _load->ChangeSelfEnabledState(true, false);
+        ExpectItWorks();
+        remove();
+        _player.RunFrames(1);
+        ExpectItHasGone();
+    }
+}
+
+TEST_P(EveryJoint, IsHiddenByUndoAndGoesWhenTheToolIsLeft) {
+    const Node& object = TheJoint().GetNode();
+    Tools().UndoAllToolActions();
+    EXPECT_FALSE(object.IsActiveSelf());
+    Tools().RedoAllToolActions();
+    EXPECT_TRUE(object.IsActiveSelf());
+    Tools().UndoAllToolActions();
+    LeaveTool();
+    ExpectItHasGone();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, EveryJoint,
+                         testing::Values(JointCase{"Steel Rope", true, Grip::Hangs},
+                                         JointCase{"Rope Bridge", true, Grip::Hangs},
+                                         JointCase{"Spring Hitch", true, Grip::Hangs},
+                                         JointCase{"Activation Wire", true, Grip::Hangs},
+                                         JointCase{"Hinge Hitch", true, Grip::Hangs},
+                                         JointCase{"Rigid Hitch", true, Grip::HoldsStill},
+                                         JointCase{"Passthrough Link", true, Grip::PassesThrough},
+                                         JointCase{"Nail Pin", false, Grip::Hangs, false},
+                                         JointCase{"Hinge Joint", false, Grip::Hangs},
+                                         JointCase{"Staple", false, Grip::HoldsStill}));
+
+using Joints = ToolBench;
+
+TEST_F(Joints, ThreeRopesOfWhichOneIsUndone) {
+    SpawnFrozen("crate", {-1.5f, 2.5f});
+    Spawn("crate", {1.5f, 2.5f});
+    SpawnFrozen("crate", {0, 1});
+    SetTimeScale(0.5f);
+    Pick("Steel Rope");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Draw({-1.5f, 2.5f}, {1.5f, 2.5f});
+    Draw({0, 1}, {1.5f, 2.4f});
+    Draw({0, 1}, {-1.5f, 2.4f});
+    Draw({0.1f, 0.9f}, {0.15f, 0.9f});
+    Draw({0.1f, 0.9f}, {1.5f, 1});
+    ASSERT_EQ(Tools().ActiveToolPerformedActions().size(), 3u);
+    Tools().UndoToolAction(Tools().ActiveToolPerformedActions()[1]);
+    LeaveTool();
+    EXPECT_EQ(Time::Scale(), 0.5f);
+    EXPECT_EQ(Objects(ObjectType::Tool).size(), 2u);
+    EXPECT_EQ(CountOf<ConnectingToolPoint>(), 4u);
+    EXPECT_TRUE(Tools().ActiveToolPerformedActions().empty());
+
+    SetTimeScale(1);
+    SaveAndLoad();
+    const std::vector<Placed> crates = Objects(ObjectType::Environment);
+    crates[1]->ObjectsPhysicsController->Rigidbody()->SetVelocity({6, 3});
+    float farthest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        _player.RunFrames(1);
+        farthest = std::max(farthest, Distance(At(crates[0]), At(crates[1])));
+    }
+    EXPECT_NEAR(farthest, 3, 0.03f);
+}
+
+TEST_F(Joints, ADrawingThatIsInterruptedLeavesNothingBehind) {
+    SpawnFrozen("crate", {-1, 2});
+    SpawnFrozen("crate", {1, 2});
+    const LineRenderer& preview = *Service<ConnectingToolManagerVisualizer>().LineRenderer;
+    Pick("Steel Rope");
+    Down(0, {-1, 2});
+    Slide(0, {0, 2});
+    EXPECT_EQ(preview.Points.size(), 2u);
+
+    Down(1, {1, 2});
+    _player.RunFrames(1);
+    EXPECT_EQ(CountOf<ConnectingToolPoint>(), 1u);
+
+    Slide(1, {0.5f, 2});
+    LeaveTool();
+    EXPECT_EQ(CountOf<ConnectingToolPoint>(), 0u);
+    EXPECT_TRUE(preview.Points.empty());
+}
+
+TEST_F(Joints, ALinkMayEndOnItsOwnObjectAndAPresetMayHaveNoLength) {
+    const Placed crate = Spawn("crate", {0, 0.2f});
+    for (const char* tool : {"Steel Rope", "Rope Bridge", "Rigid Hitch"}) {
+        Pick(tool);
+        Draw({-0.1f, 0.2f}, {0.1f, 0.2f});
+        Service<SignalBus>().Fire(ObjectToolsSignals::CustomCreateFirstPoint{crate->GetNode(), At(crate)});
+        Service<SignalBus>().Fire(ObjectToolsSignals::CustomCreateConnectingPointToTarget{nullptr, At(crate)});
+        LeaveTool();
+    }
+    _player.Wait(0.3f);
+    EXPECT_EQ(Objects(ObjectType::Tool).size(), 6u);
+    for (const Placed& joint : Objects(ObjectType::Tool)) {
+        EXPECT_LT(Distance(joint->GetNode().RequireComponent<LineRenderer>().Points.at(1), At(crate)), 0.2f);
+    }
+    Destroy(crate);
+    EXPECT_EQ(CountOf<ConnectingToolPoint>(), 0u);
+}
+
+TEST_F(Joints, PinsHoldALoneCrateToTheBackgroundWithoutCreeping) {
+    const std::string tools[] = {"Nail Pin", "Hinge Joint", "Staple"};
+    for (int i = 0; i < 3; ++i) {
+        Spawn("crate", {i - 1, 2});
+        Pin(tools[i], {static_cast<float>(i) - 0.88f, 2});
+    }
+    SaveAndLoad();
+    _player.Wait(2.3f);
+    for (int i = 0; i < 3; ++i) {
+        const auto& pin = Objects(ObjectType::Tool).at(i)->GetNode().RequireComponent<SpawnableToolController>();
+        EXPECT_LT(Distance(pin.StartPoint()->GetPointPosition(), {static_cast<float>(i) - 0.88f, 2}), 0.015f) << i;
+        EXPECT_EQ(std::abs(pin.StartPoint()->GetNode().Rotation()) < 2, tools[i] == "Staple") << i;
+    }
+}
+
+TEST_F(Joints, ABridgeCarriesACrateAndTakesNoJoints) {
+    SpawnFrozen("crate", {-1.5f, 2});
+    SpawnFrozen("crate", {1.5f, 2});
+    Join("Rope Bridge", {-1.4f, 2}, {1.4f, 2});
+    Pin("Nail Pin", {0, 2});
+    EXPECT_EQ(Objects(ObjectType::Tool).size(), 1u);
+
+    const Placed crate = Spawn("crate", {0, 2.4f});
+    _player.Wait(2);
+    ASSERT_TRUE(crate);
+    EXPECT_GT(At(crate).y, 1.5f);
+}
+
+TEST_F(Joints, ACharacterHangsByTheLimbThatWasRoped) {
+    SpawnFrozen("crate", {0, 3});
+    SetTimeScale(0);
+    Spawn("human_ragdoll", {0, 1.5f});
+    _player.RunFrames(1);
+    const Vec2 head = Objects(ObjectType::Character).at(0)->GetNode().GetComponentsInChildren<Body>().back()->Position();
+    Join("Steel Rope", {0, 3}, head);
+    SaveAndLoad();
+    SetTimeScale(1);
+    _player.Wait(1.5f);
+
+    const auto& rope = Objects(ObjectType::Tool).at(0)->GetNode().RequireComponent<SpawnableToolController>();
+    EXPECT_NEAR(Distance(rope.EndPoint()->GetPointPosition(), {0, 3}), Distance(head, {0, 3}), 0.05f);
+}
+
+TEST_F(Joints, HitchedObjectsShareOneGroupUntilTheyAreDestroyed) {
+    std::vector<Placed> crates;
+    for (int i = 0; i < 4; ++i) {
+        crates.push_back(SpawnFrozen("crate", {static_cast<float>(i) - 1.5f, 2}));
+    }
+    Join("Rigid Hitch", At(crates[0]), At(crates[1]));
+    Join("Rigid Hitch", At(crates[2]), At(crates[3]));
+    Join("Hinge Hitch", At(crates[1]), At(crates[3]));
+    const auto& grouper = Service<ObjectGrouperService>();
+    const auto group = grouper.GetGroupObjects(*crates[0]);
+    EXPECT_EQ(group->size(), 4u);
+    EXPECT_EQ(grouper.GetGroupObjects(*crates[2]), group);
+
+    Destroy(crates[0]);
+    EXPECT_EQ(group->size(), 3u);
+    ObjectGrouperService::CheckForBrokenJoints(*group);
+    EXPECT_EQ(group->size(), 2u);
+
+    Join("Rigid Hitch", At(crates[2]), At(crates[1]));
+    EXPECT_EQ(grouper.GetGroupObjects(*crates[1])->size(), 3u);
+}
+
+TEST(LineShape, SagsByItsSlackAndHasAtLeastTwoPoints) {
+    std::vector<Vec2> points(5);
+    ConnectingToolAnimatedLineVisualizationJob{{0, 1}, {0.5f, 1}, 1}.Execute(points);
+    EXPECT_EQ(points, (std::vector<Vec2>{{0, 1}, {0.125f, 0.8125f}, {0.25f, 0.75f}, {0.375f, 0.8125f}, {0.5f, 1}}));
+
+    ConnectingToolAnimatedLineVisualizationJob{{0, 1}, {4, 1}, 0}.Execute(points);
+    EXPECT_EQ(points[1], Vec2(1, 1));
+
+    EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0.2f), 5u);
+    EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(0, 0.2f), 2u);
+    EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0), 2u);
+}
+
+TEST_F(Joints, SHOT) {
+    Service<CameraZoom>().ChangeCameraZoom(2.2f);
+    const char* tools[] = {"Steel Rope", "Spring Hitch", "Rigid Hitch", "Hinge Hitch", "Activation Wire", "Passthrough Link"};
+    for (int i = 0; i < 6; ++i) {
+        const float x = -3 + i * 0.75f;
+        SpawnFrozen("crate", {x, 3}); auto b = SpawnFrozen("crate", {x + 0.2f, 1.9f});
+        _player.RunFrames(1);
+        Join(tools[i], {x, 3}, {x + 0.2f, 1.9f});
+        if (i == 0 || i == 4) b->GetNode().SetPosition({x+0.35f, 2.45f});
+    }
+    SpawnFrozen("crate", {-2.8f, 1.2f}); SpawnFrozen("crate", {0, 1.2f});
+    Join("Rope Bridge", {-2.7f, 1.3f}, {-0.1f, 1.3f});
+    const char* pins[] = {"Nail Pin", "Hinge Joint", "Staple"};
+    for (int i = 0; i < 3; ++i) { Spawn("crate", {1.8f + i * 0.6f, 2.8f}); Pin(pins[i], {1.8f + i * 0.6f, 2.9f}); }
+    Spawn("human_ragdoll", {-1.4f, 1.6f});
+    Spawn("activation_button", {0.6f, 0.1f});
+    Spawn("activation_button", {1.2f, 0.1f}); Spawn("crate", {1.2f, 0.5f});
+    auto t = SpawnFrozen("thruster", {2, 1.5f});
+    auto g = SpawnFrozen("gyroscope", {2.6f, 1.5f}); g->GetNode().SetRotation(25);
+    Spawn("gyroscope", {2.6f, 0.3f});Spawn("thruster", {3.1f, 0.3f});
+    t->FindSibling<IActivatable>()->ChangeActivatedState(true);
+    g->FindSibling<IActivatable>()->ChangeActivatedState(true);
+    _player.Wait(2);
+    Pick("Steel Rope"); Down(0, {0, 1.2f}); Slide(0, {1, 1.5f});
+    _player.Screenshot("/tmp/tl/s1.png");
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,122 @@
+#include "game/functions_tools/functions/function_data.h"
+#include "game/functions_tools/functions/interactable_object.h"
+#include "game/functions_tools/rotation/rotation_tool_service.h"
+#include "game/functions_tools/tool_bench.h"
+#include "game/input_ui/touch/interaction_merge_manager.h"
+#include "game/ragdolls/equipment/abstract_weapon_input.h"
+
+namespace plonx {
+namespace {
+
+class Rotation : public ToolBench {
+protected:
+    Placed Crate(Vec2 position) {
+        const Placed crate = Spawn("crate", position);
+        crate->FindSibling<InteractableObject>()->AddFunction(std::make_shared<RotateFunctionData>());
+        return crate;
+    }
+
+    /// Holds the object, and circles a second finger a quarter turn about it. Both fingers stay down.
+    void TurnByAQuarter(const Placed& object) {
+        const Vec2 center = At(object);
+        Down(0, center + Vec2(0, 0.01f));
+        Down(1, center + DirectionOf(-45));
+        Slide(1, center + DirectionOf(0));
+        Slide(1, center + DirectionOf(45));
+        _player.RunFrames(6);
+    }
+
+    void LetGo() {
+        _player.Up(1);
+        _player.Up(0);
+    }
+};
+
+TEST_F(Rotation, TurnsAHeldCrateWhileTimeRunsAndLeavesItsGravityAsItWas) {
+    const Object listener;
+    float shown = 0;
+    Service<RotationToolService>().OnTargetRotationChanged.Subscribe(listener, [&](float angle) { shown = angle; });
+    for (const bool hasGravity : {true, false}) {
+        const Placed crate = Crate({0, 2});
+        crate->ObjectsPhysicsController->ChangeGravityEnabledState(hasGravity);
+        TurnByAQuarter(crate);
+        EXPECT_NEAR(AngleOf(crate), 90, 1);
+        EXPECT_EQ(shown, AngleOf(crate));
+        EXPECT_NEAR(At(crate).y, 2, 0.03f);
+        LetGo();
+        EXPECT_EQ(crate->ObjectsPhysicsController->IsGravityEnabled(), hasGravity);
+        Destroy(crate);
+    }
+}
+
+TEST_F(Rotation, WhilePausedTurnsWhatIsRigidlyHitchedAsOne) {
+    SetTimeScale(0);
+    const Placed loose = Crate({-1.5f, 1.5f});
+    const Placed middle = Crate({0, 1.5f});
+    const Placed hitched = Crate({0.6f, 1.5f});
+    Join("Hinge Hitch", {-1.4f, 1.4f}, {-0.1f, 1.4f});
+    Join("Rigid Hitch", {0.1f, 1.4f}, {0.5f, 1.4f});
+
+    TurnByAQuarter(loose);
+    LetGo();
+    EXPECT_NEAR(AngleOf(loose), 90, 0.5f);
+    EXPECT_EQ(AngleOf(middle), 0);
+
+    TurnByAQuarter(middle);
+    LetGo();
+    EXPECT_NEAR(AngleOf(middle), 90, 0.5f);
+    EXPECT_NEAR(AngleOf(hitched), 90, 0.5f);
+    EXPECT_LT(Distance(At(hitched), {0, 2.1f}), 0.01f);
+    EXPECT_EQ(hitched->GetNode().Parent(), nullptr);
+    EXPECT_FALSE(middle->ObjectsPhysicsController->IsRotationFrozen());
+}
+
+TEST_F(Rotation, WhilePausedTurnsAboutOnePinButNotAgainstTwoOrAStaple) {
+    SetTimeScale(0);
+    const std::pair<std::vector<std::string>, float> cases[] = {
+        {{"Nail Pin"}, 90}, {{"Nail Pin", "Hinge Joint"}, 0}, {{"Staple"}, 0}};
+    for (const auto& [pins, angle] : cases) {
+        const Placed crate = Crate({0, 1.5f});
+        float x = -0.14f;
+        for (const std::string& pin : pins) {
+            Pin(pin, {std::exchange(x, -x), 1.4f});
+        }
+        TurnByAQuarter(crate);
+        LetGo();
+        EXPECT_NEAR(AngleOf(crate), angle, 0.5f) << pins.back();
+        Destroy(crate);
+    }
+}
+
+TEST_F(Rotation, EndsWhenItsObjectIsDestroyedAndSparesTheRestOfTheGroup) {
+    SetTimeScale(0);
+    const Placed held = Crate({0, 1.5f});
+    const Placed hitched = Crate({0.6f, 1.5f});
+    Join("Rigid Hitch", {0.1f, 1.4f}, {0.5f, 1.4f});
+    TurnByAQuarter(held);
+    Destroy(held);
+    EXPECT_FALSE(Service<InteractionMergeManager>().HasInteractionKeys({InteractionCode::ObjectRotation}));
+    ASSERT_TRUE(hitched);
+    EXPECT_EQ(hitched->GetNode().Parent(), nullptr);
+    Slide(1, {1, 1});
+}
+
+class IdleWeapon final : public AbstractWeaponInput {
+    void StartTrackingInput(int, bool) override {}
+    void StopTrackingInput() override {}
+};
+
+TEST_F(Rotation, AWeaponPointsAtTheSecondFingerFlippedOrNot) {
+    for (const float facing : {1.f, -1.f}) {
+        const Placed weapon = Crate({0, 2});
+        weapon->GetNode().SetLocalScale({facing, 1, 1});
+        weapon->GetNode().AddComponent<IdleWeapon>().AimRedLineSpawnTransform = weapon->GetNode().AddChild("Muzzle");
+        TurnByAQuarter(weapon);
+        EXPECT_NEAR(engine::AngleOf(weapon->GetNode().TransformVector({1, 0})), 45, 2);
+        LetGo();
+        Destroy(weapon);
+    }
+}
+
+}  // namespace
+}  // namespace plonx
