@@ -95,8 +95,9 @@ TEST_F(Gadgets, AGyroscopeRightsItselfTheShorterWay) {
         gyroscope->ObjectsPhysicsController->ChangeGravityEnabledState(false);
         gyroscope->GetNode().SetRotation(tilt);
         SwitchOf(gyroscope).ChangeActivatedState(true);
+        EXPECT_EQ(gyroscope->ObjectsPhysicsController->Rigidbody()->AngularVelocity() > 0, tilt > 180);
         _player.Wait(2);
-        EXPECT_NEAR(gyroscope->GetNode().Rotation(), tilt > 180 ? 360 : 0, 5) << tilt;
+        EXPECT_NEAR(AngleOf(gyroscope), 0, 5) << tilt;
         Destroy(gyroscope);
     }
 }

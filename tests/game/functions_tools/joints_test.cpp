@@ -8,10 +8,8 @@
 #include "game/functions_tools/joints/visualizers/abstract_line_visualizer.h"
 #include "game/functions_tools/joints/visualizers/line_visualization_jobs.h"
 #include "game/functions_tools/tool_bench.h"
-#include "game/objects/health/death_data.h"
+#include "game/objects/health/damagable.h"
 #include "game/objects/lifecycle/object_tracker.h"
-#include "game/locations/camera/camera_zoom.h"//SHOT
-#include "game/functions_tools/functions/activatable.h"//SHOT
 
 namespace plonx {
 namespace {
@@ -39,7 +37,7 @@ protected:
 
     void SetUp() override {
         ToolBench::SetUp();
-        _anchor = SpawnFrozen("crate", {0, 2.5f});
+        _anchor = SpawnFrozen("crate", {GetParam().HoldsToAnchor ? 0 : -2, 2.5f});
         _load = Spawn("crate", GetParam().IsDrawn ? Vec2(1, 2.5f) : Vec2(0.22f, 2.5f));
         _load->GetNode().SetRotation(Tilt);
         Pick(GetParam().Tool);
@@ -87,7 +85,8 @@ protected:
             EXPECT_FALSE(CratesCollide());
             return;
         }
-        EXPECT_EQ(_load->GetNode().GetComponents<Joint>().size() + _anchor->GetNode().GetComponents<Joint>().size(), 1u);
+        EXPECT_EQ(_load->GetNode().GetComponents<Joint>().size() + _anchor->GetNode().GetComponents<Joint>().size(),
+                  1u);
         EXPECT_GT(At(_load).y, 0.7f);
         if (GetParam().Grip == Grip::HoldsStill) {
             EXPECT_LT(Distance(At(_load), before), 0.06f);
@@ -162,17 +161,14 @@ TEST_P(EveryJoint, IsHiddenByUndoAndGoesWhenTheToolIsLeft) {
     ExpectItHasGone();
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, EveryJoint,
-                         testing::Values(JointCase{"Steel Rope", true, Grip::Hangs},
-                                         JointCase{"Rope Bridge", true, Grip::Hangs},
-                                         JointCase{"Spring Hitch", true, Grip::Hangs},
-                                         JointCase{"Activation Wire", true, Grip::Hangs},
-                                         JointCase{"Hinge Hitch", true, Grip::Hangs},
-                                         JointCase{"Rigid Hitch", true, Grip::HoldsStill},
-                                         JointCase{"Passthrough Link", true, Grip::PassesThrough},
-                                         JointCase{"Nail Pin", false, Grip::Hangs, false},
-                                         JointCase{"Hinge Joint", false, Grip::Hangs},
-                                         JointCase{"Staple", false, Grip::HoldsStill}));
+INSTANTIATE_TEST_SUITE_P(
+    Tools, EveryJoint,
+    testing::Values(JointCase{"Steel Rope", true, Grip::Hangs}, JointCase{"Rope Bridge", true, Grip::Hangs},
+                    JointCase{"Spring Hitch", true, Grip::Hangs}, JointCase{"Activation Wire", true, Grip::Hangs},
+                    JointCase{"Hinge Hitch", true, Grip::Hangs}, JointCase{"Rigid Hitch", true, Grip::HoldsStill},
+                    JointCase{"Passthrough Link", true, Grip::PassesThrough},
+                    JointCase{"Nail Pin", false, Grip::Hangs, false}, JointCase{"Hinge Joint", false, Grip::Hangs},
+                    JointCase{"Staple", false, Grip::HoldsStill}));
 
 using Joints = ToolBench;
 
@@ -261,6 +257,30 @@ TEST_F(Joints, PinsHoldALoneCrateToTheBackgroundWithoutCreeping) {
     }
 }
 
+TEST_F(Joints, ANailThatIsCarriedElsewhereHoldsThereAndLetsTheCrateSwingFreely) {
+    const Placed crate = Spawn("crate", {0, 2});
+    Pin("Nail Pin", {0, 2.1f});
+    SetTimeScale(0);
+    Draw({0, 2.1f}, {1, 2.1f});
+    SetTimeScale(1);
+    _player.Wait(0.5f);
+    EXPECT_NEAR(Distance(At(crate), {1, 2.1f}), 0.1f, 0.01f);
+
+    crate->ObjectsPhysicsController->Rigidbody()->SetAngularVelocity(2000);
+    _player.Wait(1);
+    EXPECT_GT(std::abs(crate->ObjectsPhysicsController->Rigidbody()->AngularVelocity()), 300);
+}
+
+TEST_F(Joints, AWireThatIsCutLetsGo) {
+    SpawnFrozen("crate", {0, 2.5f});
+    const Placed load = Spawn("crate", {0, 1.5f});
+    Join("Activation Wire", {0, 2.5f}, {0, 1.5f});
+    Objects(ObjectType::Tool).at(0)->FindSibling<IDamagable>()->Damage({0, 2}, 20, DamageType::Cut, false, {});
+    _player.Wait(0.8f);
+    EXPECT_TRUE(Objects(ObjectType::Tool).empty());
+    EXPECT_LT(At(load).y, 0.3f);
+}
+
 TEST_F(Joints, ABridgeCarriesACrateAndTakesNoJoints) {
     SpawnFrozen("crate", {-1.5f, 2});
     SpawnFrozen("crate", {1.5f, 2});
@@ -279,7 +299,8 @@ TEST_F(Joints, ACharacterHangsByTheLimbThatWasRoped) {
     SetTimeScale(0);
     Spawn("human_ragdoll", {0, 1.5f});
     _player.RunFrames(1);
-    const Vec2 head = Objects(ObjectType::Character).at(0)->GetNode().GetComponentsInChildren<Body>().back()->Position();
+    const Vec2 head =
+        Objects(ObjectType::Character).at(0)->GetNode().GetComponentsInChildren<Body>().back()->Position();
     Join("Steel Rope", {0, 3}, head);
     SaveAndLoad();
     SetTimeScale(1);
@@ -322,33 +343,6 @@ TEST(LineShape, SagsByItsSlackAndHasAtLeastTwoPoints) {
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0.2f), 5u);
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(0, 0.2f), 2u);
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0), 2u);
-}
-
-TEST_F(Joints, SHOT) {
-    Service<CameraZoom>().ChangeCameraZoom(2.2f);
-    const char* tools[] = {"Steel Rope", "Spring Hitch", "Rigid Hitch", "Hinge Hitch", "Activation Wire", "Passthrough Link"};
-    for (int i = 0; i < 6; ++i) {
-        const float x = -3 + i * 0.75f;
-        SpawnFrozen("crate", {x, 3}); auto b = SpawnFrozen("crate", {x + 0.2f, 1.9f});
-        _player.RunFrames(1);
-        Join(tools[i], {x, 3}, {x + 0.2f, 1.9f});
-        if (i == 0 || i == 4) b->GetNode().SetPosition({x+0.35f, 2.45f});
-    }
-    SpawnFrozen("crate", {-2.8f, 1.2f}); SpawnFrozen("crate", {0, 1.2f});
-    Join("Rope Bridge", {-2.7f, 1.3f}, {-0.1f, 1.3f});
-    const char* pins[] = {"Nail Pin", "Hinge Joint", "Staple"};
-    for (int i = 0; i < 3; ++i) { Spawn("crate", {1.8f + i * 0.6f, 2.8f}); Pin(pins[i], {1.8f + i * 0.6f, 2.9f}); }
-    Spawn("human_ragdoll", {-1.4f, 1.6f});
-    Spawn("activation_button", {0.6f, 0.1f});
-    Spawn("activation_button", {1.2f, 0.1f}); Spawn("crate", {1.2f, 0.5f});
-    auto t = SpawnFrozen("thruster", {2, 1.5f});
-    auto g = SpawnFrozen("gyroscope", {2.6f, 1.5f}); g->GetNode().SetRotation(25);
-    Spawn("gyroscope", {2.6f, 0.3f});Spawn("thruster", {3.1f, 0.3f});
-    t->FindSibling<IActivatable>()->ChangeActivatedState(true);
-    g->FindSibling<IActivatable>()->ChangeActivatedState(true);
-    _player.Wait(2);
-    Pick("Steel Rope"); Down(0, {0, 1.2f}); Slide(0, {1, 1.5f});
-    _player.Screenshot("/tmp/tl/s1.png");
 }
 
 }  // namespace

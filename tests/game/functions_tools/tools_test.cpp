@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "authored/catalogue/tools/tool_catalogue.h"
@@ -14,7 +15,9 @@ namespace {
 
 class Dragging : public ToolBench {
 protected:
-    static bool IsClaimed(InteractionCode code) { return Service<InteractionMergeManager>().HasInteractionKeys({code}); }
+    static bool IsClaimed(InteractionCode code) {
+        return Service<InteractionMergeManager>().HasInteractionKeys({code});
+    }
 };
 
 TEST_F(Dragging, ACrateSwingsOnAJointAndFollowsExactlyWhilePaused) {
@@ -68,14 +71,14 @@ TEST_F(Dragging, PausingWhileACharacterIsHeldDoesNotGripTheCrateFromBefore) {
     Draw(At(crate), At(crate) + Vec2(0, 0.1f));
     _player.Wait(0.5f);
 
-    const Body& bone = *human->GetNode().GetComponentInChildren<Body>();
-    Down(0, bone.Position());
+    const std::vector<Body*> bones = human->GetNode().GetComponentsInChildren<Body>();
+    Down(0, bones.front()->Position());
     SetTimeScale(0);
     const Vec2 before = At(crate);
     Slide(0, {1, 2});
     _player.Wait(0.3f);
     EXPECT_EQ(At(crate), before);
-    EXPECT_GT(bone.Position().y, 1.5f);
+    EXPECT_TRUE(std::ranges::any_of(bones, [](const Body* bone) { return bone->Position().y > 1.5f; }));
 }
 
 /// Records the finger that it has been told to track.

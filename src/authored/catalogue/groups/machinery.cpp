@@ -2,6 +2,7 @@
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/tools/gadgets.h"
 #include "game/objects/behaviours/wing.h"
 #include "game/objects/destruction/release_object_over_time.h"
 
@@ -71,7 +72,8 @@ void BuildPipe(ObjectBuilder& pipe) {
 }  // namespace
 
 ObjectSheets MachineryObjects() {
-    return {
+    ObjectSheets sheets = Gadgets();
+    const ObjectSheets props{
         {"gear", "Gear", "machinery/gear", BuildGear},
         {"anvil", "Anvil", "machinery/anvil", BuildAnvil},
         {"weight", "Weight", "machinery/weight", BuildWeight},
@@ -81,6 +83,8 @@ ObjectSheets MachineryObjects() {
         {"coil_spring", "Coil Spring", "machinery/spring", BuildSpring},
         {"pipe", "Pipe", "machinery/pipe", BuildPipe},
     };
+    sheets.insert(sheets.end(), props.begin(), props.end());
+    return sheets;
 }
 
 }  // namespace plonx

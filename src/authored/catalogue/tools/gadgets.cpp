@@ -1,5 +1,7 @@
 #include "authored/catalogue/tools/gadgets.h"
 
+#include "authored/catalogue/building/breaking.h"
+#include "authored/catalogue/building/heat.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/render/particles/particle_system.h"
@@ -15,6 +17,11 @@
 namespace plonx {
 
 namespace {
+
+void IsSolidMetal(ObjectBuilder& gadget) {
+    IsUnbreakable(gadget, wreckage::Sparks);
+    Conducts(gadget);
+}
 
 SliderJoint& AddCap(ObjectBuilder& button) {
     constexpr float Travel = 0.04f;
@@ -44,6 +51,7 @@ void BuildButton(ObjectBuilder& button) {
     status.Pairs = {{SpriteState::Activated, Sprite::Load("machinery/button_base_on")},
                     {SpriteState::Deactivated, Sprite::Load("machinery/button_base")}};
     button.BoxBody(materials::Metal);
+    IsSolidMetal(button);
 
     auto& glow = button.Child("Glow", button.At({0.5f, 0.5f})).Sprite("effects/soft_dot", 1);
     glow.SetSize(Vec2(0.3f, 0.2f));
@@ -103,8 +111,8 @@ ThrusterRepulsionTrigger& AddBlast(ObjectBuilder& thruster) {
 }
 
 void BuildThruster(ObjectBuilder& thruster) {
-    thruster.Sprite("machinery/thruster_body");
     thruster.BoxBody(materials::Metal.WithDensity(1800)).RigidbodyAngularDrag = 1;
+    IsSolidMetal(thruster);
     thruster.Child("Nozzle").Sprite("machinery/thruster_nozzle", -1);
 
     auto& animation = thruster.Add<ThrusterAnimation>();
@@ -129,6 +137,7 @@ void BuildGyroscope(ObjectBuilder& gyroscope) {
     // Its push has no damping of its own: the flywheel's inertia and drag keep it from swinging up.
     gyroscope.BoxBody(materials::Metal.WithDensity(1500)).RigidbodyAngularDrag = 8;
     gyroscope.Get<Body>().SetInertiaFactor(12);
+    IsSolidMetal(gyroscope);
 
     const ObjectBuilder gimbal = gyroscope.Child("Gimbal");
     animation.RollerSpriteList = {gimbal.Sprite("machinery/gyroscope_gimbal", 2)};

@@ -1,5 +1,6 @@
 #include "authored/catalogue/tools/joint_objects.h"
 
+#include "authored/catalogue/building/breaking.h"
 #include "authored/screens/kit/theme.h"
 #include "engine/physics/colliders/polyline_collider.h"
 #include "engine/render/renderers/line_renderer.h"
@@ -74,6 +75,11 @@ void BuildLink(ObjectBuilder& link, const LinkLook& look) {
 
     AbstractLineVisualizer& visualizer = look.Shape == LinkShape::Bridge ? AddBridge(link) : AddLine(link);
     visualizer.LineRenderer = line;
+    if (look.HitPoints > 0) {
+        HasHealth(link, look.HitPoints, toughness::Soft);
+    } else {
+        visualizer.EdgeCollider->SetTrigger(true);
+    }
     link.Add<ObjectCollisionsController>();
     link.Add<ConnectingToolController>().connectingToolVisualizers = {visualizer, AddEnds(link, look)};
 }

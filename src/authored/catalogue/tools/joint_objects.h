@@ -13,7 +13,7 @@ enum class LinkShape {
     Bridge,
 };
 
-/// How a drawn joint looks. The pictures are named as in `assets/art`.
+/// How a drawn joint looks and wears. The pictures are named as in `assets/art`.
 struct LinkLook {
     const char* Pattern = nullptr;
     float Width = 0;
@@ -25,6 +25,9 @@ struct LinkLook {
 
     /// Null for the same as at the start.
     const char* End = nullptr;
+
+    /// What it takes to cut or shoot it through. With none it is immaterial: everything passes through it.
+    float HitPoints = 0;
 };
 
 /// The parts that the object of every joint has. One of the two below completes it.

@@ -59,23 +59,28 @@ std::vector<ToolDataContainerPtr> BindingTools() {
     return {
         DrawnTool<RopeToolDataContainer>(
             {"6f1c9a52-3d7e-4b08-9c41-a2e5d8f07b13", "Steel Rope", "icons/tool_steel_rope", "steelropemode"},
-            {.Pattern = "joints/rope", .Width = 0.025f, .Shape = LinkShape::Sagging, .Start = "joints/eye"}),
+            {.Pattern = "joints/rope",
+             .Width = 0.025f,
+             .Shape = LinkShape::Sagging,
+             .Start = "joints/eye",
+             .HitPoints = 150}),
         DrawnTool<RopeToolDataContainer>(
             {"b84e27d0-95af-4c63-8e1b-07c3f6a9d245", "Rope Bridge", "icons/tool_rope_bridge", "ropebridgemode"},
             {.Pattern = "joints/planks",
              .Width = 0.06f,
              .IsOutlined = false,
              .Shape = LinkShape::Bridge,
-             .Start = "joints/knot"}),
+             .Start = "joints/knot",
+             .HitPoints = 300}),
         DrawnTool<SpringToolDataContainer>(
             {"2a7d5e19-c064-47f2-b3a8-91e4c05d6f87", "Spring Hitch", "icons/tool_spring_hitch", "springhitchmode"},
-            {.Pattern = "joints/coil", .Width = 0.09f, .IsOutlined = false, .Start = "joints/eye"}),
+            {.Pattern = "joints/coil", .Width = 0.09f, .IsOutlined = false, .Start = "joints/eye", .HitPoints = 150}),
         DrawnTool<RigidHitchToolDataContainer>(
             {"d9305b6c-7e21-4a9d-85f0-3bc8a1e472d6", "Rigid Hitch", "icons/tool_rigid_hitch", "rigidhitchmode"},
-            {.Pattern = "joints/strut", .Width = 0.045f, .Start = "joints/bolt"}),
+            {.Pattern = "joints/strut", .Width = 0.045f, .Start = "joints/bolt", .HitPoints = 600}),
         DrawnTool<HingeHitchToolDataContainer>(
             {"48c6f0a3-1b9d-4e75-a6c2-e07f93b5d181", "Hinge Hitch", "icons/tool_hinge_hitch", "hingehitchmode"},
-            {.Pattern = "joints/rod", .Width = 0.035f, .Start = "joints/pivot"}),
+            {.Pattern = "joints/rod", .Width = 0.035f, .Start = "joints/pivot", .HitPoints = 600}),
         TappedTool<NailToolDataContainer>(
             {"e15a83f7-62c0-49be-97d4-5a0b2c8e6f39", "Nail Pin", "icons/tool_nail_pin", "nailpinmode"}, "joints/nail"),
         TappedTool<HingeJointToolDataContainer>(
@@ -94,7 +99,8 @@ std::vector<ToolDataContainerPtr> ConductorTools() {
                                              .Width = 0.018f,
                                              .Shape = LinkShape::Sagging,
                                              .Start = "joints/plug",
-                                             .End = "joints/socket"}),
+                                             .End = "joints/socket",
+                                             .HitPoints = 30}),
         DrawnTool<PhaseLinkDataContainer>(
             {"c3470d9e-b812-46a5-9e0c-82f5a6b1d73f", "Passthrough Link", "icons/tool_passthrough_link",
              "passthroughlinkmode"},

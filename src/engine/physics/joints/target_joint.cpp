@@ -44,11 +44,22 @@ bool TargetJoint::IsRigid() const {
     return _spring.Frequency >= RigidFrequency && _maxForce >= MaxJointForce;
 }
 
+bool TargetJoint::IsAtTarget(Vec2 anchor) const {
+    return Distance(anchor, _target) <= MaxPinGap;
+}
+
+void TargetJoint::FixedUpdate() {
+    if (_awaitsPinning && IsAtTarget(WorldAnchor())) {
+        RequestRebuild();
+    }
+}
+
 b2Joint* TargetJoint::Create(b2World& world, const JointFrame& frame) const {
     b2Body* ground = &PhysicsWorld::Get().Ground;
     const b2Vec2 anchor = frame.Own->GetWorldPoint(frame.OwnAnchor);
     // Box2D's mouse joint sags under a load and damps every swing, which a nail must not.
-    if (IsRigid() && Distance(FromBox(anchor), _target) <= MaxPinGap) {
+    _awaitsPinning = IsRigid() && !IsAtTarget(FromBox(anchor));
+    if (IsRigid() && !_awaitsPinning) {
         auto pin = frame.Define<b2RevoluteJointDef>();
         pin.bodyA = ground;
         pin.localAnchorA = ToBox(_target);

@@ -22,12 +22,17 @@ private:
     b2Joint* Create(b2World& world, const JointFrame& frame) const override;
     void Tune(b2Joint& joint) const override;
     void Measure() override;
+    void FixedUpdate() override;
     bool IsRigid() const;
+    bool IsAtTarget(Vec2 anchor) const;
 
     Vec2 _target{0, 0};
     float _maxForce = 1000;
     JointSpring _spring{.Frequency = 5, .DampingRatio = 1};
     bool _hasAutoTarget = true;
+
+    /// A nail that was made far from its target pulls softly until it has arrived.
+    mutable bool _awaitsPinning = false;
 };
 
 }  // namespace engine

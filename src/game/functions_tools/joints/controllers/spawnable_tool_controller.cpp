@@ -13,8 +13,10 @@ const SavedType<SpawnableToolRuntimeModel> RuntimeType("Core.Tools.SpawnableTool
 }  // namespace
 
 void SpawnableToolRuntimeModel::RestoreReference(const ReferenceTargets& targets) {
-    startPoint.RestoreReference(targets);
-    endPoint.RestoreReference(targets);
+    if (startPoint && endPoint) {
+        startPoint->RestoreReference(targets);
+        endPoint->RestoreReference(targets);
+    }
 }
 
 void SpawnableToolRuntimeModel::Members(Archive& saved) {
@@ -33,9 +35,12 @@ std::shared_ptr<AbstractSpawnableToolData> SpawnableToolController::DefaultIniti
 // a joint takes its angle of rest.
 void SpawnableToolController::OnInitializationEnded() {
     const SpawnableToolRuntimeModel* model = RuntimeModel().get();
-    ConnectingToolPoint* start = model && model->ConnectionStrategy ? model->startPoint.Reference() : nullptr;
-    ConnectingToolPoint* end = start ? model->endPoint.Reference() : nullptr;
-    if (!end) {
+    if (!model || !model->ConnectionStrategy || !model->startPoint || !model->endPoint) {
+        return;
+    }
+    ConnectingToolPoint* start = model->startPoint->Reference();
+    ConnectingToolPoint* end = model->endPoint->Reference();
+    if (!start || !end) {
         return;
     }
     if (_startPoint == start && _endPoint == end) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/app/utilities/vector3_extensions.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
@@ -14,9 +16,9 @@ class ObjectDestructionService;
 class SpawnableToolRuntimeModel final : public Model<SpawnableToolRuntimeModel, ISavableRuntimeModel>,
                                         public ISavableRuntimeReferenceHolder {
 public:
-    /// The master and the slave.
-    SavableRuntimeReference<ConnectingToolPoint> startPoint;
-    SavableRuntimeReference<ConnectingToolPoint> endPoint;
+    /// The master and the slave. Empty in an object that has not been connected.
+    std::optional<SavableRuntimeReference<ConnectingToolPoint>> startPoint;
+    std::optional<SavableRuntimeReference<ConnectingToolPoint>> endPoint;
     ConnectionStrategyPtr ConnectionStrategy;
 
     /// When the link was made.

@@ -89,8 +89,8 @@ ObjectController* AbstractSpawnableToolService::SpawnToolObject(Vec2 position) c
 void AbstractSpawnableToolService::Connect(ObjectController& toolObject, ConnectingToolPoint& start,
                                            ConnectingToolPoint& end) {
     auto model = std::make_shared<SpawnableToolRuntimeModel>();
-    model->startPoint = {&start, true};
-    model->endPoint = {&end, true};
+    model->startPoint.emplace(&start, true);
+    model->endPoint.emplace(&end, true);
     model->ConnectionStrategy = ConnectionStrategy();
     model->startDistanceBetweenPoints = Distance(start.GetPointPosition(), end.GetPointPosition());
 
