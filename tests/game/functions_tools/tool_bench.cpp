@@ -88,7 +88,8 @@ std::vector<ToolBench::Placed> ToolBench::Objects(ObjectType type) {
 std::vector<ObjectModelPtr> ToolBench::Snapshot() {
     std::vector<ObjectModelPtr> models;
     // Joints first, which is the harder order to load.
-    for (const ObjectType type : {ObjectType::Tool, ObjectType::Character, ObjectType::Environment}) {
+    for (const ObjectType type : {ObjectType::Tool, ObjectType::Character, ObjectType::Environment,
+                                  ObjectType::ObjectPart, ObjectType::RagdollCloth}) {
         for (const Placed& object : Objects(type)) {
             models.push_back(object->FindSibling<ModelProvider>()->GetObjectModel(false)->Clone());
         }

@@ -39,7 +39,7 @@ void ActivationButton::FixedUpdate() {
     if (!IsActivated() && cap == LimitState::AtLower) {
         OnButtonPressed();
     } else if (IsActivated() && cap == LimitState::AtUpper) {
-        SetPressed(false);
+        ResetState();
     }
 }
 
@@ -47,19 +47,29 @@ void ActivationButton::ApplyModels() {
     if (IsActivated()) {
         OnButtonPressed();
     } else {
-        SetPressed(false);
+        ResetState();
     }
 }
 
 void ActivationButton::OnButtonPressed() {
-    SetPressed(true);
+    EditState().isActivated = true;
+    SetPressedAppearance();
     SendActivationCommand();
 }
 
-void ActivationButton::SetPressed(bool isPressed) {
-    EditState().isActivated = isPressed;
-    PressedIndicator->GetNode().SetActive(isPressed);
-    StatusSpriteChanger->SetState(isPressed ? SpriteState::Activated : SpriteState::Deactivated);
+void ActivationButton::ResetState() {
+    EditState().isActivated = false;
+    SetIdleAppearance();
+}
+
+void ActivationButton::SetPressedAppearance() const {
+    PressedIndicator->GetNode().SetActive(true);
+    StatusSpriteChanger->SetState(SpriteState::Activated);
+}
+
+void ActivationButton::SetIdleAppearance() const {
+    PressedIndicator->GetNode().SetActive(false);
+    StatusSpriteChanger->SetState(SpriteState::Deactivated);
 }
 
 void ActivationButton::SendActivationCommand() {
@@ -70,7 +80,7 @@ void ActivationButton::SendActivationCommand() {
 
 Routine ActivationButton::SimulateButtonPress() {
     for (const float speed : {-SimulatePressingSpeed, SimulatePressingSpeed}) {
-        SliderJoint->SetMotor({speed, _defaultMotor.MaxForce});
+        SliderJoint->SetMotor(CreateMotor(speed));
         co_await Seconds(SimulatePressingProcessTime);
     }
     SliderJoint->SetMotor(_defaultMotor);

@@ -47,7 +47,10 @@ private:
     void ApplyModels() override;
 
     void OnButtonPressed();
-    void SetPressed(bool isPressed);
+    void ResetState();
+    void SetPressedAppearance() const;
+    void SetIdleAppearance() const;
+    JointMotor CreateMotor(float speed) const { return {speed, _defaultMotor.MaxForce}; }
     void SendActivationCommand();
     Routine SimulateButtonPress();
 

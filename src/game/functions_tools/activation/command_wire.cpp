@@ -38,13 +38,8 @@ public:
     CommandLink(BaseComponentsKeeper& masterRoot, BaseComponentsKeeper& slaveRoot)
         : _source(GetOrAddActivationCommandSource(masterRoot)),
           _target(FindLasting<ActivationCommandTarget>(slaveRoot)) {
-        for (IActivatable* part : slaveRoot.GetAllComponentsOfType<IActivatable>(false)) {
-            _source->AddTarget(*part);
-        }
-        if (!_target) {
-            _target = slaveRoot.GetNode().AddComponent<ActivationCommandTarget>();
-        }
-        _target->AddSource(*_source);
+        AddTargetToCommandSource(slaveRoot);
+        AddSourceToTarget(slaveRoot);
     }
 
     /// Only the first call counts: a second would take another wire's entries.
@@ -60,6 +55,19 @@ public:
     }
 
 private:
+    void AddTargetToCommandSource(BaseComponentsKeeper& slaveRoot) const {
+        for (IActivatable* part : slaveRoot.GetAllComponentsOfType<IActivatable>(false)) {
+            _source->AddTarget(*part);
+        }
+    }
+
+    void AddSourceToTarget(BaseComponentsKeeper& slaveRoot) {
+        if (!_target) {
+            _target = slaveRoot.GetNode().AddComponent<ActivationCommandTarget>();
+        }
+        _target->AddSource(*_source);
+    }
+
     static void CleanTargetLink(const Ref<ActivationCommandSource>& source, ActivationCommandTarget& target) {
         if (source && target.Keeper()) {
             for (const IActivatable* part : target.Keeper()->GetAllComponentsOfType<IActivatable>(false)) {
@@ -76,8 +84,14 @@ private:
     Ref<ActivationCommandTarget> _target;
 };
 
-bool TakesWires(ConnectingToolPoint& point) {
-    return point.Keeper() && !point.GetNode().GetComponent<ConnectingToolController>();
+bool IsTargetAWire(const ConnectingToolPoint& point) {
+    return point.GetNode().GetComponent<ConnectingToolController>() != nullptr;
+}
+
+bool IsNoCommandSourceOrSlaveAlreadyNotConnected(BaseComponentsKeeper& master, BaseComponentsKeeper& slave) {
+    const auto* source = master.TryToGetFirstComponentOfTypeInRoot<ActivationCommandSource>(false);
+    const auto* commanded = slave.TryToGetFirstComponentOfTypeInRoot<IActivatable>(true);
+    return !source || !commanded || !source->IsTargetConnected(*commanded);
 }
 
 }  // namespace
@@ -100,12 +114,8 @@ void CommandWireToolConnectionStrategy::TryToSetupConnection(const AbstractSpawn
 
 bool CommandWireToolService::CanAddLinkWithTarget(ConnectingToolPoint& masterPoint,
                                                   ConnectingToolPoint& slavePoint) const {
-    if (!TakesWires(masterPoint) || !TakesWires(slavePoint)) {
-        return false;
-    }
-    const auto* source = masterPoint.FindAtRoot<ActivationCommandSource>();
-    const auto* commanded = slavePoint.Keeper()->TryToGetFirstComponentOfTypeInRoot<IActivatable>(true);
-    return !source || !commanded || !source->IsTargetConnected(*commanded);
+    return masterPoint.Keeper() && slavePoint.Keeper() && !IsTargetAWire(masterPoint) && !IsTargetAWire(slavePoint) &&
+           IsNoCommandSourceOrSlaveAlreadyNotConnected(*masterPoint.Keeper(), *slavePoint.Keeper());
 }
 
 }  // namespace plonx

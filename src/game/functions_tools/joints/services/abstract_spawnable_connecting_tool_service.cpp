@@ -103,6 +103,10 @@ void AbstractSpawnableConnectingToolService::Reset() {
         start->RequestDestroy();
     }
     _managerVisualizer->Clear();
+    RemoveOutline();
+}
+
+void AbstractSpawnableConnectingToolService::RemoveOutline() {
     MoveOutline(_cachedStartInteractableObject, nullptr);
     MoveOutline(_cachedUndertouchInteractableObject, nullptr);
 }

@@ -36,6 +36,7 @@ private:
 
     /// Ends the drawing, and removes a start point that has not become part of a joint.
     void Reset();
+    void RemoveOutline();
 
     /// Moves an outline to another object, or with null takes it away.
     void MoveOutline(Ref<InteractableObject>& outlined, InteractableObject* next) const;

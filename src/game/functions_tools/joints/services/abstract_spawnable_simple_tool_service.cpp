@@ -16,14 +16,20 @@ void AbstractSpawnableSimpleToolService::OnPointerDownHandler(const InputData& f
     const Vec2 position = PositionOn(*target, finger);
     if (ObjectController* toolObject = SpawnToolObject(position)) {
         ConnectingToolPoint& start = CreatePoint(target, position);
-        Connect(*toolObject, start, CreatePoint(&GetEndTarget(start, toolObject->GetNode()), position));
+        Connect(*toolObject, start, SetEndPoint(start, toolObject->GetNode()));
     }
 }
 
-Node& AbstractSpawnableOverlapToolService::GetEndTarget(const ConnectingToolPoint& start, Node& toolObject) const {
+ConnectingToolPoint& AbstractSpawnableSimpleToolService::SetEndPoint(const ConnectingToolPoint& start,
+                                                                     Node& toolObject) const {
+    return CreatePoint(&toolObject, start.GetPointPosition());
+}
+
+ConnectingToolPoint& AbstractSpawnableOverlapToolService::SetEndPoint(const ConnectingToolPoint& start,
+                                                                      Node& toolObject) const {
     const float radius = static_cast<const SpawnableOverlapToolData&>(*CachedData()).OverlapCheckRadius;
     const Body* body = SpawnableToolStrategiesUtils::GetConnectToBody(start, radius);
-    return body ? body->GetNode() : toolObject;
+    return CreatePoint(body ? &body->GetNode() : &toolObject, start.GetPointPosition());
 }
 
 }  // namespace plonx

@@ -10,8 +10,8 @@ public:
     using AbstractSpawnableToolService::AbstractSpawnableToolService;
 
 protected:
-    /// The node for the second point; the joint's own stands for the background.
-    virtual Node& GetEndTarget(const ConnectingToolPoint& /*start*/, Node& toolObject) const { return toolObject; }
+    /// Makes the second point, at the first. One on the joint's own object stands for the background.
+    virtual ConnectingToolPoint& SetEndPoint(const ConnectingToolPoint& start, Node& toolObject) const;
 
 private:
     void OnPointerDownHandler(const InputData& finger, const IntersectionsData& intersections) final;
@@ -23,7 +23,7 @@ public:
     using AbstractSpawnableSimpleToolService::AbstractSpawnableSimpleToolService;
 
 private:
-    Node& GetEndTarget(const ConnectingToolPoint& start, Node& toolObject) const final;
+    ConnectingToolPoint& SetEndPoint(const ConnectingToolPoint& start, Node& toolObject) const final;
 };
 
 }  // namespace plonx
