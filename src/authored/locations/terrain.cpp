@@ -6,12 +6,14 @@
 #include "engine/physics/colliders/polygon_collider.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/shape_renderer.h"
+#include "engine/render/renderers/sprite_mask.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/locations/environment/environment_location_decals.h"
 #include "game/locations/environment/location_environment.h"
 #include "game/locations/grid/location_grid.h"
+#include "game/objects/decals/object_decals_controller.h"
 
 namespace plonx {
 
@@ -47,6 +49,8 @@ EnvironmentLocationPart& AddGround(Node& root, const std::vector<Vec2>& surface)
     shape.Spline = Spline::Polygon(outline);
     shape.SortingLayer = SortingLayer::Background;
     shape.SortingOrder = scenery_order::Ground;
+    ground.AddComponent<SpriteMask>().SetOutline(outline);
+    ground.AddComponent<ObjectDecalsController>();
     return ground.AddComponent<EnvironmentLocationPart>();
 }
 
@@ -84,6 +88,7 @@ void AddGrid(Node& root) {
 
 EnvironmentLocationDecals& AddDecals(Node& root, const std::vector<Vec2>& surface) {
     auto& decals = root.AddComponent<EnvironmentLocationDecals>();
+    decals.DataForSaving = {{root.GetComponentInChildren<ObjectDecalsController>(), "0"}};
     decals.decalsSpawnParent = root.AddChild("Ornaments");
     for (const Scenery& scenery : Sceneries()) {
         decals.decalsViewData.push_back(

@@ -79,6 +79,18 @@ TEST_F(SpriteDrawing, MaskClipsChildrenByItsCutoff) {
     EXPECT_TRUE(Shows(50, 50, Black));
 }
 
+TEST_F(SpriteDrawing, MaskClipsChildrenToAConcaveOutline) {
+    Node& host = AddNode({50, 50});
+    const Vec2 valley[] = {{-40, 20}, {0, -20}, {40, 20}, {40, -40}, {-40, -40}};
+    host.AddComponent<SpriteMask>().SetOutline(valley);
+    AddBox(host.AddChild("Decal"), {200, 200}, Green).Masked = true;
+    Shoot();
+    EXPECT_TRUE(Shows(15, 50, Green));
+    EXPECT_TRUE(Shows(85, 50, Green));
+    EXPECT_TRUE(Shows(50, 50, Black));
+    EXPECT_TRUE(Shows(95, 50, Black));
+}
+
 TEST_F(SpriteDrawing, SilhouetteHolesHiddenDiscAndBurnCombine) {
     SpriteRenderer& sprite = Show(AddNode({50, 50}), Art(Circle));
     sprite.Material = Material::Silhouette();

@@ -11,7 +11,8 @@
 namespace plonx {
 namespace {
 
-constexpr Color RedHot = Color::FromHex(0xFF6A2E);
+constexpr Color RedHot = Color::FromHex(0xFF5A1E);
+constexpr float ShineStrength = 0.62f;
 /// Effects start within the picture, since few things fill its corners.
 constexpr Rect Core{{0.12f, 0.12f}, {0.88f, 0.88f}};
 
@@ -29,6 +30,12 @@ void Glows(const ObjectBuilder& object, float temperature) {
     auto& glow = object.Add<MoltenOntermperatureChanged>();
     glow._moltenColor = RedHot;
     glow._moltenTemperature = temperature;
+
+    // A tint can only darken. This black overlay adds nothing while it is cold, and the tint's own colour when hot.
+    const SpriteRenderer& picture = object.Get<SpriteRenderer>();
+    SpriteRenderer& shine = object.Child("Shine").Sprite(picture.Sprite(), picture.SortingOrder);
+    shine.Color = colors::Black.WithAlpha(ShineStrength);
+    shine.Material = {.Shading = Shading::Silhouette, .Additive = true, .Lit = false};
 }
 
 void Chars(const ObjectBuilder& object, const Fuel& fuel) {

@@ -89,8 +89,8 @@ void BuildCampfire(ObjectBuilder& fire) {
     AddFlames(fire.GetNode(), hearth).PlayOnEnable = true;
     AddSmoke(fire.GetNode(), hearth).PlayOnEnable = true;
     auto& light = fire.Add<PointLight>();
-    light.Color = Color::FromHex(0xFFA040);
-    light.Intensity = 0.3f;
+    light.Color = Color::FromHex(0xFF8A3C);
+    light.Intensity = 0.22f;
     light.OuterRadius = 1.6f;
 }
 

@@ -22,6 +22,8 @@ constexpr BoneType FlamingBones[] = {HEAD_MID, CHEST_MID, HIP_MID, SHIN_FRONT, F
 constexpr BoneType StainedBones[] = {HEAD_MID, CHEST_MID, ABDOMEN_MID, HIP_MID};
 
 constexpr Rect FlameArea{{-0.06f, -0.06f}, {0.06f, 0.06f}};
+constexpr RandomRange FlameSize{0.12f, 0.22f};
+constexpr float FlamesPerSecond = 8;
 
 bool IsAmong(std::span<const BoneType> bones, const RagdollBoneController& bone) {
     return std::ranges::find(bones, bone.BoneType()) != bones.end();
@@ -51,6 +53,8 @@ void AddBurning(const ObjectBuilder& root, const ObjectBuilder& hip) {
             continue;
         }
         ParticleSystem& flames = AddFlames(bone->GetNode(), FlameArea);
+        flames.Size = FlameSize;
+        flames.Rate = FlamesPerSecond;
         burning._burnParticles.emplace_back(flames);
         if (bone->BoneType() == CHEST_MID) {
             AddSmoke(flames.GetNode(), FlameArea.Expanded(0.08f));

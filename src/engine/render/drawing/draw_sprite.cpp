@@ -66,8 +66,8 @@ struct Piece {
     std::size_t Count = 0;
 };
 
-/// Keeps the part where `side` times the mask coordinate along `axis` is at least `side` times `limit`.
-Piece Clipped(const Piece& piece, int axis, float limit, float side) {
+/// Keeps the part whose mask coordinates lie on the inward side of a line through `point`.
+Piece Clipped(const Piece& piece, Vec2 point, Vec2 inwards) {
     Piece kept;
     const auto keep = [&](const MeshVertex& corner) {
         if (kept.Count < kept.Corners.size()) {
@@ -77,8 +77,8 @@ Piece Clipped(const Piece& piece, int axis, float limit, float side) {
     for (std::size_t i = 0; i < piece.Count; ++i) {
         const MeshVertex& from = piece.Corners[i];
         const MeshVertex& to = piece.Corners[(i + 1) % piece.Count];
-        const float fromDepth = (from.MaskUv[axis] - limit) * side;
-        const float toDepth = (to.MaskUv[axis] - limit) * side;
+        const float fromDepth = Dot(from.MaskUv - point, inwards);
+        const float toDepth = Dot(to.MaskUv - point, inwards);
         if (fromDepth >= 0) {
             keep(from);
         }
@@ -89,6 +89,19 @@ Piece Clipped(const Piece& piece, int axis, float limit, float side) {
         keep({Mix(from.Position, to.Position, t), Mix(from.Uv, to.Uv, t), from.Color, Mix(from.MaskUv, to.MaskUv, t)});
     }
     return kept;
+}
+
+void DrawWithin(DrawList& list, const Piece& whole, std::span<const Triangle> triangles, const Affine& transform,
+                const Paint& paint) {
+    for (const Triangle& triangle : triangles) {
+        Piece piece = whole;
+        for (std::size_t i = 0; i < triangle.size() && piece.Count > 0; ++i) {
+            piece = Clipped(piece, triangle[i], Perpendicular(triangle[(i + 1) % triangle.size()] - triangle[i]));
+        }
+        if (piece.Count > 0) {
+            list.AddFan(std::span(piece.Corners).first(piece.Count), transform, paint);
+        }
+    }
 }
 
 Rect GrownByShare(const Rect& rect, Vec2 share) {
@@ -104,14 +117,18 @@ void DrawPiece(DrawList& list, const Rect& area, const Rect& uv, const std::opti
             corner.MaskUv = mask->ToUv.Point(corner.Position);
         }
     }
-    if (!mask || !mask->Limit) {
+    if (!mask || (!mask->Limit && mask->Triangles.empty())) {
         list.AddFan(quad, transform, paint);
         return;
     }
-    // Beyond its limit a mask's atlas holds other pictures, so the quad is cut there.
     Piece piece{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
-    for (const int axis : {0, 1}) {
-        piece = Clipped(Clipped(piece, axis, mask->Limit->Min[axis], 1), axis, mask->Limit->Max[axis], -1);
+    if (!mask->Limit) {
+        DrawWithin(list, piece, mask->Triangles, transform, paint);
+        return;
+    }
+    // Beyond its limit a mask's atlas holds other pictures, so the quad is cut there.
+    for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
+        piece = Clipped(Clipped(piece, mask->Limit->Min, axis), mask->Limit->Max, -axis);
     }
     list.AddFan(std::span(piece.Corners).first(piece.Count), transform, paint);
 }

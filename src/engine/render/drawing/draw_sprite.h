@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <span>
+
 #include "engine/core/math.h"
 #include "engine/render/drawing/draw_list.h"
 
@@ -16,12 +20,16 @@ enum class SpriteFill {
     Tiled,
 };
 
+using Triangle = std::array<Vec2, 3>;
+
 /// Where the paint's mask lies over a sprite.
 struct MaskPlacement {
     /// From the sprite's space to the mask texture's coordinates.
     Affine ToUv;
     /// The part of the mask texture outside which nothing is drawn; nothing means no limit.
     std::optional<Rect> Limit;
+    /// In place of a limit: anticlockwise triangles in those coordinates, outside which nothing is drawn.
+    std::span<const Triangle> Triangles;
 };
 
 struct SpriteLayout {

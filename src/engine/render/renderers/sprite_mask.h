@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/drawing/draw_sprite.h"
 #include "engine/render/textures/sprite.h"
@@ -18,10 +20,16 @@ public:
     /// A rectangle in the node's space to stretch the sprite over. Without a sprite it is itself the shape.
     std::optional<Rect> Area;
 
-    /// Whether it is enabled and has a sprite or an area.
+    /// Makes a polygon in the node's space the shape, in place of sprite and area. It may be concave.
+    void SetOutline(std::span<const Vec2> outline);
+
+    /// Whether it is enabled and has a sprite, an area or an outline.
     bool HasShape() const;
     /// Makes `paint` read this mask, for a mesh drawn with `transform`. Nothing when none of it can show.
     std::optional<MaskPlacement> Place(const DrawList& list, const Affine& transform, Paint& paint) const;
+
+private:
+    std::vector<Triangle> _triangles;
 };
 
 }  // namespace engine

@@ -40,6 +40,8 @@ public:
     void LoadDecals(const std::vector<DecalsDataForSaving>& savedDecalsData);
 
 private:
+    void Awake() override;
+
     Ref<Node> _currentDecoration;
 };
 
