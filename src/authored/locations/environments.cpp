@@ -1,7 +1,9 @@
 #include "authored/locations/environments.h"
 
 #include "authored/locations/pool.h"
+#include "authored/locations/preset_builder.h"
 #include "authored/locations/terrain.h"
+#include "game/functions_tools/gadgets/gyroscope.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 
 namespace plonx {
@@ -30,6 +32,32 @@ Relief Slope(Vec2 from, Vec2 to) {
     return slope;
 }
 
+void StackCrates(PresetBuilder& preset, float left, int rows) {
+    constexpr float Side = 0.38f;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < rows - row; ++column) {
+            preset.Place("crate", Vec2(left, 0) + Side * (Vec2(column, row) + Vec2(row + 1, 1) / 2.0f));
+        }
+    }
+}
+
+/// A heavy ball, drawn back on a rope that hangs from a frame, and a stack in its way.
+void AddWreckingBall(Node& root) {
+    PresetBuilder preset(root);
+    Node& leftFoot = preset.Place("concrete_block", {-2.5f, 0.275f}, 0.55f);
+    Node& rightFoot = preset.Place("concrete_block", {2.5f, 0.275f}, 0.55f);
+    Node& hub = preset.Place("gyroscope", {0, 2.4f});
+    hub.AddComponent<Gyroscope>().DefaultInitializationModel()->multiplier = 12;
+    Node& ball = preset.Place("bowling_ball", {-1.9f, 2}, 2.2f);
+
+    preset.Join("Rigid Hitch", leftFoot, hub);
+    preset.Join("Rigid Hitch", rightFoot, hub);
+    preset.Join("Rigid Hitch", leftFoot, rightFoot);
+    preset.Join("Steel Rope", hub, ball);
+    preset.PassThroughEachOther(ball, hub);
+    StackCrates(preset, 0.2f, 3);
+}
+
 }  // namespace
 
 void BuildMeadow(Node& root) {
@@ -51,14 +79,15 @@ void BuildVolcano(Node& root) {
 }
 
 void BuildSnowyPeak(Node& root) {
-    const Relief jump{{2.2f, 0}, {2.9f, 0.08f}, {3.5f, 0.26f}, {4, 0.52f}, {4.4f, 0.52f}, {5.2f, 0}};
-    BuildTerrain(root, Join({Slope({-36, 0}, {-22, 5}), Slope({-16, 5}, {-1, 0}), jump}));
+    const Relief jump{{2.8f, 0}, {3.4f, 0.08f}, {4, 0.26f}, {4.5f, 0.52f}, {4.9f, 0.52f}, {5.7f, 0}};
+    BuildTerrain(root, Join({Slope({-36, 0}, {-22, 5}), Slope({-16, 5}, {-1.6f, 0}), jump}));
     root.AddComponent<PreloadedEnvironmentConditions>().Presets = {{PrecipitationType::Snow, 0.3f}};
 }
 
 void BuildNightYard(Node& root) {
     const Relief loadingDock{{-16, 0}, {-15.99f, 1}, {-10, 1}, {-6.5f, 0}};
     BuildTerrain(root, loadingDock);
+    AddWreckingBall(root);
 }
 
 }  // namespace plonx

@@ -13,6 +13,7 @@
 #include "game/locations/liquids/liquid.h"
 #include "game/locations/liquids/liquid_shape_controller.h"
 #include "game/locations/liquids/liquid_spring.h"
+#include "game/objects/temperature/trigger_zone_temperature_changer.h"
 
 namespace plonx {
 
@@ -47,7 +48,7 @@ Brew Water() {
             .Crest = Color::FromHex(0x8FE6F2).WithAlpha(0.55f),
             .Droplets = Color::FromHex(0xE0F8FF),
             .Backdrop = Color::FromHex(0x2F86B8),
-            .Settings = {.Density = 1050, .LinearDrag = 260, .AngularDrag = 20, .WaterlineSpread = 0.12f}};
+            .Settings = {.Density = 1050, .LinearDrag = 260, .AngularDrag = 20, .WaterlineStiffness = 0.025f, .WaterlineDamping = 0.15f, .WaterlineSpread = 0.03f, .WaterlineResistance = 28}};
 }
 
 Brew Lava() {
@@ -60,10 +61,10 @@ Brew Lava() {
             .Material = Material::Unlit(),
             .Settings = {.Density = 1700,
                          .LinearDrag = 900,
-                         .WaterlineStiffness = 0.025f,
-                         .WaterlineDamping = 0.14f,
-                         .WaterlineSpread = 0.08f,
-                         .WaterlineResistance = 55}};
+                         .WaterlineStiffness = 0.015f,
+                         .WaterlineDamping = 0.22f,
+                         .WaterlineSpread = 0.035f,
+                         .WaterlineResistance = 35}};
 }
 
 /// From the middle of the basin's floor: bottom left, top left, top right, bottom right.
@@ -186,6 +187,12 @@ void AddLavaBalls(LiquidShapeController& waves, const Basin& basin) {
     ripples._lavaSpringVelocity = 0.6f;
 }
 
+void AddLavaHeat(Node& pool) {
+    auto& heat = pool.AddComponent<TriggerZoneTemperatureChanger>();
+    heat._targetTemperature = 900;
+    heat._temperatureChangeSpeed = 300;
+}
+
 void AddLavaGlow(Node& pool, const Basin& basin) {
     constexpr float Height = 3;
     constexpr float Overhang = 3;
@@ -211,6 +218,7 @@ void AddWater(Node& root, const Basin& basin) {
 void AddLava(Node& root, const Basin& basin) {
     LiquidShapeController& waves = AddPool(root, basin, Lava());
     AddLavaBalls(waves, basin);
+    AddLavaHeat(waves.GetNode());
     AddLavaGlow(waves.GetNode(), basin);
 }
 

@@ -38,6 +38,20 @@ Node& AddSolid(Node& root, std::string name, Vec2 position = {}) {
     return solid;
 }
 
+/// The topsoil's pattern leans along the whole of a side that ends in a corner. These points keep the lean short.
+std::vector<Vec2> WithPointsBesideCorners(const std::vector<Vec2>& corners) {
+    constexpr float Gap = 0.5f;
+    std::vector<Vec2> points{corners.front()};
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        if (Distance(corners[i - 1], corners[i]) > 3 * Gap) {
+            points.push_back(MoveTowards(corners[i - 1], corners[i], Gap));
+            points.push_back(MoveTowards(corners[i], corners[i - 1], Gap));
+        }
+        points.push_back(corners[i]);
+    }
+    return points;
+}
+
 EnvironmentLocationPart& AddGround(Node& root, const std::vector<Vec2>& surface) {
     std::vector<Vec2> outline = surface;
     outline.emplace_back(GroundReach.x, -GroundReach.y);
@@ -46,7 +60,7 @@ EnvironmentLocationPart& AddGround(Node& root, const std::vector<Vec2>& surface)
     Node& ground = AddSolid(root, "Ground");
     ground.AddComponent<PolygonCollider>().SetPoints(outline);
     auto& shape = ground.AddComponent<ShapeRenderer>();
-    shape.Spline = Spline::Polygon(outline);
+    shape.Spline = Spline::Polygon(WithPointsBesideCorners(outline));
     shape.SortingLayer = SortingLayer::Background;
     shape.SortingOrder = scenery_order::Ground;
     ground.AddComponent<SpriteMask>().SetOutline(outline);

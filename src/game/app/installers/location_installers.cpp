@@ -8,6 +8,7 @@
 #include "game/locations/camera/camera_shake_service.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/locations/environment/environment_location_light_service.h"
+#include "game/locations/presets/location_presets_spawner.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_conditions_factory.h"
 
@@ -22,6 +23,7 @@ void SceneCameraInstaller::Install(Container& container) const {
 
 void LocationBuilderInstaller::Install(Container& container) const {
     container.BindInstance(_locationBuilder).Eager();
+    container.Bind<LocationPresetsSpawner>().Eager();
 }
 
 void EnvironmentConditionsInstaller::Install(Container& container) const {

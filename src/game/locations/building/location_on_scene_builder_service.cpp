@@ -12,13 +12,14 @@
 #include "game/locations/environment/location_environment.h"
 #include "game/locations/grid/location_grid.h"
 #include "game/locations/parallax/parallax_controller.h"
+#include "game/locations/presets/location_presets_spawner.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_weather_service.h"
 
 namespace plonx {
 
 void LocationOnSceneBuilderService::Construct(Container& container) {
-    container.Fill(_container, _conditionsBuilder, _weatherService);
+    container.Fill(_container, _conditionsBuilder, _presetsSpawner, _weatherService);
     _audioSource = container.Resolve<AudioSource>();
     _cameraMovement = container.Resolve<CameraMovement>();
     _cameraZoom = container.Resolve<CameraZoom>();
@@ -54,6 +55,8 @@ void LocationOnSceneBuilderService::FinishBuild(const LocationData& locationData
     if (const auto* conditions = _environment->GetNode().GetComponent<PreloadedEnvironmentConditions>()) {
         _conditionsBuilder->Build(*conditions);
     }
+    // Its objects come at once, so a save that is applied next clears them away and never adds to them.
+    _presetsSpawner->SpawnPresets(_environment);
     UpdateGridColor(locationData.LocationBackgroundData->GridColor);
     SetDecals(locationData.EnvironmentViewData);
 }

@@ -18,6 +18,7 @@ class EnvironmentConditionsBuilder;
 class EnvironmentWeatherService;
 class LocationEnvironment;
 class LocationGrid;
+class LocationPresetsSpawner;
 class ParallaxController;
 
 /// Turns an empty location scene into the location that a `LocationData` describes, and changes its look later on.
@@ -58,6 +59,7 @@ private:
 
     Container* _container = nullptr;
     EnvironmentConditionsBuilder* _conditionsBuilder = nullptr;
+    LocationPresetsSpawner* _presetsSpawner = nullptr;
     EnvironmentWeatherService* _weatherService = nullptr;
     Ref<AudioSource> _audioSource;
     Ref<CameraMovement> _cameraMovement;

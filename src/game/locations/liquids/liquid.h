@@ -23,6 +23,7 @@ struct LiquidSettings {
     /// The waterline's values are for each physics step, however long that is.
     float WaterlineStiffness = 0.05f;
     float WaterlineDamping = 0.1f;
+    /// Above about a quarter of the damping, ripples grow without end.
     float WaterlineSpread = 0.025f;
     /// Divides the speed that a body passes on to the waterline, which is first limited to the next value.
     float WaterlineResistance = 40;
