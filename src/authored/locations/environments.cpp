@@ -41,20 +41,19 @@ void StackCrates(PresetBuilder& preset, float left, int rows) {
     }
 }
 
-/// A heavy ball, drawn back on a rope that hangs from a frame, and a stack in its way.
-void AddWreckingBall(Node& root) {
+/// A weight, drawn back on a rope that hangs from a frame, and a stack in its way.
+void AddWrecker(Node& root) {
     PresetBuilder preset(root);
     Node& leftFoot = preset.Place("concrete_block", {-2.5f, 0.275f}, 0.55f);
     Node& rightFoot = preset.Place("concrete_block", {2.5f, 0.275f}, 0.55f);
     Node& hub = preset.Place("gyroscope", {0, 2.4f});
     hub.AddComponent<Gyroscope>().DefaultInitializationModel()->multiplier = 12;
-    Node& ball = preset.Place("bowling_ball", {-1.9f, 2}, 2.2f);
+    Node& weight = preset.Place("weight", {-1.9f, 2}, 1.2f);
 
     preset.Join("Rigid Hitch", leftFoot, hub);
     preset.Join("Rigid Hitch", rightFoot, hub);
-    preset.Join("Rigid Hitch", leftFoot, rightFoot);
-    preset.Join("Steel Rope", hub, ball);
-    preset.PassThroughEachOther(ball, hub);
+    preset.Join("Steel Rope", hub, weight);
+    preset.PassThroughEachOther(weight, hub);
     StackCrates(preset, 0.2f, 3);
 }
 
@@ -87,7 +86,7 @@ void BuildSnowyPeak(Node& root) {
 void BuildNightYard(Node& root) {
     const Relief loadingDock{{-16, 0}, {-15.99f, 1}, {-10, 1}, {-6.5f, 0}};
     BuildTerrain(root, loadingDock);
-    AddWreckingBall(root);
+    AddWrecker(root);
 }
 
 }  // namespace plonx

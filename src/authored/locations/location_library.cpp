@@ -54,7 +54,7 @@ std::vector<LocationSheet> ListLocations() {
          .Build = BuildSnowyPeak},
         {.Id = "night_yard",
          .Name = "Night Yard",
-         .Description = "A wrecking ball, ready to swing. Start the clock to let it go.",
+         .Description = "A heavy weight, ready to swing. Start the clock to let it go.",
          .Scenery = "city",
          .Temperature = 12,
          .Build = BuildNightYard},

@@ -48,7 +48,13 @@ Brew Water() {
             .Crest = Color::FromHex(0x8FE6F2).WithAlpha(0.55f),
             .Droplets = Color::FromHex(0xE0F8FF),
             .Backdrop = Color::FromHex(0x2F86B8),
-            .Settings = {.Density = 1050, .LinearDrag = 260, .AngularDrag = 20, .WaterlineStiffness = 0.025f, .WaterlineDamping = 0.15f, .WaterlineSpread = 0.03f, .WaterlineResistance = 28}};
+            .Settings = {.Density = 1050,
+                         .LinearDrag = 260,
+                         .AngularDrag = 20,
+                         .WaterlineStiffness = 0.025f,
+                         .WaterlineDamping = 0.15f,
+                         .WaterlineSpread = 0.03f,
+                         .WaterlineResistance = 28}};
 }
 
 Brew Lava() {
@@ -107,8 +113,7 @@ ParticleSystem& AddSplash(Node& pool, const Brew& brew) {
 
 void AddBackdrop(Node& pool, const Basin& basin, const Brew& brew) {
     auto& backdrop = pool.AddChild("Backdrop").AddComponent<ShapeRenderer>();
-    // Low enough not to show in the trough of a wave.
-    backdrop.Spline = Spline::Polygon(Corners(basin, 2 * Freeboard));
+    backdrop.Spline = Spline::Polygon(Corners(basin, Freeboard));
     backdrop.Profile = std::make_shared<ShapeProfile>(ShapeProfile{.FillColor = brew.Backdrop});
     backdrop.Material = brew.Material;
     backdrop.SortingLayer = SortingLayer::Background;

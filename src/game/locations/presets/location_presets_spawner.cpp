@@ -102,7 +102,8 @@ void LocationPresetsSpawner::SpawnConnections(const std::vector<ConnectionPreset
         }
         _toolsManager.SetActiveTool(connection.Tool->AbstractToolData());
         _signalBus.Fire(ObjectToolsSignals::CustomCreateFirstPoint{first, PointOf(connection.Object)});
-        _signalBus.Fire(ObjectToolsSignals::CustomCreateConnectingPointToTarget{second, PointOf(connection.ConnectToObject)});
+        _signalBus.Fire(
+            ObjectToolsSignals::CustomCreateConnectingPointToTarget{second, PointOf(connection.ConnectToObject)});
         _toolsManager.ResetToDefaultTool();
     }
 }
@@ -120,7 +121,8 @@ Node* LocationPresetsSpawner::CounterpartOf(const Ref<Node>& placeholder) const 
 Node* LocationPresetsSpawner::TargetOf(const ConnectedObject& end, const ConnectionPresetData& connection) const {
     Node* target = CounterpartOf(end.Object);
     if (!target) {
-        Log::Warning("Can't spawn '{0}: instance of {1} not found on scene'", connection.Tool->Name, end.Object->Name());
+        Log::Warning("Can't spawn '{0}: instance of {1} not found on scene'", connection.Tool->Name,
+                     end.Object->Name());
     }
     return target;
 }
