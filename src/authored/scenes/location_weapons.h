@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/scene.h"
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+/// A location's explosion service and aiming line. The scene must already have its camera.
+void BuildLocationWeapons(Scene& scene);
+
+}  // namespace plonx
