@@ -6,6 +6,7 @@
 #include "authored/scenes/location_input.h"
 #include "authored/scenes/location_stage.h"
 #include "authored/scenes/location_tools.h"
+#include "authored/scenes/location_weapons.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "game/app/installers/data_libraries_installer.h"
@@ -23,6 +24,7 @@ void BuildLocationScene(Scene& scene) {
     DataLibrariesInstaller{Catalogue(), GridStepChoices()}.Install(services);
     ObjectServicesInstaller{}.Install(services);
     BuildLocationStage(scene);
+    BuildLocationWeapons(scene);
     BuildLocationInput(scene);
     BuildLocationTools(scene);
 

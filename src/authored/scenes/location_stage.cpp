@@ -24,7 +24,7 @@ constexpr float FarthestZoom = 15;
 constexpr CameraShake ExplosiveShake{
     .Position = {.Duration = 0.55f, .Strength = 0.14f, .Vibrato = 28, .Randomness = 90},
     .Rotation = {.Duration = 0.45f, .Strength = 1, .Vibrato = 20, .Randomness = 30},
-    .MaxExplosionPower = 2.5f,
+    .MaxExplosionPower = 14,
 };
 
 /// The speed at which the world stays under a panning finger, as long as the game keeps its frame rate.

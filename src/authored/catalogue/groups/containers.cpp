@@ -1,6 +1,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/weapons/explosive.h"
 #include "game/objects/destruction/add_random_force_to_pieces_on_destroy.h"
 #include "game/objects/destruction/force_on_destroy.h"
 #include "game/objects/physics/objects_physics_controller.h"
@@ -46,6 +47,7 @@ void BuildExplosiveBarrel(ObjectBuilder& barrel) {
     HasHealth(barrel, 40, toughness::Hard);
     Burns(barrel, fuels::Cloth.Lasting(3));
     Breaks(barrel, wreckage::Sparks, {{"scrap_red", 4}});
+    Explodes(barrel, {.Radius = 1.7f, .Impulse = 12, .Damage = 110, .Heat = 260});
 }
 
 void BuildOilDrum(ObjectBuilder& drum) {

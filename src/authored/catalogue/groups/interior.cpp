@@ -2,6 +2,7 @@
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/effects/fire.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/lights/lamps.h"
 #include "engine/render/lights/light.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/destruction/change_sprite_on_destroy.h"
@@ -115,6 +116,9 @@ ObjectSheets InteriorObjects() {
         {"bookshelf", "Bookshelf", "interior/bookshelf", BuildBookshelf},
         {"campfire", "Campfire", "interior/campfire", BuildCampfire},
         {"stove", "Stove", "interior/stove", BuildStove},
+        {"desk_lamp", "Desk Lamp", "interior/desk_lamp_on", BuildDeskLamp},
+        {"lantern", "Lantern", "interior/lantern", BuildLantern},
+        {"candle", "Candle", "interior/candle", BuildCandle},
     };
 }
 

@@ -2,6 +2,7 @@
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/lights/lamps.h"
 #include "authored/catalogue/tools/gadgets.h"
 #include "game/objects/behaviours/wing.h"
 #include "game/objects/destruction/release_object_over_time.h"
@@ -82,6 +83,7 @@ ObjectSheets MachineryObjects() {
         {"heater", "Heater", "machinery/heater", BuildHeater},
         {"coil_spring", "Coil Spring", "machinery/spring", BuildSpring},
         {"pipe", "Pipe", "machinery/pipe", BuildPipe},
+        {"torch", "Torch", "machinery/torch_on", BuildTorch},
     };
     sheets.insert(sheets.end(), props.begin(), props.end());
     return sheets;

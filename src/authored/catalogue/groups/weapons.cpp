@@ -9,59 +9,66 @@ namespace {
 
 void BuildPistol(ObjectBuilder& pistol) {
     IsFirearm(pistol, {
-        .Sound = "weapons/pistol",
-        .Mass = 0.8f,
-        .Grip = {0.29f, 0.36f},
-        .Barrels = {{{1, 0.75f}, 0}},
-        .Breech = {0.35f, 0.7f},
-        .BulletsPerSecond = 4,
-        .BulletsInClip = 8,
-        .ReloadTime = 0.9f,
-        .Bullet = Once([] { return MakeBullet({.Damage = 10, .Speed = 10.5f, .Mass = 0.2f}); }),
-    });
+                          .Sound = "weapons/pistol",
+                          .Mass = 0.8f,
+                          .Grip = {0.29f, 0.36f},
+                          .Ballast = {0.24f, 0.15f},
+                          .Barrels = {{{1, 0.75f}, 0}},
+                          .Breech = {0.35f, 0.7f},
+                          .BulletsPerSecond = 4,
+                          .BulletsInClip = 8,
+                          .ReloadTime = 0.9f,
+                          .Bullet = Once([] { return MakeBullet({.Damage = 10, .Speed = 10.5f, .Mass = 0.2f}); }),
+                      });
 }
 
 void BuildRifle(ObjectBuilder& rifle) {
-    IsFirearm(rifle, {
-        .Sound = "weapons/rifle",
-        .Mass = 1.4f,
-        .Grip = {0.33f, 0.34f},
-        .Barrels = {{{1, 0.69f}, 0}},
-        .Breech = {0.52f, 0.6f},
-        .BulletsPerSecond = 12,
-        .BulletsInClip = 30,
-        .ReloadTime = 1.2f,
-        .Bullet = Once([] { return MakeBullet({.Damage = 7, .Speed = 18, .Mass = 0.08f, .Size = 0.9f}); }),
-    });
+    IsFirearm(rifle,
+              {
+                  .Sound = "weapons/rifle",
+                  .Mass = 1.4f,
+                  .Grip = {0.33f, 0.34f},
+                  .Ballast = {0.42f, 0.3f},
+                  .Barrels = {{{1, 0.69f}, 0}},
+                  .Breech = {0.52f, 0.6f},
+                  .BulletsPerSecond = 12,
+                  .BulletsInClip = 30,
+                  .ReloadTime = 1.2f,
+                  .Bullet = Once([] { return MakeBullet({.Damage = 7, .Speed = 18, .Mass = 0.08f, .Size = 0.9f}); }),
+              });
 }
 
 void BuildShotgun(ObjectBuilder& shotgun) {
-    IsFirearm(shotgun, {
-        .Sound = "weapons/shotgun",
-        .Mass = 1.5f,
-        .Grip = {0.27f, 0.46f},
-        .Barrels = {{{1, 0.84f}, 1.5f}, {{1, 0.52f}, -1.5f}},
-        .Breech = {0.42f, 0.8f},
-        .BulletsPerSecond = 2,
-        .BulletsInClip = 2,
-        .ReloadTime = 1.1f,
-        .DropsClip = false,
-        .Bullet = Once([] { return MakeBullet({.Damage = 20, .Speed = 14, .Mass = 0.5f, .Size = 1.3f}); }),
-    });
+    IsFirearm(shotgun,
+              {
+                  .Sound = "weapons/shotgun",
+                  .Mass = 1.5f,
+                  .Grip = {0.27f, 0.46f},
+                  .Ballast = {0.1f, 0.25f},
+                  .Barrels = {{{1, 0.84f}, 1.5f}, {{1, 0.52f}, -1.5f}},
+                  .Breech = {0.42f, 0.8f},
+                  .BulletsPerSecond = 2,
+                  .BulletsInClip = 2,
+                  .ReloadTime = 1.1f,
+                  .DropsClip = false,
+                  .Bullet = Once([] { return MakeBullet({.Damage = 20, .Speed = 14, .Mass = 0.5f, .Size = 1.3f}); }),
+              });
 }
 
 void BuildHeavyRifle(ObjectBuilder& rifle) {
-    IsFirearm(rifle, {
-        .Sound = "weapons/heavy_rifle",
-        .Mass = 2.2f,
-        .Grip = {0.29f, 0.25f},
-        .Barrels = {{{1, 0.56f}, 0}},
-        .Breech = {0.46f, 0.5f},
-        .BulletsPerSecond = 1,
-        .BulletsInClip = 5,
-        .ReloadTime = 1.6f,
-        .Bullet = Once([] { return MakeBullet({.Damage = 55, .Speed = 32, .Mass = 0.8f, .Size = 1.8f}); }),
-    });
+    IsFirearm(rifle,
+              {
+                  .Sound = "weapons/heavy_rifle",
+                  .Mass = 2.2f,
+                  .Grip = {0.29f, 0.25f},
+                  .Ballast = {0.27f, 0.12f},
+                  .Barrels = {{{1, 0.56f}, 0}},
+                  .Breech = {0.46f, 0.5f},
+                  .BulletsPerSecond = 1,
+                  .BulletsInClip = 5,
+                  .ReloadTime = 1.6f,
+                  .Bullet = Once([] { return MakeBullet({.Damage = 55, .Speed = 32, .Mass = 0.8f, .Size = 1.8f}); }),
+              });
 }
 
 void BuildBomb(ObjectBuilder& bomb) {

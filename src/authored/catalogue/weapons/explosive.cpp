@@ -1,6 +1,7 @@
 #include "authored/catalogue/weapons/explosive.h"
 
 #include <numbers>
+
 #include "authored/catalogue/effects/emitters.h"
 #include "game/content/explosions/explosion_activatable_effect.h"
 #include "game/objects/destruction/explosion_effect_on_destroy.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "authored/catalogue/building/object_builder.h"
 
 namespace plonx {
@@ -24,6 +25,8 @@ struct Firearm {
     float Mass;
     /// Where a hand holds it.
     Vec2 Grip;
+    /// Where its weight lies: low over what it stands on, so that it points level when it is put down.
+    Vec2 Ballast;
     /// The mouth of each barrel, and how far its shots stray upwards, in degrees.
     std::vector<std::pair<Vec2, float>> Barrels;
     /// Where spent shells and the empty clip come out.

@@ -12,10 +12,14 @@ namespace plonx {
 
 namespace {
 
-float DistanceTo(const Node& node, const ExplosionData& explosion) { return Length(Vec3(node.Position(), node.Z()) - explosion.Position); }
+float DistanceTo(const Node& node, const ExplosionData& explosion) {
+    return Length(Vec3(node.Position(), node.Z()) - explosion.Position);
+}
 
 /// A distance as a share of the radius. An explosion without a radius reaches nothing.
-float ReachOf(float distance, const ExplosionData& explosion) { return explosion.Radius > 0 ? distance / explosion.Radius : 1; }
+float ReachOf(float distance, const ExplosionData& explosion) {
+    return explosion.Radius > 0 ? distance / explosion.Radius : 1;
+}
 
 /// From 1 at the centre to 0 at the radius, falling with the square of the distance.
 float StrengthAt(float distance, const ExplosionData& explosion) {
@@ -43,7 +47,9 @@ BaseComponentsKeeper* KeeperOf(const Node& node) {
 
 }  // namespace
 
-void ExplosionService::Construct(Container& container) { container.Fill(_cameraShakeService); }
+void ExplosionService::Construct(Container& container) {
+    container.Fill(_cameraShakeService);
+}
 
 void ExplosionService::RequestExplosion(ExplosionData explosion) {
     _queue.push_back(std::move(explosion));
@@ -57,7 +63,8 @@ Task<> ExplosionService::PerformQueued() {
         const ExplosionData explosion = _queue.front();
         _damaged.clear();
         _heated.clear();
-        const int count = Physics::OverlapCircle(Vec2(explosion.Position), explosion.Radius, _colliders, GameObjectPhysicsLayer::ExplodingLayers());
+        const int count = Physics::OverlapCircle(Vec2(explosion.Position), explosion.Radius, _colliders,
+                                                 GameObjectPhysicsLayer::ExplodingLayers());
         for (const Ref<Collider>& collider : std::span(_colliders).first(count)) {
             Body* body = collider ? collider->AttachedBody() : nullptr;
             if (!body || (explosion.IgnoredBodies && Contains(*explosion.IgnoredBodies, &body->GetNode()))) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <unordered_set>
+
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/collider.h"
 #include "game/content/explosions/explosion_data.h"

@@ -36,7 +36,9 @@ void CandleLight::AnimateCandle(bool state) {
         Flicker(flame);
         return;
     }
-    TweenScale(flame, Vec3(1), _animationDuration).SetEase(Ease::OutCubic).SetDelay(RelaxDelay).OnComplete([&flame] { TweenLocalRotation(flame, 0, _animationDuration); });
+    TweenScale(flame, Vec3(1), _animationDuration).SetEase(Ease::OutCubic).SetDelay(RelaxDelay).OnComplete([&flame] {
+        TweenLocalRotation(flame, 0, _animationDuration);
+    });
 }
 
 void CandleLight::Flicker(Node& flame) const {

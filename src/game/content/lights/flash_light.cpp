@@ -5,7 +5,9 @@ namespace plonx {
 const SavedType<FlashLightInitializationModel> FlashLightInitializationModelType("FlashLightInitializationModel");
 const SavedType<FlashLightRuntimeModel> FlashLightRuntimeModelType("FlashLightRuntimeModel");
 
-void FlashLightRuntimeModel::Members(Archive& saved) { saved("isActivated", isActivated); }
+void FlashLightRuntimeModel::Members(Archive& saved) {
+    saved("isActivated", isActivated);
+}
 
 void FlashLight::ChangeActivatedState(bool state) {
     EditState().isActivated = state;

@@ -10,7 +10,9 @@ namespace {
 /// How far the light reaches beyond the object, in world units.
 constexpr float Reach = 1;
 
-float Inverse(float scale) { return scale == 0 ? 1 : 1 / scale; }
+float Inverse(float scale) {
+    return scale == 0 ? 1 : 1 / scale;
+}
 
 }  // namespace
 

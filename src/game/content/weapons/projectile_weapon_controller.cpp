@@ -9,8 +9,10 @@
 
 namespace plonx {
 
-const SavedType<ProjectileWeaponInitializationModel> ProjectileWeaponInitializationModelType("Core.Environment.Weapons.ProjectileWeaponInitializationModel");
-const SavedType<ProjectileWeaponRuntimeModel> ProjectileWeaponRuntimeModelType("Core.Environment.Weapons.ProjectileWeaponRuntimeModel");
+const SavedType<ProjectileWeaponInitializationModel> ProjectileWeaponInitializationModelType(
+    "Core.Environment.Weapons.ProjectileWeaponInitializationModel");
+const SavedType<ProjectileWeaponRuntimeModel> ProjectileWeaponRuntimeModelType(
+    "Core.Environment.Weapons.ProjectileWeaponRuntimeModel");
 
 void ProjectileWeaponInitializationModel::Members(Archive& saved) {
     saved("clipLifeTime", clipLifeTime);
@@ -19,9 +21,13 @@ void ProjectileWeaponInitializationModel::Members(Archive& saved) {
     saved("bulletsPerSecond", bulletsPerSecond);
 }
 
-void ProjectileWeaponRuntimeModel::Members(Archive& saved) { saved("currentBulletsInClip", currentBulletsInClip); }
+void ProjectileWeaponRuntimeModel::Members(Archive& saved) {
+    saved("currentBulletsInClip", currentBulletsInClip);
+}
 
-void ProjectileWeaponController::Construct(Container& container) { container.Fill(_objectsSpawner, _objectDestructionService); }
+void ProjectileWeaponController::Construct(Container& container) {
+    container.Fill(_objectsSpawner, _objectDestructionService);
+}
 
 std::shared_ptr<ProjectileWeaponRuntimeModel> ProjectileWeaponController::CreateRuntimeModel() {
     auto model = std::make_shared<ProjectileWeaponRuntimeModel>();
@@ -84,7 +90,8 @@ void ProjectileWeaponController::EjectClip() const {
     if (!ClipTemplate || !clipSpawnPosition) {
         return;
     }
-    Node& clip = Instantiate(ClipTemplate, *GetNode().GetScene(), {.Position = clipSpawnPosition->Position(), .Rotation = clipSpawnPosition->Rotation()});
+    Node& clip = Instantiate(ClipTemplate, *GetNode().GetScene(),
+                             {.Position = clipSpawnPosition->Position(), .Rotation = clipSpawnPosition->Rotation()});
     // Timed from now, so that it goes even if the weapon does not outlast the reload.
     clip.DestroyAfter(CurrentInitializationModel()->reloadTime + CurrentInitializationModel()->clipLifeTime);
 }

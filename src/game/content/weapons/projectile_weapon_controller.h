@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/physics/colliders/collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/content/weapons/weapon_shot.h"
@@ -14,7 +15,8 @@ class ObjectDestructionService;
 class ObjectsSpawner;
 
 /// Times are in seconds.
-class ProjectileWeaponInitializationModel final : public Model<ProjectileWeaponInitializationModel, ISavableInitializationModel> {
+class ProjectileWeaponInitializationModel final
+    : public Model<ProjectileWeaponInitializationModel, ISavableInitializationModel> {
 public:
     /// How long an ejected clip stays after the reload.
     float clipLifeTime = 2;
@@ -43,8 +45,10 @@ struct Shooting {
 
 /// A firearm's shot source. A shot sends a projectile from every barrel, takes one bullet from the clip, and keeps the
 /// weapon busy until the next is allowed or the empty clip has been changed. It joins no keeper.
-class ProjectileWeaponController final : public SavablePart<ProjectileWeaponInitializationModel, ProjectileWeaponRuntimeModel, Component>,
-                                         public IWeaponShot, public ITeamWeapon {
+class ProjectileWeaponController final
+    : public SavablePart<ProjectileWeaponInitializationModel, ProjectileWeaponRuntimeModel, Component>,
+      public IWeaponShot,
+      public ITeamWeapon {
 public:
     /// Projectiles pass through whatever this passes through, such as the weapon's holder.
     Ref<ObjectCollisionsController> collisionController;

@@ -1,8 +1,10 @@
 #include "game/content/weapons/weapon_aim_redline.h"
 
+#include "game/ragdolls/equipment/abstract_weapon_input.h"
+
 namespace plonx {
 
-void WeaponAimRedline::ChangeEnableState(bool state, IWeaponAimInput& inputController) {
+void WeaponAimRedline::ChangeEnableState(bool state, AbstractWeaponInput& inputController) {
     _redline->SetActive(state);
     _inputController = inputController;
     IsEnabled = state;

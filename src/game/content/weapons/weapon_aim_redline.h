@@ -5,14 +5,7 @@
 
 namespace plonx {
 
-/// A weapon's part that the aiming line can follow.
-class IWeaponAimInput {
-public:
-    /// The line starts here, and runs along this node's x axis.
-    Ref<Node> AimRedLineSpawnTransform;
-
-    virtual ~IWeaponAimInput() = default;
-};
+class AbstractWeaponInput;
 
 /// A location's one red line, which shows where the weapon that is being aimed points.
 class WeaponAimRedline final : public Component {
@@ -24,7 +17,7 @@ public:
     Ref<Node> _scalingParent;
     Ref<Camera> _camera;
 
-    void ChangeEnableState(bool state, IWeaponAimInput& inputController);
+    void ChangeEnableState(bool state, AbstractWeaponInput& inputController);
     void ChangeAimPosition(const Node& node) const { _scalingParent->SetPosition(node.Position()); }
 
 private:
@@ -32,7 +25,7 @@ private:
 
     void LateUpdate() override;
 
-    Ref<IWeaponAimInput> _inputController;
+    Ref<AbstractWeaponInput> _inputController;
 };
 
 }  // namespace plonx

@@ -4,7 +4,9 @@
 
 namespace plonx {
 
-void WeaponAnimation::Start() { _weaponController->OnShot.Subscribe(this, &WeaponAnimation::Flash); }
+void WeaponAnimation::Start() {
+    _weaponController->OnShot.Subscribe(this, &WeaponAnimation::Flash);
+}
 
 Routine WeaponAnimation::Flash() {
     _view->SetSprite(_shotedSprite);

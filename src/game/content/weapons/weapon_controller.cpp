@@ -4,10 +4,13 @@
 
 namespace plonx {
 
-const SavedType<WeaponInitializationModel> WeaponInitializationModelType("Core.Environment.Weapons.WeaponInitializationModel");
+const SavedType<WeaponInitializationModel> WeaponInitializationModelType(
+    "Core.Environment.Weapons.WeaponInitializationModel");
 const SavedType<WeaponRuntimeModel> WeaponRuntimeModelType("Core.Environment.Weapons.WeaponRuntimeModel");
 
-void WeaponInitializationModel::Members(Archive& saved) { saved("shotBurstLength", shotBurstLength); }
+void WeaponInitializationModel::Members(Archive& saved) {
+    saved("shotBurstLength", shotBurstLength);
+}
 
 void WeaponInitializationModel::AfterRead() {
     // A file could otherwise make every frame take minutes.
@@ -15,7 +18,9 @@ void WeaponInitializationModel::AfterRead() {
     shotBurstLength = std::min(shotBurstLength, LongestBurst);
 }
 
-void WeaponRuntimeModel::Members(Archive& saved) { saved("isActivated", isActivated); }
+void WeaponRuntimeModel::Members(Archive& saved) {
+    saved("isActivated", isActivated);
+}
 
 void WeaponController::Awake() {
     BaseObjectComponent::Awake();

@@ -18,7 +18,9 @@ bool IsRagdoll(BaseComponentsKeeper& keeper) {
 
 }  // namespace
 
-float WeaponProjectile::ProjectileDamage() const { return PhysicsValuesValidationService::GetScaleDependentValue(_projectileDamage, GetNode()); }
+float WeaponProjectile::ProjectileDamage() const {
+    return PhysicsValuesValidationService::GetScaleDependentValue(_projectileDamage, GetNode());
+}
 
 void WeaponProjectile::Validate() {
     FillFromNode(Body);
@@ -57,12 +59,14 @@ void WeaponProjectile::Hurt(const Node& target, const Collision& collision) cons
             part->Damage(collision.Point, ProjectileDamage(), DamageType::Shoot, false, {});
         }
     } else if (auto* part = target.GetComponent<IDamagable>()) {
-        part->Damage(collision.Point, ProjectileDamage(), DamageType::Shoot, false, PushByBullet ? -collision.Normal : Vec2());
+        part->Damage(collision.Point, ProjectileDamage(), DamageType::Shoot, false,
+                     PushByBullet ? -collision.Normal : Vec2());
     }
 }
 
 void WeaponProjectile::Destroy() {
-    Node& effect = Instantiate(DestructionEffect, *GetNode().GetScene(), {.Parent = GetNode().Parent(), .Position = GetNode().Position()});
+    Node& effect = Instantiate(DestructionEffect, *GetNode().GetScene(),
+                               {.Parent = GetNode().Parent(), .Position = GetNode().Position()});
     effect.RequireComponent<ParticleSystem>().Play();
     _destructionService->DestroyByObject(GetNode());
 }

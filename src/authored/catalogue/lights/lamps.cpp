@@ -1,4 +1,4 @@
-#include "authored/catalogue/weapons/lamps.h"
+#include "authored/catalogue/lights/lamps.h"
 
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
