@@ -11,6 +11,7 @@
 #include "game/locations/presets/location_presets_spawner.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_conditions_factory.h"
+#include "game/saves/service/screenshot_service.h"
 
 namespace plonx {
 
@@ -19,6 +20,7 @@ void SceneCameraInstaller::Install(Container& container) const {
     container.BindInstance(CameraMovement).As<ICameraFollowController>();
     container.BindInstance(CameraZoom);
     container.Bind<CameraShakeService>(CameraShakeData).Eager();
+    container.Bind<ScreenshotService>().Eager();
 }
 
 void LocationBuilderInstaller::Install(Container& container) const {

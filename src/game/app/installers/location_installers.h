@@ -20,7 +20,7 @@ struct RainData;
 struct SnowData;
 struct WindData;
 
-/// Binds a location's camera, and what moves, zooms and shakes it.
+/// Binds a location's camera, and what moves, zooms, shakes and photographs it.
 struct SceneCameraInstaller {
     engine::Camera& Camera;
     plonx::CameraMovement& CameraMovement;

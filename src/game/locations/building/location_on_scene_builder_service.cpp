@@ -67,11 +67,11 @@ Routine LocationOnSceneBuilderService::ApplySave(std::shared_ptr<SaveMeta> saveM
     if (!saveMeta || !saveDataContext) {
         co_return;
     }
-    // A load that fails still opens the location, so its task is watched and not awaited.
-    const Task<> load =
-        _container->Resolve<ILocationSaveLoader>().LoadFromSaveFile(saveMeta, saveDataContext, applyFullSave);
-    while (load.IsRunning()) {
-        co_await NextFrame();
+    try {
+        co_await _container->Resolve<ILocationSaveLoader>().LoadFromSaveFile(saveMeta, saveDataContext, applyFullSave);
+    } catch (const std::exception& error) {
+        // A load that fails still opens the location.
+        Log::Exception(error);
     }
 }
 

@@ -35,12 +35,14 @@ public:
     Ref<UiImage> buttonBackground;
     Ref<UiText> buttonText;
     Ref<UiText> infoText;
+    /// The colour that both texts take on a background.
+    std::function<Color(Color)> TextColorOn;
 
     void Initialize(const ConfirmationPopupButtonData& data);
 
 private:
     void Awake() override;
-    void OnClick() const;
+    void OnClick();
 
     std::function<void()> _buttonCallback;
 };

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/storage/date_time.h"
 #include "game/saves/format/save_data.h"
 
 namespace plonx {
+
+/// The first model of each tracked id. The keys are views into the models.
+using ModelsByTrackedId = std::unordered_map<std::string_view, ObjectModelPtr>;
+ModelsByTrackedId IndexByTrackedId(const SaveData& data);
 
 /// One snapshot of a location's objects. Copies share the objects' models.
 struct RewindData {

@@ -35,6 +35,7 @@ public:
     std::deque<RewindData> TrackedDataList;
 
     bool IsTrackingData() const { return _trackingRoutine.has_value(); }
+    /// Does nothing during a rewind, which would then play back its own pictures.
     void StartTrackingData();
     void StopTrackingData();
 
@@ -43,6 +44,7 @@ public:
     void StartRewindingData();
     /// Leaves the scene as it is shown, and sets the time scale to 1.
     void StopRewindingData();
+    void ToggleRewinding();
     /// Applies the newest entry as it is.
     void RewindLastData();
 
@@ -52,6 +54,8 @@ private:
     void Construct(Container& container) override;
     void Start() override;
 
+    DateTime Now() const;
+
     Routine Track();
     void SetData(bool full, bool longTerm, bool isFirst);
     std::shared_ptr<SaveData> GetSaveData(bool full) const;
@@ -60,6 +64,7 @@ private:
     Routine Rewind();
     RewindData Seek(Playhead& playhead);
     void ApplyData(const RewindData& rewindData);
+    void MatchObjectsTo(const SaveData& snapshot, ModelsByTrackedId models);
 
     ObjectTracker* _objectTracker = nullptr;
     ObjectsSpawner* _objectsSpawner = nullptr;
@@ -67,6 +72,8 @@ private:
     ObjectInitializer* _objectInitializer = nullptr;
     ObjectReconstructor* _objectReconstructor = nullptr;
     Ref<TimeScaleService> _timeScaleService;
+    /// What the wall clock showed when the run's own clock showed 0.
+    DateTime _clockOrigin;
     std::optional<Routine> _trackingRoutine;
     std::optional<Routine> _rewindingRoutine;
 };

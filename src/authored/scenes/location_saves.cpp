@@ -1,0 +1,27 @@
+#include "authored/scenes/location_saves.h"
+
+#include "authored/screens/saves/developer_panels.h"
+#include "authored/screens/saves/save_dialogs.h"
+#include "engine/scene/scene.h"
+#include "game/app/installers/save_services_installer.h"
+#include "game/saves/rewind/rewind_service.h"
+
+namespace plonx {
+namespace {
+
+/// Over the HUD and its popups.
+constexpr int SortingOrder = 200;
+
+}  // namespace
+
+void BuildLocationSaves(Scene& scene, UiBuilder windows) {
+    const UiBuilder screen = UiBuilder::Screen(scene.AddRoot("SaveScreens"), SortingOrder);
+    BuildAutoSaveIndicator(screen);
+    SavePanel& savePanel = BuildSaveDialog(screen);
+    BuildConstructionDialog(screen);
+    BuildDeveloperSavePanels(windows, screen, savePanel);
+
+    SaveServicesInstaller{scene.AddRoot("Rewind").AddComponent<RewindService>(), savePanel}.Install(scene.Services());
+}
+
+}  // namespace plonx

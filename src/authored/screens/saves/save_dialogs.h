@@ -1,0 +1,14 @@
+#pragma once
+
+#include "authored/screens/kit/ui_builder.h"
+
+namespace plonx {
+
+class SavePanel;
+
+SavePanel& BuildSaveDialog(UiBuilder screen);
+void BuildConstructionDialog(UiBuilder screen);
+/// A small notice at the top of the screen, which takes no touches.
+void BuildAutoSaveIndicator(UiBuilder screen);
+
+}  // namespace plonx

@@ -1,0 +1,29 @@
+#include "game/saves/rewind/rewind_data.h"
+
+namespace plonx {
+
+ModelsByTrackedId IndexByTrackedId(const SaveData& data) {
+    ModelsByTrackedId index;
+    index.reserve(data.ObjectModels.size());
+    for (const ObjectModelPtr& model : data.ObjectModels) {
+        index.try_emplace(model->objectTrackedId.Text(), model);
+    }
+    return index;
+}
+
+RewindData RewindData::CreateIntermediate(const RewindData& nextData, float t, bool full) const {
+    const ModelsByTrackedId own = IndexByTrackedId(*SaveData);
+    RewindData mix = *this;
+    mix.IsFullData = IsFullData && full;
+    mix.DateTime = DateTime.AddSeconds(nextData.DateTime.SecondsSince(DateTime) * t);
+    mix.SaveData = std::make_shared<plonx::SaveData>();
+    mix.SaveData->ObjectModels.reserve(own.size());
+    for (const ObjectModelPtr& next : nextData.SaveData->ObjectModels) {
+        if (const auto found = own.find(next->objectTrackedId.Text()); found != own.end()) {
+            mix.SaveData->ObjectModels.push_back(found->second->CreateIntermediateModel(*next, t, full));
+        }
+    }
+    return mix;
+}
+
+}  // namespace plonx

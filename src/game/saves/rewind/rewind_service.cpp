@@ -1,0 +1,268 @@
+#include "game/saves/rewind/rewind_service.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/injection/container.h"
+#include "game/app/time/time_scale_service.h"
+#include "game/objects/lifecycle/object_destruction_service.h"
+#include "game/objects/spawning/objects_spawner.h"
+#include "game/saves/applying/object_initializer.h"
+#include "game/saves/applying/object_reconstructor.h"
+#include "game/saves/models/model_provider.h"
+#include "game/saves/service/save_order.h"
+
+namespace plonx {
+namespace {
+
+/// Counts a tick, and says whether the ticks before it add up to more than the period.
+bool IsDue(float& passed, float period, float tick) {
+    const bool isDue = passed > period;
+    passed = isDue ? 0 : passed + tick;
+    return isDue;
+}
+
+double WholeSeconds(float lifetime) {
+    return IsFinite(lifetime) ? std::trunc(lifetime) : 0;
+}
+
+/// 0 at the later entry, and 1 at the earlier. Two entries of one moment have nothing between them to show.
+float FractionBetween(const RewindData& later, const RewindData& earlier, const DateTime& time) {
+    const double span = std::abs(later.DateTime.SecondsSince(earlier.DateTime));
+    return span > 0 ? static_cast<float>(std::abs(later.DateTime.SecondsSince(time)) / span)
+                    : std::numeric_limits<float>::infinity();
+}
+
+/// The seconds before `following` that an earlier rewind has undone, or spent.
+double UndoneTime(const RewindData& linkBroken, const RewindData& following) {
+    // An entry that was the newest when that rewind began has never had a successor.
+    const bool hadNext = linkBroken.NextElementDateTime != DateTime();
+    return std::abs(following.DateTime.SecondsSince(hadNext ? linkBroken.NextElementDateTime : linkBroken.DateTime));
+}
+
+std::vector<ProviderModelPair> PairWithModels(const ObjectTracker& tracker, const ModelsByTrackedId& models) {
+    std::vector<ProviderModelPair> pairs;
+    pairs.reserve(models.size());
+    tracker.ForEachTrackedObject([&](const TrackedObjectData& entry) {
+        const auto model = models.find(entry.ObjectId);
+        if (auto* provider = model != models.end() ? entry.SceneObject->GetComponent<ModelProvider>() : nullptr) {
+            pairs.push_back({provider, model->second});
+        }
+    });
+    return pairs;
+}
+
+}  // namespace
+
+/// How far back a rewind has come.
+struct RewindService::Playhead {
+    DateTime TargetTime;
+    /// The later entry of the interval that was shown last.
+    std::optional<std::size_t> CachedAppliedIndex;
+};
+
+void RewindService::Construct(Container& container) {
+    container.Fill(_objectTracker, _objectsSpawner, _objectDestructionService, _objectInitializer,
+                   _objectReconstructor);
+    _timeScaleService = container.Resolve<TimeScaleService>();
+    _clockOrigin = DateTime::Now().AddSeconds(-Time::UnscaledNow());
+}
+
+void RewindService::Start() {
+    if (startTrackingOnStart) {
+        StartTrackingData();
+    }
+}
+
+void RewindService::StartTrackingData() {
+    if (!IsTrackingData() && !IsRewindingData()) {
+        _trackingRoutine = Track();
+        OnTrackingStatusUpdated.Fire(true);
+    }
+}
+
+void RewindService::StopTrackingData() {
+    if (IsTrackingData()) {
+        std::exchange(_trackingRoutine, std::nullopt)->Stop();
+        OnTrackingStatusUpdated.Fire(false);
+    }
+}
+
+void RewindService::StartRewindingData() {
+    if (IsRewindingData() || TrackedDataList.empty()) {
+        return;
+    }
+    _timeScaleService->SetTimeScale(0);
+    StopTrackingData();
+    // With a single entry the rewind ends inside its own start, and must be found running by then.
+    _rewindingRoutine.emplace();
+    Routine routine = Rewind();
+    if (IsRewindingData()) {
+        _rewindingRoutine = std::move(routine);
+        OnRewindingStatusUpdated.Fire(true);
+    }
+}
+
+void RewindService::StopRewindingData() {
+    if (!IsRewindingData()) {
+        return;
+    }
+    _timeScaleService->SetTimeScale(1);
+    std::exchange(_rewindingRoutine, std::nullopt)->Stop();
+    OnRewindingStatusUpdated.Fire(false);
+    if (!TrackedDataList.empty()) {
+        RewindData& newest = TrackedDataList.back();
+        newest.IsLongTermData = true;
+        newest.IsLinkBroken = true;
+        newest.SaveData = GetSaveData(true);
+    }
+    if (startTrackingAfterRewind) {
+        StartTrackingData();
+    }
+}
+
+void RewindService::ToggleRewinding() {
+    if (IsRewindingData()) {
+        StopRewindingData();
+    } else {
+        StartRewindingData();
+    }
+}
+
+void RewindService::RewindLastData() {
+    if (TrackedDataList.empty()) {
+        return;
+    }
+    // The parts go on to change the models that they are given, and the entry stays in the history.
+    RewindData newest = TrackedDataList.back();
+    newest.SaveData = newest.SaveData->Clone();
+    ApplyData(newest);
+}
+
+DateTime RewindService::Now() const {
+    // Not the wall clock itself, which may be set while the game runs.
+    return _clockOrigin.AddSeconds(Time::UnscaledNow());
+}
+
+Routine RewindService::Track() {
+    float passedTimeFromLastFullModelCopy = 0;
+    float passedTimeFromLastLongTermModelCopy = 0;
+    for (bool isFirst = true; IsEnabled(); isFirst = false) {
+        const bool full = IsDue(passedTimeFromLastFullModelCopy, fullModelUpdateRate, transformModelUpdateRate);
+        const bool longTerm =
+            IsDue(passedTimeFromLastLongTermModelCopy, longTermModelUpdateRate, transformModelUpdateRate);
+        SetData(full, longTerm, isFirst);
+        RemoveOutdatedData();
+        co_await RealSeconds(transformModelUpdateRate);
+    }
+}
+
+void RewindService::SetData(bool full, bool longTerm, bool isFirst) {
+    full = full || longTerm;
+    const DateTime now = Now();
+    if (!isFirst && !TrackedDataList.empty()) {
+        TrackedDataList.back().NextElementDateTime = now;
+    }
+    TrackedDataList.push_back(
+        {.IsLongTermData = longTerm, .DateTime = now, .IsFullData = full, .SaveData = GetSaveData(full)});
+}
+
+std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
+    SaveOrder objects;
+    _objectTracker->ForEachTrackedObject(
+        [&objects](const TrackedObjectData& entry) { objects.Add(entry.ObjectType, *entry.SceneObject); });
+
+    const std::vector<ModelProvider*> providers = objects.Providers();
+    auto data = std::make_shared<SaveData>();
+    data->ObjectModels.reserve(providers.size());
+    for (ModelProvider* provider : providers) {
+        const ObjectModelPtr live = provider->GetObjectModel(false);
+        data->ObjectModels.push_back(full ? live->Clone() : live->SimpleClone());
+    }
+    return data;
+}
+
+void RewindService::RemoveOutdatedData() {
+    const DateTime shortTermCutoff = Now().AddSeconds(-WholeSeconds(shortTermDataMaxLifetimeSecs));
+    const DateTime longTermCutoff = Now().AddSeconds(-WholeSeconds(longTermDataMaxLifetimeSecs));
+    std::erase_if(TrackedDataList, [&](const RewindData& entry) {
+        return entry.DateTime < (entry.IsLongTermData ? longTermCutoff : shortTermCutoff);
+    });
+}
+
+Routine RewindService::Rewind() {
+    // Not even an object that fails to take its old state may leave the game's time standing still.
+    const auto show = [this](const RewindData& data) { Errors::Guard("rewinding", [&] { ApplyData(data); }); };
+
+    Playhead playhead{TrackedDataList.back().DateTime};
+    show(RewindData(TrackedDataList.back()));
+    while (TrackedDataList.size() > 1) {
+        const double shownAt = Time::UnscaledNow();
+        co_await NextFrame();
+        playhead.TargetTime = playhead.TargetTime.AddSeconds(shownAt - Time::UnscaledNow());
+        if (!TrackedDataList.empty()) {
+            show(Seek(playhead));
+        }
+    }
+    TrackedDataList.clear();
+    StopRewindingData();
+}
+
+RewindData RewindService::Seek(Playhead& playhead) {
+    std::deque<RewindData>& history = TrackedDataList;
+    while (history.size() > 1) {
+        const std::size_t last = history.size() - 1;
+        const float x = FractionBetween(history[last], history[last - 1], playhead.TargetTime);
+        if (x <= 1) {
+            const bool isFirstMix = std::exchange(playhead.CachedAppliedIndex, last) != last;
+            if (isFirstMix) {
+                Log::Info("Applying first time");
+            }
+            return history[last].CreateIntermediate(history[last - 1], x, isFirstMix);
+        }
+        history.pop_back();
+        if (last >= 3 && history[last - 2].IsLinkBroken) {
+            playhead.TargetTime = playhead.TargetTime.AddSeconds(-UndoneTime(history[last - 2], history.back()));
+        }
+    }
+    return history.front();
+}
+
+void RewindService::ApplyData(const RewindData& rewindData) {
+    ModelsByTrackedId models = IndexByTrackedId(*rewindData.SaveData);
+    const std::vector<ProviderModelPair> pairs = PairWithModels(*_objectTracker, models);
+    if (rewindData.IsFullData) {
+        const ReferenceTargets targets({}, *_objectTracker);
+        for (const ProviderModelPair& pair : pairs) {
+            pair.Model->RestoreReferences(targets);
+        }
+    }
+    _objectInitializer->ApplyModels(false, pairs);
+    if (rewindData.IsFullData) {
+        for (const auto& [provider, model] : pairs) {
+            _objectReconstructor->ReconstructRuntimeComponentsRecursive(*provider, model.get());
+        }
+        MatchObjectsTo(*rewindData.SaveData, std::move(models));
+    }
+}
+
+void RewindService::MatchObjectsTo(const SaveData& snapshot, ModelsByTrackedId models) {
+    for (const TrackedObjectData& entry : _objectTracker->GetAllTrackedObjects()) {
+        if (const auto model = models.find(entry.ObjectId); model != models.end()) {
+            model->second = nullptr;
+        } else {
+            _objectDestructionService->DestroyByObject(*entry.SceneObject);
+        }
+    }
+    std::vector<ObjectModelPtr> missing;
+    for (const ObjectModelPtr& model : snapshot.ObjectModels) {
+        if (models.at(model->objectTrackedId.Text())) {
+            missing.push_back(model);
+        }
+    }
+    if (!missing.empty()) {
+        _objectsSpawner->TryToSpawnObjectsFromModels(missing, TrackerIdType::KeepFromModel);
+    }
+}
+
+}  // namespace plonx

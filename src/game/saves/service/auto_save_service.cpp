@@ -1,0 +1,82 @@
+#include "game/saves/service/auto_save_service.h"
+
+#include "engine/storage/preferences.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/saves/service/save_service.h"
+#include "game/saves/service/screenshot_service.h"
+
+namespace plonx {
+namespace {
+
+/// The stored number may be anything, since the preferences are a file.
+int NextSlot() {
+    constexpr int Slots = AutoSaveService::AutoSavesMaxAmount;
+    return ((Preferences::GetInt(AutoSaveService::CurrentAutoSaveIdKey) % Slots) + Slots + 1) % Slots;
+}
+
+}  // namespace
+
+AutoSaveService::AutoSaveService(SaveService& saveService, ScreenshotService& screenshotService,
+                                 LocationOnSceneBuilderService& locationOnSceneBuilderService)
+    : _saveService(saveService),
+      _screenshotService(screenshotService),
+      _locationOnSceneBuilderService(locationOnSceneBuilderService) {}
+
+void AutoSaveService::Dispose() {
+    _routineCancellationTokenSource.Cancel();
+    _savingCancellationTokenSource.Cancel();
+    _isEnabled = false;
+}
+
+void AutoSaveService::EnableAutoSaving() {
+    _isEnabled = true;
+    // Two autosaves that overlap both end here, and only one wait may follow.
+    _routineCancellationTokenSource.Cancel();
+    AutoSaveDelayedCall(_routineCancellationTokenSource.Token());
+}
+
+Task<> AutoSaveService::ProcessAutoSaving() {
+    _routineCancellationTokenSource.Cancel();
+    _savingCancellationTokenSource.Cancel();
+    OnAutoSavingStarted.Fire();
+    try {
+        co_await CreateAutoSave(_savingCancellationTokenSource.Token());
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    OnAutoSavingEnded.Fire();
+    if (_isEnabled) {
+        EnableAutoSaving();
+    }
+}
+
+std::string AutoSaveService::GetCurrentAutoSaveName() {
+    return SaveFileNamePrefix + std::to_string(NextSlot());
+}
+
+void AutoSaveService::AppendCurrentSaveId() {
+    Preferences::SetInt(CurrentAutoSaveIdKey, NextSlot());
+}
+
+Task<> AutoSaveService::EnableOutsideScenarios() {
+    // The scene's services are made before its builder is told which location it is.
+    co_await Until([this] { return _locationOnSceneBuilderService->CurrentLocationData() != nullptr; });
+    if (!_locationOnSceneBuilderService->IsScenarioLocation()) {
+        EnableAutoSaving();
+    }
+}
+
+Task<> AutoSaveService::AutoSaveDelayedCall(CancellationToken cancellationToken) {
+    co_await Seconds(AutoSaveInterval).Unless(cancellationToken);
+    ProcessAutoSaving();
+}
+
+Task<> AutoSaveService::CreateAutoSave(CancellationToken cancellationToken) {
+    const TexturePtr preview = _screenshotService.TakeScreenshot(ScreenshotWidth, ScreenshotHeight);
+    co_await _saveService.SaveToSaveFile(GetCurrentAutoSaveName(), preview, true);
+    if (!cancellationToken.IsCancelled()) {
+        AppendCurrentSaveId();
+    }
+}
+
+}  // namespace plonx

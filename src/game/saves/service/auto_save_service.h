@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "game/app/common/prelude.h"
+
+namespace plonx {
+
+class LocationOnSceneBuilderService;
+class SaveService;
+class ScreenshotService;
+
+/// Saves a sandbox location by itself, into a few slots in turn. A slot keeps its old save until the new one is whole.
+class AutoSaveService final : public Object {
+public:
+    static constexpr const char* SaveFileNamePrefix = "AutoSave_";
+    /// The preference that names the slot written last.
+    static constexpr const char* CurrentAutoSaveIdKey = "AutoSaveCurrentId";
+    static constexpr int ScreenshotWidth = 320;
+    static constexpr int ScreenshotHeight = 240;
+    /// In seconds of game time, from the end of one autosave to the start of the next.
+    static constexpr float AutoSaveInterval = 60;
+    static constexpr int AutoSavesMaxAmount = 3;
+
+    /// Raised around every attempt, whatever its outcome.
+    Event<> OnAutoSavingStarted;
+    Event<> OnAutoSavingEnded;
+
+    AutoSaveService(SaveService& saveService, ScreenshotService& screenshotService,
+                    LocationOnSceneBuilderService& locationOnSceneBuilderService);
+    void Initialize() { EnableOutsideScenarios(); }
+    void Dispose();
+
+    void EnableAutoSaving();
+    /// Saves now, and starts the interval anew. A failure is logged, and the next attempt takes the same slot.
+    Task<> ProcessAutoSaving();
+
+    /// The name of the slot that is written next.
+    static std::string GetCurrentAutoSaveName();
+    /// Notes that slot as written.
+    static void AppendCurrentSaveId();
+
+private:
+    Task<> EnableOutsideScenarios();
+    Task<> AutoSaveDelayedCall(CancellationToken cancellationToken);
+    Task<> CreateAutoSave(CancellationToken cancellationToken);
+
+    SaveService& _saveService;
+    ScreenshotService& _screenshotService;
+    Ref<LocationOnSceneBuilderService> _locationOnSceneBuilderService;
+    CancellationSource _routineCancellationTokenSource;
+    CancellationSource _savingCancellationTokenSource;
+    bool _isEnabled = false;
+};
+
+}  // namespace plonx

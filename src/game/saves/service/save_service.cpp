@@ -1,0 +1,211 @@
+#include "game/saves/service/save_service.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "engine/injection/container.h"
+#include "game/app/utilities/vector3_extensions.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/camera/camera_movement.h"
+#include "game/locations/camera/camera_zoom.h"
+#include "game/locations/environment/environment_location_decals.h"
+#include "game/locations/environment/environment_location_light_service.h"
+#include "game/locations/environment/location_environment.h"
+#include "game/locations/weather/precipitation.h"
+#include "game/locations/weather/wind.h"
+#include "game/objects/lifecycle/object_destruction_service.h"
+#include "game/objects/object_controller.h"
+#include "game/objects/spawning/objects_spawner.h"
+#include "game/saves/models/model_provider.h"
+#include "game/saves/registers/mod_save_register.h"
+#include "game/saves/registers/save_register.h"
+#include "game/saves/service/save_order.h"
+#include "game/services/analytics/analytics_manager.h"
+
+namespace plonx {
+namespace {
+
+constexpr float PreviewCameraDepth = -10;
+
+std::shared_ptr<SaveData> CaptureObjects(SaveOrder objects) {
+    auto data = std::make_shared<SaveData>();
+    for (ModelProvider* provider : objects.Providers()) {
+        data->ObjectModels.push_back(provider->GetObjectModel(true)->Clone());
+    }
+    return data;
+}
+
+SaveOrder SavableObjects(const ObjectTracker& tracker) {
+    SaveOrder objects;
+    tracker.ForEachTrackedObject([&objects](const TrackedObjectData& entry) {
+        if (entry.IsSavable) {
+            objects.Add(entry.ObjectType, *entry.SceneObject);
+        }
+    });
+    return objects;
+}
+
+SaveOrder TrackedObjectsBelow(const std::vector<Ref<Component>>& roots, const ObjectTracker& tracker) {
+    SaveOrder objects;
+    std::unordered_set<const ObjectController*> seen;
+    for (const Ref<Component>& root : roots) {
+        if (!root) {
+            continue;
+        }
+        for (ObjectController* controller : root->GetNode().GetComponentsInChildren<ObjectController>()) {
+            const auto& identity = controller->CurrentInitializationModel();
+            const bool isTracked =
+                identity && !tracker.TryGetObjectId(identity->ObjectType, controller->GetNode()).empty();
+            if (isTracked && seen.insert(controller).second) {
+                objects.Add(identity->ObjectType, controller->GetNode());
+            }
+        }
+    }
+    return objects;
+}
+
+PrecipitationData Capture(const Precipitation& precipitation) {
+    return {precipitation.IsEnabled(), precipitation.IntensityMultiplier(), precipitation.WindInfluenceMultiplier()};
+}
+
+template <class Weather>
+void Switch(Weather& weather, bool isEnabled) {
+    if (isEnabled) {
+        weather.Enable();
+    } else {
+        weather.Disable();
+    }
+}
+
+void Apply(const std::optional<saves::WindData>& data, Wind& wind) {
+    if (data) {
+        Switch(wind, data->IsEnabled);
+        wind.ChangeForce(data->Force);
+        wind.ChangeDirection(data->Angle);
+    }
+}
+
+void Apply(const std::optional<PrecipitationData>& data, WindInfluencedPrecipitation& precipitation) {
+    if (data) {
+        Switch(precipitation, data->IsEnabled);
+        precipitation.ChangeIntensity(data->IntensityMultiplier);
+        precipitation.ChangeWindInfluence(data->WindInfluenceMultiplier);
+    }
+}
+
+}  // namespace
+
+SaveService::SaveService(LocationOnSceneBuilderService& locationOnSceneBuilder, ObjectTracker& objectTracker,
+                         ObjectsSpawner& objectsSpawner, ObjectDestructionService& objectDestructionService,
+                         SaveRegister& saveRegister, ModSaveRegister& modSaveRegister, CameraMovement& cameraMovement,
+                         CameraZoom& cameraZoom, EnvironmentLocationLightService& locationLightService)
+    : _locationOnSceneBuilder(locationOnSceneBuilder),
+      _objectTracker(objectTracker),
+      _objectsSpawner(objectsSpawner),
+      _objectDestructionService(objectDestructionService),
+      _saveRegister(saveRegister),
+      _modSaveRegister(modSaveRegister),
+      _cameraMovement(cameraMovement),
+      _cameraZoom(cameraZoom),
+      _locationLightService(locationLightService) {}
+
+void SaveService::Construct(Container& container) {
+    container.Fill(_wind, _rain, _snow);
+}
+
+Task<> SaveService::LoadFromSaveFile(std::shared_ptr<SaveMeta> saveMeta, ISaveDataProvider* saveDataContext,
+                                     bool applyFullSave) {
+    const auto file = saveMeta && saveDataContext ? saveDataContext->TryToGetSaveDataFileFromMeta(*saveMeta) : nullptr;
+    if (!file) {
+        co_return;
+    }
+    if (!co_await file->TryLoadDataAsync()) {
+        throw std::runtime_error(fmt::format("The objects of the save \"{}\" cannot be read", saveMeta->Name));
+    }
+    // The objects keep these models and change them, so the file must not hand them out again.
+    const std::shared_ptr<SaveData> data = file->FileData();
+    file->SetFileData(nullptr);
+
+    if (applyFullSave) {
+        _objectDestructionService.DestroyAllSavableObjects();
+    }
+    _objectsSpawner.TryToSpawnObjectsFromModels(data->ObjectModels, TrackerIdType::GetFromTracker);
+    if (!applyFullSave) {
+        co_return;
+    }
+
+    if (const auto& camera = saveMeta->CameraData; camera && camera->CurrentZoom != 0) {
+        co_await NextFrame();
+        _cameraZoom->ChangeCameraZoom(camera->CurrentZoom);
+        _cameraMovement->SecureMovePosition(camera->CurrentPosition.GetVector3());
+    }
+    if (saveMeta->LocationParamsData) {
+        ApplyLocationParams(*saveMeta->LocationParamsData);
+    }
+}
+
+void SaveService::LoadModPreview(std::shared_ptr<SaveData> data) {
+    std::vector<Ref<Node>> objects;
+    for (const Ref<ObjectController>& controller :
+         _objectsSpawner.TryToSpawnObjectsFromModels(data->Clone()->ObjectModels, TrackerIdType::GetFromTracker)) {
+        objects.emplace_back(controller->GetNode());
+    }
+    const Vec2 size = Vector3Extensions::GetObjectsSize(objects);
+    _cameraZoom->ChangeCameraZoom(std::max(size.x, size.y) / 2);
+    _cameraMovement->SecureMovePosition({Vector3Extensions::GetObjectsCenter(objects), PreviewCameraDepth});
+}
+
+Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave) {
+    const std::string locationId = _locationOnSceneBuilder->CurrentLocationData()->LocationId;
+    AnalyticsManager::LogSave(locationId, isAutoSave);
+
+    const std::shared_ptr<SaveData> data = CaptureObjects(SavableObjects(_objectTracker));
+    const CameraData camera{_cameraZoom->CurrentZoom(), _cameraMovement->CurrentPos()};
+    const auto meta = std::make_shared<SaveMeta>(fileName, previewTexture, locationId, camera, CaptureLocationParams());
+    if (isAutoSave) {
+        meta->MarkAsAutoSave();
+        co_await _saveRegister.ReplaceSaveFile(meta, data);
+    } else {
+        co_await _saveRegister.CreateSaveFile(meta, data);
+    }
+}
+
+Task<> SaveService::SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, std::vector<Ref<Component>> roots) {
+    AnalyticsManager::SaveCC();
+    const std::shared_ptr<SaveData> data = CaptureObjects(TrackedObjectsBelow(roots, _objectTracker));
+    if (data->ObjectModels.empty()) {
+        throw std::runtime_error("None of the construction's objects is in the scene any more");
+    }
+    co_await _modSaveRegister.CreateSaveFile(modMeta, data);
+}
+
+LocationParamsData SaveService::CaptureLocationParams() const {
+    const auto& view = _locationOnSceneBuilder->CurrentSceneViewData();
+    return {
+        .LocationLightData = LocationLightData{Color32::From(_locationLightService->LightColor()),
+                                               _locationLightService->LightIntensity()},
+        .LocationViewId = view ? view->Id : "",
+        .WindData = saves::WindData{_wind->IsEnabled(), _wind->RelativeForce(), _wind->Angle()},
+        .RainData = Capture(*_rain),
+        .SnowData = Capture(*_snow),
+        .DecalsData = _locationOnSceneBuilder->LocationEnvironment()->EnvironmentLocationDecals->CreateDataForSave(),
+    };
+}
+
+void SaveService::ApplyLocationParams(const LocationParamsData& params) {
+    if (!params.LocationLightData) {
+        throw std::runtime_error("The save says nothing of the location's light");
+    }
+    _locationLightService->SetLightColor(params.LocationLightData->Color.ToColor());
+    _locationLightService->SetLightIntensity(params.LocationLightData->Intensity);
+    if (!params.LocationViewId.empty()) {
+        _locationOnSceneBuilder->SetSceneView(params.LocationViewId);
+    }
+    Apply(params.WindData, *_wind);
+    Apply(params.RainData, *_rain);
+    Apply(params.SnowData, *_snow);
+    _locationOnSceneBuilder->LocationEnvironment()->EnvironmentLocationDecals->LoadDecals(params.DecalsData);
+}
+
+}  // namespace plonx
