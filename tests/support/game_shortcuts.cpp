@@ -12,6 +12,10 @@
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/ragdoll_controller.h"
+#include "game/saves/panels/save_panel.h"
+#include "game/saves/registers/preset_save_file_register.h"
+#include "game/saves/service/save_service.h"
+#include "game/saves/service/screenshot_service.h"
 #include "support/player.h"
 
 namespace plonx {
@@ -20,6 +24,15 @@ namespace {
 template <class Service>
 Service* FindService() {
     return Scenes::Active().Services().TryResolve<Service>();
+}
+
+template <class Service>
+Service& LocationService() {
+    auto* service = FindService<Service>();
+    if (!service) {
+        throw std::runtime_error("No location is open");
+    }
+    return *service;
 }
 
 Vec2 MainPosition(const ObjectController& object) {
@@ -62,6 +75,18 @@ std::shared_ptr<LocationData> FindLocation(std::string_view location) {
     throw std::runtime_error(fmt::format("There is no location \"{}\"", location));
 }
 
+std::optional<LocationLoadParams> FindSave(BaseSaveFileRegister<SaveMeta>& saves, const std::string& name) {
+    const auto found = std::ranges::find(saves.MetaDataList(), name, &SaveMeta::Name);
+    if (found == saves.MetaDataList().end()) {
+        return std::nullopt;
+    }
+    // The game opens the location even when the objects cannot be read.
+    if (!saves.GetSaveFromMeta(**found)) {
+        throw std::runtime_error(fmt::format("The save \"{}\" is damaged", name));
+    }
+    return LocationLoadParams{FindLocation((*found)->LocationId), *found, &saves, (*found)->IsPreset, true};
+}
+
 }  // namespace
 
 void GameShortcuts::FinishStarting() {
@@ -81,17 +106,37 @@ void GameShortcuts::Open(std::string_view location) {
 }
 
 ObjectController& GameShortcuts::Spawn(const std::string& item, Vec2 worldPoint) {
-    auto* spawner = FindService<ObjectsSpawner>();
-    if (!spawner) {
-        throw std::runtime_error("No location is open");
-    }
-    ObjectController* object = spawner->TryToSpawnByObjectData(FindItem(item), {.Where = {.Position = worldPoint}});
+    auto& spawner = LocationService<ObjectsSpawner>();
+    ObjectController* object = spawner.TryToSpawnByObjectData(FindItem(item), {.Where = {.Position = worldPoint}});
     if (!object) {
         throw std::runtime_error(fmt::format("\"{}\" cannot be spawned", item));
     }
     Node& root = object->GetNode();
     root.SetPosition(root.Position() + worldPoint - MainPosition(*object));
     return *object;
+}
+
+void GameShortcuts::Save(const std::string& name) {
+    auto& saveService = LocationService<SaveService>();
+    const ValidationErrorType verdict = LocationService<SaveRegister>().CheckIsFileNameFree(name);
+    if (verdict != ValidationErrorType::ValidationCorrect) {
+        throw std::runtime_error(ValidationStatus::GetNameStatusInfo(verdict));
+    }
+    const TexturePtr preview =
+        LocationService<ScreenshotService>().TakeScreenshot(SavePanel::ScreenshotWidth, SavePanel::ScreenshotHeight);
+    _player.Await(saveService.SaveToSaveFile(name, preview, false));
+}
+
+void GameShortcuts::Load(const std::string& name) {
+    FinishStarting();
+    std::optional<LocationLoadParams> request = FindSave(*FindService<SaveRegister>(), name);
+    if (!request) {
+        request = FindSave(*FindService<PresetSaveFileRegister>(), name);
+    }
+    if (!request) {
+        throw std::runtime_error(fmt::format("There is no save \"{}\"", name));
+    }
+    _player.Await(The::CustomSceneManager().LoadLocationScene(*request));
 }
 
 std::vector<GameShortcuts::PlacedObject> GameShortcuts::Objects() {

@@ -38,6 +38,10 @@ public:
     void Open(std::string_view location);
     /// Places a catalogue object, given by its name or its id, with its main body at a point of the world.
     ObjectController& Spawn(const std::string& item, Vec2 worldPoint);
+    /// Saves the open location under a name that the save panel would take.
+    void Save(const std::string& name);
+    /// Opens the player's save, or else the preset, of that name.
+    void Load(const std::string& name);
 
     /// Empty outside a location.
     static std::vector<PlacedObject> Objects();

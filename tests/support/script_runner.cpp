@@ -131,6 +131,8 @@ ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
         {"catalogue", &ScriptRunner::RunCatalogue},
         {"open", &ScriptRunner::RunOpen},
         {"spawn", &ScriptRunner::RunSpawn},
+        {"save", &ScriptRunner::RunSave},
+        {"load", &ScriptRunner::RunLoad},
         {"monkey", &ScriptRunner::RunMonkey},
     };
     const std::string_view name = arguments.Word();
@@ -271,6 +273,16 @@ ScriptRunner::Answer ScriptRunner::RunOpen(Arguments& arguments) {
 ScriptRunner::Answer ScriptRunner::RunSpawn(Arguments& arguments) {
     const Vec2 point = _player.ToWorld(arguments.Point());
     return {{"id", GameShortcuts(_player).Spawn(arguments.Text(), point).TrackedObjectId()}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunSave(Arguments& arguments) {
+    GameShortcuts(_player).Save(arguments.Text());
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunLoad(Arguments& arguments) {
+    GameShortcuts(_player).Load(arguments.Text());
+    return {};
 }
 
 ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {

@@ -40,6 +40,8 @@ private:
     Answer RunCatalogue(Arguments& arguments);
     Answer RunOpen(Arguments& arguments);
     Answer RunSpawn(Arguments& arguments);
+    Answer RunSave(Arguments& arguments);
+    Answer RunLoad(Arguments& arguments);
     Answer RunMonkey(Arguments& arguments);
 
     Player& _player;

@@ -4,6 +4,7 @@
 #include "authored/catalogue/collision_matrix.h"
 #include "authored/locations/terrain.h"
 #include "authored/scenes/location_input.h"
+#include "authored/scenes/location_saves.h"
 #include "authored/scenes/location_stage.h"
 #include "authored/scenes/location_tools.h"
 #include "authored/scenes/location_weapons.h"
@@ -31,6 +32,7 @@ void BuildLocationScene(Scene& scene) {
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(services);
     services.BindInstance(BuildAimGauge(windows));
+    BuildLocationSaves(scene, windows);
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
 }

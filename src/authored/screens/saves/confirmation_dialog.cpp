@@ -28,7 +28,8 @@ ConfirmationPopupButton& AddButton(const UiBuilder& row, std::string name) {
 void BuildPopup(Node& root) {
     const UiBuilder screen = UiBuilder(root).Fill().Floating().OnTop(SortingOrder);
     screen.Backdrop();
-    const UiBuilder panel = screen.Panel("Panel").Tint(theme::Ink).Width(PanelWidth).Column(32, PanelPadding).FitHeight();
+    const UiBuilder panel =
+        screen.Panel("Panel").Tint(theme::Ink).Width(PanelWidth).Column(32, PanelPadding).FitHeight();
     panel.Outline(theme::Cell, theme::PanelRadius);
 
     auto& popup = screen.Add<ConfirmationPopup>();

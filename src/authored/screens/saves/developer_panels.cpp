@@ -3,6 +3,7 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "game/saves/panels/load_panel.h"
 #include "game/saves/panels/save_load_panel.h"
+#include "game/saves/panels/save_panel.h"
 #include "game/saves/rewind/rewind_debug_panel.h"
 #include "game/services/debug/app_global_settings.h"
 

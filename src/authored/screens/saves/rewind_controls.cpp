@@ -7,7 +7,7 @@ namespace plonx {
 UiBuilder BuildRewindButton(UiBuilder parent) {
     const UiBuilder cell = parent.IconButton("RewindButton", "rewind");
     const UiBuilder light = cell.Child("Light").Fill().Background(theme::Accent).TakesHits(false);
-    light.GetNode().SetSiblingIndex(0);
+    light.GetNode().SetAsFirstSibling();
 
     auto& button = cell.Add<RewindButton>();
     button.rewindButton = cell;

@@ -32,8 +32,10 @@ TextField& AddNameForm(const UiBuilder& column, const UiBuilder& card) {
     buttons.Button("CancelSaveButton", "Cancel").Flex().Get<UiButton>().OnClick.Subscribe(&field, [&field] {
         field.OnFocusLost.Fire(field.Text());
     });
-    buttons.Button("ConfirmSaveButton", "Save", theme::Accent).Flex().Get<UiButton>().OnClick.Subscribe(
-        &field, [&field] { field.OnSubmit.Fire(field.Text()); });
+    buttons.Button("ConfirmSaveButton", "Save", theme::Accent)
+        .Flex()
+        .Get<UiButton>()
+        .OnClick.Subscribe(&field, [&field] { field.OnSubmit.Fire(field.Text()); });
     return field;
 }
 

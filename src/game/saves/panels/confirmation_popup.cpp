@@ -19,7 +19,10 @@ void ShowText(UiText& label, std::string_view text) {
 
 ConfirmationPopupButtonData::ConfirmationPopupButtonData(std::string text, std::function<void()> callback, Color color,
                                                          std::string info)
-    : buttonColor(color), buttonText(std::move(text)), infoText(std::move(info)), OnClickCallback(std::move(callback)) {}
+    : buttonColor(color),
+      buttonText(std::move(text)),
+      infoText(std::move(info)),
+      OnClickCallback(std::move(callback)) {}
 
 void ConfirmationPopupButton::Initialize(const ConfirmationPopupButtonData& data) {
     buttonBackground->Color = data.buttonColor;

@@ -67,7 +67,8 @@ void CreateCustomConstructionPopup::Awake() {
 }
 
 void CreateCustomConstructionPopup::Update() {
-    _flexibleZone->SetAnchorMin({0, static_cast<float>(MobileKeyboardUtils::GetKeyboardHeight(true)) / Screen::Size().y});
+    _flexibleZone->SetAnchorMin(
+        {0, static_cast<float>(MobileKeyboardUtils::GetKeyboardHeight(true)) / Screen::Size().y});
 }
 
 void CreateCustomConstructionPopup::ShowSaved(const std::string& name) {

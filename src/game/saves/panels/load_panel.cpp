@@ -91,7 +91,8 @@ Task<> LoadPanel::LoadActiveSave() {
 
 void LoadPanel::DeleteActiveSave() {
     if (_activeItem) {
-        Ask(DeleteActiveSaveTitleText, fmt::format(fmt::runtime(DeleteActiveSaveInfoText), _activeItem->SaveMeta()->Name),
+        Ask(DeleteActiveSaveTitleText,
+            fmt::format(fmt::runtime(DeleteActiveSaveInfoText), _activeItem->SaveMeta()->Name),
             &LoadPanel::ConfirmedDeleteActiveItem);
     }
 }

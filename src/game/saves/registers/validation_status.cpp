@@ -37,6 +37,10 @@ bool HasLengthWithin(std::u32string_view name, std::size_t minimum, std::size_t 
     throw std::out_of_range(fmt::format("_validationErrorType {} has no message", static_cast<int>(type)));
 }
 
+std::string LengthMessage(std::size_t minimum, std::size_t maximum) {
+    return fmt::format("Incorrect length. The name length can be from {0} to {1} characters.", minimum, maximum);
+}
+
 }  // namespace
 
 ValidationErrorType ValidationStatus::NameValidation(std::string_view fileName) {
@@ -77,14 +81,18 @@ std::string ValidationStatus::GetNameStatusInfo(ValidationErrorType type) {
         case ProhibitedCharacter:
             return "Prohibited character. The name can only consist of Latin characters and numbers.";
         case IncorrectLength:
-            return fmt::format("Incorrect length. The name length can be from {0} to {1} characters.", MinimumTitle,
-                               MaximumTitle);
+            return LengthMessage(MinimumTitle, MaximumTitle);
         case WrongName:
             return "Incorrect name. Name has already been used.";
         case ValidationCorrect:
             return "Name correct";
     }
     ThrowNoMessage(type);
+}
+
+std::string ValidationStatus::GetConstructionNameStatusInfo(ValidationErrorType type) {
+    return type == IncorrectLength ? LengthMessage(MinimumConstructionTitle, MaximumConstructionTitle)
+                                   : GetNameStatusInfo(type);
 }
 
 std::string ValidationStatus::GetDescriptionStatusInfo(ValidationErrorType type) {

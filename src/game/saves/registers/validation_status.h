@@ -26,6 +26,7 @@ public:
 
     /// These throw std::out_of_range for a verdict that has no message, such as WrongName for a description.
     static std::string GetNameStatusInfo(ValidationErrorType type);
+    static std::string GetConstructionNameStatusInfo(ValidationErrorType type);
     static std::string GetDescriptionStatusInfo(ValidationErrorType type);
 };
 
