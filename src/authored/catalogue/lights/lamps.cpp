@@ -27,7 +27,7 @@ PointLight& AddLight(const ObjectBuilder& object, const Beam& beam) {
     bulb.GetNode().SetLocalRotation(beam.Direction);
     auto& light = bulb.Add<PointLight>();
     light.Color = Warm;
-    light.Intensity = 0.9f;
+    light.Intensity = 0.75f;
     light.InnerRadius = beam.Reach * 0.15f;
     light.OuterRadius = beam.Reach;
     light.Angle = beam.Width;

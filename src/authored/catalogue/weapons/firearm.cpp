@@ -151,14 +151,6 @@ void AddShotSource(const ObjectBuilder& gun, const Firearm& firearm, Collider& c
     settings.reloadTime = firearm.ReloadTime;
 }
 
-void AddBallast(const ObjectBuilder& gun, Vec2 place) {
-    constexpr float Radius = 0.01f;
-    constexpr float Density = 300;
-    auto& ballast = gun.Child("Ballast", gun.At(place)).Add<CircleCollider>();
-    ballast.SetRadius(Radius);
-    ballast.SetDensity(Density);
-}
-
 void AddKick(const ObjectBuilder& gun, const Firearm& firearm) {
     auto& animation = gun.Add<WeaponAnimation>();
     animation._weaponController = gun.Get<ProjectileWeaponController>();
@@ -183,7 +175,6 @@ void IsFirearm(const ObjectBuilder& gun, const Firearm& firearm) {
     body.UseAutoMass = false;
     body.ConstantMass = firearm.Mass / PhysicsValuesValidationService::PhysicsMultiplier;
     AddShotSource(gun, firearm, gun.Hull());
-    AddBallast(gun, firearm.Ballast);
     gun.Add<WeaponController>();
     AddKick(gun, firearm);
     gun.Child("Grip", gun.At(firearm.Grip));

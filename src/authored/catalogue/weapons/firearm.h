@@ -25,8 +25,6 @@ struct Firearm {
     float Mass;
     /// Where a hand holds it.
     Vec2 Grip;
-    /// Where its weight lies: low over what it stands on, so that it points level when it is put down.
-    Vec2 Ballast;
     /// The mouth of each barrel, and how far its shots stray upwards, in degrees.
     std::vector<std::pair<Vec2, float>> Barrels;
     /// Where spent shells and the empty clip come out.

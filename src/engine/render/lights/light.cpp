@@ -31,6 +31,14 @@ struct Lighting {
     }
 };
 
+/// A lamp shows in the dark. In daylight it would only bleach the scene, so there it keeps a small share of itself.
+float ShareInAmbient() {
+    constexpr float InDaylight = 0.1f;
+    constexpr float FullBelow = 0.5f;
+    const Color ambient = Light::Ambient();
+    return Lerp(InDaylight, 1, InverseLerp(1, FullBelow, std::max({ambient.R, ambient.G, ambient.B})));
+}
+
 struct LightSample {
     Vec2 Position;
     float Strength = 0;
@@ -40,11 +48,12 @@ struct LightSample {
 template <class Sample>
 void DrawGrid(DrawList& list, const Affine& transform, const Color& brightness, Sample sample) {
     Lighting& lighting = PerRun<Lighting>();
+    const float share = ShareInAmbient();
     lighting.Vertices.clear();
     for (std::uint32_t y = 0; y <= GridCells; ++y) {
         for (std::uint32_t x = 0; x <= GridCells; ++x) {
             const LightSample light = sample(Vec2(x, y) / float{GridCells});
-            lighting.Vertices.push_back({.Position = light.Position, .Color = brightness.WithAlpha(light.Strength)});
+            lighting.Vertices.push_back({.Position = light.Position, .Color = brightness.WithAlpha(light.Strength * share)});
         }
     }
     list.AddLight(lighting.Vertices, lighting.Indices, transform);

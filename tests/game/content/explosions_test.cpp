@@ -1,0 +1,74 @@
+#include "engine/render/camera.h"
+#include "game/content/explosions/explosion_service.h"
+#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/health/damagable.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/location_test.h"
+
+namespace plonx {
+namespace {
+
+struct ExplosionsTest : LocationTest {
+    static void Explode(const ExplosionData& explosion) { Service<ExplosionService>().RequestExplosion(explosion); }
+
+    static float DamageOf(const ObjectController& object) {
+        const HealthModel& health = *PartOf<IDamagable>(object).RuntimeModel();
+        return health.StartHp - health.CurrentHp;
+    }
+};
+
+TEST_F(ExplosionsTest, PushAndDamageFallWithDistanceWhileHeatGrows) {
+    Time::SetScale(0);
+    const ObjectController& centre = Spawn("crate", {0, 5});
+    const ObjectController& halfway = Spawn("crate", {1, 5});
+    const ObjectController& spared = Spawn("crate", {-1, 5});
+    const float temperature = PartOf<ObjectTemperatureController>(halfway).Temperature();
+    const auto ignored = std::make_shared<std::vector<Ref<Node>>>(1, spared.GetNode());
+    Explode({ignored, {0, 5, 0}, /*Radius*/ 2, /*Power*/ 8, /*TorquePower*/ 1, /*UpwardModifer*/ 3, /*MaxDamage*/ 40, 10});
+
+    const Body& pushed = PartOf<Body>(halfway);
+    EXPECT_LT(Distance(pushed.Velocity() * pushed.Mass(), Normalized({1, 3}) * 6.0f), 0.01f);
+    EXPECT_LT(pushed.AngularVelocity(), 0);
+    EXPECT_FLOAT_EQ(DamageOf(halfway), 30);
+    EXPECT_FLOAT_EQ(PartOf<ObjectTemperatureController>(halfway).Temperature(), temperature + 5);
+    EXPECT_EQ(PartOf<Body>(centre).Velocity(), Vec2());
+    EXPECT_FLOAT_EQ(DamageOf(centre), 40);
+    EXPECT_EQ(DamageOf(spared), 0);
+
+    Explode({.Position = {0, 5, 0}, .Power = 8, .MaxDamage = 40, .AdditionalTemperature = 1});
+    EXPECT_FLOAT_EQ(DamageOf(centre), 40);
+    EXPECT_TRUE(IsFinite(PartOf<ObjectTemperatureController>(centre).Temperature()));
+}
+
+TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameAndThenShakesTheCamera) {
+    Time::SetScale(0);
+    std::vector<const ObjectController*> crates;
+    for (int index = 0; index < 25; ++index) {
+        crates.push_back(&Spawn("crate", Vec2(index % 5, 10 + index / 5)));
+    }
+    const auto hurt = [&] { return std::ranges::count_if(crates, [](const auto* crate) { return DamageOf(*crate) > 0; }); };
+    const Vec2 rest = Camera::Main()->GetNode().Position();
+
+    Explode({.Position = {2.1f, 12, 0}, .Radius = 5, .Power = 10, .MaxDamage = 10});
+    EXPECT_EQ(hurt(), 20);
+    Game.RunFrames(1);
+    EXPECT_EQ(hurt(), 25);
+    Game.RunFrames(3);
+    EXPECT_NE(Camera::Main()->GetNode().Position(), rest);
+}
+
+TEST_F(ExplosionsTest, ABombSetsOffARowOfBarrels) {
+    auto& bomb = PartOf<IActivatable>(Spawn("bomb", {0, 0.2f}));
+    std::vector<Ref<ObjectController>> barrels;
+    for (int index = 1; index <= 6; ++index) {
+        barrels.emplace_back(Spawn("explosive_barrel", {static_cast<float>(index), 0.25f}));
+    }
+    Game.Wait(0.5f);
+    bomb.ChangeActivatedState(true);
+    EXPECT_FALSE(bomb.IsActivated());
+    Game.Wait(1);
+    EXPECT_EQ(std::ranges::count(barrels, nullptr), 6);
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,58 @@
+#include "authored/catalogue/lights/lamps.h"
+#include "game/content/lights/candle_light.h"
+#include "game/content/lights/glow_light.h"
+#include "harness/object_world.h"
+
+namespace plonx {
+namespace {
+
+using LightsTest = ObjectWorld;
+
+TEST_F(LightsTest, ALampThatWasSwitchedOffLoadsOffButACandleLightsItself) {
+    for (const auto& [id, loadsLit] : {std::pair("desk_lamp", false), {"lantern", false}, {"torch", false}, {"candle", true}}) {
+        const ObjectController& lamp = Spawn(id, {0, 0.25f});
+        RunFor(2);
+        EXPECT_TRUE(PartOf<Light>(lamp).IsEnabled()) << id;
+        EXPECT_NEAR(lamp.GetNode().Rotation(), 0, 15) << id;
+        PartOf<FlashLight>(lamp).ChangeActivatedState(false);
+
+        const Ref<ObjectController> loaded = SaveAndLoad().at(0);
+        RunFrames(2);
+        EXPECT_EQ(PartOf<Light>(*loaded).IsEnabled(), loadsLit) << id;
+        Destruction().DestroyAllObjects();
+    }
+}
+
+TEST_F(LightsTest, ACandleGoesOutWhenItIsTippedThrownOrTouched) {
+    const std::function<void(Node&)> mishaps[] = {
+        [](Node& candle) { candle.SetRotation(95); },
+        [](Node& candle) { candle.RequireComponent<Body>().SetVelocity({11, 0}); },
+        [this](Node& candle) { SpawnBox(candle.Position() + Vec2(0, 0.65f)); },
+    };
+    for (const auto& mishap : mishaps) {
+        const ObjectController& candle = Spawn("candle", {0, 5});
+        RunSteps(2);
+        EXPECT_TRUE(PartOf<CandleLight>(candle).IsActivated());
+        mishap(candle.GetNode());
+        RunSteps(2);
+        EXPECT_FALSE(PartOf<CandleLight>(candle).IsActivated());
+        Destruction().DestroyAllObjects();
+        RunFrames();
+    }
+}
+
+TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScale) {
+    const ObjectController& box = SpawnBox();
+    box.GetNode().SetLocalScale({3, 1, 0});
+    auto& glow = Spawner().InstantiatePrefab<GlowLight>(GlowLightPrefab(), &box.GetNode());
+    glow.Initialize(nullptr, nullptr);
+    glow.SetGlovColor({1.2f, -0.1f, 0.5f, 1});
+    RunFrames();
+
+    EXPECT_FALSE(glow.IsActive());
+    EXPECT_EQ(glow.RuntimeModel()->Color, (Color32{255, 0, 128, 255}));
+    EXPECT_LT(Distance(glow.GetNode().TransformVector(glow._glowLight->ShapePath.at(2)), {2.5f, 1.5f}), 0.01f);
+}
+
+}  // namespace
+}  // namespace plonx
