@@ -24,7 +24,8 @@ TEST_F(ExplosionsTest, PushAndDamageFallWithDistanceWhileHeatGrows) {
     const ObjectController& spared = Spawn("crate", {-1, 5});
     const float temperature = PartOf<ObjectTemperatureController>(halfway).Temperature();
     const auto ignored = std::make_shared<std::vector<Ref<Node>>>(1, spared.GetNode());
-    Explode({ignored, {0, 5, 0}, /*Radius*/ 2, /*Power*/ 8, /*TorquePower*/ 1, /*UpwardModifer*/ 3, /*MaxDamage*/ 40, 10});
+    Explode(
+        {ignored, {0, 5, 0}, /*Radius*/ 2, /*Power*/ 8, /*TorquePower*/ 1, /*UpwardModifer*/ 3, /*MaxDamage*/ 40, 10});
 
     const Body& pushed = PartOf<Body>(halfway);
     EXPECT_LT(Distance(pushed.Velocity() * pushed.Mass(), Normalized({1, 3}) * 6.0f), 0.01f);
@@ -46,7 +47,9 @@ TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameAndThenShakesTheCamera)
     for (int index = 0; index < 25; ++index) {
         crates.push_back(&Spawn("crate", Vec2(index % 5, 10 + index / 5)));
     }
-    const auto hurt = [&] { return std::ranges::count_if(crates, [](const auto* crate) { return DamageOf(*crate) > 0; }); };
+    const auto hurt = [&] {
+        return std::ranges::count_if(crates, [](const auto* crate) { return DamageOf(*crate) > 0; });
+    };
     const Vec2 rest = Camera::Main()->GetNode().Position();
 
     Explode({.Position = {2.1f, 12, 0}, .Radius = 5, .Power = 10, .MaxDamage = 10});

@@ -19,7 +19,9 @@ struct FirearmsTest : ObjectWorld {
     }
 
     static std::vector<WeaponProjectile*> Bullets() { return Scenes::FindComponents<WeaponProjectile>(); }
-    static int BulletsInClip(const ObjectController& gun) { return PartOf<ProjectileWeaponController>(gun).RuntimeModel()->currentBulletsInClip; }
+    static int BulletsInClip(const ObjectController& gun) {
+        return PartOf<ProjectileWeaponController>(gun).RuntimeModel()->currentBulletsInClip;
+    }
 
     int Shots = 0;
 };

@@ -9,7 +9,8 @@ namespace {
 using LightsTest = ObjectWorld;
 
 TEST_F(LightsTest, ALampThatWasSwitchedOffLoadsOffButACandleLightsItself) {
-    for (const auto& [id, loadsLit] : {std::pair("desk_lamp", false), {"lantern", false}, {"torch", false}, {"candle", true}}) {
+    for (const auto& [id, loadsLit] :
+         {std::pair("desk_lamp", false), {"lantern", false}, {"torch", false}, {"candle", true}}) {
         const ObjectController& lamp = Spawn(id, {0, 0.25f});
         RunFor(2);
         EXPECT_TRUE(PartOf<Light>(lamp).IsEnabled()) << id;

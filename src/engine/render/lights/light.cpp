@@ -53,7 +53,8 @@ void DrawGrid(DrawList& list, const Affine& transform, const Color& brightness, 
     for (std::uint32_t y = 0; y <= GridCells; ++y) {
         for (std::uint32_t x = 0; x <= GridCells; ++x) {
             const LightSample light = sample(Vec2(x, y) / float{GridCells});
-            lighting.Vertices.push_back({.Position = light.Position, .Color = brightness.WithAlpha(light.Strength * share)});
+            lighting.Vertices.push_back(
+                {.Position = light.Position, .Color = brightness.WithAlpha(light.Strength * share)});
         }
     }
     list.AddLight(lighting.Vertices, lighting.Indices, transform);
