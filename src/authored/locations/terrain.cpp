@@ -97,7 +97,9 @@ void AddGrid(Node& root) {
     auto& grid = root.AddChild("Grid", GridOrigin).AddComponent<LocationGrid>();
     grid._reference = Once([] { return MakeTemplate("GridLine", BuildGridLine); });
     grid._lineWidth = GridLineWidth;
-    grid.Disable();
+    // It has no lines, unless the player has chosen a spacing.
+    grid._step = 0;
+    grid._graphicalStep = 0;
 }
 
 EnvironmentLocationDecals& AddDecals(Node& root, const std::vector<Vec2>& surface) {

@@ -10,6 +10,7 @@
 #include "authored/scenes/location_weapons.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/settings/settings_popup.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/object_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
@@ -30,8 +31,10 @@ void BuildLocationScene(Scene& scene) {
     BuildLocationTools(scene);
 
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
-    WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(services);
+    auto& windowsFacade = scene.AddRoot("WindowsFacade").AddComponent<WindowsFacade>();
+    WindowsControllerInstaller{windows.Get<OnSceneWindowsController>(), &windowsFacade}.Install(services);
     services.BindInstance(BuildAimGauge(windows));
+    BuildSettingsPopup(windows);
     BuildLocationSaves(scene, windows);
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);

@@ -1,9 +1,21 @@
 #include "authored/scenes/main_menu_scene.h"
 
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/menu/location_picker.h"
+#include "authored/screens/menu/menu_scenery.h"
+#include "authored/screens/menu/menu_strip.h"
+#include "authored/screens/menu/side_panel.h"
+#include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/audio/audio_clip.h"
 #include "game/app/installers/windows_controller_installer.h"
+#include "game/app/installers/windows_facade_installer.h"
 #include "game/app/presentation/audio_controller.h"
+#include "game/hud/menu/picker/pick_location_window.h"
+#include "game/hud/menu/picker/pick_location_window_adaptor.h"
+#include "game/hud/menu/toggles/main_menu_toggles_base.h"
+#include "game/hud/menu/windows/main_menu_screen.h"
+#include "game/hud/menu/windows/main_window.h"
+#include "game/input_ui/sizing/safe_area.h"
 
 namespace plonx {
 
@@ -20,9 +32,36 @@ void AddSong(Scene& scene) {
 
 void BuildMainMenuScene(Scene& scene) {
     AddSong(scene);
+    BuildMenuScenery(scene);
 
-    const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
-    WindowsControllerInstaller{windows.Get<OnSceneWindowsController>()}.Install(scene.Services());
+    auto& facade = scene.AddRoot("WindowsFacade").AddComponent<WindowsFacade>();
+    const UiBuilder host = widgets::WindowHost(scene.AddRoot("Windows"));
+    const UiBuilder screen = widgets::AddWindow<MainMenuScreen>(host, "MainMenuScreen");
+    screen.Get<MainMenuScreen>()._windowsFacade = facade;
+    const UiBuilder area = screen.Child("SafeArea").Fill();
+    area.Add<UIAreaSafer>();
+
+    MainMenuPanelsControllers& sidePanel = BuildSidePanel(area);
+    PickLocationWindow& picker = BuildLocationPicker(area);
+    MainWindow& strip = BuildMenuStrip(area, facade);
+    facade._windows = {strip, picker};
+
+    auto& adaptor = area.Add<PickLocationWindowAdaptor>();
+    adaptor._rectTransform = UiRect::Of(picker.GetNode());
+    for (auto* toggle : strip.GetNode().GetComponentsInChildren<MainMenuTogglesBase>()) {
+        adaptor._toggles.emplace_back(toggle);
+    }
+
+    WindowsControllerInstaller{host.Get<OnSceneWindowsController>(), &facade}.Install(scene.Services());
+    WindowsFacadeInstaller{
+        ._mainWindow = strip,
+        ._pickLocationWindow = picker,
+        ._mainMenuPanel = sidePanel,
+        ._canvasRoot = host.Get<Canvas>(),
+        ._confirmationPopup = ConfirmationPopupTemplate(),
+        ._backImage = Sprite::Load("brand/app_icon"),
+    }
+        .Install(scene.Services());
 }
 
 }  // namespace plonx

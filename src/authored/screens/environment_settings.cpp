@@ -15,12 +15,6 @@ constexpr float ViewFrame = 8;
 constexpr float TickSize = 40;
 constexpr float SliderWidth = 400;
 
-UiBuilder AddSection(const UiBuilder& column, std::string name, std::string_view heading) {
-    const UiBuilder section = column.Child(std::move(name)).Column();
-    section.Label(heading, theme::SmallText, theme::Muted).Aligned(Align::Left);
-    return section;
-}
-
 void BuildViewButton(Node& root) {
     const UiBuilder cell = UiBuilder(root).Height(ViewButtonHeight).Flex().Background(theme::Cell).Clickable();
     const UiBuilder picture = cell.Child("Window").Fill(ViewFrame).Clipped().Picture("Picture");
@@ -40,7 +34,7 @@ void BuildViewButton(Node& root) {
 }
 
 void AddViewPicker(const UiBuilder& column) {
-    const UiBuilder section = AddSection(column, "SceneViews", "Scenery");
+    const UiBuilder section = column.Section("SceneViews", "Scenery");
     auto& buttons = section.Add<ParallaxButtonBuilder>();
     buttons._locationBtnPrefab = MakeTemplate("ViewButton", BuildViewButton);
     buttons._initContainer = section.Child("Views").Height(ViewButtonHeight).Row();
@@ -91,7 +85,7 @@ void AddPrecipitationTab(const UiBuilder& section, const std::string& name, std:
 }
 
 void AddWeatherTabs(const UiBuilder& column) {
-    const UiBuilder section = AddSection(column, "Weather", "Weather");
+    const UiBuilder section = column.Section("Weather", "Weather");
     section.Child("Tabs").Height(theme::TouchSize).Row();
     auto& tabs = section.Add<TabGroup>();
     AddWindTab(section);

@@ -6,6 +6,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/storage/settings_file.h"
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,12 @@ bool DesktopDevice::IsNetworkReachable() {
         _nextNetworkCheck = now + NetworkCheckInterval;
     }
     return _reachable;
+}
+
+std::optional<UpdateAvailability> DesktopDevice::CheckForUpdate() {
+    const std::string setting = SettingsFile::Get("UpdateAvailability");
+    const bool isNumber = setting.size() == 1 && setting[0] >= '0' && setting[0] <= '3';
+    return isNumber ? static_cast<UpdateAvailability>(setting[0] - '0') : UpdateAvailability::UpdateNotAvailable;
 }
 
 std::string DesktopDevice::Clipboard() {

@@ -11,7 +11,8 @@ class DesktopDevice final : public Device {
 public:
     bool OpenInBrowser(const std::string& address) override;
     bool IsNetworkReachable() override;
-    std::optional<UpdateAvailability> CheckForUpdate() override { return UpdateAvailability::Unknown; }
+    /// There is no store to ask: the setting "UpdateAvailability" may give the answer, as its number.
+    std::optional<UpdateAvailability> CheckForUpdate() override;
     Rect SafeArea(Vec2 screenSize) override { return Rect{Vec2(0), screenSize}; }
     int SoftKeyboardHeight(bool) override { return 0; }
     std::string Clipboard() override;

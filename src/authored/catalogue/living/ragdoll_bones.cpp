@@ -47,7 +47,6 @@ constexpr float MeatErosion = 0.75f;
 constexpr float BareBoneErosion = 0.9f;
 
 constexpr int OrdersPerBone = 10;
-constexpr Vec2 EyesOnHead{20, 3};
 
 /// Positive, so that a held weapon can go just behind a hand.
 int OrderOf(const Bone& bone, RagdollBonePartType layer) {
@@ -150,7 +149,7 @@ ObjectBuilder AddBone(const ObjectBuilder& parent, const Bone& bone, const Node&
 }
 
 void AddFace(const ObjectBuilder& head, const ObjectBuilder& chin, const RagdollKind& kind) {
-    const ObjectBuilder eyes = head.Child("Eyes", EyesOnHead / PixelsPerUnit);
+    const ObjectBuilder eyes = head.Child("Eyes", figure::EyesOnHead / PixelsPerUnit);
     eyes.Sprite(fmt::format("characters/{}/eyes", kind.Art), OrderOf(figure::BoneOf(BoneType::HEAD_MID), Dress));
     eyes.Add<RagdollEyes>();
 

@@ -12,6 +12,8 @@
 namespace plonx::figure {
 
 inline constexpr float PixelsPerUnit = 400;
+/// From the centre of the head's picture to that of the eyes.
+inline constexpr Vec2 EyesOnHead{20, 3};
 
 /// What a bone collides as, in the space of its picture. A shape as high as it is wide is a circle, any other a box.
 struct Shape {

@@ -294,6 +294,12 @@ UiBuilder UiBuilder::Spacer() const {
     return Child("Spacer").Size(0, 0).Flex();
 }
 
+UiBuilder UiBuilder::Section(std::string name, std::string_view heading) const {
+    const UiBuilder section = Child(std::move(name)).Column().FitHeight();
+    section.Label(heading, theme::SmallText, theme::Muted).Aligned(Align::Left);
+    return section;
+}
+
 UiBuilder UiBuilder::Setting(std::string_view caption) const {
     const UiBuilder row = Child(std::string(caption) + " setting").Size(DefaultWidth, theme::TouchSize).Row();
     row.Label(caption).Height(theme::TouchSize).Aligned(Align::Left).Flex();

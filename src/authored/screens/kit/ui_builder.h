@@ -141,6 +141,8 @@ public:
     UiBuilder Divider() const;
     /// Empty room that pushes its neighbours in a row or column apart.
     UiBuilder Spacer() const;
+    /// A column of settings under a small heading.
+    UiBuilder Section(std::string name, std::string_view heading) const;
     /// A row with a caption on the left, to which a control is added on the right.
     UiBuilder Setting(std::string_view caption) const;
     /// A track whose child "Fill" is an image with a fill amount.

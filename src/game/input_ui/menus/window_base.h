@@ -46,7 +46,7 @@ protected:
     virtual void OnOpened() {}
     virtual void OnClosed() {}
 
-    /// The main menu's switcher of windows; null in any other scene.
+    /// The scene's switch between menu windows; null when it has none.
     WindowsFacade* Facade() const;
 
 private:

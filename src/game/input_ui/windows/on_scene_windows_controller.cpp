@@ -121,13 +121,16 @@ void OnSceneWindowsController::Construct(Container& container) {
 }
 
 void OnSceneWindowsController::Awake() {
-    for (const Node* child : std::vector(GetNode().Children())) {
-        if (auto* screenWindow = child->GetComponent<IScreenWindow>()) {
-            if (IsListed(screenWindow)) {
-                continue;
-            }
+    for (const Node* child : GetNode().Children()) {
+        auto* screenWindow = child->GetComponent<IScreenWindow>();
+        if (screenWindow && !IsListed(screenWindow)) {
             _screenWindowsOrderedList.emplace_back(screenWindow);
         }
+    }
+}
+
+void OnSceneWindowsController::InitWindows() {
+    for (const Node* child : std::vector(GetNode().Children())) {
         if (!child->IsActiveSelf()) {
             continue;
         }
@@ -141,6 +144,8 @@ void OnSceneWindowsController::Awake() {
 }
 
 void OnSceneWindowsController::Start() {
+    // Not on waking, which a parent does before its children: an `Init` may hide widgets that have yet to wake.
+    InitWindows();
     if (updateScale) {
         ApplyScale(_supremeWindowsController->ScaleFactor());
     }

@@ -34,7 +34,7 @@ public:
 };
 
 /// A scene's window host. Its windows are its direct children, and the last is the topmost.
-/// When it wakes it lists the screen windows among them. Only a child that is active then gets its `Init` and its
+/// When it wakes it lists the screen windows among them. Only a child that is active when it starts gets its `Init` and its
 /// focus list.
 class OnSceneWindowsController final : public Component, public IWindowsController {
 public:
@@ -78,6 +78,7 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    void InitWindows();
     void ApplyScale(float scaleFactor);
     bool IsListed(const Ref<IScreenWindow>& window) const;
     Ref<IScreenWindow> FindWindow(WindowTypeEnum windowType) const;

@@ -9,7 +9,7 @@ namespace plonx {
 class IInit {
 public:
     virtual ~IInit() = default;
-    /// Called when the host wakes, if the child is active then. The child itself may not have woken yet.
+    /// Called when the host starts, if the child is active then. All below it has woken, and nothing has started.
     virtual void Init() = 0;
 };
 

@@ -1,0 +1,116 @@
+#include "authored/screens/menu/menu_strip.h"
+
+#include "authored/screens/menu/menu_layout.h"
+#include "game/hud/menu/panels/community_links.h"
+#include "game/hud/menu/toggles/online_toggles.h"
+#include "game/hud/menu/toggles/play_toggle.h"
+#include "game/hud/menu/windows/main_window.h"
+#include "game/hud/menu/windows/windows_facade.h"
+
+namespace plonx {
+
+namespace {
+
+constexpr float ToggleSize = 132;
+/// How far a toggle reaches past its icon while it still has its label.
+constexpr float LabelReach = 280;
+constexpr float ToggleRadius = 28;
+constexpr float ToggleRim = 6;
+
+constexpr int SubMenuButtonCount = 4;
+constexpr float SubMenuWidth = 432;
+constexpr float EntryGap = 12;
+
+MainMenuToggleData Entry(const std::string& icon, std::string text) {
+    return {Sprite::Load("icons/" + icon), std::move(text)};
+}
+
+SubMenuButton& AddEntryButton(const UiBuilder& panel, int index) {
+    const UiBuilder cell = panel.Child(fmt::format("Entry{}", index)).Height(ToggleSize - EntryGap);
+    cell.Background(theme::Cell).Clickable().Row(theme::Margin, theme::Margin);
+    auto& entry = cell.Add<SubMenuButton>();
+    entry._button = cell;
+    entry._image = cell.Icon("", 64, theme::Accent);
+    entry._text = cell.Label("", 36).Aligned(Align::Left).Flex();
+    return entry;
+}
+
+/// It slides out from behind the edge of the collapsed strip.
+SubMainMenuButtonsManager& AddSubMenu(const UiBuilder& window) {
+    const UiBuilder slot = window.Child("SubMenuSlot").Fill({.Left = MainWindow::VIEWPORT_WIDTH}).Pivot({0, 0.5f});
+    const UiBuilder panel = slot.Clipped().Panel("SubMenu").Width(SubMenuWidth).At(Align::TopLeft, {-SubMenuWidth, 0});
+    panel.Column(EntryGap, EntryGap).FitHeight().Fading(0).Get<FadeGroup>().SetTakesInput(false);
+
+    auto& subMenu = panel.Add<SubMainMenuButtonsManager>();
+    subMenu.CanvasGroup = panel;
+    for (int i = 0; i < SubMenuButtonCount; ++i) {
+        subMenu._subMenuButtons.emplace_back(AddEntryButton(panel, i));
+    }
+    return subMenu;
+}
+
+/// Adds the toggles from the top down.
+class StripBuilder {
+public:
+    StripBuilder(const UiBuilder& root, WindowsFacade& facade)
+        : _window(root.Add<MainWindow>()),
+          _facade(facade),
+          _column(root.Child("Viewport").Dock(Align::Left, MainWindow::VIEWPORT_WIDTH + LabelReach)),
+          _subMenu(AddSubMenu(root)) {
+        _column.Column().StretchChildren(false).Aligned(Align::BottomLeft);
+        _column.Padded({.Left = theme::Gap, .Bottom = menu_layout::BottomMargin}).Add<ToggleGroup>();
+        _window._viewport = _column;
+    }
+
+    template <class Toggle>
+    void Add(const std::string& name, std::string_view icon, Color color, std::vector<MainMenuToggleData> entries) {
+        const UiBuilder cell = AddCell(name, icon, color);
+        auto& toggle = cell.Add<Toggle>();
+        toggle._windowsFacade = _facade;
+        toggle._toggle = cell;
+        toggle._buttonsManager = _subMenu;
+        // An entry is as high as a toggle, so the sub-menu ends where its toggle does.
+        toggle.buttonsOffsetMult = (2 * static_cast<int>(entries.size())) - 1;
+        toggle._list = std::move(entries);
+    }
+
+private:
+    UiBuilder AddCell(const std::string& name, std::string_view icon, Color color) {
+        const Padding reach{.Right = -LabelReach};
+        const UiBuilder cell = _column.Child(name + "Toggle").Size(ToggleSize, ToggleSize);
+        const UiBuilder border = cell.Child("Border").Fill(reach).Background(theme::Ink, ToggleRadius);
+        const UiBuilder background = cell.Child("Background").Fill(reach);
+        const UiBuilder face = background.Child("Face").Fill(ToggleRim).Background(color, ToggleRadius - ToggleRim);
+        const UiBuilder picture = cell.Icon(icon, 80);
+        const UiBuilder label = cell.Label(name, theme::TitleText).Aligned(Align::Left);
+        label.Between({1, 0}, {1, 1}, {.Right = theme::Gap - LabelReach});
+
+        auto& toggle = cell.Selectable(false, &_column.Get<ToggleGroup>()).Get<UiToggle>();
+        toggle.SelectionTints = {{face, color, theme::Accent}, {picture, theme::Paper, theme::Ink}};
+        _window._toggleGroup.emplace_back(toggle);
+        _window._menuIcons.push_back({._background = background, ._border = border, ._text = label});
+        return cell;
+    }
+
+    MainWindow& _window;
+    WindowsFacade& _facade;
+    UiBuilder _column;
+    SubMainMenuButtonsManager& _subMenu;
+};
+
+}  // namespace
+
+MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
+    const UiBuilder root = screen.Child("MainWindow").Fill();
+    StripBuilder strip(root, facade);
+    if (CommunityLinks::AreAllSet()) {
+        strip.Add<CommunityToggle>(
+            "Community", "community", theme::Blue,
+            {Entry("community", "Join the chat"), Entry("play", "Videos"), Entry("record", "Short videos")});
+    }
+    strip.Add<PlayToggle>("Play", "play", theme::Teal,
+                          {Entry("plus", "New scene"), Entry("presets", "Ready-made"), Entry("load", "Saved scenes")});
+    return root.Get<MainWindow>();
+}
+
+}  // namespace plonx

@@ -1,0 +1,57 @@
+#include "game/hud/menu/panels/main_menu_panels_controllers.h"
+
+#include "engine/injection/container.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/hud/menu/picker/pick_location_window.h"
+#include "game/hud/menu/windows/main_window.h"
+#include "game/hud/menu/windows/windows_facade.h"
+
+namespace plonx {
+
+namespace {
+
+constexpr float SlideTime = 0.3f;
+/// How far past the screen's edge the hidden panel rests.
+constexpr float HiddenMargin = 200;
+
+}  // namespace
+
+void MainMenuPanelsControllers::SandboxClicked() {
+    OnButtonClicked(WindowType::PickLocation);
+    _locationWindow->NewSceneSetup();
+}
+
+void MainMenuPanelsControllers::PresetClicked() {
+    OnButtonClicked(WindowType::PickLocation);
+    _locationWindow->PresetsSetup();
+}
+
+void MainMenuPanelsControllers::OnButtonClicked(WindowType windowType) {
+    _windowsFacade->ChangeWindow(windowType);
+    _mainWindow->Collapse();
+    Hide();
+}
+
+void MainMenuPanelsControllers::Hide() {
+    UiRect& rect = UiRect::Of(GetNode());
+    TweenAnchoredX(rect, rect.Width() + HiddenMargin, SlideTime);
+}
+
+void MainMenuPanelsControllers::Show() {
+    TweenAnchoredX(UiRect::Of(GetNode()), 0, SlideTime);
+}
+
+void MainMenuPanelsControllers::Construct(Container& container) {
+    _windowsFacade = container.Resolve<WindowsFacade>();
+    _locationWindow = container.Resolve<PickLocationWindow>();
+    _mainWindow = container.Resolve<MainWindow>();
+}
+
+void MainMenuPanelsControllers::Start() {
+    _sandboxButton->OnClick.Subscribe(this, &MainMenuPanelsControllers::SandboxClicked);
+    _presetsButton->OnClick.Subscribe(this, &MainMenuPanelsControllers::PresetClicked);
+}
+
+}  // namespace plonx

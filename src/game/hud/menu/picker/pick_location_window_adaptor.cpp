@@ -1,0 +1,35 @@
+#include "game/hud/menu/picker/pick_location_window_adaptor.h"
+
+#include <utility>
+
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/ui_rect.h"
+#include "game/hud/menu/toggles/main_menu_toggles_base.h"
+
+namespace plonx {
+
+void PickLocationWindowAdaptor::MoveWindow(bool state) {
+    if (std::exchange(_windowMoved, state) && state) {
+        return;
+    }
+    Vec2 sizeDelta = _rectSizeDelta;
+    Vec2 position = _rectPosition;
+    if (state) {
+        const float scale = GetNode().GetComponentInParent<Canvas>()->ScaleFactor();
+        sizeDelta.x += (scale * _defaultCanvasSize) - Screen::Size().x - _sizeOffset;
+        position.x += scale * _positionOffset;
+    }
+    _rectTransform->SetSizeDelta(sizeDelta);
+    _rectTransform->GetNode().SetPosition(position);
+}
+
+void PickLocationWindowAdaptor::Start() {
+    _rectSizeDelta = _rectTransform->SizeDelta();
+    _rectPosition = _rectTransform->GetNode().Position();
+    for (const auto& toggle : _toggles) {
+        toggle->ButtonsOpened.Subscribe(this, &PickLocationWindowAdaptor::MoveWindow);
+    }
+}
+
+}  // namespace plonx

@@ -1,0 +1,125 @@
+#include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
+
+#include <algorithm>
+
+#include "engine/injection/container.h"
+#include "engine/ui/layout/stack_layout.h"
+#include "engine/ui/ui_rect.h"
+#include "game/app/common/consts.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/locations/data/location_data_library.h"
+#include "game/saves/panels/confirmation_popup.h"
+#include "game/saves/registers/preset_save_file_register.h"
+#include "game/saves/registers/save_register.h"
+
+namespace plonx {
+
+void UILocationLoaderButtonsController::ShowEmptyLocations() {
+    ClearButtons();
+    for (const auto& entry : _locationDataLibrary->DataContainers) {
+        AddButton({.LocationData = entry->Data});
+    }
+}
+
+void UILocationLoaderButtonsController::ShowPresets() {
+    ShowSaves(*_presetRegister, true);
+}
+
+void UILocationLoaderButtonsController::ShowSavedLocations() {
+    ShowSaves(*_saveRegister, false);
+}
+
+void UILocationLoaderButtonsController::ClearButtons() {
+    for (const auto& button : _spawnedButtons) {
+        button->GetNode().Destroy();
+    }
+    _spawnedButtons.clear();
+}
+
+void UILocationLoaderButtonsController::ScrollTo(std::string_view id) {
+    const auto& entries = _locationDataLibrary->DataContainers;
+    const auto match = std::ranges::find_if(entries, [id](const auto& entry) { return entry->Data->Name == id; });
+    if (match != entries.end()) {
+        const float pitch = ButtonsParent->Spacing + UiRect::Of(ButtonPrefab->Prototype()).Width();
+        SetHolderPosition(-static_cast<float>(match - entries.begin()) * pitch);
+    }
+}
+
+void UILocationLoaderButtonsController::SetHolderPosition(float x) {
+    Node& holder = ButtonsParent->GetNode();
+    holder.SetLocalPosition({x, holder.LocalPosition().y});
+}
+
+void UILocationLoaderButtonsController::OnLocationButtonClick(const LocationRequest& request) {
+    if (!request->LocationData) {
+        Log::Error("The save '{}' cannot be opened: there is no location '{}'", request->SaveMeta->Name,
+                   request->SaveMeta->LocationId);
+        return;
+    }
+    _customSceneManager->LoadLocationScene(*request);
+}
+
+void UILocationLoaderButtonsController::OnLocationButtonCloseClick(const LocationRequest& request) {
+    if (!request->SaveMeta) {
+        return;
+    }
+    using Buttons = Consts::ConfirmationPopupButton;
+    const auto confirm = [self = Ref(this), request] { self->DeleteSave(request); };
+    ConfirmationPopup::Open(ConfirmationPopupPrefab, GetNode())
+        .Initialize(DeleteActiveSaveTitleText, fmt::format(DeleteActiveSaveInfoText, request->SaveMeta->Name),
+                    ConfirmationPopupButtonData(Buttons::RevertText, nullptr, Buttons::RevertColor),
+                    ConfirmationPopupButtonData(Buttons::ConfirmText, confirm, Buttons::ConfirmColor));
+}
+
+Task<> UILocationLoaderButtonsController::DeleteSave(LocationRequest request) {
+    try {
+        co_await _saveRegister->DeleteSaveFile(request->SaveMeta);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        co_return;
+    }
+    const auto tile = std::ranges::find(_spawnedButtons, request, [](const auto& b) { return b->InitParams(); });
+    if (tile == _spawnedButtons.end()) {
+        co_return;
+    }
+    (*tile)->GetNode().Destroy();
+    _spawnedButtons.erase(tile);
+    if (_spawnedButtons.empty()) {
+        OnSpawnedButtonsClear.Fire();
+    }
+}
+
+void UILocationLoaderButtonsController::Construct(Container& container) {
+    container.Fill(_saveRegister, _presetRegister);
+    _customSceneManager = container.Resolve<CustomSceneManager>();
+}
+
+void UILocationLoaderButtonsController::ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets) {
+    ClearButtons();
+    for (const auto& meta : saves.MetaDataList()) {
+        AddButton({.LocationData = FindLocation(meta->LocationId),
+                   .SaveMeta = meta,
+                   .SaveDataProvider = &saves,
+                   .IsPreset = arePresets,
+                   .ApplySaveMeta = true});
+    }
+}
+
+void UILocationLoaderButtonsController::AddButton(LocationLoadParams request) {
+    auto& button = Instantiate(ButtonPrefab, ButtonsParent->GetNode()).RequireComponent<UILocationLoaderButton>();
+    button.Initialize(std::make_shared<LocationLoadParams>(std::move(request)));
+    button.OnButtonClickEvent.Subscribe(this, &UILocationLoaderButtonsController::OnLocationButtonClick);
+    button.OnCloseButtonClickEvent.Subscribe(this, &UILocationLoaderButtonsController::OnLocationButtonCloseClick);
+    _spawnedButtons.emplace_back(button);
+}
+
+std::shared_ptr<LocationData> UILocationLoaderButtonsController::FindLocation(std::string_view locationId) const {
+    for (const auto& entry : _locationDataLibrary->DataContainers) {
+        if (entry->Data->LocationId == locationId) {
+            return entry->Data;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace plonx

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/hud/menu/picker/ui_location_loader_button.h"
+
+namespace engine {
+class StackLayout;
+}  // namespace engine
+
+namespace plonx {
+
+class CustomSceneManager;
+class LocationDataLibrary;
+class PresetSaveFileRegister;
+class SaveRegister;
+template <class T>
+class BaseSaveFileRegister;
+
+/// The picker's strip of tiles. It loads what is pressed, and deletes a save after asking.
+class UILocationLoaderButtonsController final : public Component {
+public:
+    static constexpr const char* DeleteActiveSaveTitleText = "Delete save";
+    static constexpr const char* DeleteActiveSaveInfoText = "Delete save {0} ?";
+
+    /// The row that holds the tiles. At a local x of 0 it shows its start.
+    Ref<StackLayout> ButtonsParent;
+    /// Has a `UILocationLoaderButton` on its root.
+    TemplatePtr ButtonPrefab;
+    TemplatePtr ConfirmationPopupPrefab;
+    std::shared_ptr<const LocationDataLibrary> _locationDataLibrary;
+
+    /// Raised when deleting a save has removed the last tile.
+    Event<> OnSpawnedButtonsClear;
+
+    const std::vector<Ref<UILocationLoaderButton>>& SpawnedButtons() const { return _spawnedButtons; }
+
+    // Each of these replaces the whole strip.
+    void ShowEmptyLocations();
+    void ShowPresets();
+    void ShowSavedLocations();
+    void ClearButtons();
+
+    /// Scrolls to where the location of this name would stand, whatever the strip shows. Ignores an unknown name.
+    void ScrollTo(std::string_view id);
+    void ScrollToStart() { SetHolderPosition(0); }
+    void SetHolderPosition(float x);
+
+    /// Refuses, with a log line, a save whose location is unknown.
+    void OnLocationButtonClick(const LocationRequest& request);
+    void OnLocationButtonCloseClick(const LocationRequest& request);
+    Task<> DeleteSave(LocationRequest request);
+
+private:
+    void Construct(Container& container) override;
+    void ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets);
+    void AddButton(LocationLoadParams request);
+    std::shared_ptr<LocationData> FindLocation(std::string_view locationId) const;
+
+    Ref<CustomSceneManager> _customSceneManager;
+    SaveRegister* _saveRegister = nullptr;
+    PresetSaveFileRegister* _presetRegister = nullptr;
+    std::vector<Ref<UILocationLoaderButton>> _spawnedButtons;
+};
+
+}  // namespace plonx

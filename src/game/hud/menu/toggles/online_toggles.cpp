@@ -1,0 +1,56 @@
+#include "game/hud/menu/toggles/online_toggles.h"
+
+#include "engine/platform/platform.h"
+#include "engine/ui/controls/ui_toggle.h"
+#include "game/hud/menu/panels/community_links.h"
+#include "game/hud/menu/windows/windows_facade.h"
+#include "game/services/analytics/analytics_manager.h"
+
+namespace plonx {
+
+void CommunityToggle::OnButtonClicked(int index) {
+    MainMenuTogglesBase::OnButtonClicked(index);
+    RunEntry(index, *this,
+             {&CommunityToggle::DiscordClicked, &CommunityToggle::YoutubeClicked, &CommunityToggle::TikTokClicked});
+}
+
+void CommunityToggle::DiscordClicked() {
+    AnalyticsManager::LogDiscordOpen();
+    CommunityLinks::Open(CommunityLinks::Invite);
+}
+
+void CommunityToggle::YoutubeClicked() {
+    CommunityLinks::Open(CommunityLinks::Videos);
+}
+
+void CommunityToggle::TikTokClicked() {
+    CommunityLinks::Open(CommunityLinks::ShortVideos);
+}
+
+void ModsToggle::OnButtonClicked(int index) {
+    MainMenuTogglesBase::OnButtonClicked(index);
+    if (!Platform::IsNetworkReachable()) {
+        _windowsFacade->ChangeWindow(WindowType::NotInternetConnection, std::make_shared<PublishingWindowData>());
+        return;
+    }
+    RunEntry(index, *this, {&ModsToggle::ModStoreClicked, &ModsToggle::DownloadedClicked});
+}
+
+void ModsToggle::ModStoreClicked() {
+    AnalyticsManager::OpenModStoreWindow();
+    _windowsFacade->ChangeWindow(WindowType::ModStore);
+}
+
+void ModsToggle::DownloadedClicked() {
+    _windowsFacade->ChangeWindow(WindowType::Downloaded);
+}
+
+void ProfileToggle::OnButtonClicked(int index) {
+    MainMenuTogglesBase::OnButtonClicked(index);
+    if (index == 0) {
+        _windowsFacade->ChangeWindow(WindowType::Authorisation);
+        _toggle->SetOn(false);
+    }
+}
+
+}  // namespace plonx

@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "authored/locations/location_library.h"
+#include "engine/injection/signal_bus.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/app/common/signals.h"
+#include "game/app/common/the.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "harness/game_journey.h"
+
+namespace plonx {
+
+void GameJourney::Launch() {
+    _player.Options().Start = [this] {
+        _events.Install();
+        Preferences::SetInt("PrivacyAccepted", 1);
+        Preferences::SetInt("TUTORIALENDEDKEY", 1);
+        _prepare();
+        StartGame();
+    };
+    _player.Restart();
+    FinishLoading();
+}
+
+void GameJourney::Choose(std::string_view label) {
+    _player.Tap(label);
+    _player.Wait(0.7f);
+}
+
+void GameJourney::FinishLoading() {
+    _player.WaitUntil([] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); });
+    _player.RunFrames(5);
+}
+
+void GameJourney::EnterLocation() {
+    Choose("Sandbox");
+    Choose(LocationLibrary()->DataContainers.front()->Data->Name);
+    FinishLoading();
+}
+
+void GameJourney::OpenSettings() {
+    The::SignalBus().Fire<UiSignals::ShowSettingMenuSignal>();
+    _player.Wait(0.7f);
+}
+
+void GameJourney::LeaveLocation() {
+    OpenSettings();
+    Choose("Main menu");
+    Choose("Yes");
+    FinishLoading();
+}
+
+bool GameJourney::Shows(std::string_view words) {
+    return std::ranges::any_of(Scenes::FindComponents<UiText>(), [words](const UiText* text) {
+        return text->Text().find(words) != std::string::npos;
+    });
+}
+
+}  // namespace plonx

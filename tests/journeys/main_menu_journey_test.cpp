@@ -1,0 +1,162 @@
+#include "authored/locations/location_library.h"
+#include "engine/injection/container.h"
+#include "engine/storage/settings_file.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/controls/ui_toggle.h"
+#include "engine/ui/layout/stack_layout.h"
+#include "engine/ui/ui_rect.h"
+#include "game/hud/menu/panels/community_links.h"
+#include "game/hud/menu/panels/main_menu_panels_controllers.h"
+#include "game/hud/menu/picker/pick_location_window.h"
+#include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
+#include "game/hud/menu/windows/main_window.h"
+#include "game/saves/registers/save_register.h"
+#include "harness/game_journey.h"
+
+namespace plonx {
+
+namespace {
+
+class MainMenuJourney : public GameJourney {
+protected:
+    static const auto& Tiles() { return Find<UILocationLoaderButtonsController>().SpawnedButtons(); }
+    static SaveRegister& Saves() { return Scenes::Persistent().Services().Resolve<SaveRegister>(); }
+
+    void WriteEmptySave(std::string name, std::string locationId) {
+        const auto meta = std::make_shared<SaveMeta>();
+        meta->Name = std::move(name);
+        meta->LocationId = std::move(locationId);
+        _player.Await(Saves().CreateSaveFile(meta, std::make_shared<SaveData>()));
+    }
+
+    void OpenSavedScenes() {
+        Choose("PlayToggle");
+        Choose("Saved scenes");
+    }
+};
+
+TEST_F(MainMenuJourney, SandboxOffersEveryLocationAndATileOpensIt) {
+    Launch();
+    const UiRect& sidePanel = Find<UiRect>("SidePanel");
+    _player.Tap("Sandbox");
+    _player.Wait(0.32f);
+    EXPECT_TRUE(Shows("choose your world"));
+    EXPECT_EQ(Tiles().size(), LocationLibrary()->DataContainers.size());
+    EXPECT_FALSE(_player.CanPress("DeleteButton"));
+    EXPECT_FLOAT_EQ(sidePanel.AnchoredPosition().x, sidePanel.Width() + 200);
+    EXPECT_FLOAT_EQ(Find<MainWindow>()._viewport->Width(), 165);
+
+    Choose("CloseButton");
+    EXPECT_FLOAT_EQ(sidePanel.AnchoredPosition().x, 0);
+    EXPECT_FALSE(Shows("choose your world"));
+
+    OpenSavedScenes();
+    EXPECT_TRUE(Shows("Load Saved Scene"));
+    EXPECT_TRUE(Shows("No saved scenes yet"));
+    EXPECT_TRUE(Tiles().empty());
+
+    Choose("PlayToggle");
+    Choose("New scene");
+    EXPECT_FALSE(Shows("No saved scenes yet"));
+    const auto second = LocationLibrary()->DataContainers.at(1)->Data;
+    Choose(second->Name);
+    FinishLoading();
+    EXPECT_EQ(_events.Count("start_scene location_id=" + second->LocationId), 1);
+    EXPECT_NE(_player.SceneName(), "MainMenuScene");
+}
+
+TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {
+    Launch();
+    WriteEmptySave("My tower", "meadow");
+    const auto files = [] { return std::ranges::distance(std::filesystem::directory_iterator(Saves().SaveFolderFullDirectory())); };
+    OpenSavedScenes();
+    EXPECT_FALSE(Shows("No saved scenes yet"));
+
+    Choose("DeleteButton");
+    EXPECT_TRUE(Shows("Delete save My tower ?"));
+    Choose("No");
+    EXPECT_FALSE(Shows("Delete save"));
+    EXPECT_EQ(files(), 2);
+
+    Choose("DeleteButton");
+    Choose("Yes");
+    _player.WaitUntil([] { return Tiles().empty(); });
+    EXPECT_EQ(files(), 0);
+    EXPECT_TRUE(Shows("No saved scenes yet"));
+}
+
+TEST_F(MainMenuJourney, ASaveOfAnUnknownLocationIsRefusedAndCanStillBeDeleted) {
+    Launch();
+    WriteEmptySave("Lost", "atlantis");
+    OpenSavedScenes();
+    const LogCapture log;
+    Choose("Lost");
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+    EXPECT_TRUE(log.Contains("atlantis"));
+
+    Choose("DeleteButton");
+    Choose("Yes");
+    _player.WaitUntil([] { return Saves().MetaDataList().empty(); });
+}
+
+TEST_F(MainMenuJourney, ThePickerMakesRoomForTheSubMenuAndReturns) {
+    Launch();
+    Choose("Sandbox");
+    const UiRect& picker = Find<UiRect>("PickLocationWindow");
+    const auto corners = picker.WorldCorners();
+
+    Choose("PlayToggle");
+    EXPECT_NEAR(picker.WorldCorners()[0].x, corners[0].x + 450, 0.1f);
+    EXPECT_NEAR(picker.WorldCorners()[3].x, corners[3].x, 0.1f);
+    Choose("PlayToggle");
+    EXPECT_EQ(picker.WorldCorners(), corners);
+    EXPECT_FALSE(_player.CanPress("New scene"));
+}
+
+TEST_F(MainMenuJourney, ASubMenuFollowsItsToggleThroughAQuickDoubleTap) {
+    Launch();
+    Choose("PlayToggle");
+    _player.Tap("PlayToggle");
+    Choose("PlayToggle");
+    ASSERT_TRUE(Find<UiToggle>("PlayToggle").IsOn());
+    EXPECT_TRUE(_player.CanPress("New scene"));
+}
+
+TEST_F(MainMenuJourney, CommunityIsOfferedOnlyWithItsLinksAndTakesOverTheSubMenu) {
+    Launch();
+    EXPECT_FALSE(_player.CanPress("CommunityToggle"));
+
+    _prepare = [] {
+        SettingsFile::Override(CommunityLinks::Invite, "https://example.org/chat");
+        SettingsFile::Override(CommunityLinks::Videos, "https://example.org/videos");
+        SettingsFile::Override(CommunityLinks::ShortVideos, "https://example.org/shorts");
+    };
+    Launch();
+    Choose("PlayToggle");
+    for (const char* entry : {"Join the chat", "Videos", "Short videos"}) {
+        Choose("CommunityToggle");
+        Choose(entry);
+    }
+    EXPECT_EQ(_player.Device().OpenedAddresses,
+              (std::vector<std::string>{"https://example.org/chat", "https://example.org/videos", "https://example.org/shorts"}));
+    EXPECT_FALSE(Find<PickLocationWindow>().HasOpen()) << "Play still heard the shared sub-menu";
+}
+
+TEST_F(MainMenuJourney, TheStripScrollsToALocationByName) {
+    Launch();
+    Choose("Sandbox");
+    auto& strip = Find<UILocationLoaderButtonsController>();
+    const float firstX = Tiles().front()->GetNode().Position().x;
+    strip.ScrollTo(LocationLibrary()->DataContainers.at(1)->Data->Name);
+    strip.ScrollTo("Nowhere");
+    _player.RunFrames(2);
+    EXPECT_NEAR(Tiles().at(1)->GetNode().Position().x, firstX, 0.1f);
+
+    Choose("CloseButton");
+    Choose("Sandbox");
+    EXPECT_NEAR(Tiles().front()->GetNode().Position().x, firstX, 0.1f);
+}
+
+}  // namespace
+
+}  // namespace plonx
