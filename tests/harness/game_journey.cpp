@@ -1,3 +1,5 @@
+#include "harness/game_journey.h"
+
 #include <algorithm>
 
 #include "authored/locations/location_library.h"
@@ -7,7 +9,6 @@
 #include "game/app/common/signals.h"
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
-#include "harness/game_journey.h"
 
 namespace plonx {
 
@@ -52,9 +53,8 @@ void GameJourney::LeaveLocation() {
 }
 
 bool GameJourney::Shows(std::string_view words) {
-    return std::ranges::any_of(Scenes::FindComponents<UiText>(), [words](const UiText* text) {
-        return text->Text().find(words) != std::string::npos;
-    });
+    return std::ranges::any_of(Scenes::FindComponents<UiText>(),
+                               [words](const UiText* text) { return text->Text().find(words) != std::string::npos; });
 }
 
 }  // namespace plonx

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
 #include "game/app/common/prelude.h"

@@ -68,7 +68,9 @@ TEST_F(MainMenuJourney, SandboxOffersEveryLocationAndATileOpensIt) {
 TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {
     Launch();
     WriteEmptySave("My tower", "meadow");
-    const auto files = [] { return std::ranges::distance(std::filesystem::directory_iterator(Saves().SaveFolderFullDirectory())); };
+    const auto files = [] {
+        return std::ranges::distance(std::filesystem::directory_iterator(Saves().SaveFolderFullDirectory()));
+    };
     OpenSavedScenes();
     EXPECT_FALSE(Shows("No saved scenes yet"));
 
@@ -138,7 +140,8 @@ TEST_F(MainMenuJourney, CommunityIsOfferedOnlyWithItsLinksAndTakesOverTheSubMenu
         Choose(entry);
     }
     EXPECT_EQ(_player.Device().OpenedAddresses,
-              (std::vector<std::string>{"https://example.org/chat", "https://example.org/videos", "https://example.org/shorts"}));
+              (std::vector<std::string>{"https://example.org/chat", "https://example.org/videos",
+                                        "https://example.org/shorts"}));
     EXPECT_FALSE(Find<PickLocationWindow>().HasOpen()) << "Play still heard the shared sub-menu";
 }
 

@@ -45,7 +45,9 @@ protected:
     }
 
     static float InterfaceScale() { return Find<Canvas>("Windows").ScaleFactor(); }
-    static std::size_t GridLines() { return Find<LocationGrid>().GetNode().GetComponentsInChildren<LineRenderer>().size(); }
+    static std::size_t GridLines() {
+        return Find<LocationGrid>().GetNode().GetComponentsInChildren<LineRenderer>().size();
+    }
 
     int _closings = 0;
 };

@@ -37,8 +37,8 @@ void BuildTile(Node& root) {
     button.LocationDescription =
         texts.Label("", 28, theme::Paper.WithAlpha(0.75f)).Named("Description").Aligned(Align::TopLeft).Flex();
 
-    button.CloseButton = tile.IconButton("DeleteButton", "trash", theme::Danger)
-                             .At(Align::TopRight, Vec2(-theme::Margin));
+    button.CloseButton =
+        tile.IconButton("DeleteButton", "trash", theme::Danger).At(Align::TopRight, Vec2(-theme::Margin));
 }
 
 UILocationLoaderButtonsController& AddStrip(const UiBuilder& window) {

@@ -43,7 +43,9 @@ void Marionette::Turn(BoneType bone, float degrees) const {
 
 void Marionette::Swing(BoneType bone, float from, float to, float seconds) const {
     Turn(bone, from);
-    TweenLocalRotation(*_hinges.at(bone), to, seconds).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopMode::Yoyo);
+    TweenLocalRotation(*_hinges.at(bone), to, seconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopMode::Yoyo);
 }
 
 }  // namespace plonx

@@ -66,7 +66,8 @@ void BuildSettingsPopup(UiBuilder host) {
     header.Padded({.Left = Inset + 8, .Right = Inset}).Title("Settings").Aligned(Align::Left).Flex();
     widgets::IconButton(header, "CloseButton", "close");
 
-    const UiBuilder body = panel.Child("Body").Fill({.Left = Inset, .Right = Inset, .Top = HeaderHeight, .Bottom = Inset});
+    const UiBuilder body =
+        panel.Child("Body").Fill({.Left = Inset, .Right = Inset, .Top = HeaderHeight, .Bottom = Inset});
     const UiBuilder pages = body.Child("Pages").Fill({.Left = ListWidth + theme::Margin}).Background(PageColor);
     pages.Icon("settings", 256, theme::Cell);
 

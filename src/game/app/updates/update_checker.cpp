@@ -34,7 +34,8 @@ Task<> UpdateChecker::Init() {
 
 void UpdateChecker::CreatePopup() {
     _cachedPopup = Instantiate(_popupPrefab, *_root);
-    const ConfirmationPopupButtonData update(GetLocalised(UPDATE_KEY), UpdateApp, Consts::ConfirmationPopupButton::ConfirmColor);
+    const ConfirmationPopupButtonData update(GetLocalised(UPDATE_KEY), UpdateApp,
+                                             Consts::ConfirmationPopupButton::ConfirmColor);
     _cachedPopup->RequireComponent<ConfirmationPopup>().Initialize(
         GetLocalised(TITLE_KEY), GetLocalised(DESCRIPTION_KEY), update, std::nullopt, std::nullopt, false, _backSprite);
     _cachedPopup->SetLocalScale({1, 1, 1});

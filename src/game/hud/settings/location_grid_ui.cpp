@@ -33,7 +33,8 @@ void LocationGridUI::UpdateCurrentStatus() {
 
 int LocationGridUI::ConvertGridStepToDropdownIndex(float step) const {
     const auto& steps = _settings->Steps;
-    const auto match = std::ranges::find_if(steps, [step](const auto& entry) { return Approximately(entry.Value, step); });
+    const auto match =
+        std::ranges::find_if(steps, [step](const auto& entry) { return Approximately(entry.Value, step); });
     return step == 0 || match == steps.end() ? 0 : static_cast<int>(match - steps.begin());
 }
 

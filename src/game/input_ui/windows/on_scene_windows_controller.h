@@ -34,8 +34,8 @@ public:
 };
 
 /// A scene's window host. Its windows are its direct children, and the last is the topmost.
-/// When it wakes it lists the screen windows among them. Only a child that is active when it starts gets its `Init` and its
-/// focus list.
+/// When it wakes it lists the screen windows among them. Only a child that is active when it starts gets its `Init` and
+/// its focus list.
 class OnSceneWindowsController final : public Component, public IWindowsController {
 public:
     Ref<engine::Canvas> Canvas;
