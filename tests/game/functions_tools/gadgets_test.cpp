@@ -13,10 +13,10 @@ protected:
 
     void DropCrateOn(const Placed& button) {
         const Placed crate = Spawn("crate", At(button) + Vec2(0, 0.4f));
-        _player.Wait(0.6f);
+        Game.Wait(0.6f);
         EXPECT_TRUE(SwitchOf(button).IsActivated());
         Destroy(crate);
-        _player.Wait(0.3f);
+        Game.Wait(0.3f);
         EXPECT_FALSE(SwitchOf(button).IsActivated());
     }
 };
@@ -51,13 +51,13 @@ TEST_F(Gadgets, ACommandTravelsAlongAChainOfButtonsOfAnySize) {
     const Placed gyroscope = SpawnFrozen("gyroscope", {1.5f, 1});
     first->GetNode().SetLocalScale({0.4f, 0.4f, 0});
     second->GetNode().SetLocalScale({-3, 3, 0});
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     Join("Activation Wire", At(first), At(second));
     Join("Activation Wire", At(second), At(gyroscope));
 
     DropCrateOn(first);
     EXPECT_TRUE(SwitchOf(gyroscope).IsActivated());
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     EXPECT_FALSE(SwitchOf(second).IsActivated());
 }
 
@@ -68,12 +68,12 @@ TEST_F(Gadgets, AThrusterLiftsALoadAndBlowsAwayWhatIsBehindIt) {
     const Placed blower = SpawnFrozen("thruster", {0, 0.2f});
     blower->GetNode().SetRotation(90);
     const Placed blown = Spawn("crate", {0.5f, 0.2f});
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_NEAR(At(blown).x, 0.5f, 0.01f);
 
     SwitchOf(lifter).ChangeActivatedState(true);
     SwitchOf(blower).ChangeActivatedState(true);
-    _player.Wait(0.7f);
+    Game.Wait(0.7f);
     EXPECT_GT(At(load).y, 1);
     EXPECT_GT(At(blown).x, 0.9f);
 }
@@ -84,7 +84,7 @@ TEST_F(Gadgets, SwitchingAThrusterOnTwiceDoesNotDoubleIt) {
     for (const Placed& thruster : {once, twice, twice}) {
         SwitchOf(thruster).ChangeActivatedState(true);
     }
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_GT(At(once).y, 1.5f);
     EXPECT_NEAR(At(twice).y, At(once).y, 0.01f);
 }
@@ -96,7 +96,7 @@ TEST_F(Gadgets, AGyroscopeRightsItselfTheShorterWay) {
         gyroscope->GetNode().SetRotation(tilt);
         SwitchOf(gyroscope).ChangeActivatedState(true);
         EXPECT_EQ(gyroscope->ObjectsPhysicsController->Rigidbody()->AngularVelocity() > 0, tilt > 180);
-        _player.Wait(2);
+        Game.Wait(2);
         EXPECT_NEAR(AngleOf(gyroscope), 0, 5) << tilt;
         Destroy(gyroscope);
     }

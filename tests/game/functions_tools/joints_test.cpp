@@ -10,6 +10,7 @@
 #include "game/functions_tools/tool_bench.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/lifecycle/object_tracker.h"
+#include "game/saves/rewind/rewind_service.h"
 
 namespace plonx {
 namespace {
@@ -79,7 +80,7 @@ protected:
         EXPECT_EQ(CountOf<ConnectingToolPoint>(), 2u);
         const Vec2 before = At(_load);
         const float angleBefore = AngleOf(_load);
-        _player.Wait(0.9f);
+        Game.Wait(0.9f);
         ExpectDrawnAtItsPoints();
         if (GetParam().Grip == Grip::PassesThrough) {
             EXPECT_FALSE(CratesCollide());
@@ -121,7 +122,7 @@ TEST_P(EveryJoint, HoldsThroughFlippingResizingAndSaving) {
     // A pin pulls its two points together again, which a bar must not do.
     _load->GetNode().SetLocalScale({-1.4f, 1.4f, 0});
     _anchor->GetNode().SetLocalScale({-0.8f, 0.8f, 0});
-    _player.Wait(GetParam().IsDrawn ? 0.02f : 0.6f);
+    Game.Wait(GetParam().IsDrawn ? 0.02f : 0.6f);
     ExpectItWorks();
 
     SaveAndLoad();
@@ -145,9 +146,27 @@ TEST_P(EveryJoint, GoesWithEitherEndAndComesBackInARewind) {
         _load->ChangeSelfEnabledState(true, false);
         ExpectItWorks();
         remove();
-        _player.RunFrames(1);
+        Game.RunFrames(1);
         ExpectItHasGone();
     }
+}
+
+TEST_P(EveryJoint, OutlastsALocationSaveAndARewindPastItsErasing) {
+    LeaveTool();
+    Shortcuts.Save("Machine");
+    Shortcuts.Load("Machine");
+    SetTimeScale(1);
+    FindCratesAgain();
+    ExpectItWorks();
+    Game.Wait(0.6f);
+    Destroy(Objects(ObjectType::Tool).at(0));
+    Game.Wait(0.5f);
+
+    Service<RewindService>().StartRewindingData();
+    Game.Wait(1.3f);
+    ExpectDrawnAtItsPoints();
+    Service<RewindService>().StopRewindingData();
+    ExpectItWorks();
 }
 
 TEST_P(EveryJoint, IsHiddenByUndoAndGoesWhenTheToolIsLeft) {
@@ -199,7 +218,7 @@ TEST_F(Joints, ThreeRopesOfWhichOneIsUndone) {
     crates[1]->ObjectsPhysicsController->Rigidbody()->SetVelocity({6, 3});
     float farthest = 0;
     for (int frame = 0; frame < 120; ++frame) {
-        _player.RunFrames(1);
+        Game.RunFrames(1);
         farthest = std::max(farthest, Distance(At(crates[0]), At(crates[1])));
     }
     EXPECT_NEAR(farthest, 3, 0.03f);
@@ -215,7 +234,7 @@ TEST_F(Joints, ADrawingThatIsInterruptedLeavesNothingBehind) {
     EXPECT_EQ(preview.Points.size(), 2u);
 
     Down(1, {1, 2});
-    _player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_EQ(CountOf<ConnectingToolPoint>(), 1u);
 
     Slide(1, {0.5f, 2});
@@ -233,7 +252,7 @@ TEST_F(Joints, ALinkMayEndOnItsOwnObjectAndAPresetMayHaveNoLength) {
         Service<SignalBus>().Fire(ObjectToolsSignals::CustomCreateConnectingPointToTarget{nullptr, At(crate)});
         LeaveTool();
     }
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_EQ(Objects(ObjectType::Tool).size(), 6u);
     for (const Placed& joint : Objects(ObjectType::Tool)) {
         EXPECT_LT(Distance(joint->GetNode().RequireComponent<LineRenderer>().Points.at(1), At(crate)), 0.2f);
@@ -249,7 +268,7 @@ TEST_F(Joints, PinsHoldALoneCrateToTheBackgroundWithoutCreeping) {
         Pin(tools[i], {static_cast<float>(i) - 0.88f, 2});
     }
     SaveAndLoad();
-    _player.Wait(2.3f);
+    Game.Wait(2.3f);
     for (int i = 0; i < 3; ++i) {
         const auto& pin = Objects(ObjectType::Tool).at(i)->GetNode().RequireComponent<SpawnableToolController>();
         EXPECT_LT(Distance(pin.StartPoint()->GetPointPosition(), {static_cast<float>(i) - 0.88f, 2}), 0.015f) << i;
@@ -263,11 +282,11 @@ TEST_F(Joints, ANailThatIsCarriedElsewhereHoldsThereAndLetsTheCrateSwingFreely) 
     SetTimeScale(0);
     Draw({0, 2.1f}, {1, 2.1f});
     SetTimeScale(1);
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     EXPECT_NEAR(Distance(At(crate), {1, 2.1f}), 0.1f, 0.01f);
 
     crate->ObjectsPhysicsController->Rigidbody()->SetAngularVelocity(2000);
-    _player.Wait(1);
+    Game.Wait(1);
     EXPECT_GT(std::abs(crate->ObjectsPhysicsController->Rigidbody()->AngularVelocity()), 300);
 }
 
@@ -276,7 +295,7 @@ TEST_F(Joints, AWireThatIsCutLetsGo) {
     const Placed load = Spawn("crate", {0, 1.5f});
     Join("Activation Wire", {0, 2.5f}, {0, 1.5f});
     Objects(ObjectType::Tool).at(0)->FindSibling<IDamagable>()->Damage({0, 2}, 20, DamageType::Cut, false, {});
-    _player.Wait(0.8f);
+    Game.Wait(0.8f);
     EXPECT_TRUE(Objects(ObjectType::Tool).empty());
     EXPECT_LT(At(load).y, 0.3f);
 }
@@ -289,7 +308,7 @@ TEST_F(Joints, ABridgeCarriesACrateAndTakesNoJoints) {
     EXPECT_EQ(Objects(ObjectType::Tool).size(), 1u);
 
     const Placed crate = Spawn("crate", {0, 2.4f});
-    _player.Wait(2);
+    Game.Wait(2);
     ASSERT_TRUE(crate);
     EXPECT_GT(At(crate).y, 1.5f);
 }
@@ -298,13 +317,13 @@ TEST_F(Joints, ACharacterHangsByTheLimbThatWasRoped) {
     SpawnFrozen("crate", {0, 3});
     SetTimeScale(0);
     Spawn("human_ragdoll", {0, 1.5f});
-    _player.RunFrames(1);
+    Game.RunFrames(1);
     const Vec2 head =
         Objects(ObjectType::Character).at(0)->GetNode().GetComponentsInChildren<Body>().back()->Position();
     Join("Steel Rope", {0, 3}, head);
     SaveAndLoad();
     SetTimeScale(1);
-    _player.Wait(1.5f);
+    Game.Wait(1.5f);
 
     const auto& rope = Objects(ObjectType::Tool).at(0)->GetNode().RequireComponent<SpawnableToolController>();
     EXPECT_NEAR(Distance(rope.EndPoint()->GetPointPosition(), {0, 3}), Distance(head, {0, 3}), 0.05f);

@@ -23,12 +23,12 @@ protected:
         Down(1, center + DirectionOf(-45));
         Slide(1, center + DirectionOf(0));
         Slide(1, center + DirectionOf(45));
-        _player.RunFrames(6);
+        Game.RunFrames(6);
     }
 
     void LetGo() {
-        _player.Up(1);
-        _player.Up(0);
+        Game.Up(1);
+        Game.Up(0);
     }
 };
 

@@ -10,22 +10,18 @@
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/spawning/objects_spawner.h"
-#include "game/saves/applying/object_initializer.h"
-#include "game/saves/applying/object_reconstructor.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/models/model_provider.h"
-#include "support/game_shortcuts.h"
+#include "game/saves/rewind/rewind_service.h"
 
 namespace plonx {
 
 void ToolBench::SetUp() {
-    GameShortcuts game(_player);
-    game.FinishStarting();
-    game.Open("Meadow");
+    LocationTest::SetUp();
     Service<CameraZoom>().ChangeCameraZoom(3);
     Service<CameraMovement>().Secure2DMovePosition({0, 1.5f});
-    _player.RunFrames(1);
+    Game.RunFrames(1);
 }
 
 void ToolBench::SetTimeScale(float scale) {
@@ -45,7 +41,7 @@ void ToolBench::Pick(const std::string& name) {
 
 void ToolBench::LeaveTool() {
     Tools().ResetToDefaultTool();
-    _player.RunFrames(1);
+    Game.RunFrames(1);
 }
 
 ToolBench::Placed ToolBench::Spawn(const std::string& id, Vec2 position) {
@@ -60,7 +56,7 @@ ToolBench::Placed ToolBench::SpawnFrozen(const std::string& id, Vec2 position) {
 
 void ToolBench::Destroy(const Placed& object) {
     Service<ObjectDestructionService>().DestroyByController(*object);
-    _player.RunFrames(1);
+    Game.RunFrames(1);
 }
 
 void ToolBench::Join(const std::string& tool, Vec2 from, Vec2 to) {
@@ -88,8 +84,7 @@ std::vector<ToolBench::Placed> ToolBench::Objects(ObjectType type) {
 std::vector<ObjectModelPtr> ToolBench::Snapshot() {
     std::vector<ObjectModelPtr> models;
     // Joints first, which is the harder order to load.
-    for (const ObjectType type : {ObjectType::Tool, ObjectType::Character, ObjectType::Environment,
-                                  ObjectType::ObjectPart, ObjectType::RagdollCloth}) {
+    for (const ObjectType type : {ObjectType::Tool, ObjectType::Character, ObjectType::Environment}) {
         for (const Placed& object : Objects(type)) {
             models.push_back(object->FindSibling<ModelProvider>()->GetObjectModel(false)->Clone());
         }
@@ -102,30 +97,20 @@ void ToolBench::SaveAndLoad() {
     saved.ObjectModels = Snapshot();
     const std::string text = ToJson(saved, JsonConstants::DefaultSettings);
     Service<ObjectDestructionService>().DestroyAllSavableObjects();
-    _player.RunFrames(1);
+    Game.RunFrames(1);
     Service<ObjectsSpawner>().TryToSpawnObjectsFromModels(
         FromJson<SaveData>(text, JsonConstants::DefaultSettings).ObjectModels, TrackerIdType::GetFromTracker);
 }
 
 void ToolBench::RewindTo(const std::vector<ObjectModelPtr>& snapshot) {
-    const ReferenceTargets present({}, Service<ObjectTracker>());
-    std::vector<ProviderModelPair> kept;
-    std::vector<ObjectModelPtr> missing;
-    for (const ObjectModelPtr& recorded : snapshot) {
-        const ObjectModelPtr model = recorded->Clone();
-        if (ObjectController* object = present.Find(model->objectTrackedId.Text())) {
-            model->RestoreReferences(present);
-            kept.push_back({object->FindSibling<ModelProvider>(), model});
-        } else {
-            missing.push_back(model);
-        }
-    }
-    Service<ObjectInitializer>().ApplyModels(false, kept);
-    for (const auto& [provider, model] : kept) {
-        Service<ObjectReconstructor>().ReconstructRuntimeComponentsRecursive(*provider, model.get());
-    }
-    Service<ObjectsSpawner>().TryToSpawnObjectsFromModels(missing, TrackerIdType::KeepFromModel);
-    _player.RunFrames(1);
+    auto& rewind = Service<RewindService>();
+    RewindData entry = rewind.TrackedDataList.back();
+    entry.IsFullData = true;
+    entry.SaveData = std::make_shared<SaveData>();
+    entry.SaveData->ObjectModels = snapshot;
+    rewind.TrackedDataList.push_back(entry);
+    rewind.RewindLastData();
+    Game.RunFrames(1);
 }
 
 }  // namespace plonx

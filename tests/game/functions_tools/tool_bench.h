@@ -3,29 +3,20 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "engine/injection/container.h"
-#include "engine/scene/scene.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/saves/models/object_model.h"
-#include "support/player.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 
-/// The real meadow, seen from close by, in which tools are used by real fingers. Points are in the world.
-class ToolBench : public testing::Test {
+/// The real location, seen from close by, in which tools are used by real fingers. Points are in the world.
+class ToolBench : public LocationTest {
 protected:
     using Placed = Ref<ObjectController>;
 
     void SetUp() override;
-
-    template <class T>
-    static T& Service() {
-        return Scenes::Active().Services().Resolve<T>();
-    }
 
     static ObjectToolsManager& Tools() { return Service<ObjectToolsManager>(); }
     static void SetTimeScale(float scale);
@@ -38,10 +29,10 @@ protected:
     Placed SpawnFrozen(const std::string& id, Vec2 position);
     void Destroy(const Placed& object);
 
-    void Down(int finger, Vec2 point) { _player.Down(finger, _player.ToScreen(point)); }
-    void Slide(int finger, Vec2 point) { _player.Slide(finger, _player.ToScreen(point), 0.1f); }
-    void Tap(Vec2 point) { _player.Tap(_player.ToScreen(point)); }
-    void Draw(Vec2 from, Vec2 to) { _player.Drag(_player.ToScreen(from), _player.ToScreen(to), 0.05f); }
+    void Down(int finger, Vec2 point) { Game.Down(finger, Game.ToScreen(point)); }
+    void Slide(int finger, Vec2 point) { Game.Slide(finger, Game.ToScreen(point), 0.1f); }
+    void Tap(Vec2 point) { Game.Tap(Game.ToScreen(point)); }
+    void Draw(Vec2 from, Vec2 to) { Game.Drag(Game.ToScreen(from), Game.ToScreen(to), 0.05f); }
 
     /// Picks a tool, uses it once and leaves it.
     void Join(const std::string& tool, Vec2 from, Vec2 to);
@@ -64,10 +55,8 @@ protected:
     /// Writes all objects to text, destroys them, and spawns what the text holds.
     void SaveAndLoad();
 
-    /// Makes the scene match a snapshot, as a rewind does.
+    /// Rewinds straight to a snapshot.
     void RewindTo(const std::vector<ObjectModelPtr>& snapshot);
-
-    Player _player;
 };
 
 }  // namespace plonx

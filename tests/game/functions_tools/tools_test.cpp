@@ -24,7 +24,7 @@ TEST_F(Dragging, ACrateSwingsOnAJointAndFollowsExactlyWhilePaused) {
     const Placed crate = Spawn("crate", {0, 0.19f});
     Down(0, {0.14f, 0.19f});
     Slide(0, {0.5f, 2});
-    _player.Wait(0.4f);
+    Game.Wait(0.4f);
     EXPECT_NEAR(Distance(At(crate), {0.5f, 2}), 0.14f, 0.05f);
     EXPECT_GT(std::abs(AngleOf(crate)), 10);
 
@@ -34,10 +34,10 @@ TEST_F(Dragging, ACrateSwingsOnAJointAndFollowsExactlyWhilePaused) {
     EXPECT_LT(Distance(At(crate), Vec2(-1, 1) + offset), 0.005f);
 
     SetTimeScale(1);
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     EXPECT_GT(At(crate).y, 0.7f);
-    _player.Up(0);
-    _player.Wait(0.7f);
+    Game.Up(0);
+    Game.Wait(0.7f);
     EXPECT_LT(At(crate).y, 0.3f);
 }
 
@@ -45,7 +45,7 @@ TEST_F(Dragging, DoesNotPushACrateThroughTheGround) {
     const Placed crate = Spawn("crate", {0, 0.19f});
     Down(0, At(crate));
     Slide(0, {0, -1.2f});
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     EXPECT_GT(At(crate).y, 0.1f);
 }
 
@@ -56,7 +56,7 @@ TEST_F(Dragging, EndsWithItsObjectOrItsTool) {
     LeaveTool();
     EXPECT_FALSE(IsClaimed(InteractionCode::DragAndDrop));
     EXPECT_EQ(CountOf<TargetJoint>(), 0u);
-    _player.Up(0);
+    Game.Up(0);
 
     Down(0, At(crate));
     EXPECT_TRUE(IsClaimed(InteractionCode::DragAndDrop));
@@ -67,16 +67,16 @@ TEST_F(Dragging, EndsWithItsObjectOrItsTool) {
 TEST_F(Dragging, PausingWhileACharacterIsHeldDoesNotGripTheCrateFromBefore) {
     const Placed crate = Spawn("crate", {-1.5f, 0.19f});
     const Placed human = Spawn("human_ragdoll", {1, 0.5f});
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     Draw(At(crate), At(crate) + Vec2(0, 0.1f));
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
 
     const std::vector<Body*> bones = human->GetNode().GetComponentsInChildren<Body>();
     Down(0, bones.front()->Position());
     SetTimeScale(0);
     const Vec2 before = At(crate);
     Slide(0, {1, 2});
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_EQ(At(crate), before);
     EXPECT_TRUE(std::ranges::any_of(bones, [](const Body* bone) { return bone->Position().y > 1.5f; }));
 }
@@ -97,7 +97,7 @@ TEST_F(Dragging, AimsOneWeaponAtATimeUntilAnyFingerLifts) {
     Down(0, {-1, 1});
     EXPECT_TRUE(first.Finger);
     EXPECT_TRUE(IsClaimed(InteractionCode::WeaponWorkflow));
-    _player.Up(0);
+    Game.Up(0);
     EXPECT_FALSE(first.Finger);
 
     Service<InteractionMergeManager>().SetFunctionBlock(FunctionBlockersFlags::BlockMoveTool |
@@ -106,7 +106,7 @@ TEST_F(Dragging, AimsOneWeaponAtATimeUntilAnyFingerLifts) {
     Down(1, {1, 1});
     EXPECT_FALSE(first.Finger);
     EXPECT_TRUE(second.Finger);
-    _player.Up(0);
+    Game.Up(0);
     EXPECT_FALSE(second.Finger);
 
     Down(0, {-1, 1});
@@ -124,7 +124,7 @@ TEST_F(SimpleTools, TheEraserTakesOnlyWhatAFingerBothLandsAndLiftsOn) {
     Tap({0, 2.5f});
     Draw(At(left), At(right));
     Tap(At(right));
-    _player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_TRUE(left);
     EXPECT_FALSE(right);
 }
