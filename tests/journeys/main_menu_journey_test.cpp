@@ -102,17 +102,21 @@ TEST_F(MainMenuJourney, ASaveOfAnUnknownLocationIsRefusedAndCanStillBeDeleted) {
 }
 
 TEST_F(MainMenuJourney, ThePickerMakesRoomForTheSubMenuAndReturns) {
-    Launch();
-    Choose("Sandbox");
-    const UiRect& picker = Find<UiRect>("PickLocationWindow");
-    const auto corners = picker.WorldCorners();
+    for (const int width : {1920, 1440}) {
+        SCOPED_TRACE(width);
+        _player.Options().Width = width;
+        Launch();
+        Choose("Sandbox");
+        const UiRect& picker = Find<UiRect>("PickLocationWindow");
+        const auto corners = picker.WorldCorners();
 
-    Choose("PlayToggle");
-    EXPECT_NEAR(picker.WorldCorners()[0].x, corners[0].x + 450, 0.1f);
-    EXPECT_NEAR(picker.WorldCorners()[3].x, corners[3].x, 0.1f);
-    Choose("PlayToggle");
-    EXPECT_EQ(picker.WorldCorners(), corners);
-    EXPECT_FALSE(_player.CanPress("New scene"));
+        Choose("PlayToggle");
+        EXPECT_NEAR(picker.WorldCorners()[0].x, corners[0].x + 450, 0.1f);
+        EXPECT_NEAR(picker.WorldCorners()[3].x, corners[3].x, 0.1f);
+        Choose("PlayToggle");
+        EXPECT_EQ(picker.WorldCorners(), corners);
+        EXPECT_FALSE(_player.CanPress("New scene"));
+    }
 }
 
 TEST_F(MainMenuJourney, ASubMenuFollowsItsToggleThroughAQuickDoubleTap) {

@@ -13,22 +13,20 @@ namespace {
 
 constexpr float Inset = 32;
 constexpr float HeaderHeight = 136;
-constexpr Vec2 TileSize{496, 560};
+constexpr Vec2 TileSize{496, 544};
 constexpr float TileBorder = 8;
 /// With the tile's width less its border, the shape of a save's picture.
 constexpr float PictureHeight = 360;
-/// A location's own scenery tints its tile, faintly enough to write on.
-constexpr Color SceneryTint{0.7f, 0.7f, 0.8f, 0.22f};
 
 void BuildTile(Node& root) {
     const UiBuilder tile = UiBuilder(root).Size(TileSize.x, TileSize.y).Background(theme::Cell).Clickable();
     auto& button = tile.Add<UILocationLoaderButton>();
     button.LocationButton = tile;
-    button.BackgroundImage =
-        AddPictureFrame(tile, "Scenery", TileSize.y).Fill().Tint(theme::Cell).Find("Picture").Tint(SceneryTint);
 
     const UiBuilder view = AddPictureFrame(tile, "View", PictureHeight).Dock(Align::Top, PictureHeight, TileBorder);
-    button.LocationImage = view.Find("Picture");
+    const UiBuilder background = view.Find("Picture").Named("Background");
+    button.BackgroundImage = background;
+    button.LocationImage = view.Picture("Picture").Size(background.Rectangle().Width(), PictureHeight);
 
     const UiBuilder texts = tile.Child("Texts").Fill(
         {.Left = theme::Margin, .Right = theme::Margin, .Top = PictureHeight + theme::Margin, .Bottom = theme::Gap});
@@ -67,7 +65,7 @@ UiBuilder AddNoSavesNotice(const UiBuilder& window) {
 }  // namespace
 
 PickLocationWindow& BuildLocationPicker(UiBuilder screen) {
-    const UiBuilder root = screen.Panel("PickLocationWindow").Hidden();
+    const UiBuilder root = screen.Panel("PickLocationWindow").Tint(theme::Ink).Hidden();
     root.Between({0, 0}, {1, 0},
                  {.Left = MainWindow::VIEWPORT_WIDTH,
                   .Right = theme::Margin,

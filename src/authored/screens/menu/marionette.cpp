@@ -37,6 +37,12 @@ Marionette::Marionette(Node& parent, std::string_view art, Vec2 position)
     AddPicture(*_hinges.at(head.Type), head, fmt::format("characters/{}/eyes", art), figure::EyesOnHead);
 }
 
+void Marionette::Wear(std::string_view garment) const {
+    for (const figure::Bone& bone : figure::Bones()) {
+        AddPicture(*_hinges.at(bone.Type), bone, fmt::format("clothes/{}/{}", garment, bone.Art));
+    }
+}
+
 void Marionette::Turn(BoneType bone, float degrees) const {
     _hinges.at(bone)->SetLocalRotation(degrees);
 }

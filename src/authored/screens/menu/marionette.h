@@ -15,6 +15,8 @@ public:
     Marionette(Node& parent, std::string_view art, Vec2 position);
 
     Node& Root() const { return _root; }
+    /// Puts on a garment of `assets/art/clothes`.
+    void Wear(std::string_view garment) const;
     /// Turns a bone about its hinge, anticlockwise from the straight pose.
     void Turn(BoneType bone, float degrees) const;
     /// Swings it between two angles for ever. A swing each way takes this long.

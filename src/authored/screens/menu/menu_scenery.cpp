@@ -73,20 +73,20 @@ void AddSky(Node& land) {
 }
 
 void AddHills(Node& land) {
-    Band(land, "far", {340, -230}, 0.84f);
-    Band(land, "middle", {-200, -280}, 0.84f);
+    Band(land, "far", {-120, -230}, 0.84f);
+    Band(land, "middle", {900, -280}, 0.84f);
     Band(land, "near", {0, -290}, 0.84f);
 }
 
 void AddPlants(Node& stage) {
-    for (const float x : {-800.0f, 1420.0f}) {
+    for (const float x : {-720.0f, 1300.0f}) {
         Stand(stage, "scenery/meadow/tree", {x, 0}, 0.62f);
     }
     Stand(stage, "scenery/meadow/fence", {520, 0}, 0.62f);
-    for (const float x : {-980.0f, 160.0f, 1130.0f}) {
+    for (const float x : {-1000.0f, 1130.0f}) {
         Stand(stage, "scenery/meadow/bush", {x, 0}, 0.62f);
     }
-    for (const float x : {-690.0f, 700.0f, 1290.0f}) {
+    for (const float x : {-830.0f, 730.0f, 1190.0f}) {
         Stand(stage, "scenery/meadow/flowers", {x, 0}, 0.62f);
     }
 }
@@ -107,6 +107,9 @@ void AddJumper(Node& stage) {
     constexpr float RiseTime = 0.52f;
     const Vec2 mattress = Stack(stage, {40, 0}, {"interior/mattress"});
     const Marionette jumper(stage, "human", Units(mattress - Vec2(0, Outline)));
+    for (const char* garment : {"t_shirt", "jeans", "sneakers"}) {
+        jumper.Wear(garment);
+    }
     Bounce(jumper.Root(), 150, RiseTime);
     jumper.Swing(CHEST_MID, -6, 8, RiseTime);
     jumper.Swing(HEAD_MID, -6, 12, RiseTime);
@@ -149,7 +152,7 @@ void AddWaver(Node& stage) {
 }
 
 void AddToys(Node& stage) {
-    Bounce(Stand(stage, "playroom/ball_beach", {-605, 0}).GetNode(), 190, 0.6f);
+    Bounce(Stand(stage, "playroom/ball_beach", {-590, 0}).GetNode(), 190, 0.6f);
     Stack(stage, {-920, 0}, {"construction/traffic_cone"});
     Stack(stage, {480, 0}, {"containers/explosive_barrel", "plants/watermelon"});
     Stack(stage, {612, 0}, {"playroom/block_blue", "playroom/block_yellow", "playroom/block_red"});

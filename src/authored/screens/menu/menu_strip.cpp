@@ -13,7 +13,7 @@ namespace {
 
 constexpr float ToggleSize = 132;
 /// How far a toggle reaches past its icon while it still has its label.
-constexpr float LabelReach = 280;
+constexpr float LabelReach = 296;
 constexpr float ToggleRadius = 28;
 constexpr float ToggleRim = 6;
 
@@ -38,7 +38,8 @@ SubMenuButton& AddEntryButton(const UiBuilder& panel, int index) {
 /// It slides out from behind the edge of the collapsed strip.
 SubMainMenuButtonsManager& AddSubMenu(const UiBuilder& window) {
     const UiBuilder slot = window.Child("SubMenuSlot").Fill({.Left = MainWindow::VIEWPORT_WIDTH}).Pivot({0, 0.5f});
-    const UiBuilder panel = slot.Clipped().Panel("SubMenu").Width(SubMenuWidth).At(Align::TopLeft, {-SubMenuWidth, 0});
+    const UiBuilder panel =
+        slot.Clipped().Panel("SubMenu").Tint(theme::Ink).Width(SubMenuWidth).At(Align::TopLeft, {-SubMenuWidth, 0});
     panel.Column(EntryGap, EntryGap).FitHeight().Fading(0).Get<FadeGroup>().SetTakesInput(false);
 
     auto& subMenu = panel.Add<SubMainMenuButtonsManager>();
@@ -58,7 +59,7 @@ public:
           _column(root.Child("Viewport").Dock(Align::Left, MainWindow::VIEWPORT_WIDTH + LabelReach)),
           _subMenu(AddSubMenu(root)) {
         _column.Column().StretchChildren(false).Aligned(Align::BottomLeft);
-        _column.Padded({.Left = theme::Gap, .Bottom = menu_layout::BottomMargin}).Add<ToggleGroup>();
+        _column.Padded({.Left = theme::Gap, .Bottom = menu_layout::BottomMargin + EntryGap}).Add<ToggleGroup>();
         _window._viewport = _column;
     }
 
@@ -108,8 +109,9 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
             "Community", "community", theme::Blue,
             {Entry("community", "Join the chat"), Entry("play", "Videos"), Entry("record", "Short videos")});
     }
-    strip.Add<PlayToggle>("Play", "play", theme::Teal,
-                          {Entry("plus", "New scene"), Entry("presets", "Ready-made"), Entry("load", "Saved scenes")});
+    strip.Add<PlayToggle>(
+        "Play", "play", theme::Teal,
+        {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes")});
     return root.Get<MainWindow>();
 }
 

@@ -37,7 +37,8 @@ MainMenuPanelsControllers& BuildSidePanel(UiBuilder screen) {
     const UiBuilder root = screen.Child("SidePanel")
                                .Size(menu_layout::SidePanelWidth, menu_layout::PanelHeight)
                                .At(Align::BottomRight, {0, menu_layout::BottomMargin});
-    const UiBuilder cards = root.Panel("Cards").Fill({.Right = theme::Margin}).Column(theme::Gap, theme::Gap);
+    const UiBuilder cards =
+        root.Panel("Cards").Tint(theme::Ink).Fill({.Right = theme::Margin}).Column(theme::Gap, theme::Gap);
 
     auto& panel = root.Add<MainMenuPanelsControllers>();
     panel._sandboxButton = AddCard(cards, {"Sandbox", "sandbox", "locations/meadow", theme::Accent});

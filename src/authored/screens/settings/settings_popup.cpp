@@ -61,7 +61,7 @@ void BuildSettingsPopup(UiBuilder host) {
     // Lightly, since most options change what lies behind.
     const UiBuilder root = window.Child("PopupSetting").Fill();
     root.Backdrop().Tint(theme::Dim.WithAlpha(0.25f));
-    const UiBuilder panel = root.Panel("Panel").Size(PopupSize.x, PopupSize.y);
+    const UiBuilder panel = root.Panel("Panel").Tint(theme::Ink).Size(PopupSize.x, PopupSize.y);
     const UiBuilder header = panel.Child("Header").Dock(Align::Top, HeaderHeight).Row();
     header.Padded({.Left = Inset + 8, .Right = Inset}).Title("Settings").Aligned(Align::Left).Flex();
     widgets::IconButton(header, "CloseButton", "close");

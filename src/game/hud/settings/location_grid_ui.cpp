@@ -5,7 +5,6 @@
 #include "engine/injection/container.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/ui_dropdown.h"
-#include "game/locations/grid/location_grid.h"
 
 namespace plonx {
 
@@ -14,7 +13,7 @@ void LocationGridUI::OnGridDropdownHandler(int index) {
         return;
     }
     const float step = _settings->Steps[index].Value;
-    Preferences::SetFloat(LocationGrid::StepPreference, step);
+    Preferences::SetFloat(GRID_VALUE_KEY, step);
     auto& grid = _container->Resolve<LocationGrid>();
     if (step > 0) {
         grid.Enable();

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/app/common/prelude.h"
+#include "game/locations/grid/location_grid.h"
 
 namespace engine {
 class UiDropdown;
@@ -10,12 +10,11 @@ class UiDropdown;
 
 namespace plonx {
 
-struct LocationGridStepsSettings;
-
 /// The option for the spacing of the location's grid, or for none.
 class LocationGridUI final : public Component {
 public:
     static constexpr std::string_view DROPDOWN_VALUE_KEY = "LocationGridUIDropdownValue";
+    static constexpr std::string_view GRID_VALUE_KEY = LocationGrid::StepPreference;
 
     Ref<UiDropdown> _gridDropdown;
 

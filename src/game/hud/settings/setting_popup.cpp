@@ -22,12 +22,12 @@ SettingPopup::SettingPopup() {
 
 void SettingPopup::Init() {
     The::SignalBus().Subscribe<UiSignals::ShowSettingMenuSignal>(this, &SettingPopup::EnableSetting);
-    _dictionaryPanels = {{SettingType::location, EnvironmentsPanel},
-                         {SettingType::graphics, GraphicsPanel},
-                         {SettingType::control, ControlPanel},
-                         {SettingType::sound, SoundPanel}};
+    DictionaryPanels = {{SettingType::location, EnvironmentsPanel},
+                        {SettingType::graphics, GraphicsPanel},
+                        {SettingType::control, ControlPanel},
+                        {SettingType::sound, SoundPanel}};
     ShowOnly(FirstOpenShowPanel);
-    if (_dictionaryPanels.contains(FirstOpenShowPanel)) {
+    if (DictionaryPanels.contains(FirstOpenShowPanel)) {
         MainSettingList->SetSelectedIndex(static_cast<int>(FirstOpenShowPanel));
     }
     TweenAlpha(*CanvasGroup, 0, 0).OnComplete(PopupSetting, [popup = PopupSetting] { popup->SetActive(false); });
@@ -85,7 +85,7 @@ void SettingPopup::OnDisposing(bool disposing) {
 }
 
 void SettingPopup::ShowOnly(SettingType entry) {
-    for (const auto& [type, panel] : _dictionaryPanels) {
+    for (const auto& [type, panel] : DictionaryPanels) {
         panel->GetNode().SetActive(false);
         if (type == entry) {
             panel->FadeIn(AnimationDuration);

@@ -56,7 +56,7 @@ private:
     void SaveDiscarded();
 
     Ref<SavePanel> _savePanel;
-    std::map<SettingType, Ref<SettingPanelController>> _dictionaryPanels;
+    std::map<SettingType, Ref<SettingPanelController>> DictionaryPanels;
     /// Whether the save under way is the one before leaving.
     bool _waitForExit = false;
 };

@@ -20,11 +20,11 @@ void CategoryManagement::Init() {
 }
 
 void CategoryManagement::InitAnimatedCategory(Category& category) {
-    _cancelTokenSource.Cancel();
+    cancelTokenSource.Cancel();
     category.IsActive = !category.IsActive;
     const Vec2 atLogo{_logoButton->GetNode().LocalPosition().x, category.Container->LocalPosition().y};
     CustomTween::DoInterpolate(category.Container, category.IsActive ? atLogo : category.StartAlignmentPoint,
-                               _animationTime, _cancelTokenSource.Token());
+                               _animationTime, cancelTokenSource.Token());
 }
 
 Category* CategoryManagement::GetCategoryByName(std::string_view categoryName) {

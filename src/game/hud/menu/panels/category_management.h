@@ -41,7 +41,7 @@ private:
     void Start() override;
     void OnLogoClicked();
 
-    CancellationSource _cancelTokenSource;
+    CancellationSource cancelTokenSource;
 };
 
 }  // namespace plonx

@@ -1,5 +1,6 @@
 #include "game/hud/menu/picker/pick_location_window_adaptor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -17,7 +18,8 @@ void PickLocationWindowAdaptor::MoveWindow(bool state) {
     Vec2 position = _rectPosition;
     if (state) {
         const float scale = GetNode().GetComponentInParent<Canvas>()->ScaleFactor();
-        sizeDelta.x += (scale * _defaultCanvasSize) - Screen::Size().x - _sizeOffset;
+        // On a narrow screen the difference would widen the window, and push its close button over the edge.
+        sizeDelta.x += std::min((scale * _defaultCanvasSize) - Screen::Size().x, 0.0f) - _sizeOffset;
         position.x += scale * _positionOffset;
     }
     _rectTransform->SetSizeDelta(sizeDelta);
