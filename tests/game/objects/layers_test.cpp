@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <array>
 
 #include "game/objects/layers/object_layers_service.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_tags.h"
+#include "game/saves/applying/object_initializer.h"
+#include "game/saves/models/model_provider.h"
 #include "harness/object_world.h"
 
 namespace plonx {
@@ -89,6 +92,33 @@ TEST_F(RenderLayersTest, SaveKeepsDepthAndPlaceButNoOverride) {
         loaded.at(i)->GetNode().SetName(std::string(1, static_cast<char>('a' + i)));
     }
     EXPECT_EQ(Stack(), "c1b1a2");
+}
+
+TEST_F(RenderLayersTest, LoadsAndRewindsKeepEveryArrangementOfTheStack) {
+    std::array<int, 4> raised{0, 1, 2, 3};
+    do {
+        Destruction().DestroyAllObjects();
+        RunFrames();
+        const std::array objects{&Add("a"), &Add("b"), &Add("c"), &Add("d")};
+        for (const int i : raised) {
+            objects[i]->SendToFront();
+        }
+        const std::string arranged = Stack();
+
+        std::vector<ProviderModelPair> someOfThem;
+        for (const int i : {3, 1}) {
+            const auto& object = PartOf<ObjectController>(*objects[i]);
+            someOfThem.push_back({&PartOf<ModelProvider>(object), Snapshot(object)});
+        }
+        Service<ObjectInitializer>().ApplyModels(false, someOfThem);
+        ASSERT_EQ(Stack(), arranged);
+
+        char name = 'a';
+        for (const auto& loaded : SaveAndLoad()) {
+            loaded->GetNode().SetName({name++});
+        }
+        ASSERT_EQ(Stack(), arranged);
+    } while (std::ranges::next_permutation(raised).found);
 }
 
 TEST_F(RenderLayersTest, RewindAcrossAChangeOfDepthLeavesNoEntryBehind) {

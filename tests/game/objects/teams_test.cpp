@@ -1,4 +1,6 @@
+#include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_tags.h"
+#include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/object_collisions_detector.h"
 #include "game/objects/teams/enemy_team_detector.h"
 #include "game/objects/teams/team_member.h"
@@ -52,6 +54,23 @@ TEST_F(TeamsTest, TeamMovesTheWholeObjectAndPaintsAFlagThatShowsWithTheTool) {
     EXPECT_TRUE(flag.IsActiveSelf());
     teams.ToggleFlagsAlwaysVisible(false);
     EXPECT_FALSE(flag.IsActiveSelf());
+}
+
+TEST_F(TeamsTest, CharacterStaysInItsTeamThroughARewindAndAModeOfCollisions) {
+    const ObjectController& human = Spawn("human_ragdoll");
+    const auto expectAllOn = [&](int layer) {
+        for (const Collider* bone : PartOf<ObjectCollisionsController>(human).GetAllColliders()) {
+            ASSERT_EQ(bone->GetNode().Layer(), layer) << bone->GetNode().Path();
+        }
+    };
+    Service<TeamService>().PutInTeam(PartOf<TeamMember>(human), Team::Blue);
+    human.objectRenderLayersController->MoveToBackLayer();
+    human.objectRenderLayersController->MoveToMiddleLayer();
+    expectAllOn(13);
+
+    Service<TeamService>().PutInTeam(PartOf<TeamMember>(human), Team::Red);
+    Restore(human, Snapshot(human));
+    expectAllOn(8);
 }
 
 TEST_F(TeamsTest, MemberIsBuiltOnTheRootAndNeedsNoFlag) {

@@ -17,7 +17,9 @@
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_tags.h"
 #include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/physics/object_collisions_detector.h"
 #include "game/objects/physics/objects_physics_controller.h"
+#include "game/objects/teams/enemy_team_detector.h"
 #include "game/objects/teams/team_member.h"
 #include "game/objects/teams/team_member_flag.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
@@ -93,6 +95,11 @@ void AddTeam(const ObjectBuilder& root, const ObjectBuilder& chest) {
     flag.Sprite("characters/team_flag", OverTheFigure);
     flag.Add<IgnoreOverrideObjectCollorTag>();
     root.Add<TeamMember>().Flag = flag.Add<TeamMemberFlag>();
+
+    // It looks seldom and not far: in a heap, every search meets the bones of everybody in reach.
+    const ObjectBuilder lookout = chest.Child("Lookout");
+    lookout.Add<ObjectCollisionsDetector>()._searchingFrequencySec = 1;
+    lookout.Add<EnemyTeamDetector>()._searchingRadius = 0.3f;
 }
 
 void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {

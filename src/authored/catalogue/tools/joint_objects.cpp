@@ -14,6 +14,8 @@
 #include "game/functions_tools/joints/visualizers/connecting_tool_line_physics_visualizer.h"
 #include "game/functions_tools/joints/visualizers/connecting_tool_line_visualizer.h"
 #include "game/functions_tools/joints/visualizers/connecting_tool_points_visualizer.h"
+#include "game/objects/behaviours/camera_follow_target.h"
+#include "game/objects/geometry/update_position_to_line_renderer_center.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/physics/object_collisions_controller.h"
 
@@ -72,6 +74,9 @@ void BuildLink(ObjectBuilder& link, const LinkLook& look) {
     line.SortingLayer = SortingLayer::Middle;
     line.OutlineWidth = look.IsOutlined ? LineOutline : 0;
     line.OutlineColor = theme::Ink;
+    const ObjectBuilder middle = link.Child("Middle");
+    middle.Add<UpdatePositionToLineRendererCenter>().LineRenderer = line;
+    middle.Add<CameraFollowTarget>();
 
     AbstractLineVisualizer& visualizer = look.Shape == LinkShape::Bridge ? AddBridge(link) : AddLine(link);
     visualizer.LineRenderer = line;

@@ -1,10 +1,19 @@
 #include "game/objects/layers/object_layers_service.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "game/objects/layers/object_render_layers_controller.h"
 
 namespace plonx {
+namespace {
+
+bool OrdersItself(const ObjectRenderLayersController& object) {
+    return object.GetNode().GetComponent<ICustomLayeredObject>() != nullptr;
+}
+
+}  // namespace
 
 int ObjectLayersService::GetTopmostOrder(EnvironmentLayer layer) const {
     const Entries& objects = StackOf(layer).Objects;
@@ -39,7 +48,7 @@ bool ObjectLayersService::TryToRemoveFromLayer(EnvironmentLayer oldLayer, Object
 void ObjectLayersService::ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
                                       int desiredOrder) {
     Remove(forObject);
-    if (forObject.GetNode().GetComponent<ICustomLayeredObject>()) {
+    if (OrdersItself(forObject)) {
         return;
     }
     Stack& stack = StackOf(layer);
@@ -61,6 +70,28 @@ void ObjectLayersService::ChangeOrder(EnvironmentLayer layer, ObjectRenderLayers
     }
 }
 
+void ObjectLayersService::AwaitSavedOrder(EnvironmentLayer layer, ObjectRenderLayersController& object, int order) {
+    Remove(object);
+    if (!OrdersItself(object)) {
+        _waiting.emplace_back(layer, Entry{object, order});
+    }
+}
+
+void ObjectLayersService::ReturnToSavedOrders() {
+    if (_waiting.empty()) {
+        return;
+    }
+    for (const auto& [layer, entry] : std::exchange(_waiting, {})) {
+        if (entry.Object) {
+            Remove(*entry.Object);
+            entry.Object->SetOrder(entry.Order);
+            Entries& objects = StackOf(layer).Objects;
+            _places.insert({entry.Object, {layer, objects.insert(objects.end(), entry)}});
+        }
+    }
+    std::ranges::for_each(_stacks, Sort);
+}
+
 const ObjectLayersService::Place* ObjectLayersService::FindPlace(EnvironmentLayer layer,
                                                                  ObjectRenderLayersController& object) const {
     const auto found = _places.find(object);
@@ -76,6 +107,15 @@ void ObjectLayersService::Remove(ObjectRenderLayersController& object) {
     const auto next = stack.Objects.erase(found->second.Position);
     stack.HasGaps |= next != stack.Objects.end();
     _places.erase(found);
+}
+
+// Orders stay as they are unless two are equal, so that they still agree with those of other snapshots.
+void ObjectLayersService::Sort(Stack& stack) {
+    stack.Objects.sort([](const Entry& a, const Entry& b) { return a.Order < b.Order; });
+    stack.HasGaps = true;
+    if (std::ranges::adjacent_find(stack.Objects, {}, &Entry::Order) != stack.Objects.end()) {
+        Renumber(stack, stack.Objects.begin());
+    }
 }
 
 void ObjectLayersService::Renumber(Stack& stack, Entries::iterator inserted) {

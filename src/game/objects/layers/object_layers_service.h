@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "game/app/common/prelude.h"
 #include "game/objects/layers/environment_layer.h"
@@ -28,6 +29,11 @@ public:
     /// stack is then numbered from 1, unless the order is higher than all.
     virtual void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
                              int desiredOrder) = 0;
+    /// Takes the object out of its stack until `ReturnToSavedOrders`. Objects that come from a save or a snapshot go
+    /// back together: one at a time, each would shift the orders that the others are about to ask for.
+    virtual void AwaitSavedOrder(EnvironmentLayer layer, ObjectRenderLayersController& object, int order) = 0;
+    /// Puts every waiting object at its order, above one that already holds it.
+    virtual void ReturnToSavedOrders() = 0;
     /// Takes the object out of whichever stack it is in.
     virtual void Remove(ObjectRenderLayersController& object) = 0;
     void OnObjectDestroyed(ObjectRenderLayersController& object) { Remove(object); }
@@ -43,6 +49,8 @@ public:
     bool TryToRemoveFromLayer(EnvironmentLayer oldLayer, ObjectRenderLayersController& forObject) override;
     void ChangeOrder(EnvironmentLayer layer, ObjectRenderLayersController& forObject, int oldOrder,
                      int desiredOrder) override;
+    void AwaitSavedOrder(EnvironmentLayer layer, ObjectRenderLayersController& object, int order) override;
+    void ReturnToSavedOrders() override;
     void Remove(ObjectRenderLayersController& object) override;
 
 private:
@@ -67,10 +75,12 @@ private:
     Stack& StackOf(EnvironmentLayer layer) { return _stacks.at(static_cast<std::size_t>(layer)); }
     const Stack& StackOf(EnvironmentLayer layer) const { return _stacks.at(static_cast<std::size_t>(layer)); }
     const Place* FindPlace(EnvironmentLayer layer, ObjectRenderLayersController& object) const;
+    static void Sort(Stack& stack);
     static void Renumber(Stack& stack, Entries::iterator inserted);
 
     std::array<Stack, 3> _stacks;
     std::unordered_map<Ref<ObjectRenderLayersController>, Place> _places;
+    std::vector<std::pair<EnvironmentLayer, Entry>> _waiting;
 };
 
 }  // namespace plonx

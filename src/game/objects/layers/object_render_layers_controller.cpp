@@ -33,10 +33,10 @@ void ObjectRenderRuntimeModel::Members(Archive& saved) {
 }
 
 void ObjectRenderLayersController::OnInitializationEnded() {
-    // Once only: every frame of a rewind ends the initialization of all objects again.
-    if (const int savedOrder = std::exchange(_initialSortingOrder, -1); savedOrder >= 0) {
-        SetOrder(savedOrder - Offset());
-        _objectLayersService->ChangeOrder(ActiveLayer(), *this, 0, savedOrder - Offset());
+    _objectLayersService->ReturnToSavedOrders();
+    // Limbs may have got their stains back after this part had hidden its object's.
+    if (ActiveLayer() == EnvironmentLayer::Front) {
+        SetActiveLayer(EnvironmentLayer::Front);
     }
 }
 
@@ -77,8 +77,7 @@ void ObjectRenderLayersController::SetSortingLayer(std::string_view name) {
 }
 
 void ObjectRenderLayersController::ChangeLayer(EnvironmentLayer layer, bool updatePhysics) {
-    SetSortingLayer(GameObjectSortingLayer::GetLayer(layer));
-    SetActiveLayer(layer);
+    ShowAtDepth(layer);
     // From every stack: after a rewind the model no longer says which one the object was in.
     _objectLayersService->Remove(*this);
     SendToFront();
@@ -169,9 +168,20 @@ void ObjectRenderLayersController::OnDestroy() {
 }
 
 void ObjectRenderLayersController::ApplyModels() {
-    _initialSortingOrder = Order();
-    ChangeLayer(GameObjectSortingLayer::Parse(RuntimeModel()->currentSortingLayerName), false);
+    const EnvironmentLayer layer = GameObjectSortingLayer::Parse(RuntimeModel()->currentSortingLayerName);
+    if (Order() < 0) {
+        ChangeLayer(layer, false);
+    } else {
+        ShowAtDepth(layer);
+        UpdateGroupOrder();
+        _objectLayersService->AwaitSavedOrder(layer, *this, Order() - Offset());
+    }
     ChangeEnabledState(_isGrouped);
+}
+
+void ObjectRenderLayersController::ShowAtDepth(EnvironmentLayer layer) {
+    SetSortingLayer(GameObjectSortingLayer::GetLayer(layer));
+    SetActiveLayer(layer);
 }
 
 int ObjectRenderLayersController::Offset() const {

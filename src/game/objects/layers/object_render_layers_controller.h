@@ -92,13 +92,12 @@ private:
     void OnDestroy() override;
     void ApplyModels() override;
 
+    void ShowAtDepth(EnvironmentLayer layer);
     int Offset() const;
     void UpdateGroupLayer();
     void UpdateGroupOrder();
 
     IObjectLayersService* _objectLayersService = nullptr;
-    /// The order that the runtime model brought, until the object is back there; otherwise negative.
-    int _initialSortingOrder = -1;
     bool _isGrouped = true;
 };
 

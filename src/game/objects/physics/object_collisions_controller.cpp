@@ -17,6 +17,10 @@ constexpr std::size_t MaxOverlaps = 64;
 
 }  // namespace
 
+bool IsCharacterLayer(int layer) {
+    return (MaskOf(layer) & GameObjectPhysicsLayer::AllRagdolls()) != 0;
+}
+
 const SavedType<ObjectCollisionsInitializationModel> ObjectCollisionsInitializationType(
     "Core.ObjectCollisions.ObjectCollisionsInitializationModel");
 const SavedType<ObjectCollisionsRuntimeModel> ObjectCollisionsRuntimeType(
@@ -244,9 +248,16 @@ void ObjectCollisionsController::SetMode(CollisionLayerConstraints mode, bool is
 void ObjectCollisionsController::ApplyCollisionLayer() {
     const std::optional<int> modeLayer = ModeLayer();
     for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        if (const Collider* collider = _colliders[i].Collider.Get()) {
-            collider->GetNode().SetLayer(modeLayer.value_or(_colliders[i].DefaultLayer));
+        const Collider* collider = _colliders[i].Collider.Get();
+        if (!collider) {
+            continue;
         }
+        Node& node = collider->GetNode();
+        // A character that has joined a team since it was collected stays in it through a rewind or a mode.
+        if (IsCharacterLayer(node.Layer()) && IsCharacterLayer(_colliders[i].DefaultLayer)) {
+            _colliders[i].DefaultLayer = node.Layer();
+        }
+        node.SetLayer(modeLayer.value_or(_colliders[i].DefaultLayer));
     }
 }
 
