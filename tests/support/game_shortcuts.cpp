@@ -102,6 +102,8 @@ void GameShortcuts::FinishStarting() {
 void GameShortcuts::Open(std::string_view location) {
     const std::shared_ptr<LocationData> data = FindLocation(location);
     FinishStarting();
+    // As on a player's way through the main menu.
+    Time::SetScale(1);
     _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = data}));
 }
 

@@ -32,29 +32,28 @@ Relief Slope(Vec2 from, Vec2 to) {
     return slope;
 }
 
-void StackCrates(PresetBuilder& preset, float left, int rows) {
+void StackCrates(PresetBuilder& preset, float x, int count) {
     constexpr float Side = 0.38f;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < rows - row; ++column) {
-            preset.Place("crate", Vec2(left, 0) + Side * (Vec2(column, row) + Vec2(row + 1, 1) / 2.0f));
-        }
+    for (int i = 0; i < count; ++i) {
+        preset.Place("crate", {x, Side * (static_cast<float>(i) + 0.5f)});
     }
 }
 
-/// A weight, drawn back on a rope that hangs from a frame, and a stack in its way.
+/// A weight, drawn back on a rope that hangs from a frame, and two towers in its way.
 void AddWrecker(Node& root) {
     PresetBuilder preset(root);
     Node& leftFoot = preset.Place("concrete_block", {-2.5f, 0.275f}, 0.55f);
     Node& rightFoot = preset.Place("concrete_block", {2.5f, 0.275f}, 0.55f);
     Node& hub = preset.Place("gyroscope", {0, 2.4f});
     hub.AddComponent<Gyroscope>().DefaultInitializationModel()->multiplier = 12;
-    Node& weight = preset.Place("weight", {-1.9f, 2}, 1.2f);
+    Node& weight = preset.Place("weight", {-1.75f, 2.1f}, 1.2f);
 
     preset.Join("Rigid Hitch", leftFoot, hub);
     preset.Join("Rigid Hitch", rightFoot, hub);
     preset.Join("Steel Rope", hub, weight);
     preset.PassThroughEachOther(weight, hub);
-    StackCrates(preset, 0.2f, 3);
+    StackCrates(preset, 0.3f, 4);
+    StackCrates(preset, 1, 3);
 }
 
 }  // namespace

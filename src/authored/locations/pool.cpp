@@ -51,10 +51,10 @@ Brew Water() {
             .Settings = {.Density = 1050,
                          .LinearDrag = 260,
                          .AngularDrag = 20,
-                         .WaterlineStiffness = 0.025f,
+                         .WaterlineStiffness = 0.04f,
                          .WaterlineDamping = 0.15f,
                          .WaterlineSpread = 0.03f,
-                         .WaterlineResistance = 28}};
+                         .WaterlineResistance = 55}};
 }
 
 Brew Lava() {
@@ -70,7 +70,7 @@ Brew Lava() {
                          .WaterlineStiffness = 0.015f,
                          .WaterlineDamping = 0.22f,
                          .WaterlineSpread = 0.035f,
-                         .WaterlineResistance = 35}};
+                         .WaterlineResistance = 60}};
 }
 
 /// From the middle of the basin's floor: bottom left, top left, top right, bottom right.
@@ -151,7 +151,7 @@ LiquidShapeController& AddPool(Node& root, const Basin& basin, const Brew& brew)
 
     auto& waves = pool.AddComponent<LiquidShapeController>();
     waves.IgnoreObjectsVelocityLessThen = 0.5f;
-    waves.IgnoreObjectsMassLessThen = 0.05f;
+    waves.IgnoreObjectsMassLessThen = 0.3f;
     waves._shapeController = AddSurface(pool, corners, brew);
     waves._waterCollider = collider;
     waves._waterEffector = buoyancy;
@@ -189,7 +189,7 @@ void AddLavaBalls(LiquidShapeController& waves, const Basin& basin) {
     auto& ripples = balls.GetNode().AddComponent<LavaBallParticle>();
     ripples._shapeController = waves;
     ripples._particle = balls;
-    ripples._lavaSpringVelocity = 0.6f;
+    ripples._lavaSpringVelocity = 1;
 }
 
 void AddLavaHeat(Node& pool) {

@@ -26,7 +26,7 @@ constexpr WindData WindRange{.MinForce = 0, .MaxForce = 80, .MinDirection = 0, .
 /// height.
 constexpr float ViewHalfHeight = 3;
 /// They are born all over the view and beyond it, so that no wind can blow it empty.
-constexpr Vec2 SkyArea{20, 10};
+constexpr Vec2 SkyArea{18, 10};
 constexpr int MostParticles = 2500;
 
 void BuildWind(Node& root) {
@@ -55,8 +55,8 @@ ParticleSystem& AddFall(VFXGroup& group, std::string name, const Color& color) {
     return fall;
 }
 
-void AddDrops(RainVFX& rain, std::string name, float rate, float size, float speed, float opacity) {
-    ParticleSystem& drops = AddFall(rain, std::move(name), Color::FromHex(0xEAF5FF).WithAlpha(opacity));
+void AddDrops(RainVFX& rain, std::string name, float rate, float size, float speed, const Color& color) {
+    ParticleSystem& drops = AddFall(rain, std::move(name), color);
     drops.Rate = rate;
     drops.Direction = -92;
     drops.Spread = 2;
@@ -78,8 +78,9 @@ void AddFlakes(SnowVFX& snow, std::string name, float rate, RandomRange size, fl
 
 void BuildRain(Node& root) {
     auto& rain = root.AddComponent<RainVFX>();
-    AddDrops(rain, "FarDrops", 900, 0.012f, 5, 0.55f);
-    AddDrops(rain, "NearDrops", 400, 0.022f, 8, 0.8f);
+    // One kind shows against a bright sky, the other against a dark one.
+    AddDrops(rain, "FarDrops", 1500, 0.018f, 5, Color::FromHex(0x4C78BE).WithAlpha(0.6f));
+    AddDrops(rain, "NearDrops", 600, 0.03f, 8, Color::FromHex(0xE4F2FF).WithAlpha(0.85f));
 }
 
 void BuildSnow(Node& root) {

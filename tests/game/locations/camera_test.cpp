@@ -1,0 +1,181 @@
+#include "engine/render/camera.h"
+
+#include "game/input_ui/touch/interaction_merge_manager.h"
+#include "game/locations/camera/camera_movement.h"
+#include "game/locations/camera/camera_shake_service.h"
+#include "game/locations/camera/camera_zoom.h"
+#include "game/objects/behaviours/camera_follow_target.h"
+#include "authored/screens/kit/ui_builder.h"
+#include "harness/open_location.h"
+
+namespace plonx {
+namespace {
+
+class LocationCamera : public OpenLocationTest {
+protected:
+    void SetUp() override { game.Open("meadow"); }
+
+    static CameraMovement& Movement() { return Service<CameraMovement>(); }
+    static CameraZoom& Zoom() { return Service<CameraZoom>(); }
+    static InteractionMergeManager& Gestures() { return Service<InteractionMergeManager>(); }
+    static Vec2 Position() { return Movement().CurrentPos(); }
+
+    bool Pans(Vec2 from = EmptySpace) {
+        const Vec2 before = Position();
+        player.Drag(from, from + Vec2(60, 0), 0.1f);
+        return Position() != before;
+    }
+
+    void Spread(float pixels) {
+        player.Down(0, EmptySpace);
+        player.Down(1, EmptySpace + Vec2(200, 0));
+        player.Slide(1, EmptySpace + Vec2(200 + pixels, 0), 0.1f);
+        player.Up(1);
+        player.Up(0);
+    }
+};
+
+TEST_F(LocationCamera, TheWorldStaysUnderAPanningFingerAtEveryZoom) {
+    for (const float zoom : {1.0f, 12.0f}) {
+        Zoom().ChangeCameraZoom(zoom);
+        const Vec2 held = Service<Camera>().ScreenToWorld(EmptySpace);
+        player.Drag(EmptySpace, EmptySpace + Vec2(300, -100));
+        EXPECT_LT(Distance(player.ToScreen(held), EmptySpace + Vec2(300, -100)), 1) << zoom;
+    }
+}
+
+TEST_F(LocationCamera, PanningStopsAtTheBordersAndZoomingOutPushesTheViewInward) {
+    Zoom().ChangeCameraZoom(10);
+    Movement().Setup({145, 145}, {50, 60});
+    player.Drag(EmptySpace, EmptySpace - Vec2(300, 300));
+    EXPECT_EQ(Position(), Vec2(52.5f, 62.5f));
+
+    Zoom().Zoom(-2);
+    EXPECT_EQ(Position(), Vec2(48.5f, 60.5f));
+
+    Movement().Setup({30, 145}, {-9, -900});
+    EXPECT_EQ(Position(), Vec2(0, -60.5f));
+}
+
+TEST_F(LocationCamera, OnlyAFreeFingerOnEmptySpaceOrGroundPans) {
+    EXPECT_TRUE(Pans(player.ToScreen({0, -0.5f})));
+    EXPECT_FALSE(Pans(player.ToScreen(SpawnCrate({0, 0.19f}).Position())));
+
+    using enum InteractionCode;
+    for (const InteractionCode code : {ObjectRotation, Following}) {
+        Gestures().AddAction(code);
+        EXPECT_FALSE(Pans());
+        Gestures().EndAction(code);
+    }
+    Gestures().SetFunctionBlock(FunctionBlockersFlags::BlockCameraMove);
+    EXPECT_FALSE(Pans());
+}
+
+TEST_F(LocationCamera, APinchZoomsWithinTheLimitsAndDoesNotPan) {
+    Zoom()._zoomSpeed = 0.001f;
+    Zoom().ChangeCameraZoom(5);
+    const Vec2 before = Position();
+    Spread(100);
+    EXPECT_NEAR(Zoom().CurrentZoom(), 4.9f, 1e-4f);
+    EXPECT_EQ(Position(), before);
+    EXPECT_FALSE(Gestures().HasInteractionKeys({InteractionCode::CameraZoom}));
+
+    Zoom().ChangeCameraZoom(50);
+    EXPECT_EQ(Zoom().CurrentZoom(), 50);
+    Spread(-100);
+    EXPECT_EQ(Zoom().CurrentZoom(), Zoom().MaxZoomValue);
+
+    Gestures().SetFunctionBlock(FunctionBlockersFlags::BlockCameraZoom);
+    Spread(100);
+    EXPECT_EQ(Zoom().CurrentZoom(), Zoom().MaxZoomValue);
+}
+
+TEST_F(LocationCamera, TheWheelZoomsUnlessItIsBlockedOrOverTheInterface) {
+    const float start = Zoom().CurrentZoom();
+    player.TurnWheel(2, EmptySpace);
+    EXPECT_LT(Zoom().CurrentZoom(), start);
+    player.TurnWheel(-2, EmptySpace);
+    EXPECT_NEAR(Zoom().CurrentZoom(), start, 1e-4f);
+
+    const float settled = Zoom().CurrentZoom();
+    Gestures().AddAction(InteractionCode::DragAndDrop);
+    player.TurnWheel(1, EmptySpace);
+    Gestures().EndAction(InteractionCode::DragAndDrop);
+    UiBuilder::Screen(Scenes::Active().AddRoot("Cover")).Backdrop();
+    player.RunFrames(1);
+    player.TurnWheel(1, EmptySpace);
+    EXPECT_EQ(Zoom().CurrentZoom(), settled);
+}
+
+TEST_F(LocationCamera, AZoomThatCannotBeShownGivesTheNearestView) {
+    float announced = 0;
+    Zoom().OnCameraZoomChanged.Subscribe(RunOwner(), [&](float zoom) { announced = zoom; });
+    for (const float zoom : {0.0f, -3.0f, NAN, INFINITY}) {
+        Zoom().ChangeCameraZoom(4);
+        Zoom().ChangeCameraZoom(zoom);
+        EXPECT_EQ(Zoom().CurrentZoom(), Zoom().MinZoomBorders) << zoom;
+        EXPECT_EQ(announced, Zoom().MinZoomBorders) << zoom;
+    }
+}
+
+TEST_F(LocationCamera, ALockKeepsItsTargetInTheMiddleAndBlocksPanningUntilItIsReleased) {
+    Node& crate = SpawnCrate({59, 6});
+    Movement().EnableFollowingTarget(&crate.EnsureComponent<CameraFollowTarget>());
+    for (int frame = 0; frame < 30; ++frame) {
+        player.RunFrames(1);
+        ASSERT_EQ(Position(), crate.DrawPosition());
+    }
+    EXPECT_LT(Position().y, 5.9f);
+
+    crate.Destroy();
+    player.RunFrames(1);
+    EXPECT_FALSE(Pans());
+    Movement().DisableFollowingTarget();
+    EXPECT_TRUE(Pans());
+}
+
+TEST_F(LocationCamera, AGlideZoomsEvenInAPauseButMovesOnlyWithTimeAndUntilItIsStopped) {
+    Node& target = Scenes::Active().AddRoot("Target", {10, 4});
+    Time::SetScale(0);
+    Movement().CameraTargetFollower().FollowCameraToTarget(target, {1, 0, 0}, 6, 1.5f);
+    const Vec2 paused = Position();
+    player.Wait(1.1f);
+    EXPECT_EQ(Zoom().CurrentZoom(), 1.5f);
+    EXPECT_EQ(Position(), paused);
+
+    Time::SetScale(1);
+    player.Wait(1.5f);
+    EXPECT_LT(Distance(Position(), {11, 4}), 0.01f);
+
+    Movement().CameraTargetFollower().TryStopFollowingTarget();
+    target.SetPosition({});
+    player.Wait(0.2f);
+    EXPECT_LT(Distance(Position(), {11, 4}), 0.01f);
+}
+
+TEST_F(LocationCamera, OverlappingShakesLeaveTheTruePositionAloneAndEndStraight) {
+    const Node& camera = Service<Camera>().GetNode();
+    auto& shaker = Service<CameraShakeService>();
+    const Vec2 rest = Position();
+    for (const float power : {100.0f, 1.5f, 0.0f}) {
+        shaker.ExplosionShake(power);
+        player.Wait(0.05f);
+        EXPECT_NE(camera.Position(), rest);
+        EXPECT_NE(camera.Rotation(), 0);
+        EXPECT_EQ(Position(), rest);
+    }
+    player.Wait(1);
+    shaker.IsExplosionShakeEnabled = false;
+    shaker.ExplosionShake(100);
+    player.Wait(0.05f);
+    EXPECT_EQ(camera.Position(), rest);
+    EXPECT_EQ(camera.Rotation(), 0);
+}
+
+TEST(CameraShakeParams, HalfASwingRoundsToTheEvenCount) {
+    EXPECT_EQ(CameraShakeParams{.Vibrato = 5}.Scaled(0.5f).Vibrato, 2);
+    EXPECT_EQ(CameraShakeParams{.Vibrato = 7}.Scaled(0.5f).Vibrato, 4);
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,93 @@
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderers/shape_renderer.h"
+#include "game/locations/camera/camera_movement.h"
+#include "game/locations/liquids/liquid_shape_controller.h"
+#include "game/locations/liquids/liquid_spring.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/open_location.h"
+
+namespace plonx {
+namespace {
+
+class Liquids : public OpenLocationTest {
+protected:
+    static constexpr float Waterline = -0.12f;
+
+    static LiquidShapeController& Pool() { return Find<LiquidShapeController>(); }
+
+    /// How far the drawn waterline strays from its rest.
+    static float TallestWave() {
+        const ShapeRenderer& shape = *Pool()._shapeController;
+        float tallest = 0;
+        for (std::size_t i = 1; i + 1 < shape.Spline.Points.size(); ++i) {
+            const float height = shape.GetNode().TransformPoint(shape.Spline.Points[i].Position).y;
+            tallest = std::max(tallest, std::abs(height - Waterline));
+        }
+        return tallest;
+    }
+
+    float TallestWaveDuring(float seconds) {
+        float tallest = 0;
+        for (float time = 0; time < seconds; time += 0.05f) {
+            player.Wait(0.05f);
+            tallest = std::max(tallest, TallestWave());
+        }
+        return tallest;
+    }
+};
+
+TEST_F(Liquids, ACrateSplashesAndFloatsAnAnvilSinksAndTheWavesSettle) {
+    game.Open("lagoon");
+    const Node& crate = SpawnCrate({4, 0.6f});
+    const Node& anvil = game.Spawn("anvil", {7, 0.6f}).GetNode();
+    EXPECT_GT(TallestWaveDuring(0.5f), 0.03f);
+    EXPECT_GE(Pool()._splashParticles.front()->Bursts.front().Count, 5);
+
+    player.Wait(6);
+    EXPECT_LT(TallestWave(), 0.02f);
+    EXPECT_NEAR(crate.Position().y, Waterline, 0.1f);
+    EXPECT_LT(anvil.Position().y, -2.4f);
+}
+
+TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
+    game.Open("lagoon");
+    struct Case {
+        float SpeedY;
+        int Droplets;
+        float Gravity;
+    };
+    std::size_t turn = 0;
+    for (const Case& impact : {Case{-3, 6, 8}, {-30, 60, 4}, {0, 5, 10}}) {
+        Pool().Splash({5, 0}, -0.3f);
+        Pool().Splash({5, 0}, 2);
+        Pool().Splash({5, 0}, impact.SpeedY);
+        player.RunFrames(1);
+        const ParticleSystem& splash = *Pool()._splashParticles[turn++];
+        EXPECT_EQ(splash.Particles().size(), impact.Droplets) << impact.SpeedY;
+        EXPECT_FLOAT_EQ(splash.GravityModifier, impact.Gravity) << impact.SpeedY;
+    }
+}
+
+TEST_F(Liquids, AFingerOnWaterPans) {
+    game.Open("lagoon");
+    for (const float y : {Waterline, -0.7f}) {
+        const float before = Service<CameraMovement>().CurrentPos().x;
+        const Vec2 water = player.ToScreen({2.5f, y});
+        player.Drag(water, water - Vec2(50, 0));
+        EXPECT_GT(Service<CameraMovement>().CurrentPos().x, before) << y;
+    }
+}
+
+TEST_F(Liquids, LavaIsStirredByItsOwnBallsWithoutBoilingOverAndHeatsWhatFallsIn) {
+    game.Open("volcano");
+    const float tallest = TallestWaveDuring(5);
+    EXPECT_GT(tallest, 0.01f);
+    EXPECT_LT(tallest, 0.2f);
+
+    const auto& heat = game.Spawn("anvil", {4, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
+    player.Wait(1.5f);
+    EXPECT_GT(heat.Temperature(), 250);
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,173 @@
+#include <set>
+
+#include "authored/screens/environment_settings.h"
+#include "engine/render/lights/light.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/environment/environment_location_light_service.h"
+#include "game/locations/settings/parallax_button.h"
+#include "game/locations/weather/environment_conditions_builder.h"
+#include "game/locations/weather/environment_weather_service.h"
+#include "game/locations/weather/precipitation.h"
+#include "game/locations/weather/wind.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/open_location.h"
+
+namespace plonx {
+namespace {
+
+class Weather : public OpenLocationTest {
+protected:
+    void SetUp() override { game.Open("meadow"); }
+
+    static ParticleSystem& Drops() { return *Find<RainVFX>().Elements.front(); }
+
+    /// The settings, on a screen of their own.
+    UiBuilder ShowSettings() {
+        const auto build = [](Node& root) {
+            BuildEnvironmentSettings(UiBuilder::Screen(root, 100).Panel("Panel").Width(900).Column().FitHeight());
+        };
+        const UiBuilder screen(Instantiate(MakeTemplate("Settings", build), Scenes::Active()));
+        player.RunFrames(2);
+        return screen;
+    }
+
+    static UiSlider& Slider(const UiBuilder& screen, std::string_view name) {
+        return screen.GetNode().FindDescendant(name)->RequireComponent<UiSlider>();
+    }
+};
+
+TEST_F(Weather, TheWindTabBlowsCratesAlongAndTheRainWithThem) {
+    const Node& crate = SpawnCrate({0, 0.19f});
+    player.Wait(1.5f);
+    const UiBuilder settings = ShowSettings();
+    player.Tap("WindSwitch");
+    Slider(settings, "WindForce").SetValue(1);
+    Slider(settings, "WindDirection").SetValue(123.9f);
+
+    const auto& wind = Service<Wind>();
+    EXPECT_EQ(wind.Angle(), 123);
+    EXPECT_EQ(wind.Force(), wind.Data().MaxForce);
+    player.Wait(0.5f);
+    EXPECT_LT(crate.Position().x, -0.1f);
+    EXPECT_LT(Distance(Drops().Force, DirectionOf(123) * 0.1f * wind.Force()), 1e-4f);
+
+    Service<Rain>().ChangeWindInfluence(2);
+    EXPECT_NEAR(Length(Drops().Force), 0.2f * wind.Force(), 1e-4f);
+    player.Tap("WindSwitch");
+    EXPECT_EQ(Length(Drops().Force), 0);
+}
+
+TEST_F(Weather, TheTabsShowTheWeatherAsItIsEachTimeTheyOpen) {
+    const UiBuilder settings = ShowSettings();
+    player.Tap("RainTab");
+    EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.1f);
+    EXPECT_EQ(Slider(settings, "RainWindInfluence").Value(), 1);
+    player.Tap("RainSwitch");
+    EXPECT_FALSE(Drops().Particles().empty());
+    EXPECT_FALSE(Service<Snow>().IsEnabled());
+
+    player.Tap("SnowTab");
+    Service<Rain>().ChangeIntensity(0.7f);
+    Service<Rain>().Disable();
+    player.Tap("RainTab");
+    EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.7f);
+    EXPECT_FALSE(settings.GetNode().FindDescendant("RainSwitch")->RequireComponent<UiToggle>().IsOn());
+    EXPECT_TRUE(Drops().Particles().empty());
+}
+
+TEST_F(Weather, ThePickerMarksAndAppliesOnlyTheViewPickedLast) {
+    const Node& settings = ShowSettings().GetNode();
+    const auto selected = [&] {
+        std::vector<std::string> ids;
+        for (const auto* button : settings.GetComponentsInChildren<ParallaxButton>()) {
+            if (button->IsSelected()) {
+                ids.push_back(button->SceneViewData()->Id);
+            }
+        }
+        return ids;
+    };
+    EXPECT_TRUE(selected().empty());
+    player.Tap("WinterView");
+    player.Tap("CityView");
+    EXPECT_EQ(selected(), std::vector<std::string>{"city"});
+    EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
+}
+
+TEST_F(Weather, AValueOutOfRangeIsRefusedAndChangesNothing) {
+    auto& wind = Service<Wind>();
+    auto& rain = Service<Rain>();
+    wind.ChangeForce(0.5f);
+    wind.ChangeDirection(360);
+    rain.ChangeIntensity(1);
+    for (const float value : {-0.01f, 1.01f, NAN}) {
+        EXPECT_THROW(wind.ChangeForce(value), std::invalid_argument);
+        EXPECT_THROW(wind.ChangeDirection(value * 360), std::invalid_argument);
+        EXPECT_THROW(rain.ChangeIntensity(value), std::invalid_argument);
+    }
+    EXPECT_EQ(wind.RelativeForce(), 0.5f);
+    EXPECT_EQ(wind.Angle(), 360);
+    EXPECT_EQ(rain.IntensityMultiplier(), 1);
+}
+
+TEST_F(Weather, IntensityScalesTheAuthoredRateAndNeverSlowsTheFall) {
+    const float authored = Drops().Rate;
+    Find<RainVFX>().SetIntensity(0);
+    EXPECT_EQ(Drops().Rate, 0);
+    EXPECT_EQ(Drops().SimulationSpeed, 1);
+    Find<RainVFX>().SetIntensity(2);
+    EXPECT_EQ(Drops().Rate, 2 * authored);
+    EXPECT_EQ(Drops().SimulationSpeed, 2);
+}
+
+TEST_F(Weather, OnlyTheWindSpeedsCoolingAndNothingSpeedsWarming) {
+    auto& heat = game.Spawn("anvil", {0, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
+    const auto changeInASecond = [&](float from) {
+        heat.SetTemperature(from);
+        player.Wait(1);
+        return heat.Temperature() - from;
+    };
+    Service<Rain>().Enable();
+    EXPECT_NEAR(changeInASecond(300), -1, 0.05f);
+    Service<Wind>().Enable();
+    EXPECT_NEAR(changeInASecond(300), -10, 0.2f);
+    EXPECT_NEAR(changeInASecond(22), -2, 0.01f);
+    EXPECT_NEAR(changeInASecond(-10), 1, 0.05f);
+
+    Service<EnvironmentWeatherService>().Initialize({150});
+    EXPECT_EQ(Service<EnvironmentWeatherService>().LocationTemperature(), 100);
+}
+
+TEST_F(Weather, RandomWeatherComesInEveryMixAndIsNeverFaint) {
+    auto& wind = Service<Wind>();
+    auto& rain = Service<Rain>();
+    auto& snow = Service<Snow>();
+    for (auto* effect : Scenes::FindComponents<RainVFX>(Inactive::Include)) {
+        effect->Elements.clear();
+    }
+    std::set<std::array<bool, 3>> mixes;
+    for (int i = 0; i < 80; ++i) {
+        wind.Disable();
+        rain.Disable();
+        snow.Disable();
+        Service<EnvironmentConditionsBuilder>().RandomWeather();
+        mixes.insert({wind.IsEnabled(), rain.IsEnabled(), snow.IsEnabled()});
+        EXPECT_GE(std::min(rain.IntensityMultiplier(), snow.IntensityMultiplier()), 0.1f);
+    }
+    EXPECT_EQ(mixes.size(), 8);
+}
+
+TEST_F(Weather, BrightnessIsKeptAsGivenButTheLightStaysInRange) {
+    auto& light = Service<EnvironmentLocationLightService>();
+    EXPECT_NEAR(light.LightIntensity(), 0.7f / 1.1f, 1e-5f);
+    light.SetLightColor(colors::Red);
+    for (const auto [brightness, intensity] : {std::pair(2.0f, 1.4f), {0.5f, 0.85f}, {-1.0f, 0.3f}}) {
+        light.SetLightIntensity(brightness);
+        EXPECT_EQ(light.LightIntensity(), brightness);
+        EXPECT_NEAR(Light::Ambient().R, intensity, 1e-5f);
+        EXPECT_EQ(Light::Ambient().G, 0);
+    }
+}
+
+}  // namespace
+}  // namespace plonx
