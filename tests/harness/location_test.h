@@ -14,6 +14,9 @@ namespace plonx {
 /// The real game, in its default location, whose ground is at y = 0.
 class LocationTest : public testing::Test {
 protected:
+    /// A screen point in the sky, clear of the interface.
+    static constexpr Vec2 EmptySpace{960, 780};
+
     void SetUp() override { Shortcuts.FinishStarting(); }
 
     ObjectController& Spawn(const std::string& item, Vec2 position) { return Shortcuts.Spawn(item, position); }
@@ -21,6 +24,12 @@ protected:
     template <class T>
     static T& Service() {
         return Scenes::Active().Services().Resolve<T>();
+    }
+
+    /// The first `T` in the scene. Throws when there is none.
+    template <class T>
+    static T& Find() {
+        return *Ref<T>(Scenes::Active().FindComponent<T>(Inactive::Include));
     }
 
     /// The first `T` at or below the object's node. Throws when there is none.

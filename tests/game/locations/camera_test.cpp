@@ -6,14 +6,13 @@
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "authored/screens/kit/ui_builder.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
 
-class LocationCamera : public OpenLocationTest {
+class LocationCamera : public LocationTest {
 protected:
-    void SetUp() override { game.Open("meadow"); }
 
     static CameraMovement& Movement() { return Service<CameraMovement>(); }
     static CameraZoom& Zoom() { return Service<CameraZoom>(); }
@@ -22,16 +21,16 @@ protected:
 
     bool Pans(Vec2 from = EmptySpace) {
         const Vec2 before = Position();
-        player.Drag(from, from + Vec2(60, 0), 0.1f);
+        Game.Drag(from, from + Vec2(60, 0), 0.1f);
         return Position() != before;
     }
 
     void Spread(float pixels) {
-        player.Down(0, EmptySpace);
-        player.Down(1, EmptySpace + Vec2(200, 0));
-        player.Slide(1, EmptySpace + Vec2(200 + pixels, 0), 0.1f);
-        player.Up(1);
-        player.Up(0);
+        Game.Down(0, EmptySpace);
+        Game.Down(1, EmptySpace + Vec2(200, 0));
+        Game.Slide(1, EmptySpace + Vec2(200 + pixels, 0), 0.1f);
+        Game.Up(1);
+        Game.Up(0);
     }
 };
 
@@ -39,15 +38,18 @@ TEST_F(LocationCamera, TheWorldStaysUnderAPanningFingerAtEveryZoom) {
     for (const float zoom : {1.0f, 12.0f}) {
         Zoom().ChangeCameraZoom(zoom);
         const Vec2 held = Service<Camera>().ScreenToWorld(EmptySpace);
-        player.Drag(EmptySpace, EmptySpace + Vec2(300, -100));
-        EXPECT_LT(Distance(player.ToScreen(held), EmptySpace + Vec2(300, -100)), 1) << zoom;
+        Game.Drag(EmptySpace, EmptySpace + Vec2(300, -100));
+        EXPECT_LT(Distance(Game.ToScreen(held), EmptySpace + Vec2(300, -100)), 1) << zoom;
     }
 }
 
 TEST_F(LocationCamera, PanningStopsAtTheBordersAndZoomingOutPushesTheViewInward) {
+    Game.Options().Width = 2 * Game.Options().Height;
+    Game.Restart();
+    Shortcuts.Open("meadow");
     Zoom().ChangeCameraZoom(10);
     Movement().Setup({145, 145}, {50, 60});
-    player.Drag(EmptySpace, EmptySpace - Vec2(300, 300));
+    Game.Drag(EmptySpace, EmptySpace - Vec2(300, 300));
     EXPECT_EQ(Position(), Vec2(52.5f, 62.5f));
 
     Zoom().Zoom(-2);
@@ -58,8 +60,8 @@ TEST_F(LocationCamera, PanningStopsAtTheBordersAndZoomingOutPushesTheViewInward)
 }
 
 TEST_F(LocationCamera, OnlyAFreeFingerOnEmptySpaceOrGroundPans) {
-    EXPECT_TRUE(Pans(player.ToScreen({0, -0.5f})));
-    EXPECT_FALSE(Pans(player.ToScreen(SpawnCrate({0, 0.19f}).Position())));
+    EXPECT_TRUE(Pans(Game.ToScreen({0, -0.5f})));
+    EXPECT_FALSE(Pans(Game.ToScreen(Spawn("crate", {0, 0.19f}).GetNode().Position())));
 
     using enum InteractionCode;
     for (const InteractionCode code : {ObjectRotation, Following}) {
@@ -92,18 +94,18 @@ TEST_F(LocationCamera, APinchZoomsWithinTheLimitsAndDoesNotPan) {
 
 TEST_F(LocationCamera, TheWheelZoomsUnlessItIsBlockedOrOverTheInterface) {
     const float start = Zoom().CurrentZoom();
-    player.TurnWheel(2, EmptySpace);
+    Game.TurnWheel(2, EmptySpace);
     EXPECT_LT(Zoom().CurrentZoom(), start);
-    player.TurnWheel(-2, EmptySpace);
+    Game.TurnWheel(-2, EmptySpace);
     EXPECT_NEAR(Zoom().CurrentZoom(), start, 1e-4f);
 
     const float settled = Zoom().CurrentZoom();
     Gestures().AddAction(InteractionCode::DragAndDrop);
-    player.TurnWheel(1, EmptySpace);
+    Game.TurnWheel(1, EmptySpace);
     Gestures().EndAction(InteractionCode::DragAndDrop);
     UiBuilder::Screen(Scenes::Active().AddRoot("Cover")).Backdrop();
-    player.RunFrames(1);
-    player.TurnWheel(1, EmptySpace);
+    Game.RunFrames(1);
+    Game.TurnWheel(1, EmptySpace);
     EXPECT_EQ(Zoom().CurrentZoom(), settled);
 }
 
@@ -119,16 +121,16 @@ TEST_F(LocationCamera, AZoomThatCannotBeShownGivesTheNearestView) {
 }
 
 TEST_F(LocationCamera, ALockKeepsItsTargetInTheMiddleAndBlocksPanningUntilItIsReleased) {
-    Node& crate = SpawnCrate({59, 6});
+    Node& crate = Spawn("crate", {59, 6}).GetNode();
     Movement().EnableFollowingTarget(&crate.EnsureComponent<CameraFollowTarget>());
     for (int frame = 0; frame < 30; ++frame) {
-        player.RunFrames(1);
+        Game.RunFrames(1);
         ASSERT_EQ(Position(), crate.DrawPosition());
     }
     EXPECT_LT(Position().y, 5.9f);
 
     crate.Destroy();
-    player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_FALSE(Pans());
     Movement().DisableFollowingTarget();
     EXPECT_TRUE(Pans());
@@ -139,17 +141,17 @@ TEST_F(LocationCamera, AGlideZoomsEvenInAPauseButMovesOnlyWithTimeAndUntilItIsSt
     Time::SetScale(0);
     Movement().CameraTargetFollower().FollowCameraToTarget(target, {1, 0, 0}, 6, 1.5f);
     const Vec2 paused = Position();
-    player.Wait(1.1f);
+    Game.Wait(1.1f);
     EXPECT_EQ(Zoom().CurrentZoom(), 1.5f);
     EXPECT_EQ(Position(), paused);
 
     Time::SetScale(1);
-    player.Wait(1.5f);
+    Game.Wait(1.5f);
     EXPECT_LT(Distance(Position(), {11, 4}), 0.01f);
 
     Movement().CameraTargetFollower().TryStopFollowingTarget();
     target.SetPosition({});
-    player.Wait(0.2f);
+    Game.Wait(0.2f);
     EXPECT_LT(Distance(Position(), {11, 4}), 0.01f);
 }
 
@@ -159,15 +161,15 @@ TEST_F(LocationCamera, OverlappingShakesLeaveTheTruePositionAloneAndEndStraight)
     const Vec2 rest = Position();
     for (const float power : {100.0f, 1.5f, 0.0f}) {
         shaker.ExplosionShake(power);
-        player.Wait(0.05f);
+        Game.Wait(0.05f);
         EXPECT_NE(camera.Position(), rest);
         EXPECT_NE(camera.Rotation(), 0);
         EXPECT_EQ(Position(), rest);
     }
-    player.Wait(1);
+    Game.Wait(1);
     shaker.IsExplosionShakeEnabled = false;
     shaker.ExplosionShake(100);
-    player.Wait(0.05f);
+    Game.Wait(0.05f);
     EXPECT_EQ(camera.Position(), rest);
     EXPECT_EQ(camera.Rotation(), 0);
 }

@@ -4,12 +4,12 @@
 #include "game/locations/liquids/liquid_shape_controller.h"
 #include "game/locations/liquids/liquid_spring.h"
 #include "game/objects/temperature/object_temperature_controller.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
 
-class Liquids : public OpenLocationTest {
+class Liquids : public LocationTest {
 protected:
     static constexpr float Waterline = -0.12f;
 
@@ -29,7 +29,7 @@ protected:
     float TallestWaveDuring(float seconds) {
         float tallest = 0;
         for (float time = 0; time < seconds; time += 0.05f) {
-            player.Wait(0.05f);
+            Game.Wait(0.05f);
             tallest = std::max(tallest, TallestWave());
         }
         return tallest;
@@ -37,20 +37,20 @@ protected:
 };
 
 TEST_F(Liquids, ACrateSplashesAndFloatsAnAnvilSinksAndTheWavesSettle) {
-    game.Open("lagoon");
-    const Node& crate = SpawnCrate({4, 0.6f});
-    const Node& anvil = game.Spawn("anvil", {7, 0.6f}).GetNode();
+    Shortcuts.Open("lagoon");
+    const Node& crate = Spawn("crate", {4, 0.6f}).GetNode();
+    const Node& anvil = Spawn("anvil", {7, 0.6f}).GetNode();
     EXPECT_GT(TallestWaveDuring(0.5f), 0.03f);
     EXPECT_GE(Pool()._splashParticles.front()->Bursts.front().Count, 5);
 
-    player.Wait(6);
+    Game.Wait(6);
     EXPECT_LT(TallestWave(), 0.02f);
     EXPECT_NEAR(crate.Position().y, Waterline, 0.1f);
     EXPECT_LT(anvil.Position().y, -2.4f);
 }
 
 TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
-    game.Open("lagoon");
+    Shortcuts.Open("lagoon");
     struct Case {
         float SpeedY;
         int Droplets;
@@ -61,7 +61,7 @@ TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
         Pool().Splash({5, 0}, -0.3f);
         Pool().Splash({5, 0}, 2);
         Pool().Splash({5, 0}, impact.SpeedY);
-        player.RunFrames(1);
+        Game.RunFrames(1);
         const ParticleSystem& splash = *Pool()._splashParticles[turn++];
         EXPECT_EQ(splash.Particles().size(), impact.Droplets) << impact.SpeedY;
         EXPECT_FLOAT_EQ(splash.GravityModifier, impact.Gravity) << impact.SpeedY;
@@ -69,23 +69,23 @@ TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
 }
 
 TEST_F(Liquids, AFingerOnWaterPans) {
-    game.Open("lagoon");
+    Shortcuts.Open("lagoon");
     for (const float y : {Waterline, -0.7f}) {
         const float before = Service<CameraMovement>().CurrentPos().x;
-        const Vec2 water = player.ToScreen({2.5f, y});
-        player.Drag(water, water - Vec2(50, 0));
+        const Vec2 water = Game.ToScreen({2.5f, y});
+        Game.Drag(water, water - Vec2(50, 0));
         EXPECT_GT(Service<CameraMovement>().CurrentPos().x, before) << y;
     }
 }
 
 TEST_F(Liquids, LavaIsStirredByItsOwnBallsWithoutBoilingOverAndHeatsWhatFallsIn) {
-    game.Open("volcano");
+    Shortcuts.Open("volcano");
     const float tallest = TallestWaveDuring(5);
     EXPECT_GT(tallest, 0.01f);
     EXPECT_LT(tallest, 0.2f);
 
-    const auto& heat = game.Spawn("anvil", {4, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
-    player.Wait(1.5f);
+    const auto& heat = Spawn("anvil", {4, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
+    Game.Wait(1.5f);
     EXPECT_GT(heat.Temperature(), 250);
 }
 

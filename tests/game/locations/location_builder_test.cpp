@@ -15,12 +15,12 @@
 #include "game/locations/parallax/parallax_layer.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
 
-class LocationBuilder : public OpenLocationTest {
+class LocationBuilder : public LocationTest {
 protected:
     static LocationOnSceneBuilderService& Builder() { return Service<LocationOnSceneBuilderService>(); }
 
@@ -46,8 +46,7 @@ protected:
 
     /// A location scene in which nothing has been built yet.
     void OpenEmptyScene() {
-        game.FinishStarting();
-        player.Await(Scenes::Unload(Scenes::Active()));
+        Game.Await(Scenes::Unload(Scenes::Active()));
         Scenes::SetActive(Scenes::LoadNow(SandboxSceneName));
     }
 };
@@ -56,7 +55,7 @@ TEST_F(LocationBuilder, EveryLocationOpensInItsOwnLookWithGroundUnderTheStartVie
     for (const auto& container : LocationLibrary()->DataContainers) {
         const LocationData& location = *container->Data;
         SCOPED_TRACE(location.Name);
-        game.Open(location.LocationId);
+        Shortcuts.Open(location.LocationId);
         ExpectLook(location.LocationBackgroundData->ID);
         EXPECT_EQ(Builder().CurrentSceneViewData(), nullptr);
         EXPECT_EQ(Vec2(Service<CameraMovement>().CurrentPos()), location.CameraStartPosition);
@@ -65,8 +64,8 @@ TEST_F(LocationBuilder, EveryLocationOpensInItsOwnLookWithGroundUnderTheStartVie
         EXPECT_EQ(Service<Snow>().IsEnabled(), location.LocationId == "snowy_peak");
 
         if (Time::Scale() > 0) {
-            const Node& crate = SpawnCrate({-0.5f, 0.6f});
-            player.Wait(1);
+            const Node& crate = Spawn("crate", {-0.5f, 0.6f}).GetNode();
+            Game.Wait(1);
             EXPECT_NEAR(crate.Position().y, 0.1875f, 0.01f);
         }
     }
@@ -87,7 +86,7 @@ TEST_F(LocationBuilder, BuildsOneStepInEachOfSixFramesEvenInAPause) {
     };
     for (const auto& isDone : steps) {
         EXPECT_FALSE(isDone());
-        player.RunFrames(1);
+        Game.RunFrames(1);
         EXPECT_TRUE(isDone());
     }
 }
@@ -99,29 +98,27 @@ TEST_F(LocationBuilder, ALocationWithoutAGridOrDecorationIsStillBuilt) {
         root.AddComponent<LocationEnvironment>().EnvironmentLocationDecals = root.AddComponent<EnvironmentLocationDecals>();
     });
     const LogCapture log;
-    player.Await(Builder().BuildFromLocationDataRoutine(bare, {}));
+    Game.Await(Builder().BuildFromLocationDataRoutine(bare, {}));
     Builder().SetSceneView("winter");
     EXPECT_EQ(log.Count("Grid not found on location Bare"), 1);
 }
 
 TEST_F(LocationBuilder, AViewReplacesTheWholeLookAndAnUnknownOneNothing) {
-    game.Open("meadow");
     Service<LocationGrid>().Enable();
     Builder().SetSceneView("coast");
     Builder().SetSceneView("city");
     Builder().SetSceneView("nowhere");
-    player.RunFrames(1);
+    Game.RunFrames(1);
     ExpectLook("city");
     EXPECT_EQ(GridLines().back()->StartColor, SceneView("city").ParallaxData->GridColor);
 }
 
 TEST_F(LocationBuilder, TheGridIsBuiltWithTheStoredSpacingAndKeepsItsColour) {
-    game.Open("meadow");
     auto& grid = Service<LocationGrid>();
     Preferences::SetFloat(LocationGrid::StepPreference, 10);
     grid.ChangeColor(colors::Red);
     grid.Enable();
-    player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_EQ(grid.Step(), 1);
     EXPECT_EQ(GridLines().size(), 2 * 16);
     EXPECT_EQ(GridLines().back()->Points.back(), Vec2(150 - grid._lineWidth / 2, 150));
@@ -129,7 +126,7 @@ TEST_F(LocationBuilder, TheGridIsBuiltWithTheStoredSpacingAndKeepsItsColour) {
     for (const auto [step, lines] : {std::pair(0.0f, 0), {1e-9f, 0}, {1.0f, 2 * 146}, {0.995f, 2 * 146}}) {
         Preferences::SetFloat(LocationGrid::StepPreference, step);
         grid.ChangeStep(step);
-        player.RunFrames(1);
+        Game.RunFrames(1);
         EXPECT_EQ(grid.Step(), step);
         EXPECT_EQ(GridLines().size(), lines) << step;
     }

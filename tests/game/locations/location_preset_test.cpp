@@ -9,18 +9,18 @@
 #include "game/locations/presets/location_presets_spawner.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
 
-class Presets : public OpenLocationTest {
+class Presets : public LocationTest {
 protected:
     static int Count(ObjectType type) { return Service<ObjectTracker>().GetNumCurrentTypeObject(type); }
 
     /// Opens the meadow with three crates in it, of which the first two and the last two are to be roped together.
     Routine SpawnChain(const std::function<void(LocationPreset&)>& adjust = [](LocationPreset&) {}) {
-        game.Open("meadow");
+        Shortcuts.Open("meadow");
         Node& root = Find<LocationEnvironment>().GetNode();
         PresetBuilder preset(root);
         Node& left = preset.Place("crate", {-1, 1});
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Presets, TheNightYardOpensJoinedAndPausedAndItsWeightTopplesTheTower) {
-    game.Open("night_yard");
+    Shortcuts.Open("night_yard");
     EXPECT_EQ(Scenes::FindComponent<LocationPreset>(Inactive::Include), nullptr);
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(Service<ObjectToolsManager>().ActiveTool(), ToolCatalogue().GetDefaultTool()->AbstractToolData());
@@ -50,15 +50,15 @@ TEST_F(Presets, TheNightYardOpensJoinedAndPausedAndItsWeightTopplesTheTower) {
 
     const Ref topCrate = Spawned(7);
     Time::SetScale(1);
-    player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_GT(topCrate->Position().y, 1.3f);
-    player.Wait(3);
+    Game.Wait(3);
     EXPECT_TRUE(!topCrate || topCrate->Position().y < 1);
     EXPECT_LT(Distance(hub.GetNode().Position(), {0, 2.4f}), 0.3f);
 }
 
 TEST_F(Presets, AZeroScaleAndAClearedPairChangeNothing) {
-    player.Await(SpawnChain([](LocationPreset& preset) { preset.CollisionData[1].IsDisableCollision = false; }));
+    Game.Await(SpawnChain([](LocationPreset& preset) { preset.CollisionData[1].IsDisableCollision = false; }));
     const auto passThrough = [](std::size_t first, std::size_t second) {
         return Physics::IsCollisionIgnored(Spawned(first).RequireComponent<Collider>(),
                                            Spawned(second).RequireComponent<Collider>());
@@ -70,7 +70,7 @@ TEST_F(Presets, AZeroScaleAndAClearedPairChangeNothing) {
 
 TEST_F(Presets, AFailedSpawnEndsTheListAndItsJointIsPassedOver) {
     const LogCapture log;
-    player.Await(SpawnChain([](LocationPreset& preset) {
+    Game.Await(SpawnChain([](LocationPreset& preset) {
         preset.Data.insert(preset.Data.begin() + 2, {.OriginalData = std::make_shared<ObjectDataContainer>()});
     }));
     EXPECT_EQ(Count(ObjectType::Tool), 1);
@@ -86,7 +86,7 @@ TEST_F(Presets, AnObjectThatGoesBeforeItIsJoinedCountsAsMissing) {
         } else {
             Service<ObjectDestructionService>().DestroyByObject(Spawned(0));
         }
-        player.Await(spawning);
+        Game.Await(spawning);
         EXPECT_EQ(Count(ObjectType::Tool), 1);
         EXPECT_EQ(log.Count("instance of Left not found"), 1);
     }

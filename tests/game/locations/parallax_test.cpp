@@ -9,7 +9,7 @@
 #include "game/locations/parallax/parallax_controller.h"
 #include "game/locations/parallax/parallax_layer.h"
 #include "game/locations/parallax/parallax_sprite_image.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
@@ -41,7 +41,7 @@ protected:
             layer->ParallaxImage = tile.AddComponent<ParallaxSpriteImage>();
             layer->ParallaxImage->_offcetSpeed = scrolling;
         });
-        player.RunFrames(1);
+        Game.RunFrames(1);
     }
 
     std::vector<float> TilePlaces() const {
@@ -53,7 +53,7 @@ protected:
         return places;
     }
 
-    Player player{{.Start = [] {}}};
+    Player Game{{.Start = [] {}}};
     Ref<Camera> camera;
     Ref<ParallaxLayer> layer;
     Ref<SpriteRenderer> picture;
@@ -64,12 +64,12 @@ TEST_F(Parallax, ALayerFallsBehindTheCameraAndScalesWithTheZoom) {
     EXPECT_EQ(TilePlaces(), (std::vector<float>{-60, -30, 0, 30, 60}));
 
     camera->GetNode().SetPosition({4, 0});
-    player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_EQ(TilePlaces()[2], 2);
 
     camera->OrthographicSize = 12.5f;
     camera->GetNode().SetPosition({8, 0});
-    player.RunFrames(1);
+    Game.RunFrames(1);
     EXPECT_EQ(TilePlaces(), (std::vector<float>{-24, -9, 6, 21, 36}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(Parallax, ADriftingRowRecyclesItsTilesWithoutGaps) {
     Build({OverTime, Positive, 0.5f});
     EXPECT_EQ(TilePlaces().size(), 7);
     layer->HorizontalMovement.SpeedMult = 200;
-    player.Wait(2);
+    Game.Wait(2);
 
     const std::vector<float> places = TilePlaces();
     ASSERT_EQ(places.size(), 7);
@@ -91,9 +91,9 @@ TEST_F(Parallax, AScrollingPictureRestsAfterEachRepeat) {
     Build({}, {2, 0});
     layer->ParallaxImage->_moveOverTime = true;
     layer->ParallaxImage->_time = 0.5f;
-    player.Wait(0.9f);
+    Game.Wait(0.9f);
     EXPECT_NEAR(picture->Material.TextureOffset.x, 1, 0.03f);
-    player.Wait(0.35f);
+    Game.Wait(0.35f);
     EXPECT_NEAR(picture->Material.TextureOffset.x, 1.5f, 0.06f);
 }
 
@@ -108,14 +108,13 @@ TEST(ParallaxMovement, ASineSwingsByItsAmplitudeAndNothingMovesWithoutADirection
     EXPECT_EQ((ParallaxMovement{FollowTarget, ParallaxMoveDirection::Negative, 0.5f}.GetMovementDelta(6, 1)), -3);
 }
 
-using Backgrounds = OpenLocationTest;
+using Backgrounds = LocationTest;
 
 TEST_F(Backgrounds, EveryViewSpansTheScreenFromEndToEndOfALocation) {
-    game.Open("meadow");
     const auto look = [&](float x, float zoom) {
         Service<CameraZoom>().ChangeCameraZoom(zoom);
         Service<CameraMovement>().Secure2DMovePosition({x, 5});
-        player.RunFrames(3);
+        Game.RunFrames(3);
     };
     for (const Scenery& scenery : Sceneries()) {
         for (const float end : {-100.0f, 100.0f}) {

@@ -11,14 +11,13 @@
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
 #include "game/objects/temperature/object_temperature_controller.h"
-#include "harness/open_location.h"
+#include "harness/location_test.h"
 
 namespace plonx {
 namespace {
 
-class Weather : public OpenLocationTest {
+class Weather : public LocationTest {
 protected:
-    void SetUp() override { game.Open("meadow"); }
 
     static ParticleSystem& Drops() { return *Find<RainVFX>().Elements.front(); }
 
@@ -28,7 +27,7 @@ protected:
             BuildEnvironmentSettings(UiBuilder::Screen(root, 100).Panel("Panel").Width(900).Column().FitHeight());
         };
         const UiBuilder screen(Instantiate(MakeTemplate("Settings", build), Scenes::Active()));
-        player.RunFrames(2);
+        Game.RunFrames(2);
         return screen;
     }
 
@@ -38,39 +37,39 @@ protected:
 };
 
 TEST_F(Weather, TheWindTabBlowsCratesAlongAndTheRainWithThem) {
-    const Node& crate = SpawnCrate({0, 0.19f});
-    player.Wait(1.5f);
+    const Node& crate = Spawn("crate", {0, 0.19f}).GetNode();
+    Game.Wait(1.5f);
     const UiBuilder settings = ShowSettings();
-    player.Tap("WindSwitch");
+    Game.Tap("WindSwitch");
     Slider(settings, "WindForce").SetValue(1);
     Slider(settings, "WindDirection").SetValue(123.9f);
 
     const auto& wind = Service<Wind>();
     EXPECT_EQ(wind.Angle(), 123);
     EXPECT_EQ(wind.Force(), wind.Data().MaxForce);
-    player.Wait(0.5f);
+    Game.Wait(0.5f);
     EXPECT_LT(crate.Position().x, -0.1f);
     EXPECT_LT(Distance(Drops().Force, DirectionOf(123) * 0.1f * wind.Force()), 1e-4f);
 
     Service<Rain>().ChangeWindInfluence(2);
     EXPECT_NEAR(Length(Drops().Force), 0.2f * wind.Force(), 1e-4f);
-    player.Tap("WindSwitch");
+    Game.Tap("WindSwitch");
     EXPECT_EQ(Length(Drops().Force), 0);
 }
 
 TEST_F(Weather, TheTabsShowTheWeatherAsItIsEachTimeTheyOpen) {
     const UiBuilder settings = ShowSettings();
-    player.Tap("RainTab");
+    Game.Tap("RainTab");
     EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.1f);
     EXPECT_EQ(Slider(settings, "RainWindInfluence").Value(), 1);
-    player.Tap("RainSwitch");
+    Game.Tap("RainSwitch");
     EXPECT_FALSE(Drops().Particles().empty());
     EXPECT_FALSE(Service<Snow>().IsEnabled());
 
-    player.Tap("SnowTab");
+    Game.Tap("SnowTab");
     Service<Rain>().ChangeIntensity(0.7f);
     Service<Rain>().Disable();
-    player.Tap("RainTab");
+    Game.Tap("RainTab");
     EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.7f);
     EXPECT_FALSE(settings.GetNode().FindDescendant("RainSwitch")->RequireComponent<UiToggle>().IsOn());
     EXPECT_TRUE(Drops().Particles().empty());
@@ -88,8 +87,8 @@ TEST_F(Weather, ThePickerMarksAndAppliesOnlyTheViewPickedLast) {
         return ids;
     };
     EXPECT_TRUE(selected().empty());
-    player.Tap("WinterView");
-    player.Tap("CityView");
+    Game.Tap("WinterView");
+    Game.Tap("CityView");
     EXPECT_EQ(selected(), std::vector<std::string>{"city"});
     EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
 }
@@ -121,10 +120,10 @@ TEST_F(Weather, IntensityScalesTheAuthoredRateAndNeverSlowsTheFall) {
 }
 
 TEST_F(Weather, OnlyTheWindSpeedsCoolingAndNothingSpeedsWarming) {
-    auto& heat = game.Spawn("anvil", {0, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
+    auto& heat = Spawn("anvil", {0, 0.2f}).GetNode().RequireComponent<ObjectTemperatureController>();
     const auto changeInASecond = [&](float from) {
         heat.SetTemperature(from);
-        player.Wait(1);
+        Game.Wait(1);
         return heat.Temperature() - from;
     };
     Service<Rain>().Enable();
