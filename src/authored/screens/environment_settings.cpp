@@ -52,7 +52,7 @@ UiBuilder AddTab(const UiBuilder& section, const std::string& name, std::string_
     button.Icon(icon);
     button.Label(name).FitWidth();
     const UiBuilder marker = button.Outline().Floating().Hidden();
-    const UiBuilder panel = section.Child(name + "Panel").Column(0).Hidden();
+    const UiBuilder panel = section.Child(name + "Panel").Column(0).FitHeight().Hidden();
 
     auto& tab = button.Add<Tab>();
     tab.TabButton = button;

@@ -46,7 +46,7 @@ TEST_F(LocationCamera, TheWorldStaysUnderAPanningFingerAtEveryZoom) {
 TEST_F(LocationCamera, PanningStopsAtTheBordersAndZoomingOutPushesTheViewInward) {
     Game.Options().Width = 2 * Game.Options().Height;
     Game.Restart();
-    Shortcuts.Open("meadow");
+    Shortcuts.FinishStarting();
     Zoom().ChangeCameraZoom(10);
     Movement().Setup({145, 145}, {50, 60});
     Game.Drag(EmptySpace, EmptySpace - Vec2(300, 300));

@@ -19,7 +19,7 @@ public:
 
 private:
     void Awake() override;
-    void OnGdprPopupClosed();
+    Task<> OnGdprPopupClosed();
 };
 
 }  // namespace plonx
