@@ -19,7 +19,9 @@ protected:
         Game.Wait(0.3f);
     }
 
-    static std::size_t StainCount() { return Find<LocationEnvironment>().GetNode().GetComponentsInChildren<Decal>().size(); }
+    static std::size_t StainCount() {
+        return Find<LocationEnvironment>().GetNode().GetComponentsInChildren<Decal>().size();
+    }
 };
 
 TEST_F(LocationJourney, LookLightWeatherStainsAndCameraComeBackWithASave) {

@@ -1,11 +1,10 @@
+#include "authored/screens/kit/ui_builder.h"
 #include "engine/render/camera.h"
-
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_shake_service.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/behaviours/camera_follow_target.h"
-#include "authored/screens/kit/ui_builder.h"
 #include "harness/location_test.h"
 
 namespace plonx {
@@ -13,7 +12,6 @@ namespace {
 
 class LocationCamera : public LocationTest {
 protected:
-
     static CameraMovement& Movement() { return Service<CameraMovement>(); }
     static CameraZoom& Zoom() { return Service<CameraZoom>(); }
     static InteractionMergeManager& Gestures() { return Service<InteractionMergeManager>(); }

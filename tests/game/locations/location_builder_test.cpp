@@ -95,7 +95,8 @@ TEST_F(LocationBuilder, ALocationWithoutAGridOrDecorationIsStillBuilt) {
     OpenEmptyScene();
     const auto bare = std::make_shared<LocationData>(*LocationLibrary()->DefaultStartLocation());
     bare->LocationEnvironmentPrefab = MakeTemplate("Bare", [](Node& root) {
-        root.AddComponent<LocationEnvironment>().EnvironmentLocationDecals = root.AddComponent<EnvironmentLocationDecals>();
+        root.AddComponent<LocationEnvironment>().EnvironmentLocationDecals =
+            root.AddComponent<EnvironmentLocationDecals>();
     });
     const LogCapture log;
     Game.Await(Builder().BuildFromLocationDataRoutine(bare, {}));
@@ -104,23 +105,23 @@ TEST_F(LocationBuilder, ALocationWithoutAGridOrDecorationIsStillBuilt) {
 }
 
 TEST_F(LocationBuilder, AViewReplacesTheWholeLookAndAnUnknownOneNothing) {
-    Service<LocationGrid>().Enable();
+    Service<LocationGrid>().ChangeStep(5);
     Builder().SetSceneView("coast");
     Builder().SetSceneView("city");
     Builder().SetSceneView("nowhere");
     Game.RunFrames(1);
     ExpectLook("city");
-    EXPECT_EQ(GridLines().back()->StartColor, SceneView("city").ParallaxData->GridColor);
+    EXPECT_EQ(GridLines().at(0)->StartColor, SceneView("city").ParallaxData->GridColor);
 }
 
 TEST_F(LocationBuilder, TheGridIsBuiltWithTheStoredSpacingAndKeepsItsColour) {
-    auto& grid = Service<LocationGrid>();
+    EXPECT_TRUE(GridLines().empty());
     Preferences::SetFloat(LocationGrid::StepPreference, 10);
+    Shortcuts.Open("meadow");
+    auto& grid = Service<LocationGrid>();
     grid.ChangeColor(colors::Red);
-    grid.Enable();
-    Game.RunFrames(1);
-    EXPECT_EQ(grid.Step(), 1);
-    EXPECT_EQ(GridLines().size(), 2 * 16);
+    EXPECT_EQ(grid.Step(), 0);
+    ASSERT_EQ(GridLines().size(), 2 * 16);
     EXPECT_EQ(GridLines().back()->Points.back(), Vec2(150 - grid._lineWidth / 2, 150));
 
     for (const auto [step, lines] : {std::pair(0.0f, 0), {1e-9f, 0}, {1.0f, 2 * 146}, {0.995f, 2 * 146}}) {
@@ -130,7 +131,7 @@ TEST_F(LocationBuilder, TheGridIsBuiltWithTheStoredSpacingAndKeepsItsColour) {
         EXPECT_EQ(grid.Step(), step);
         EXPECT_EQ(GridLines().size(), lines) << step;
     }
-    EXPECT_EQ(GridLines().front()->EndColor, colors::Red);
+    EXPECT_EQ(GridLines().at(0)->EndColor, colors::Red);
 }
 
 }  // namespace

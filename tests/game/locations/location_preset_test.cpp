@@ -36,7 +36,9 @@ protected:
         return Service<LocationPresetsSpawner>().SpawnPresets(Find<LocationEnvironment>());
     }
 
-    static Node& Spawned(std::size_t index) { return *Service<ObjectTracker>().GetAllTrackedObjects().at(index).SceneObject; }
+    static Node& Spawned(std::size_t index) {
+        return *Service<ObjectTracker>().GetAllTrackedObjects().at(index).SceneObject;
+    }
 };
 
 TEST_F(Presets, TheNightYardOpensJoinedAndPausedAndItsWeightTopplesTheTower) {

@@ -18,7 +18,6 @@ namespace {
 
 class Weather : public LocationTest {
 protected:
-
     static ParticleSystem& Drops() { return *Find<RainVFX>().Elements.front(); }
 
     /// The settings, on a screen of their own.
