@@ -1,0 +1,88 @@
+#include "game/saves/service/auto_save_service.h"
+
+#include <gmock/gmock.h>
+
+#include "authored/locations/location_library.h"
+#include "engine/storage/preferences.h"
+#include "game/app/common/the.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/locations/data/scenario_data_library.h"
+#include "game/saves/save_bench.h"
+
+namespace plonx {
+namespace {
+
+class AutoSaveServiceTest : public SaveBench {
+protected:
+    /// Lets game time pass quickly.
+    void Play(float seconds) {
+        constexpr float Speed = 40;
+        SetTimeScale(Speed);
+        _player.Wait(seconds / Speed);
+        SetTimeScale(0);
+        _player.Wait(0.2f);
+    }
+
+    static int LastSlot() { return Preferences::GetInt("AutoSaveCurrentId", -1); }
+};
+
+TEST_F(AutoSaveServiceTest, FillsItsSlotsInTurnAndIsListedFirst) {
+    Save("A scene");
+    for (const int slot : {1, 2, 0, 1}) {
+        Spawn("plank", {static_cast<float>(3 * slot), 0.1f});
+        const int before = LastSlot();
+        Play(52);
+        EXPECT_EQ(LastSlot(), before);
+        Play(10);
+        EXPECT_EQ(LastSlot(), slot);
+    }
+    EXPECT_THAT(SaveNames(), testing::UnorderedElementsAre("AutoSave_0", "AutoSave_1", "AutoSave_2", "A scene"));
+    EXPECT_EQ(SaveNames().back(), "A scene");
+    EXPECT_TRUE(MetaOf("AutoSave_1")->IsAutoSave);
+    EXPECT_EQ(MetaOf("AutoSave_1")->PreviewImage()->PixelSize(), Vec2(320, 240));
+    EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf("AutoSave_1"))->ObjectModels.size(), 4u);
+}
+
+TEST_F(AutoSaveServiceTest, TriesTheSameSlotAgainAfterAFailure) {
+    int ends = 0;
+    Service<AutoSaveService>().OnAutoSavingEnded.Subscribe(RunOwner(), [&ends] { ++ends; });
+    const LogCapture log;
+    Block("SaveData");
+    Play(62);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(LastSlot(), -1);
+
+    Unblock("SaveData");
+    Play(62);
+    EXPECT_THAT(SaveNames(), testing::ElementsAre("AutoSave_1"));
+}
+
+TEST_F(AutoSaveServiceTest, OverlappingAutosavesTakeOneSlotAndRestartTheIntervalOnce) {
+    Play(30);
+    Service<AutoSaveService>().ProcessAutoSaving();
+    Service<AutoSaveService>().ProcessAutoSaving();
+    Play(50);
+    EXPECT_THAT(SaveNames(), testing::ElementsAre("AutoSave_1"));
+    Play(20);
+    EXPECT_EQ(LastSlot(), 2);
+}
+
+TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {
+    const auto scenario = std::make_shared<ScenarioLocationData>();
+    static_cast<LocationData&>(*scenario) = *LocationLibrary()->DataContainers.front()->Data;
+    _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = scenario}));
+    Play(130);
+    EXPECT_TRUE(SaveNames().empty());
+}
+
+TEST(AutoSaveSlots, AnyStoredNumberLeadsToOneOfTheThree) {
+    for (const auto& [stored, next] : {std::pair{2, "AutoSave_0"}, {-3, "AutoSave_1"}, {INT32_MAX, "AutoSave_2"}}) {
+        const Player player({.Start = {}});
+        Preferences::SetInt("AutoSaveCurrentId", stored);
+        EXPECT_EQ(AutoSaveService::GetCurrentAutoSaveName(), next);
+    }
+}
+
+}  // namespace
+}  // namespace plonx

@@ -1,0 +1,187 @@
+#include "game/saves/rewind/rewind_service.h"
+
+#include <gmock/gmock.h>
+
+#include "game/objects/health/damagable.h"
+#include "game/saves/save_bench.h"
+
+namespace plonx {
+namespace {
+
+using testing::ElementsAre;
+
+class RewindServiceTest : public SaveBench {
+protected:
+    static RewindService& Rewind() { return Service<RewindService>(); }
+    static std::deque<RewindData>& History() { return Rewind().TrackedDataList; }
+
+    static void ForgetHistory() {
+        Rewind().StopTrackingData();
+        History().clear();
+        Rewind().StartTrackingData();
+    }
+
+    void RewindFor(float seconds) {
+        Rewind().StartRewindingData();
+        _player.Wait(seconds);
+        Rewind().StopRewindingData();
+    }
+
+    /// Carries a frozen object to the right at one unit a second, so that its place tells the time.
+    void Carry(const Placed& object, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 120); ++frame) {
+            object->GetNode().SetPosition(At(object) + Vec2(1 / 120.0f, 0));
+            _player.RunFrames(1);
+        }
+    }
+
+    static std::vector<int> TicksWith(bool RewindData::* flag) {
+        std::vector<int> ticks;
+        for (std::size_t i = 0; i < History().size(); ++i) {
+            if (History()[i].*flag) {
+                ticks.push_back(static_cast<int>(i) + 1);
+            }
+        }
+        return ticks;
+    }
+
+    static float HitPointsOf(const Placed& object) {
+        float total = 0;
+        for (const IDamagable* part : object->GetNode().GetComponentsInChildren<IDamagable>()) {
+            total += part->RuntimeModel()->CurrentHp;
+        }
+        return total;
+    }
+
+    static void Hurt(const Placed& object) {
+        auto* part = object->GetNode().GetComponentInChildren<IDamagable>();
+        part->Damage(dynamic_cast<Component*>(part)->GetNode().Position(), 15, DamageType::Shoot, false, {});
+    }
+};
+
+TEST_F(RewindServiceTest, TakesAFullSnapshotEveryFourthTickAndALongTermOneEvery101st) {
+    SpawnFrozen("crate", {0, 1});
+    SetTimeScale(0);
+    ForgetHistory();
+    _player.WaitUntil([] { return History().size() == 13; });
+    EXPECT_THAT(TicksWith(&RewindData::IsFullData), ElementsAre(4, 8, 12));
+    EXPECT_TRUE(History()[2].SaveData->ObjectModels.at(0)->staticMappedSavableDataList.empty());
+    EXPECT_FALSE(History()[3].SaveData->ObjectModels.at(0)->staticMappedSavableDataList.empty());
+    EXPECT_EQ(History()[3].NextElementDateTime, History()[4].DateTime);
+
+    _player.WaitUntil([] { return History().size() == 103; });
+    EXPECT_THAT(TicksWith(&RewindData::IsLongTermData), ElementsAre(101));
+    EXPECT_TRUE(History()[100].IsFullData);
+
+    Rewind().shortTermDataMaxLifetimeSecs = 1.9f;
+    _player.Wait(2);
+    EXPECT_THAT(TicksWith(&RewindData::IsLongTermData), ElementsAre(1));
+    EXPECT_NEAR(History().back().DateTime.SecondsSince(History()[1].DateTime), 0.95, 0.06);
+}
+
+TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {
+    const Placed crate = SpawnFrozen("crate", {0, 1});
+    ForgetHistory();
+    Carry(crate, 2);
+    SetTimeScale(0.5f);
+
+    Rewind().StartRewindingData();
+    EXPECT_EQ(Time::Scale(), 0);
+    Rewind().StartTrackingData();
+    EXPECT_FALSE(Rewind().IsTrackingData());
+    const float start = At(crate).x;
+    for (int frame = 1; frame <= 60; ++frame) {
+        _player.RunFrames(1);
+        ASSERT_NEAR(At(crate).x, start - (static_cast<float>(frame) / 120), 0.002f);
+    }
+
+    _player.WaitUntil([] { return !Rewind().IsRewindingData(); }, 1.6f);
+    EXPECT_EQ(At(crate).x, 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(Rewind().IsTrackingData());
+    EXPECT_EQ(History().size(), 1u);
+}
+
+TEST_F(RewindServiceTest, WithOneEntryItEndsInsideItsStartAndWithNoneItDoesNothing) {
+    std::vector<bool> heard;
+    Rewind().OnRewindingStatusUpdated.Subscribe(RunOwner(), [&heard](bool status) { heard.push_back(status); });
+    ForgetHistory();
+    Rewind().StartRewindingData();
+    EXPECT_THAT(heard, ElementsAre(false));
+    EXPECT_TRUE(!Rewind().IsRewindingData() && Rewind().IsTrackingData());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    History().clear();
+    Rewind().StartRewindingData();
+    _player.Wait(0.3f);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_FALSE(History().empty());
+}
+
+TEST_F(RewindServiceTest, ALaterRewindPassesOverWhatAnEarlierOneUndid) {
+    // The short one stops before it has left the newest entry, which has no successor to measure from.
+    for (const float undone : {1.0f, 0.05f}) {
+        SCOPED_TRACE(undone);
+        const Placed crate = SpawnFrozen("crate", {0, 1});
+        ForgetHistory();
+        Carry(crate, 3);
+        RewindFor(undone);
+        const float stoppedAt = At(crate).x;
+        EXPECT_TRUE(History().rbegin()[1].IsLinkBroken);
+        Carry(crate, 0.5f);
+
+        RewindFor(1.3f);
+        EXPECT_NEAR(At(crate).x, stoppedAt - 0.8f, 0.25f);
+        Destroy(crate);
+    }
+}
+
+TEST_F(RewindServiceTest, UndoesWoundsAndASaveThenHoldsTheHealedState) {
+    const Placed ragdoll = Spawn("human_ragdoll", {0, 0.5f});
+    _player.Wait(1.2f);
+    const float unhurt = HitPointsOf(ragdoll);
+    Hurt(ragdoll);
+    _player.Wait(0.5f);
+    ASSERT_LT(HitPointsOf(ragdoll), unhurt);
+
+    RewindFor(1.1f);
+    EXPECT_EQ(HitPointsOf(ragdoll), unhurt);
+    Save("Healed");
+    Load("Healed");
+    EXPECT_EQ(HitPointsOf(Objects(ObjectType::Character).at(0)), unhurt);
+}
+
+TEST_F(RewindServiceTest, BringsBackADestroyedObjectWithItsRope) {
+    SpawnFrozen("crate", {0, 2.5f});
+    const Placed load = Spawn("crate", {0, 1.5f});
+    const std::string id = load->TrackedObjectId();
+    Join("Steel Rope", {0, 2.5f}, {0, 1.5f});
+    _player.Wait(1.2f);
+    Destroy(load);
+    _player.Wait(0.5f);
+    ASSERT_TRUE(Objects(ObjectType::Tool).empty());
+
+    RewindFor(1.1f);
+    _player.Wait(1);
+    const Placed returned = Objects(ObjectType::Environment).at(1);
+    EXPECT_EQ(returned->TrackedObjectId(), id);
+    EXPECT_EQ(Objects(ObjectType::Tool).size(), 1u);
+    EXPECT_NEAR(At(returned).y, 1.5f, 0.1f);
+}
+
+TEST_F(RewindServiceTest, ApplyingTheNewestEntryLeavesItAsItWas) {
+    const Placed crate = SpawnFrozen("crate", {0, 1});
+    const float unhurt = HitPointsOf(crate);
+    _player.Wait(0.2f);
+    _player.WaitUntil([] { return History().back().IsFullData; });
+    Rewind().StopTrackingData();
+    for (int round = 0; round < 2; ++round) {
+        Hurt(crate);
+        ASSERT_LT(HitPointsOf(crate), unhurt);
+        Rewind().RewindLastData();
+        EXPECT_EQ(HitPointsOf(crate), unhurt);
+    }
+}
+
+}  // namespace
+}  // namespace plonx

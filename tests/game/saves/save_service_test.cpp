@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/files.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/camera/camera_movement.h"
+#include "game/locations/camera/camera_zoom.h"
+#include "game/locations/environment/environment_location_light_service.h"
+#include "game/locations/weather/precipitation.h"
+#include "game/locations/weather/wind.h"
+#include "game/objects/spawning/objects_spawner.h"
+#include "game/saves/registers/mod_save_register.h"
+#include "game/saves/save_bench.h"
+#include "support/game_shortcuts.h"
+
+namespace plonx {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> CatalogueIds(const SaveData& data) {
+    std::vector<std::string> ids;
+    for (const ObjectModelPtr& model : data.ObjectModels) {
+        ids.push_back(model->IdentificationParams->Id);
+    }
+    return ids;
+}
+
+class SaveServiceTest : public SaveBench {
+protected:
+    void SetUp() override {
+        SaveBench::SetUp();
+        SetTimeScale(0);
+    }
+
+    static void MakeStormyNight() {
+        Service<EnvironmentLocationLightService>().SetLightColor({0.5f, 1.2f, -1, 1});
+        Service<EnvironmentLocationLightService>().SetLightIntensity(0.25f);
+        Service<LocationOnSceneBuilderService>().SetSceneView("city");
+        Service<Wind>().Enable();
+        Service<Wind>().ChangeForce(0.5f);
+        Service<Wind>().ChangeDirection(135);
+        Service<Rain>().Enable();
+        Service<Rain>().ChangeIntensity(0.75f);
+        Service<Snow>().ChangeWindInfluence(0.3f);
+        Service<CameraZoom>().ChangeCameraZoom(4);
+        Service<CameraMovement>().Secure2DMovePosition({5, 3});
+    }
+
+    void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
+        const auto meta = std::make_shared<ModMeta>(name, Texture::Create(2, 2), Texture::Create(1, 1), name);
+        _player.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
+    }
+};
+
+TEST_F(SaveServiceTest, WritesTheSavableObjectsByTypeAndThenInTheirOrder) {
+    for (const char* id : {"pistol", "alien_ragdoll", "crate", "human_ragdoll"}) {
+        Spawn(id, {0, 1});
+    }
+    Service<ObjectsSpawner>().TryToSpawnById("ball", {.IsSavable = false});
+    Save("Order");
+
+    EXPECT_THAT(CatalogueIds(*Service<SaveRegister>().GetSaveFromMeta(*MetaOf("Order"))),
+                ElementsAre("alien_ragdoll", "human_ragdoll", "crate", "pistol"));
+    EXPECT_EQ(MetaOf("Order")->LocationId, "meadow");
+    EXPECT_EQ(MetaOf("Order")->LocationParamsData->LocationViewId, "");
+    EXPECT_THROW(Save("Order"), std::exception);
+}
+
+TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurroundings) {
+    const std::string oldId = Spawn("crate", {1, 2})->TrackedObjectId();
+    MakeStormyNight();
+    Save("Storm");
+    GameShortcuts(_player).Open("Meadow");
+    const Placed stray = Spawn("barrel", {0, 1});
+    const Placed fixture = Service<ObjectsSpawner>().TryToSpawnById("ball", {.IsSavable = false});
+    Service<Snow>().Enable();
+
+    Load("Storm");
+
+    EXPECT_FALSE(stray);
+    const std::vector<Placed> props = Objects(ObjectType::Environment);
+    ASSERT_EQ(props.size(), 2u);
+    EXPECT_EQ(props[0], fixture);
+    EXPECT_EQ(At(props[1]), Vec2(1, 2));
+    EXPECT_NE(props[1]->TrackedObjectId(), oldId);
+
+    const auto& light = Service<EnvironmentLocationLightService>();
+    EXPECT_EQ(light.LightColor(), Color(128 / 255.0f, 1, 0, 1));
+    EXPECT_EQ(light.LightIntensity(), 0.25f);
+    EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
+    EXPECT_TRUE(Service<Wind>().IsEnabled() && Service<Rain>().IsEnabled() && !Service<Snow>().IsEnabled());
+    EXPECT_FLOAT_EQ(Service<Wind>().RelativeForce(), 0.5f);
+    EXPECT_EQ(Service<Wind>().Angle(), 135);
+    EXPECT_EQ(Service<Rain>().IntensityMultiplier(), 0.75f);
+    EXPECT_EQ(Service<Snow>().WindInfluenceMultiplier(), 0.3f);
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 4);
+    EXPECT_EQ(Service<CameraMovement>().CurrentPos(), Vec3(5, 3, -10));
+}
+
+TEST_F(SaveServiceTest, APartialLoadOnlyAddsTheObjects) {
+    Spawn("crate", {1, 2});
+    MakeStormyNight();
+    Save("Storm");
+    Service<Rain>().Disable();
+    Service<CameraZoom>().ChangeCameraZoom(2);
+
+    Load("Storm", false);
+    Load("Storm", false);
+
+    EXPECT_EQ(Objects(ObjectType::Environment).size(), 3u);
+    EXPECT_FALSE(Service<Rain>().IsEnabled());
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 2);
+}
+
+TEST_F(SaveServiceTest, ADamagedSaveFailsTheLoadAndLeavesTheSceneAlone) {
+    Spawn("crate", {1, 2});
+    Save("Fragile");
+    Load("Fragile");
+    const Placed barrel = Spawn("barrel", {0, 1});
+    WriteFile(_player.DataFolder() / "SaveData/Fragile.sd", R"({"ObjectModels":[{)");
+
+    const LogCapture log;
+    EXPECT_THROW(Load("Fragile"), std::runtime_error);
+    _player.RunFrames(2);
+    EXPECT_TRUE(barrel);
+    EXPECT_EQ(Objects(ObjectType::Environment).size(), 2u);
+
+    _player.Await(Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
+    EXPECT_TRUE(log.Contains("The objects of the save \"Fragile\" cannot be read"));
+}
+
+TEST_F(SaveServiceTest, AConstructionHoldsOnlyItsTrackedObjectsAndIsFramedByThePreview) {
+    const Placed left = Spawn("crate", {-2, 4});
+    const Placed right = Spawn("barrel", {6, 7});
+    const Placed untracked = Service<ObjectsSpawner>().TryToSpawnById("ball", {.RegisterInTracker = false});
+    Spawn("anvil", {0, 1});
+    SaveConstruction("Pair", {left, untracked, right, left});
+    EXPECT_THROW(SaveConstruction("Nothing", {untracked, nullptr}), std::runtime_error);
+
+    const auto& constructions = Service<ModSaveRegister>();
+    ASSERT_EQ(constructions.MetaDataList().size(), 1u);
+    const std::shared_ptr<SaveData> data = constructions.GetSaveFromMeta(*constructions.MetaDataList()[0]);
+    EXPECT_THAT(CatalogueIds(*data), ElementsAre("crate", "barrel"));
+
+    Service<LocationOnSceneBuilderService>().ApplyMod(data);
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 4);
+    EXPECT_EQ(Service<CameraMovement>().CurrentPos(), Vec3(2, 5.5f, -10));
+}
+
+}  // namespace
+}  // namespace plonx
