@@ -1,5 +1,3 @@
-#include "game/saves/service/auto_save_service.h"
-
 #include <gmock/gmock.h>
 
 #include "authored/locations/location_library.h"
@@ -8,6 +6,7 @@
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/saves/save_bench.h"
+#include "game/saves/service/auto_save_service.h"
 
 namespace plonx {
 namespace {

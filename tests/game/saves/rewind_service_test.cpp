@@ -1,8 +1,7 @@
-#include "game/saves/rewind/rewind_service.h"
-
 #include <gmock/gmock.h>
 
 #include "game/objects/health/damagable.h"
+#include "game/saves/rewind/rewind_service.h"
 #include "game/saves/save_bench.h"
 
 namespace plonx {

@@ -18,7 +18,8 @@ protected:
     void Load(const std::string& name, bool applyFullSave = true);
 
     /// Null if it is not listed.
-    static std::shared_ptr<SaveMeta> MetaOf(const std::string& name, const SaveRegister& saves = Service<SaveRegister>());
+    static std::shared_ptr<SaveMeta> MetaOf(const std::string& name,
+                                            const SaveRegister& saves = Service<SaveRegister>());
     static std::vector<std::string> SaveNames();
     /// The names of all files in a folder of the data folder, sorted.
     std::vector<std::string> FilesIn(const std::string& folder) const;

@@ -125,7 +125,8 @@ TEST_F(SaveServiceTest, ADamagedSaveFailsTheLoadAndLeavesTheSceneAlone) {
     EXPECT_TRUE(barrel);
     EXPECT_EQ(Objects(ObjectType::Environment).size(), 2u);
 
-    _player.Await(Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
+    _player.Await(
+        Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
     EXPECT_TRUE(log.Contains("The objects of the save \"Fragile\" cannot be read"));
 }
 
