@@ -3,6 +3,7 @@
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/collision_matrix.h"
 #include "authored/locations/terrain.h"
+#include "authored/scenes/location_functions.h"
 #include "authored/scenes/location_input.h"
 #include "authored/scenes/location_saves.h"
 #include "authored/scenes/location_stage.h"
@@ -35,6 +36,7 @@ void BuildLocationScene(Scene& scene) {
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>(), &windowsFacade}.Install(services);
     services.BindInstance(BuildAimGauge(windows));
     BuildSettingsPopup(windows);
+    BuildLocationFunctions(scene, windows);
     BuildLocationSaves(scene, windows);
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);

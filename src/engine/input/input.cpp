@@ -17,6 +17,10 @@ std::span<const Touch> Input::Touches() {
     return InputState::Current()._touches;
 }
 
+void Input::SetMultiTouchEnabled(bool enabled) {
+    InputState::Current()._isMultiTouch = enabled;
+}
+
 std::span<const KeyEvent> Input::KeyEvents() {
     return InputState::Current()._keyEvents;
 }

@@ -54,6 +54,9 @@ public:
     /// The fingers on the screen, oldest first, with those that were lifted in this frame.
     static std::span<const Touch> Touches();
 
+    /// While it is off, a finger that lands beside another is ignored. Those that are down stay.
+    static void SetMultiTouchEnabled(bool enabled);
+
     /// This frame's key presses and releases, in order.
     static std::span<const KeyEvent> KeyEvents();
     static bool IsKeyHeld(Key key);

@@ -92,7 +92,8 @@ bool InputState::Apply(const FingerReport& report) {
                                          [this](const Touch& candidate) { return _fingerInSlot[candidate.Slot]; });
     if (report.Phase == TouchPhase::Began) {
         const bool downAlready = touch != _touches.end() && touch->InContact();
-        return downAlready || Land(report);
+        const bool isOneTooMany = !_isMultiTouch && std::ranges::any_of(_touches, &Touch::InContact);
+        return downAlready || isOneTooMany || Land(report);
     }
     if (touch == _touches.end() || !touch->InContact()) {
         return true;

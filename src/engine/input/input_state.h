@@ -70,6 +70,7 @@ private:
     std::vector<Touch> _touches;
     FingerId _fingerInSlot[Input::MaxTouches] = {};
     int _lastTouchId = 0;
+    bool _isMultiTouch = true;
 
     /// What is down on the keyboard, and the part of that which the game has been told of.
     KeySet _pressed;

@@ -79,7 +79,8 @@ TexturePtr Rendering::CaptureRenderers(std::span<Renderer* const> renderers, con
         return Capture(_capture);
     }
     for (Renderer* renderer : renderers) {
-        renderer->Draw(_capture, renderer->DrawTransform(), capture.UseOwnMaterials ? renderer->Material : Material{});
+        renderer->Draw(_capture, renderer->DrawTransform(),
+                       capture.UseOwnMaterials ? renderer->Material : capture.Replacement);
     }
     return Capture(_capture);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/render/drawing/draw_list.h"
+#include "engine/render/renderers/material.h"
 #include "engine/render/textures/texture.h"
 
 namespace engine {
@@ -20,8 +21,9 @@ struct RendererCapture {
     int Width = 0;
     int Height = 0;
     Color Background = colors::Clear;
-    /// False draws them with the plain material in place of their own.
+    /// False draws them with the replacement in place of their own materials.
     bool UseOwnMaterials = true;
+    Material Replacement;
 };
 
 /// Turns the scenes into pictures. Building a frame touches no graphics device; the functions that give a

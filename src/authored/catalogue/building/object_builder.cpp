@@ -11,6 +11,7 @@
 #include "engine/physics/colliders/polygon_collider.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/objects/behaviours/camera_follow_target.h"
+#include "game/objects/behaviours/object_flipper.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_controller.h"
@@ -64,6 +65,7 @@ void ObjectBuilder::StandardParts() const {
     Ensure<ObjectCollisionsController>();
     Ensure<ObjectRenderLayersController>();
     Ensure<ObjectScaleController>();
+    Ensure<ObjectFlipper>();
     Ensure<CameraFollowTarget>();
     Ensure<InteractableObject>();
 }

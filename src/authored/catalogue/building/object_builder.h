@@ -54,7 +54,7 @@ public:
         return _node.RequireComponent<T>();
     }
 
-    /// Physics, collisions, render layers, scale and a target for the camera.
+    /// Physics, collisions, render layers, scale, flipping and a target for the camera.
     void StandardParts() const;
 
     // The picture

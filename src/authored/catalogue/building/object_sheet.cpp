@@ -1,5 +1,6 @@
 #include "authored/catalogue/building/object_sheet.h"
 
+#include "authored/catalogue/functions/function_presets.h"
 #include "game/objects/decals/object_decals_controller.h"
 #include "game/saves/models/model_provider.h"
 #include "game/saves/models/stable_ids.h"
@@ -16,6 +17,13 @@ void KeepStains(Node& root) {
     });
 }
 
+MenuKind MenuOf(const ObjectSheet& sheet) {
+    if (sheet.Type == ObjectType::Character) {
+        return MenuKind::Character;
+    }
+    return sheet.Menu.value_or(sheet.Type == ObjectType::ObjectPart ? MenuKind::Piece : MenuKind::Prop);
+}
+
 }  // namespace
 
 ObjectDataContainerPtr MakeEntry(const ObjectSheet& sheet) {
@@ -24,10 +32,17 @@ ObjectDataContainerPtr MakeEntry(const ObjectSheet& sheet) {
     data->Id = sheet.Id;
     data->Name = sheet.Name;
     data->Image = sheet.Picture.empty() ? nullptr : Sprite::Load(sheet.Picture);
-    data->FunctionsPreset = sheet.Functions;
+    data->FunctionsPreset = sheet.Functions ? sheet.Functions : std::make_shared<ObjectFunctionsPreset>();
     data->ObjectImagesDataLibrary = sheet.Looks;
     auto entry = std::make_shared<ObjectDataContainer>(data);
-    data->Prefab = MakeObjectTemplate(sheet, entry);
+    const TemplatePtr object = MakeObjectTemplate(sheet, entry);
+    // The menu is composed from the first tree that is built: building every object at start-up would be slow.
+    data->Prefab = MakeTemplate(sheet.Name, [object, menu = data->FunctionsPreset, kind = MenuOf(sheet)](Node& root) {
+        object->BuildOn(root);
+        if (menu->ObjectFunctions.empty()) {
+            *menu = ComposeMenu(kind, root);
+        }
+    });
     return entry;
 }
 

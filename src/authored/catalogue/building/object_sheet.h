@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "authored/catalogue/building/object_builder.h"
+#include "authored/catalogue/functions/menu_kind.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/object_controller.h"
 
@@ -26,7 +28,9 @@ struct ObjectSheet {
     std::function<void(ObjectBuilder&)> Build;
 
     ObjectType Type = ObjectType::Environment;
-    /// The functions of its menu.
+    /// Unless it is given, it follows from the type. The menu offers what the object has the parts for.
+    std::optional<MenuKind> Menu;
+    /// A menu of its own, in place of that.
     std::shared_ptr<ObjectFunctionsPreset> Functions;
     /// See `ObjectBuilder::HasLooks`.
     std::shared_ptr<ObjectImagesDataLibrary> Looks;

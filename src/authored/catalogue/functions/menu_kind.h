@@ -4,8 +4,6 @@ namespace plonx {
 
 /// Which functions the menu of an object may hold.
 enum class MenuKind {
-    /// A character's, a piece's or a prop's, by the type of the object.
-    ByType,
     Prop,
     /// A prop of 1 by 1 that can be built up from copies of itself.
     Block,

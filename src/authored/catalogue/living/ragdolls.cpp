@@ -11,6 +11,7 @@
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_data_initializer.h"
+#include "game/functions_tools/names/object_name_container.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/colors/override_object_color_controller.h"
 #include "game/objects/geometry/object_scale_controller.h"
@@ -130,6 +131,7 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     balancer.balancerForce = 600;
     AddBurning(root, hip);
     AddStainMasks(hip);
+    BoneBelow(hip, BoneType::HEAD_MID).Child("Name", {0, 0.2f}).Add<ObjectNameContainer>()._ragdoll = balancer;
     AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
 }
 

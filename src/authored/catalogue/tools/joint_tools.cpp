@@ -1,6 +1,7 @@
 #include "authored/catalogue/tools/joint_tools.h"
 
 #include "authored/catalogue/building/object_sheet.h"
+#include "authored/catalogue/functions/function_presets.h"
 #include "authored/catalogue/tools/joint_objects.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
 
@@ -30,6 +31,7 @@ std::shared_ptr<Entry> MakeJointTool(const JointSheet& sheet, std::function<void
         build(object);
         object.Get<SpawnableToolController>().dataContainer = entry;
     };
+    tool->FunctionsPreset = ToolFunctions();
     tool->Prefab = MakeObjectTemplate({.Id = sheet.Id, .Name = sheet.Name, .Build = buildObject, .IsBare = true}, tool);
     return tool;
 }

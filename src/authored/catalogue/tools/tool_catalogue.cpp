@@ -1,5 +1,7 @@
 #include "authored/catalogue/tools/tool_catalogue.h"
 
+#include "authored/catalogue/functions/markings.h"
+#include "authored/catalogue/lights/lamps.h"
 #include "authored/catalogue/tools/joint_tools.h"
 #include "game/functions_tools/tools/tool_data.h"
 
@@ -45,6 +47,8 @@ ObjectToolsLibraryPtr MakeLibrary(ToolType type, std::string name, std::string_v
 
 ObjectToolsLibrariesContainer MakeToolCatalogue() {
     ObjectToolsLibrariesContainer catalogue;
+    catalogue.NamePanelPrefab = NamePanelPrefab();
+    catalogue.GlowLightPrefab = GlowLightPrefab();
     catalogue.DefaultTool = DragTool();
     catalogue.DataLibrariesList = {
         MakeLibrary(ToolType::Cleaning, "Cleaning", "icons/tool_cleaning", CleaningTools()),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "game/app/common/prelude.h"
 #include "game/objects/geometry/enum_direction.h"
@@ -15,8 +17,8 @@ namespace plonx {
 class CameraZoom;
 class ComponentFactory;
 class InteractableObject;
+class ObjectFunctionPanel;
 class SpawnableObjectBounds;
-struct ObjectBounds;
 
 /// What the canvas is fitted over: nothing, the target's own sprite, or all sprites of the object.
 enum class InteractableObjectCanvasUpdateBoundsType { None = 0, TargetBounds = 1, SummaryBounds = 2 };
@@ -39,6 +41,9 @@ public:
     Ref<UiRect> ScalableRectTransform;
     Ref<Canvas> RootCanvas;
 
+    /// The panel that is using it, if any.
+    Ref<ObjectFunctionPanel> ShownPanel;
+
     /// The rectangle has been fitted for this frame.
     Event<> OnFitted;
 
@@ -59,7 +64,7 @@ private:
     void OnEnable() override { Follow(); }
 
     Routine Follow();
-    ObjectBounds Measure() const;
+    Rect Measure(const Node& pose) const;
 
     Ref<Camera> _sceneCamera;
     CameraZoom* _cameraZoom = nullptr;

@@ -15,6 +15,9 @@ class ObjectController;
 /// What the panels of all functions share: each is shown together with the object canvas, for one object.
 class ObjectFunctionPanel : public Component {
 public:
+    /// It was shown, and is not any more.
+    Event<> OnHidden;
+
     /// Whether the panel is shown. This is not the component's own switch.
     bool IsEnabled() const { return _isShown; }
 
@@ -25,7 +28,11 @@ protected:
     /// A class that overrides it calls it too.
     void Construct(Container& container) override;
 
+    /// Takes the canvas over from any other panel.
     void Show(InteractableObject& interactableObject, const CanvasFit& fit);
+
+    /// The canvas has been fitted over the object, while this panel is shown.
+    virtual void OnCanvasFitted() {}
 
     engine::SignalBus* SignalBus = nullptr;
     Ref<Camera> SceneCamera;

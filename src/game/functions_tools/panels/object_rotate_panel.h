@@ -25,6 +25,7 @@ public:
 
 private:
     void Construct(Container& container) override;
+    void OnCanvasFitted() override;
 
     void OnStickRotated(Vec2 stickPos, Vec2 pointerValue) const;
     void OnTargetRotationChanged(float rotation) const;

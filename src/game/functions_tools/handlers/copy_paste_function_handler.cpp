@@ -1,0 +1,29 @@
+#include "game/functions_tools/handlers/copy_paste_function_handler.h"
+
+#include "engine/injection/signal_bus.h"
+#include "game/app/common/signals.h"
+#include "game/objects/object_controller.h"
+#include "game/objects/spawning/objects_spawner.h"
+
+namespace plonx {
+
+void CopyPasteFunctionHandler::CopyPasteObject(InteractableObject& target, EnumDirection direction,
+                                               Vec2 objectBoundsSize) {
+    ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*target.FindAtRoot<ObjectController>());
+    if (!copy) {
+        return;
+    }
+    const Vec2 step = ToWorldDirection(PoseNodeOf(target), CastToVector2(direction) * objectBoundsSize);
+    copy->GetNode().SetPosition(copy->GetNode().Position() + step * CachedFunctionData->SpawnOffset);
+
+    auto& pasted = *FirstInObject<InteractableObject>(copy);
+    const ObjectMenuSignals::OnInteractableObjectPressSignal press{PoseNodeOf(pasted).Position(), pasted};
+    // The first press moves the menu to the copy, and the second makes it read the state of the reopened panel.
+    _keeper = pasted.Keeper();
+    _signalBus.Fire(press);
+    _keeper = pasted.Keeper();
+    Enable(pasted);
+    _signalBus.Fire(press);
+}
+
+}  // namespace plonx

@@ -1,0 +1,48 @@
+#include "game/functions_tools/panels/extend_function_panel_button.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/ui_rect.h"
+#include "game/functions_tools/panels/interactable_object_canvas.h"
+
+namespace plonx {
+
+void ExtendFunctionPanelButton::Awake() {
+    _button->OnClick.Subscribe(this, [this] {
+        // A copy, since the click sets the buttons up anew.
+        if (const std::function<void()> action = OnClick) {
+            action();
+        }
+    });
+}
+
+void ExtendFunctionPanelButton::Setup(InteractableObjectCanvas& objectCanvas, const Node& target,
+                                      EnumDirection direction, std::function<void()> onClick) {
+    _objectCanvas = objectCanvas;
+    _buttonDirection = direction;
+    OnClick = std::move(onClick);
+    const Vec2 outwards = CastToVector2(direction) * Vec2(Sign(target.LossyScale().x), 1);
+    GetNode().SetLocalRotation(direction == EnumDirection::None ? 0 : AngleOf(outwards));
+}
+
+void ExtendFunctionPanelButton::Place() const {
+    using enum ReferenceSizeDimension;
+    GetNode().SetPosition(_objectCanvas->GetObjectBoundPositionAtDirection(_buttonDirection));
+    if (_buttonDirection == EnumDirection::None) {
+        GetNode().SetRotation(0);
+    }
+
+    UiRect& rectangle = UiRect::Of(GetNode());
+    const Vec2 scale = Vec2(GetNode().LossyScale()) / Vec2(_objectCanvas->RootCanvas->GetNode().LossyScale());
+    const Vec2 reference = _objectCanvas->BaseRectTransform->Size();
+    Vec2 size = rectangle.Size();
+    for (const auto [axis, dimension] : {std::pair(0, Width), std::pair(1, Height)}) {
+        if (referenceSizeDimension == dimension || referenceSizeDimension == Both) {
+            size[axis] = ReferenceSizeUtils::UpdateDimensionValue(size[axis], reference[axis], scale[axis],
+                                                                  referenceSizeConstraint, referenceSizeMult, 1);
+        }
+    }
+    rectangle.SetSize(size);
+}
+
+}  // namespace plonx

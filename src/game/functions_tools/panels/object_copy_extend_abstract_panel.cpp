@@ -1,0 +1,89 @@
+#include "game/functions_tools/panels/object_copy_extend_abstract_panel.h"
+
+#include <algorithm>
+
+#include "engine/injection/signal_bus.h"
+#include "engine/physics/colliders/collider.h"
+#include "game/app/common/game_object_physics_layer.h"
+#include "game/app/common/signals.h"
+#include "game/app/utilities/extensions.h"
+#include "game/functions_tools/functions/function_data.h"
+#include "game/functions_tools/functions/object_lookup.h"
+#include "game/functions_tools/panels/extend_function_panel_button.h"
+
+namespace plonx {
+
+namespace {
+
+/// From the middle of a piece to just short of the far side of the next.
+constexpr float FreeSpaceReach = 1.45f;
+
+}  // namespace
+
+void ObjectCopyExtendAbstractPanel::EnablePanel(InteractableObject& interactableObject,
+                                                std::shared_ptr<AbstractExpandObjectFunctionData> functionData,
+                                                const CanvasFit& fit) {
+    ObjectAbstractFunctionPanel::EnablePanel(interactableObject, std::move(functionData), fit);
+    SetUpArrows();
+    SetUpRemoveButton();
+    SignalBus->Fire(ObjectMenuSignals::GetInteractableObjectSignal{interactableObject});
+}
+
+void ObjectCopyExtendAbstractPanel::RemoveObject() {
+    SignalBus->Fire(ObjectsFunctionsSignals::CustomDestroyFunctionHandleRequestSignal{
+        {CashedDestroyFunctionData, CashedInteractiveObject}});
+    OnRemoveObject();
+}
+
+// The panel moves on to pieces and copies, whose end the executor does not hear of.
+void ObjectCopyExtendAbstractPanel::Update() {
+    if (!CashedInteractiveObject) {
+        DisablePanel();
+    }
+}
+
+void ObjectCopyExtendAbstractPanel::OnCanvasFitted() {
+    for (const auto& [direction, arrow] : _directionExtendButtonsDict) {
+        arrow->ChangeEnabledState(Contains(CashedFunctionData->SupportedDirections, direction) && IsFree(direction));
+        arrow->Place();
+    }
+    RemoveButton->Place();
+}
+
+void ObjectCopyExtendAbstractPanel::SetUpArrows() {
+    for (const EnumDirection direction : CashedFunctionData->SupportedDirections) {
+        if (direction != EnumDirection::None && !_directionExtendButtonsDict.contains(direction)) {
+            _directionExtendButtonsDict[direction] =
+                Instantiate(DirectionButtonPrefab, GetNode()).RequireComponent<ExtendFunctionPanelButton>();
+        }
+    }
+    for (const auto& [direction, arrow] : _directionExtendButtonsDict) {
+        arrow->Setup(*InteractableObjectCanvas, PoseNodeOf(*CashedInteractiveObject), direction, [this, direction] {
+            if (CashedInteractiveObject) {
+                ExtendButtonOnClickEvent(direction);
+            }
+        });
+        arrow->ChangeEnabledState(false);
+    }
+}
+
+void ObjectCopyExtendAbstractPanel::SetUpRemoveButton() {
+    CashedDestroyFunctionData = CashedInteractiveObject->TryToGetFunctionData<DestroyFunctionData>();
+    RemoveButton->Setup(*InteractableObjectCanvas, CashedInteractiveObject->GetNode(), EnumDirection::None,
+                        [this] { RemoveObject(); });
+    RemoveButton->ChangeEnabledState(CashedDestroyFunctionData != nullptr);
+}
+
+bool ObjectCopyExtendAbstractPanel::IsFree(EnumDirection direction) {
+    const Node& object = CashedInteractiveObject->GetNode();
+    const Node& pose = PoseNodeOf(*CashedInteractiveObject);
+    const Vec2 reach =
+        ToWorldDirection(pose, CastToVector2(direction)) * CashedFunctionData->SpawnOffset * FreeSpaceReach;
+    // Wind and liquids are triggers, and leave room.
+    const int count = Physics::Linecast(pose.Position(), pose.Position() + reach, _nonAllocRaycastHitArray,
+                                        QueryFilter::Solid(GameObjectPhysicsLayer::ExtendCheckLayer()));
+    return std::all_of(_nonAllocRaycastHitArray.begin(), _nonAllocRaycastHitArray.begin() + count,
+                       [&object](const CastHit& hit) { return hit.Collider->GetNode().IsAtOrBelow(object); });
+}
+
+}  // namespace plonx

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/physics/physics.h"
+#include "engine/scene/node_template.h"
+#include "game/functions_tools/functions/abstract_toggle_function_data.h"
+#include "game/functions_tools/panels/object_abstract_function_panel.h"
+
+namespace plonx {
+
+class ExtendFunctionPanelButton;
+
+/// Arrows round an object, towards wherever there is room, and a button in its middle that removes it.
+class ObjectCopyExtendAbstractPanel : public ObjectAbstractFunctionPanel<AbstractExpandObjectFunctionData> {
+public:
+    TemplatePtr DirectionButtonPrefab;
+    Ref<ExtendFunctionPanelButton> RemoveButton;
+
+    void RemoveObject();
+
+protected:
+    void EnablePanel(InteractableObject& interactableObject,
+                     std::shared_ptr<AbstractExpandObjectFunctionData> functionData, const CanvasFit& fit);
+
+    virtual void ExtendButtonOnClickEvent(EnumDirection direction) = 0;
+
+    /// The object that the panel is on will be gone at the end of the frame.
+    virtual void OnRemoveObject() { DisablePanel(); }
+
+private:
+    static constexpr std::size_t MaxHits = 50;
+
+    void Update() override;
+    void OnCanvasFitted() override;
+
+    void SetUpArrows();
+    void SetUpRemoveButton();
+    bool IsFree(EnumDirection direction);
+
+    FunctionDataPtr CashedDestroyFunctionData;
+    /// Every arrow that was ever needed.
+    std::map<EnumDirection, Ref<ExtendFunctionPanelButton>> _directionExtendButtonsDict;
+    std::array<CastHit, MaxHits> _nonAllocRaycastHitArray;
+};
+
+}  // namespace plonx

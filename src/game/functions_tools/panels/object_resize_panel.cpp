@@ -1,0 +1,81 @@
+#include "game/functions_tools/panels/object_resize_panel.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/functions_tools/handlers/resize_function_handler.h"
+#include "game/functions_tools/panels/resize_object_slider.h"
+#include "game/input_ui/touch/intersection_handler.h"
+#include "game/objects/geometry/object_scale_controller.h"
+#include "game/objects/object_controller.h"
+
+namespace plonx {
+
+namespace {
+
+std::string SizeText(float metres, float scale) {
+    return fmt::format("{:.2f}m (x{:g})", metres, std::round(std::abs(scale) * 100) / 100);
+}
+
+}  // namespace
+
+void ObjectResizePanel::Construct(Container& container) {
+    ObjectAbstractFunctionPanel::Construct(container);
+    container.Fill(_intersectionHandler, _resizeFunctionHandler);
+}
+
+void ObjectResizePanel::EnablePanel(std::shared_ptr<ResizeFunctionData> resizeFunctionData,
+                                    InteractableObject& invoker) {
+    ObjectAbstractFunctionPanel::EnablePanel(invoker, std::move(resizeFunctionData), {.RootTarget = true});
+    SpawnSliders();
+    OnCanvasFitted();
+}
+
+void ObjectResizePanel::OnCanvasFitted() {
+    UpdateSizeTexts();
+    const bool isUpsideDown = GetNode().Up().y < 0;
+    for (const Ref<UiText>& text : {heightSizeText, widthSizeText}) {
+        text->GetNode().Parent()->SetLocalRotation(isUpsideDown ? 180 : 0);
+    }
+}
+
+void ObjectResizePanel::SpawnSliders() {
+    const std::vector<EnumDirection>& directions = CashedFunctionData->SupportedDirections;
+    while (_availableSliders.size() < directions.size()) {
+        _availableSliders.emplace_back(Instantiate(SliderPrefab, GetNode()).RequireComponent<ResizeObjectSlider>());
+    }
+    for (std::size_t i = 0; i < _availableSliders.size(); ++i) {
+        ResizeObjectSlider& slider = *_availableSliders[i];
+        slider.GetNode().SetActive(i < directions.size());
+        if (i < directions.size()) {
+            slider.Initialize(*_intersectionHandler, directions[i],
+                              std::bind_front(&ObjectResizePanel::OnSliderValueChanged, this));
+        }
+    }
+}
+
+void ObjectResizePanel::OnSliderValueChanged(EnumDirection direction, Vec2 delta) {
+    delta *= CashedFunctionData->InputMult() * SceneCamera->OrthographicSize;
+    if (CashedFunctionData->Discrete) {
+        _modifiedDelta += delta;
+        if (std::abs(_modifiedDelta.x) < DiscreteStep) {
+            return;
+        }
+        delta = Vec2(DiscreteStep * Sign(std::exchange(_modifiedDelta, {}).x));
+    }
+    _resizeFunctionHandler->ResizeObject(!IsSimpleDirection(direction), delta);
+}
+
+void ObjectResizePanel::UpdateSizeTexts() const {
+    if (!CashedObjectController) {
+        return;
+    }
+    const Vec2 size = InteractableObjectCanvas->CachedObjectWorldBoundsSize();
+    const Vec2 scale = ResizeFunctionHandler::GetCurrentScale(
+        *CashedObjectController, FirstInObject<ObjectScaleController>(CashedObjectController.Get()));
+    heightSizeText->SetText(SizeText(size.y, scale.y));
+    widthSizeText->SetText(SizeText(size.x, scale.x));
+}
+
+}  // namespace plonx
