@@ -54,7 +54,8 @@ void ObjectFunctionsManagersInstaller::Install(Container& container) const {
     container.BindInstance(TemperaturePanel);
 
     BindHandlers<DestroyFunctionHandler, FlipFunctionHandler, IgniteFunctionHandler, ToggleTemperatureFunctionHandler,
-                 GlowLightFunctionHandler, ChangeEquipmentFunctionHandler, ExtinguishFunctionHandler, ChangeTemperatureFunctionHandler>(container);
+                 GlowLightFunctionHandler, ChangeEquipmentFunctionHandler, ExtinguishFunctionHandler,
+                 ChangeTemperatureFunctionHandler>(container);
     BindHandlers<ExtendFunctionHandler, CopyPasteFunctionHandler, ResizeFunctionHandler, RotateFunctionHandler>(
         container);
     BindHandlers<AnimationFunctionHandler, FreezeToggleFunctionHandler, ChangeGravityToggleFunctionHandler,
