@@ -7,6 +7,7 @@
 #include "game/functions_tools/joints/services/connecting_tool_manager_visualizer.h"
 #include "game/functions_tools/joints/visualizers/abstract_line_visualizer.h"
 #include "game/functions_tools/joints/visualizers/line_visualization_jobs.h"
+#include "game/functions_tools/outlines/object_outline.h"
 #include "game/functions_tools/tool_bench.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/lifecycle/object_tracker.h"
@@ -241,6 +242,27 @@ TEST_F(Joints, ADrawingThatIsInterruptedLeavesNothingBehind) {
     LeaveTool();
     EXPECT_EQ(CountOf<ConnectingToolPoint>(), 0u);
     EXPECT_TRUE(preview.Points.empty());
+}
+
+TEST_F(Joints, OutlinesTheStartAndWhatIsUnderTheFingerOnlyWhileDrawing) {
+    const Placed objects[] = {SpawnFrozen("crate", {-1.5f, 2}), SpawnFrozen("crate", {0, 2}),
+                              SpawnFrozen("crate", {1.5f, 2})};
+    const auto outlined = [&objects] {
+        std::string marks;
+        for (const Placed& object : objects) {
+            const auto* outline = object->GetNode().GetComponent<ObjectOutline>();
+            marks += outline && outline->IsOutlineEnabled() ? 'X' : '.';
+        }
+        return marks;
+    };
+    Pick("Spring Hitch");
+    Down(0, At(objects[0]));
+    Slide(0, At(objects[1]));
+    EXPECT_EQ(outlined(), "XX.");
+    Slide(0, At(objects[2]));
+    EXPECT_EQ(outlined(), "X.X");
+    Game.Up(0);
+    EXPECT_EQ(outlined(), "...");
 }
 
 TEST_F(Joints, ALinkMayEndOnItsOwnObjectAndAPresetMayHaveNoLength) {

@@ -1,6 +1,6 @@
-#include "game/functions_tools/functions/function_data.h"
-#include "game/functions_tools/functions/interactable_object.h"
-#include "game/functions_tools/rotation/rotation_tool_service.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/functions_tools/panels/object_rotate_angle.h"
+#include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/tool_bench.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/ragdolls/equipment/abstract_weapon_input.h"
@@ -10,11 +10,9 @@ namespace {
 
 class Rotation : public ToolBench {
 protected:
-    Placed Crate(Vec2 position) {
-        const Placed crate = Spawn("crate", position);
-        crate->FindSibling<InteractableObject>()->AddFunction(std::make_shared<RotateFunctionData>());
-        return crate;
-    }
+    Placed Crate(Vec2 position) { return Spawn("crate", position); }
+
+    static const UiText& Label() { return *Service<ObjectRotatePanel>().ObjectRotateAngle->AngleText; }
 
     /// Holds the object, and circles a second finger a quarter turn about it. Both fingers stay down.
     void TurnByAQuarter(const Placed& object) {
@@ -33,15 +31,12 @@ protected:
 };
 
 TEST_F(Rotation, TurnsAHeldCrateWhileTimeRunsAndLeavesItsGravityAsItWas) {
-    const Object listener;
-    float shown = 0;
-    Service<RotationToolService>().OnTargetRotationChanged.Subscribe(listener, [&](float angle) { shown = angle; });
     for (const bool hasGravity : {true, false}) {
         const Placed crate = Crate({0, 2});
         crate->ObjectsPhysicsController->ChangeGravityEnabledState(hasGravity);
         TurnByAQuarter(crate);
         EXPECT_NEAR(AngleOf(crate), 90, 1);
-        EXPECT_EQ(shown, AngleOf(crate));
+        EXPECT_EQ(Label().Text(), fmt::format("{:.0f}°", AngleOf(crate)));
         EXPECT_NEAR(At(crate).y, 2, 0.03f);
         LetGo();
         EXPECT_EQ(crate->ObjectsPhysicsController->IsGravityEnabled(), hasGravity);
@@ -63,7 +58,10 @@ TEST_F(Rotation, WhilePausedTurnsWhatIsRigidlyHitchedAsOne) {
     EXPECT_EQ(AngleOf(middle), 0);
 
     TurnByAQuarter(middle);
+    EXPECT_EQ(Label().Text(), "90°");
+    EXPECT_TRUE(Label().IsActiveAndEnabled());
     LetGo();
+    EXPECT_FALSE(Label().IsActiveAndEnabled());
     EXPECT_NEAR(AngleOf(middle), 90, 0.5f);
     EXPECT_NEAR(AngleOf(hitched), 90, 0.5f);
     EXPECT_LT(Distance(At(hitched), {0, 2.1f}), 0.01f);

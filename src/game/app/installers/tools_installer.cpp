@@ -8,6 +8,7 @@
 #include "game/functions_tools/joints/points/connecting_tool_point_factory.h"
 #include "game/functions_tools/joints/services/connecting_tool_manager_visualizer.h"
 #include "game/functions_tools/joints/services/joint_tool_services.h"
+#include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/rotation/rotation_tool_service.h"
 #include "game/functions_tools/tools/cleaning_tools.h"
 #include "game/functions_tools/tools/eraser_tool_service.h"

@@ -1,6 +1,5 @@
 #include "game/functions_tools/rotation/rotation_tool_service.h"
 
-#include "engine/injection/container.h"
 #include "game/app/time/time_scale_service.h"
 #include "game/functions_tools/functions/function_data.h"
 #include "game/functions_tools/functions/interactable_object.h"
@@ -26,12 +25,12 @@ bool IsSameFinger(const InputDataPtr& held, const InputData& finger) {
 
 }  // namespace
 
-RotationToolService::RotationToolService(SignalBus& signalBus, Camera& sceneCamera, Container& container,
+RotationToolService::RotationToolService(SignalBus& signalBus, Camera& sceneCamera, ObjectRotatePanel& rotatePanel,
                                          IntersectionHandler& intersectionHandler,
                                          DragAndDropToolService& dragAndDropToolService,
                                          InteractionMergeManager& mergeManager,
                                          ObjectGrouperService& objectGrouperService, TimeScaleService& timeScaleService)
-    : _rotatePanel(container.TryResolve<ObjectRotatePanel>()),
+    : _rotatePanel(rotatePanel),
       _mergeManager(mergeManager),
       _timeScaleService(timeScaleService),
       _rigidbodyRotationStrategy(sceneCamera, dragAndDropToolService),
@@ -129,7 +128,7 @@ void RotationToolService::Enable() {
     }
     _mergeManager.AddAction(InteractionCode::ObjectRotation);
     _currentRotationStrategy = &ChooseStrategy();
-    if (_rotatePanel && _currentRotationStrategy->ShowRotationPanel()) {
+    if (_currentRotationStrategy->ShowRotationPanel()) {
         _rotatePanel->EnablePanel(GetTargetRotation(), false, nullptr, *_cachedInteractableObject, *this);
     }
     _currentRotationStrategy->Enable(*_target, _secondInputData->TouchPosition(), GetTargetRotation());
@@ -149,9 +148,7 @@ void RotationToolService::Disable(bool resetTarget) {
     }
     _reporting.Stop();
     _mergeManager.EndAction(InteractionCode::ObjectRotation);
-    if (_rotatePanel) {
-        _rotatePanel->DisablePanel();
-    }
+    _rotatePanel->DisablePanel();
     strategy->Disable();
 }
 

@@ -13,7 +13,7 @@ class TimeScaleService;
 /// Turns the object that one finger holds by the angle that a second finger sweeps around it, whatever tool is active.
 class RotationToolService final : public Object, public IRotationBackend {
 public:
-    RotationToolService(SignalBus& signalBus, Camera& sceneCamera, Container& container,
+    RotationToolService(SignalBus& signalBus, Camera& sceneCamera, ObjectRotatePanel& rotatePanel,
                         IntersectionHandler& intersectionHandler, DragAndDropToolService& dragAndDropToolService,
                         InteractionMergeManager& mergeManager, ObjectGrouperService& objectGrouperService,
                         TimeScaleService& timeScaleService);
@@ -38,7 +38,6 @@ private:
     void Disable(bool resetTarget);
     Task<> ReportRotation();
 
-    /// Empty in a scene without function panels.
     Ref<ObjectRotatePanel> _rotatePanel;
     InteractionMergeManager& _mergeManager;
     TimeScaleService& _timeScaleService;

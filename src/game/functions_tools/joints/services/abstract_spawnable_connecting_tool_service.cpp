@@ -22,7 +22,7 @@ InteractableObject* RootInteractableOf(const Node& target) {
 AbstractSpawnableConnectingToolService::AbstractSpawnableConnectingToolService(Container& container)
     : AbstractSpawnableToolService(container),
       _managerVisualizer(container.Resolve<ConnectingToolManagerVisualizer>()),
-      _objectOutlineService(container.TryResolve<ISelectionOutlines>()) {
+      _objectOutlineService(container.Resolve<ISelectionOutlines>()) {
     using Self = AbstractSpawnableConnectingToolService;
     Signals().Subscribe<ObjectToolsSignals::CustomCreateFirstPoint>(this, &Self::OnCustomCreateFirstPointHandler);
     Signals().Subscribe<ObjectToolsSignals::CustomCreateConnectingPointToTarget>(
@@ -114,14 +114,14 @@ void AbstractSpawnableConnectingToolService::RemoveOutline() {
 void AbstractSpawnableConnectingToolService::MoveOutline(Ref<InteractableObject>& outlined,
                                                          InteractableObject* next) const {
     InteractableObject* previous = std::exchange(outlined, next).Get();
-    if (previous == next || !_objectOutlineService) {
+    if (previous == next) {
         return;
     }
     if (previous) {
-        _objectOutlineService->DisableCoupleOutlines({previous});
+        _objectOutlineService.DisableCoupleOutlines({previous});
     }
     if (next) {
-        _objectOutlineService->SetupOutlines({next});
+        _objectOutlineService.SetupOutlines({next});
     }
 }
 

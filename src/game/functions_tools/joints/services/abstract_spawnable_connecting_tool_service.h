@@ -42,9 +42,7 @@ private:
     void MoveOutline(Ref<InteractableObject>& outlined, InteractableObject* next) const;
 
     Ref<ConnectingToolManagerVisualizer> _managerVisualizer;
-
-    /// Null in a scene that draws no outlines.
-    ISelectionOutlines* _objectOutlineService;
+    ISelectionOutlines& _objectOutlineService;
     Ref<ConnectingToolPoint> _startConnectingPoint;
     Ref<InteractableObject> _cachedStartInteractableObject;
     Ref<InteractableObject> _cachedUndertouchInteractableObject;
