@@ -17,9 +17,9 @@ protected:
     void Play(float seconds) {
         constexpr float Speed = 40;
         SetTimeScale(Speed);
-        _player.Wait(seconds / Speed);
+        Game.Wait(seconds / Speed);
         SetTimeScale(0);
-        _player.Wait(0.2f);
+        Game.Wait(0.2f);
     }
 
     static int LastSlot() { return Preferences::GetInt("AutoSaveCurrentId", -1); }
@@ -70,7 +70,7 @@ TEST_F(AutoSaveServiceTest, OverlappingAutosavesTakeOneSlotAndRestartTheInterval
 TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {
     const auto scenario = std::make_shared<ScenarioLocationData>();
     static_cast<LocationData&>(*scenario) = *LocationLibrary()->DataContainers.front()->Data;
-    _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = scenario}));
+    Game.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = scenario}));
     Play(130);
     EXPECT_TRUE(SaveNames().empty());
 }

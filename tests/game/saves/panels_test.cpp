@@ -21,16 +21,16 @@ protected:
         panel.OnSaveFailed.Subscribe(RunOwner(), [this] { _heard.emplace_back("failed"); });
         panel.OnSaveDiscarded.Subscribe(RunOwner(), [this] { _heard.emplace_back("discarded"); });
         panel.ChangeIsEnabledState(true);
-        _player.RunFrames(1);
+        Game.RunFrames(1);
     }
 
     void RequestConstruction() {
         Service<SignalBus>().Fire(UiSignals::CreateNewModRequest{
             Texture::Create(128, 128), Texture::Create(512, 512), {Spawn("crate", {0, 0.2f})}});
-        _player.RunFrames(1);
+        Game.RunFrames(1);
     }
 
-    bool IsAskingForAName() const { return _player.CanPress("NameField"); }
+    bool IsAskingForAName() const { return Game.CanPress("NameField"); }
 
     std::vector<std::string> _heard;
 };
@@ -39,10 +39,10 @@ TEST_F(SavePanelsTest, APopupShowsOnlyTheButtonsItIsGivenAndClosesAfterTheirCall
     int registered = 0;
     const Ref popup(ConfirmationPopup::Open(ConfirmationPopupTemplate(), Service<SavePanel>().GetNode()));
     ConfirmationPopupExtension::ShowAuthorisation(*popup, [&registered] { ++registered; });
-    _player.RunFrames(1);
-    EXPECT_THAT(_player.Controls(), ElementsAre(testing::Field(&Player::Control::Text, "DO IT LATER"),
-                                                testing::Field(&Player::Control::Text, "REGISTER")));
-    _player.Tap("REGISTER");
+    Game.RunFrames(1);
+    EXPECT_THAT(Game.Controls(), ElementsAre(testing::Field(&Player::Control::Text, "DO IT LATER"),
+                                             testing::Field(&Player::Control::Text, "REGISTER")));
+    Game.Tap("REGISTER");
     EXPECT_EQ(registered, 1);
     EXPECT_FALSE(popup);
 }
@@ -52,15 +52,15 @@ TEST_F(SavePanelsTest, AFailedWriteIsReportedAndCanBeTriedAgain) {
     Block("SaveData");
     OpenSavePanel();
     SubmitName("My scene");
-    _player.PressKey(Key::Enter);
-    _player.Wait(0.2f);
+    Game.PressKey(Key::Enter);
+    Game.Wait(0.2f);
     EXPECT_EQ(CountOf<ConfirmationPopup>(), 1u);
     EXPECT_NE(ShownText("Nothing was saved."), "");
-    _player.Tap("Close");
+    Game.Tap("Close");
 
     Unblock("SaveData");
-    _player.Tap("ConfirmSaveButton");
-    _player.Wait(0.2f);
+    Game.Tap("ConfirmSaveButton");
+    Game.Wait(0.2f);
     EXPECT_THAT(_heard, ElementsAre("failed", "failed", "succeeded"));
     EXPECT_THAT(SaveNames(), ElementsAre("My scene"));
     EXPECT_FALSE(IsAskingForAName());
@@ -70,7 +70,7 @@ TEST_F(SavePanelsTest, ASecondSubmitDuringTheWriteIsNotTakenForATakenName) {
     OpenSavePanel();
     Service<SavePanel>().TryToSaveData();
     Service<SavePanel>().TryToSaveData();
-    _player.Wait(0.2f);
+    Game.Wait(0.2f);
     EXPECT_THAT(_heard, ElementsAre("succeeded"));
 }
 
@@ -81,12 +81,11 @@ TEST_F(SavePanelsTest, OnlyLeavingTheCardDiscardsAndNoTouchOnItReachesTheWorld) 
     EXPECT_EQ(At(crate), Vec2(0, 2));
     EXPECT_TRUE(_heard.empty());
 
-    const std::function<void()> waysOut[] = {[this] { _player.Tap("Cancel"); },
-                                             [this] { _player.PressKey(Key::Escape); },
-                                             [this] { _player.Tap(Vec2(400, 540)); }};
+    const std::function<void()> waysOut[] = {[this] { Game.Tap("Cancel"); }, [this] { Game.PressKey(Key::Escape); },
+                                             [this] { Game.Tap(Vec2(400, 540)); }};
     for (const auto& leave : waysOut) {
         Service<SavePanel>().ChangeIsEnabledState(true);
-        _player.RunFrames(1);
+        Game.RunFrames(1);
         leave();
         EXPECT_FALSE(IsAskingForAName());
     }
@@ -105,14 +104,14 @@ TEST_F(SavePanelsTest, AConstructionIsCalledSavedOnlyOnceItIs) {
         SubmitName(name);
         EXPECT_EQ(ShownText(message), message);
         EXPECT_EQ(ShownText("Custom construction saved"), "");
-        _player.Tap("Close");
+        Game.Tap("Close");
         EXPECT_TRUE(IsAskingForAName());
     }
     EXPECT_TRUE(FilesIn("LocalModData").empty());
 
     SubmitName("Cart #1");
     EXPECT_EQ(ShownText("you can find"), "you can find it in library menu > custom construction > Cart #1");
-    _player.Tap("Ok");
+    Game.Tap("Ok");
     EXPECT_FALSE(IsAskingForAName());
 
     RequestConstruction();
@@ -124,8 +123,8 @@ TEST_F(SavePanelsTest, TheConstructionPopupKeepsAboveTheKeyboard) {
     RequestConstruction();
     const UiRect& zone = *Scenes::FindComponent<CreateCustomConstructionPopup>()->_flexibleZone;
     for (const auto& [pixels, anchor] : {std::pair{432, 0.4f}, {0, 0.0f}}) {
-        _player.Device().KeyboardHeight = pixels;
-        _player.RunFrames(1);
+        Game.Device().KeyboardHeight = pixels;
+        Game.RunFrames(1);
         EXPECT_FLOAT_EQ(zone.AnchorMin().y, anchor);
     }
 }
@@ -133,15 +132,15 @@ TEST_F(SavePanelsTest, TheConstructionPopupKeepsAboveTheKeyboard) {
 class DeveloperPanelsTest : public SaveBench {
 protected:
     void SetUp() override {
-        _player.Options().Debug = true;
-        _player.Restart();
+        Game.Options().Debug = true;
+        Game.Restart();
         SaveBench::SetUp();
     }
 
     void Press(std::initializer_list<const char*> labels) {
         for (const char* label : labels) {
-            _player.Tap(label);
-            _player.Wait(0.1f);
+            Game.Tap(label);
+            Game.Wait(0.1f);
         }
     }
 };
@@ -161,14 +160,14 @@ TEST_F(DeveloperPanelsTest, TheLoadPanelLoadsAndDeletesTheSelectedSave) {
     EXPECT_EQ(ShownText("Delete save S"), "Delete save Spare ?");
     Press({"No", "DeleteButton", "Yes", "DeleteButton"});
     EXPECT_THAT(SaveNames(), ElementsAre("Empty", "One crate"));
-    EXPECT_FALSE(_player.CanPress("Spare") || _player.CanPress("Yes"));
+    EXPECT_FALSE(Game.CanPress("Spare") || Game.CanPress("Yes"));
 
     Press({"DeleteAllButton", "Yes", "BackButton", "OpenSavePanelButton", "ConfirmSaveButton"});
     EXPECT_THAT(SaveNames(), ElementsAre(testing::StartsWith("Scene ")));
 }
 
 TEST_F(DeveloperPanelsTest, TheRewindPanelDrivesTheServiceAndCountsItsHistory) {
-    _player.Wait(1);
+    Game.Wait(1);
     Press({"Stop Tracking"});
     const std::size_t entries = Service<RewindService>().TrackedDataList.size();
     EXPECT_THAT(ShownText("short"), testing::StartsWith(fmt::format("short {} \n long 0 \n ", entries)));

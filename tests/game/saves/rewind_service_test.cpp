@@ -22,7 +22,7 @@ protected:
 
     void RewindFor(float seconds) {
         Rewind().StartRewindingData();
-        _player.Wait(seconds);
+        Game.Wait(seconds);
         Rewind().StopRewindingData();
     }
 
@@ -30,7 +30,7 @@ protected:
     void Carry(const Placed& object, float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds * 120); ++frame) {
             object->GetNode().SetPosition(At(object) + Vec2(1 / 120.0f, 0));
-            _player.RunFrames(1);
+            Game.RunFrames(1);
         }
     }
 
@@ -62,18 +62,18 @@ TEST_F(RewindServiceTest, TakesAFullSnapshotEveryFourthTickAndALongTermOneEvery1
     SpawnFrozen("crate", {0, 1});
     SetTimeScale(0);
     ForgetHistory();
-    _player.WaitUntil([] { return History().size() == 13; });
+    Game.WaitUntil([] { return History().size() == 13; });
     EXPECT_THAT(TicksWith(&RewindData::IsFullData), ElementsAre(4, 8, 12));
     EXPECT_TRUE(History()[2].SaveData->ObjectModels.at(0)->staticMappedSavableDataList.empty());
     EXPECT_FALSE(History()[3].SaveData->ObjectModels.at(0)->staticMappedSavableDataList.empty());
     EXPECT_EQ(History()[3].NextElementDateTime, History()[4].DateTime);
 
-    _player.WaitUntil([] { return History().size() == 103; });
+    Game.WaitUntil([] { return History().size() == 103; });
     EXPECT_THAT(TicksWith(&RewindData::IsLongTermData), ElementsAre(101));
     EXPECT_TRUE(History()[100].IsFullData);
 
     Rewind().shortTermDataMaxLifetimeSecs = 1.9f;
-    _player.Wait(2);
+    Game.Wait(2);
     EXPECT_THAT(TicksWith(&RewindData::IsLongTermData), ElementsAre(1));
     EXPECT_NEAR(History().back().DateTime.SecondsSince(History()[1].DateTime), 0.95, 0.06);
 }
@@ -90,11 +90,11 @@ TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsU
     EXPECT_FALSE(Rewind().IsTrackingData());
     const float start = At(crate).x;
     for (int frame = 1; frame <= 60; ++frame) {
-        _player.RunFrames(1);
+        Game.RunFrames(1);
         ASSERT_NEAR(At(crate).x, start - (static_cast<float>(frame) / 120), 0.002f);
     }
 
-    _player.WaitUntil([] { return !Rewind().IsRewindingData(); }, 1.6f);
+    Game.WaitUntil([] { return !Rewind().IsRewindingData(); }, 1.6f);
     EXPECT_EQ(At(crate).x, 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_TRUE(Rewind().IsTrackingData());
@@ -112,7 +112,7 @@ TEST_F(RewindServiceTest, WithOneEntryItEndsInsideItsStartAndWithNoneItDoesNothi
 
     History().clear();
     Rewind().StartRewindingData();
-    _player.Wait(0.3f);
+    Game.Wait(0.3f);
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_FALSE(History().empty());
 }
@@ -137,10 +137,10 @@ TEST_F(RewindServiceTest, ALaterRewindPassesOverWhatAnEarlierOneUndid) {
 
 TEST_F(RewindServiceTest, UndoesWoundsAndASaveThenHoldsTheHealedState) {
     const Placed ragdoll = Spawn("human_ragdoll", {0, 0.5f});
-    _player.Wait(1.2f);
+    Game.Wait(1.2f);
     const float unhurt = HitPointsOf(ragdoll);
     Hurt(ragdoll);
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     ASSERT_LT(HitPointsOf(ragdoll), unhurt);
 
     RewindFor(1.1f);
@@ -155,13 +155,13 @@ TEST_F(RewindServiceTest, BringsBackADestroyedObjectWithItsRope) {
     const Placed load = Spawn("crate", {0, 1.5f});
     const std::string id = load->TrackedObjectId();
     Join("Steel Rope", {0, 2.5f}, {0, 1.5f});
-    _player.Wait(1.2f);
+    Game.Wait(1.2f);
     Destroy(load);
-    _player.Wait(0.5f);
+    Game.Wait(0.5f);
     ASSERT_TRUE(Objects(ObjectType::Tool).empty());
 
     RewindFor(1.1f);
-    _player.Wait(1);
+    Game.Wait(1);
     const Placed returned = Objects(ObjectType::Environment).at(1);
     EXPECT_EQ(returned->TrackedObjectId(), id);
     EXPECT_EQ(Objects(ObjectType::Tool).size(), 1u);
@@ -171,8 +171,8 @@ TEST_F(RewindServiceTest, BringsBackADestroyedObjectWithItsRope) {
 TEST_F(RewindServiceTest, ApplyingTheNewestEntryLeavesItAsItWas) {
     const Placed crate = SpawnFrozen("crate", {0, 1});
     const float unhurt = HitPointsOf(crate);
-    _player.Wait(0.2f);
-    _player.WaitUntil([] { return History().back().IsFullData; });
+    Game.Wait(0.2f);
+    Game.WaitUntil([] { return History().back().IsFullData; });
     Rewind().StopTrackingData();
     for (int round = 0; round < 2; ++round) {
         Hurt(crate);

@@ -8,11 +8,11 @@
 namespace plonx {
 
 void SaveBench::Save(const std::string& name, bool isAutoSave) {
-    _player.Await(Service<SaveService>().SaveToSaveFile(name, Texture::Create(4, 3), isAutoSave));
+    Game.Await(Service<SaveService>().SaveToSaveFile(name, Texture::Create(4, 3), isAutoSave));
 }
 
 void SaveBench::Load(const std::string& name, bool applyFullSave) {
-    _player.Await(Service<SaveService>().LoadFromSaveFile(MetaOf(name), &Service<SaveRegister>(), applyFullSave));
+    Game.Await(Service<SaveService>().LoadFromSaveFile(MetaOf(name), &Service<SaveRegister>(), applyFullSave));
 }
 
 std::shared_ptr<SaveMeta> SaveBench::MetaOf(const std::string& name, const SaveRegister& saves) {
@@ -30,19 +30,19 @@ std::vector<std::string> SaveBench::SaveNames() {
 
 std::vector<std::string> SaveBench::FilesIn(const std::string& folder) const {
     std::vector<std::string> names;
-    for (const std::filesystem::path& file : ListFiles(_player.DataFolder() / folder)) {
+    for (const std::filesystem::path& file : ListFiles(Game.DataFolder() / folder)) {
         names.push_back(file.filename());
     }
     return names;
 }
 
 void SaveBench::Block(const std::string& folder) const {
-    std::filesystem::remove_all(_player.DataFolder() / folder);
-    WriteFile(_player.DataFolder() / folder, "");
+    std::filesystem::remove_all(Game.DataFolder() / folder);
+    WriteFile(Game.DataFolder() / folder, "");
 }
 
 void SaveBench::Unblock(const std::string& folder) const {
-    RemoveFile(_player.DataFolder() / folder);
+    RemoveFile(Game.DataFolder() / folder);
 }
 
 std::string SaveBench::ShownText(std::string_view start) {
@@ -55,12 +55,12 @@ std::string SaveBench::ShownText(std::string_view start) {
 }
 
 void SaveBench::SubmitName(const std::string& name) {
-    _player.KeyDown(Key::Control);
-    _player.PressKey(Key::A);
-    _player.KeyUp(Key::Control);
-    _player.Type(name);
-    _player.PressKey(Key::Enter);
-    _player.Wait(0.2f);
+    Game.KeyDown(Key::Control);
+    Game.PressKey(Key::A);
+    Game.KeyUp(Key::Control);
+    Game.Type(name);
+    Game.PressKey(Key::Enter);
+    Game.Wait(0.2f);
 }
 
 }  // namespace plonx

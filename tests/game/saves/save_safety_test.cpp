@@ -102,8 +102,8 @@ protected:
 
     /// Kills the saving of `name` at every moment in turn, and expects it to go from `before` to the new scene at once.
     void KillAtEveryMoment(const std::string& name, bool isAutoSave, int before) {
-        const fs::path folder = _player.DataFolder() / "SaveData";
-        const fs::path untouched = _player.DataFolder() / "Untouched";
+        const fs::path folder = Game.DataFolder() / "SaveData";
+        const fs::path untouched = Game.DataFolder() / "Untouched";
         fs::copy(folder, untouched);
 
         std::vector<int> found;
@@ -133,12 +133,12 @@ TEST_F(SaveSafety, AKilledAutosaveLeavesTheOldSlotOrTheNewOneAndNeverAMixture) {
 
 TEST_F(SaveSafety, AFullDiskFailsTheSaveAndCostsNoEarlierOne) {
     const std::vector<std::string> filesBefore = FilesIn("SaveData");
-    GameShortcuts(_player).Save("Probe");
-    const rlim_t dataSize = fs::file_size(_player.DataFolder() / "SaveData/Probe.sd");
-    const rlim_t metaSize = fs::file_size(_player.DataFolder() / "SaveData/Probe.sm");
+    GameShortcuts(Game).Save("Probe");
+    const rlim_t dataSize = fs::file_size(Game.DataFolder() / "SaveData/Probe.sd");
+    const rlim_t metaSize = fs::file_size(Game.DataFolder() / "SaveData/Probe.sm");
     ASSERT_LT(dataSize + 1000, metaSize);
-    _player.Await(Service<SaveRegister>().DeleteSaveFile("Probe"));
-    _player.Wait(2 * Preferences::WriteDelay);
+    Game.Await(Service<SaveRegister>().DeleteSaveFile("Probe"));
+    Game.Wait(2 * Preferences::WriteDelay);
 
     for (const rlim_t room : {rlim_t{0}, dataSize / 2, dataSize + 500}) {
         SCOPED_TRACE(room);
@@ -146,9 +146,9 @@ TEST_F(SaveSafety, AFullDiskFailsTheSaveAndCostsNoEarlierOne) {
         bool hasSaved = true;
         {
             const FullDisk disk(room);
-            _player.Await(Service<AutoSaveService>().ProcessAutoSaving());
+            Game.Await(Service<AutoSaveService>().ProcessAutoSaving());
             try {
-                GameShortcuts(_player).Save("Later");
+                GameShortcuts(Game).Save("Later");
             } catch (const fs::filesystem_error&) {
                 hasSaved = false;
             }

@@ -48,7 +48,7 @@ protected:
 
     void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
         const auto meta = std::make_shared<ModMeta>(name, Texture::Create(2, 2), Texture::Create(1, 1), name);
-        _player.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
+        Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
     }
 };
 
@@ -70,7 +70,7 @@ TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurround
     const std::string oldId = Spawn("crate", {1, 2})->TrackedObjectId();
     MakeStormyNight();
     Save("Storm");
-    GameShortcuts(_player).Open("Meadow");
+    GameShortcuts(Game).Open("Meadow");
     const Placed stray = Spawn("barrel", {0, 1});
     const Placed fixture = Service<ObjectsSpawner>().TryToSpawnById("ball", {.IsSavable = false});
     Service<Snow>().Enable();
@@ -117,16 +117,15 @@ TEST_F(SaveServiceTest, ADamagedSaveFailsTheLoadAndLeavesTheSceneAlone) {
     Save("Fragile");
     Load("Fragile");
     const Placed barrel = Spawn("barrel", {0, 1});
-    WriteFile(_player.DataFolder() / "SaveData/Fragile.sd", R"({"ObjectModels":[{)");
+    WriteFile(Game.DataFolder() / "SaveData/Fragile.sd", R"({"ObjectModels":[{)");
 
     const LogCapture log;
     EXPECT_THROW(Load("Fragile"), std::runtime_error);
-    _player.RunFrames(2);
+    Game.RunFrames(2);
     EXPECT_TRUE(barrel);
     EXPECT_EQ(Objects(ObjectType::Environment).size(), 2u);
 
-    _player.Await(
-        Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
+    Game.Await(Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
     EXPECT_TRUE(log.Contains("The objects of the save \"Fragile\" cannot be read"));
 }
 
