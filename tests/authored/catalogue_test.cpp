@@ -1,7 +1,7 @@
 #include <set>
 
 #include "authored/catalogue/catalogue.h"
-#include "authored/screens/library/variant_picker.h"
+#include "authored/screens/hud/variant_picker.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/locations/weather/environment_weather_service.h"
 #include "game/objects/destruction/request_on_destroy.h"

@@ -1,5 +1,5 @@
 #include "authored/catalogue/building/looks.h"
-#include "authored/screens/library/variant_picker.h"
+#include "authored/screens/hud/variant_picker.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/variants/sprites_changer_button_manager.h"
 #include "harness/ui_test.h"

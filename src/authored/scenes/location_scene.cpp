@@ -10,9 +10,11 @@
 #include "authored/scenes/location_tools.h"
 #include "authored/scenes/location_weapons.h"
 #include "authored/screens/hud/aim_gauge.h"
+#include "authored/screens/hud/hud.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/settings/settings_popup.h"
 #include "game/app/installers/data_libraries_installer.h"
+#include "game/app/installers/hud_installer.h"
 #include "game/app/installers/object_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
@@ -34,6 +36,7 @@ void BuildLocationScene(Scene& scene) {
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
     auto& windowsFacade = scene.AddRoot("WindowsFacade").AddComponent<WindowsFacade>();
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>(), &windowsFacade}.Install(services);
+    HudInstaller{BuildHud(windows)}.Install(services);
     services.BindInstance(BuildAimGauge(windows));
     BuildSettingsPopup(windows);
     BuildLocationFunctions(scene, windows);

@@ -32,6 +32,17 @@ StateColors ForegroundColors(Color normal, bool isCell) {
     return {normal, normal, isCell ? theme::Ink : normal, theme::Muted, theme::Ink};
 }
 
+void AddForegroundColors(PressControl& control, const Node& parent, bool isCell) {
+    for (const Node* child : parent.Children()) {
+        auto* foreground = child->GetComponent<Graphic>();
+        if (foreground && (child->Name() == "Label" || child->Name() == "Icon")) {
+            control.Transitions.Add(ColorTransition(foreground, ForegroundColors(foreground->Color, isCell)));
+        } else if (child->Name() == "Content") {
+            AddForegroundColors(control, *child, isCell);
+        }
+    }
+}
+
 }  // namespace
 
 UiBuilder WindowHost(Node& node, int sortingOrder) {
@@ -46,12 +57,7 @@ void AddStateColors(PressControl& control) {
     if (auto* background = node.GetComponent<Graphic>()) {
         control.Transitions.Add(ColorTransition(background, BackgroundColors(background->Color, isCell)));
     }
-    for (const Node* child : node.Children()) {
-        auto* foreground = child->GetComponent<Graphic>();
-        if (foreground && (child->Name() == "Label" || child->Name() == "Icon")) {
-            control.Transitions.Add(ColorTransition(foreground, ForegroundColors(foreground->Color, isCell)));
-        }
-    }
+    AddForegroundColors(control, node, isCell);
 }
 
 UiBuilder AsButton(UiBuilder cell) {

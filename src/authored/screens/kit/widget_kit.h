@@ -36,8 +36,8 @@ UiBuilder AddWindow(UiBuilder host, std::string name) {
     return window;
 }
 
-/// Gives a control the colours of its states, on its node's graphic and on a child "Label" or "Icon" that it has by
-/// now. They derive from the colours that those have, and selection is the accent.
+/// Gives a control the colours of its states, on its node's graphic and on a child "Label" or "Icon" that it or its
+/// "Content" has by now. They derive from the colours that those have, and selection is the accent.
 void AddStateColors(PressControl& control);
 
 /// Makes a `TextCell`, an `IconCell` or any other node with a background a `Button`, or a `ListViewItem`.

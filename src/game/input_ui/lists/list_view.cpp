@@ -20,13 +20,9 @@ namespace {
 /// One percent of the screen's height.
 constexpr float PointerDragThresholdNormalized = 0.01f;
 
-bool IsFar(Vec2 move) {
-    return Length(move) > Screen::Size().y * PointerDragThresholdNormalized * DebugOptions::Current().StartDragPercent;
-}
-
-bool IsFarWithin(Vec2 move, const std::vector<Range>& ranges) {
+bool PointsWithin(Vec2 move, const std::vector<Range>& ranges) {
     const float angle = ToDegrees(std::atan2(move.x, move.y));
-    return IsFar(move) && std::ranges::any_of(ranges, [angle](const Range& range) { return range.Include(angle); });
+    return std::ranges::any_of(ranges, [angle](const Range& range) { return range.Include(angle); });
 }
 
 }  // namespace
@@ -112,6 +108,10 @@ ListViewItem& ListView::CreateViewItem() {
 
 ListViewItem& ListView::InstantiateItem(const TemplatePtr& itemTemplate) const {
     return Instantiate(itemTemplate, *ContentContainer).RequireComponent<ListViewItem>();
+}
+
+bool ListView::IsFar(Vec2 move) {
+    return Length(move) > Screen::Size().y * PointerDragThresholdNormalized * DebugOptions::Current().StartDragPercent;
 }
 
 void ListView::OnComponentEnable() {
@@ -204,12 +204,12 @@ void ListView::DecideGesture() {
 void ListView::FollowHeldPress() {
     const InputManager& input = The::InputManager();
     const Vec2 move = input.Pointer.Position - _pointerPressedPosition;
-    if (!ScrollRect->Viewport->ContainsScreenPoint(input.Pointer.Position) || IsFarWithin(move, HideAngleRange)) {
+    if (!ScrollRect->Viewport->ContainsScreenPoint(input.Pointer.Position) || (IsFar(move) && PointsWithin(move, HideAngleRange))) {
         return;
     }
     _isScrolling = IsFar(move);
     const bool isHeldLong = input.GetPressedTime(VirtualKey::Click) > DebugOptions::Current().ShortTapTimeInSecondVar;
-    if (CanDragItems && (_isScrolling ? IsFarWithin(move, DragAngleRange) : isHeldLong)) {
+    if (CanDragItems && (_isScrolling ? PointsWithin(move, DragAngleRange) : isHeldLong)) {
         StartDragDrop(*_pressedItem);
     }
 }

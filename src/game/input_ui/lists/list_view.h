@@ -67,6 +67,17 @@ public:
     DataRef SelectedValue() const;
     void SetSelectedValue(const DataRef& value);
 
+    /// The first cell whose data is a `T` that passes the test, or null.
+    template <class T, class Test>
+    ListViewItem* FindItem(Test test) const {
+        for (const Ref<ListViewItem>& item : _list) {
+            if (const auto data = item ? item->DataContextAs<T>() : nullptr; data && test(*data)) {
+                return item.Get();
+            }
+        }
+        return nullptr;
+    }
+
     /// Deselects, then disposes every cell. The data context stays.
     void Clear();
     /// Scrolls to the bottom, or to the left.
@@ -81,6 +92,10 @@ protected:
     /// Makes a cell from a template, in the container.
     ListViewItem& InstantiateItem(const TemplatePtr& itemTemplate) const;
 
+    /// Whether a finger that has moved by so many pixels is no longer tapping.
+    static bool IsFar(Vec2 move);
+
+    void OnListViewItemClicked(UIElement& sender);
     void OnComponentEnable() override;
     void OnComponentDisable() override;
     void OnDataContextChanged() override;
@@ -89,7 +104,6 @@ protected:
 
 private:
     void OnListViewItemPressed(UIElement& sender);
-    void OnListViewItemClicked(UIElement& sender);
     void OnListViewItemContextEvent(UIElement& /*sender*/) {}
     void OnRecordButtonClick();
 

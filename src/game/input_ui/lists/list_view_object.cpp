@@ -1,6 +1,14 @@
 #include "game/input_ui/lists/list_view_object.h"
 
+#include "game/app/common/the.h"
+#include "game/input_ui/input/input_manager.h"
+
 namespace plonx {
+
+ListViewObject::ListViewObject() {
+    Handles("OnListViewItemPressed", &ListViewObject::OnCellPressed);
+    Handles("OnListViewItemClicked", &ListViewObject::OnCellClicked);
+}
 
 void ListViewObject::OnDataContextChanged() {
     Clear();
@@ -12,6 +20,17 @@ void ListViewObject::OnDataContextChanged() {
         }
     }
     UpdateScrollRectPosition();
+}
+
+void ListViewObject::OnCellPressed(UIElement& /*sender*/) {
+    _pressedAt = The::InputManager().Pointer.Position;
+}
+
+void ListViewObject::OnCellClicked(UIElement& sender) {
+    // A cell travels with the finger that scrolls the list, and so is still under it at the lift.
+    if (!ScrollRect || !IsFar(The::InputManager().Pointer.Position - _pressedAt)) {
+        OnListViewItemClicked(sender);
+    }
 }
 
 }  // namespace plonx

@@ -11,13 +11,21 @@ public:
 };
 
 /// A list that mixes ordinary cells and folders, and starts at its bottom or left end. Its cells can be selected, but
-/// it does not hear their presses, so it never drags and reports no short click.
+/// it never drags them and reports no short click.
 class ListViewObject : public ListView {
 public:
     TemplatePtr FolderTemplate;
 
+    ListViewObject();
+
 protected:
     void OnDataContextChanged() override;
+
+private:
+    void OnCellPressed(UIElement& sender);
+    void OnCellClicked(UIElement& sender);
+
+    Vec2 _pressedAt;
 };
 
 }  // namespace plonx

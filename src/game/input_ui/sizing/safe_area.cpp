@@ -5,14 +5,10 @@
 
 namespace plonx {
 
-namespace {
-
 void AnchorToSafeArea(UiRect& rect) {
     const Rect area = Platform::SafeArea();
     rect.SetAnchors(area.Min / Screen::Size(), area.Max / Screen::Size());
 }
-
-}  // namespace
 
 void UIAreaSafer::Awake() {
     AnchorToSafeArea(UiRect::Of(GetNode()));

@@ -5,6 +5,9 @@
 
 namespace plonx {
 
+/// Anchors a child of a canvas to the part of the screen that no notch hides.
+void AnchorToSafeArea(UiRect& rect);
+
 /// Anchors its own rectangle to the part of the screen that no notch hides, once, when it wakes.
 class UIAreaSafer final : public Component {
     void Awake() override;

@@ -1,4 +1,4 @@
-#include "authored/screens/library/variant_picker.h"
+#include "authored/screens/hud/variant_picker.h"
 
 #include "authored/screens/kit/ui_builder.h"
 #include "game/input_ui/lists/scroll_border.h"
@@ -8,8 +8,11 @@ namespace plonx {
 namespace {
 
 constexpr Vec2 CellSize{450, 150};
-constexpr float SwatchSize = 96;
-constexpr float SwatchImageSize = 72;
+constexpr float SwatchSize = 120;
+constexpr float SwatchImageSize = 84;
+constexpr float ButtonSize = 120;
+/// From the cell to its button, past the edge of the list's panel.
+constexpr float ButtonGap = 24;
 constexpr float RowHeight = SwatchSize + (2 * theme::Gap);
 /// The slot hides the row on the cell's side only, however wide the screen is.
 constexpr float SlotWidth = 4000;
@@ -32,20 +35,19 @@ UiBuilder BuildArrow(const UiBuilder& scroller, std::string name, std::string_vi
 }
 
 void BuildButton(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
-    const UiBuilder button = cell.Child("VariantButton")
-                                 .Size(theme::TouchSize, theme::TouchSize)
-                                 .At(Align::Right, {-theme::Gap, 0})
-                                 .Background(theme::Well)
+    const UiBuilder button = cell.Panel("VariantButton")
+                                 .Size(ButtonSize, ButtonSize)
+                                 .At(Align::Right, {ButtonGap + ButtonSize, 0})
                                  .Clickable();
     picker.Button = button;
-    picker.Image = button.Disc("Image", theme::IconSize, colors::White);
-    picker._checkmark = button.Icon("check", theme::IconSize - theme::Gap, theme::Ink);
+    picker.Image = button.Disc("Image", SwatchImageSize, colors::White);
+    picker._checkmark = button.Icon("check", theme::IconSize, theme::Ink);
 }
 
 void BuildRow(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
     constexpr float Width = RowWidth(SpritesChangerButtonManager::MaxButtonsWithoutFilter);
     const UiBuilder slot =
-        cell.Child("Slot").Size(SlotWidth, RowHeight).At(Align::Right, {SlotWidth + theme::Gap, 0}).Clipped();
+        cell.Child("Slot").Size(SlotWidth, RowHeight).At(Align::Right, {ButtonGap + ButtonSize + theme::Gap + SlotWidth, 0}).Clipped();
     slot.Pivot({0, 0.5f});
     const UiBuilder panel = slot.Child("Panel").Size(Width, RowHeight).At(Align::Left, {-Width, 0}).Fading(0);
     const UiBuilder scroller = panel.Scroller("Swatches", Axis::Horizontal).Fill().Fading();
@@ -54,7 +56,7 @@ void BuildRow(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
 
     auto& border = scroller.Add<ScrollBorder>();
     // Beyond a short row, a finger reaches the world.
-    border.Viewport = scroller.Find("Viewport").TakesHits(false);
+    border.Viewport = scroller.Find("Viewport").Pivot({0, 0.5f}).TakesHits(false);
     border.Content = row;
     border.Left = BuildArrow(scroller, "Left", "chevron_left", Align::Left);
     border.Right = BuildArrow(scroller, "Right", "chevron_right", Align::Right);

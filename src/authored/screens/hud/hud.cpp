@@ -1,0 +1,130 @@
+#include "authored/screens/hud/hud.h"
+
+#include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/functions/function_presets.h"
+#include "authored/catalogue/functions/functions.h"
+#include "authored/catalogue/tools/tool_catalogue.h"
+#include "authored/screens/hud/hud_layout.h"
+#include "authored/screens/hud/object_menu.h"
+#include "authored/screens/hud/side_panels.h"
+#include "authored/screens/hud/tool_mode.h"
+#include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/saves/confirmation_dialog.h"
+#include "authored/screens/saves/rewind_controls.h"
+#include "game/hud/game_gui.h"
+#include "game/hud/library/library_panel.h"
+#include "game/hud/library/list_view_item_drag_preview.h"
+#include "game/hud/object_menu/object_menu_panel.h"
+#include "game/hud/sandbox_ui_state_handler.h"
+#include "game/hud/time/start_stop_toggle.h"
+#include "game/hud/time/time_scale_panel.h"
+#include "game/hud/tools/tool_panel.h"
+#include "game/hud/tools/tool_view_item.h"
+
+namespace plonx {
+
+namespace {
+
+constexpr Vec2 Corner{hud::Edge, -hud::Edge};
+
+UiBuilder BuildMainList(UiBuilder parent) {
+    const UiBuilder list = widgets::PlainList(parent, "MainList").Width(hud::RailWidth);
+    list.At(Align::TopLeft, {hud::Edge, -hud::RailTop}).Background(theme::Panel, hud::Radius);
+    list.Column(hud::Seam, hud::Inset).FitHeight();
+    constexpr std::pair<const char*, const char*> Entries[] = {
+        {"Library", "library"}, {"Tools", "tools"}, {"Time", "time"}, {"Settings", "settings"}, {"Exit", "exit"},
+    };
+    for (const auto& [name, icon] : Entries) {
+        const UiBuilder cell = list.Child(name).Height(hud::RailCell).Background(theme::Cell);
+        widgets::AsListItem(hud::Captioned(cell, icon, name));
+    }
+    return list;
+}
+
+/// Beside the main list's entry for time.
+TimeScalePanel& BuildTimePanel(UiBuilder parent) {
+    const float top = hud::RailTop + (static_cast<float>(MainListViewItem::Time) * (hud::RailCell + hud::Seam));
+    const UiBuilder tray = hud::Tray(parent, "TimeScalePanel").Height(hud::RailWidth);
+    tray.At(Align::TopLeft, {hud::BesideRail, -top}).Row(theme::Gap, 20).FitWidth();
+
+    auto& panel = tray.Add<TimeScalePanel>();
+    widgets::IconButton(tray, "Pause", "pause");
+    panel.ScaleSlider = tray.Slider("ScaleSlider", 0, 1, 1).Width(440);
+    widgets::IconButton(tray, "Play", "play");
+    panel.ScaleValue = tray.Label("1.00", 40, theme::Accent).Named("ScaleValue").Width(104);
+    return panel;
+}
+
+/// Rewinding and pausing are always at hand, in the top right corner.
+void BuildTransport(UiBuilder parent, TimeScalePanel& panel) {
+    const UiBuilder tray = hud::Tray(parent, "Transport").At(Align::TopRight, {-hud::Edge, -hud::Edge});
+    tray.Row(hud::Seam, hud::Inset).FitWidth().FitHeight();
+    BuildRewindButton(tray);
+
+    const UiBuilder cell = tray.Child("StartStopToggle").Size(theme::TouchSize, theme::TouchSize).TakesHits();
+    auto& toggle = cell.Add<StartStopToggle>();
+    toggle._start = cell.IconCell("Running", "pause").Fill();
+    toggle._stop = cell.IconCell("Stopped", "play", theme::Accent).Fill().Hidden();
+    toggle._toggle = cell.Add<UiToggle>();
+    toggle._toggle->SetOnSilently(true);
+    toggle._panel = panel;
+    panel._toggle = toggle;
+}
+
+void BuildLogoButton(UiBuilder window, GameGUI& gui) {
+    const UiBuilder holder = window.Child("LogoModeButton").Size(hud::RailWidth, hud::RailWidth);
+    const UiBuilder button = hud::Tray(holder.At(Align::TopLeft, Corner), "LogoButton").Fill();
+    button.Picture("Logo", Sprite::Load("brand/app_icon")).Fill(hud::Inset);
+    gui.LogoModeButton = holder;
+    gui.LogoButton = widgets::AsButton(button);
+}
+
+/// Takes the logo's place during tool mode.
+UiBuilder BuildExitToolModeButton(UiBuilder window) {
+    const UiBuilder button = window.Child("ExitToolModeButton").Size(hud::RailWidth, hud::RailWidth).Hidden();
+    button.At(Align::TopLeft, Corner).Background(theme::Accent, hud::Radius).Outline(theme::Ink, hud::Radius);
+    auto& view = widgets::AddContent<ToolModeButton>(widgets::AsButton(button));
+    const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()).Fill(hud::Inset), "check", "Done");
+    view.Image = content.Find("Icon").Tint(theme::Ink);
+    content.Find("Label").Tint(theme::Ink);
+    return button;
+}
+
+}  // namespace
+
+GameGUI& BuildHud(UiBuilder host) {
+    const UiBuilder window = widgets::AddWindow<GameGUI>(host, "GameGUI");
+    auto& gui = window.Get<GameGUI>();
+    const UiBuilder dropArea = window.Child("DropArea").Fill().TakesHits();
+    dropArea.Add<GameDropArea>().SetAllowDrop(true);
+    const UiBuilder panels = window.Child("Panels").Fill().Fading();
+    const UiBuilder controls = panels.Child("Controls").Fill().Fading();
+    const UiBuilder exitToolMode = BuildExitToolModeButton(window);
+    BuildLogoButton(window, gui);
+    BuildLayerMenu(window);
+
+    gui.DropArea = dropArea;
+    gui.Panels = panels;
+    gui.CanvasGroup = controls;
+    gui._toolModeExitObject = exitToolMode;
+    gui.ObjectMenuPanel = BuildObjectMenu(controls);
+    gui.TimeScalePanel = BuildTimePanel(controls);
+    BuildTransport(controls, *gui.TimeScalePanel);
+    gui.LibraryPanel = BuildLibraryPanel(controls);
+    gui.ToolPanel = BuildToolPanel(controls, exitToolMode.Get<Button>());
+    // Last, so that the side panels slide out from under it.
+    gui.MainListView = BuildMainList(controls);
+    hud::AnnounceAs(panels, GUIVisibleWindow::WindowType::GameGUI);
+
+    gui.ObjectsDataLibrariesContainer = &Catalogue();
+    gui.ObjectToolsLibrariesContainer = &ToolCatalogue();
+    gui.ConfirmationPopupPrefab = ConfirmationPopupTemplate();
+    gui.MultiselectFunctionsData = MultiselectFunctions();
+    gui.MultiselectFunctionsWithoutActivationData = MultiselectFunctionsWithoutActivation();
+    gui.TargetFunctionData = functions::Activate();
+
+    BuildToolBorder(host);
+    return gui;
+}
+
+}  // namespace plonx

@@ -1,0 +1,23 @@
+#include "authored/screens/hud/hud_layout.h"
+
+#include "game/hud/panels/size_follower.h"
+
+namespace plonx::hud {
+
+UiBuilder Captioned(UiBuilder cell, std::string_view icon, std::string_view caption, int lines) {
+    constexpr float LineHeight = 30;
+    const float captionHeight = LineHeight * static_cast<float>(lines);
+    cell.Icon(icon).Fill({.Top = 12, .Bottom = captionHeight + 12});
+    cell.Label(caption, theme::SmallText).Dock(Align::Bottom, captionHeight, 6);
+    return cell;
+}
+
+SizeFollower& Follow(UiBuilder follower, Axis axis, UiBuilder leader, float extra) {
+    auto& rule = follower.Add<SizeFollower>();
+    rule.Leader = leader;
+    rule.Direction = axis;
+    rule.Extra = extra;
+    return rule;
+}
+
+}  // namespace plonx::hud

@@ -1,0 +1,25 @@
+#include "game/hud/library/library_item_view_model.h"
+
+namespace plonx {
+
+LibraryItemViewModel::LibraryItemViewModel(const std::shared_ptr<ObjectData>& model, SizeModelPtr sizeButtonViewModel,
+                                           FlipModelPtr flipButtonViewModel)
+    : LibraryItemViewModel(model->Image, model->Name, plonx::SpawnContainer(model), std::move(sizeButtonViewModel),
+                           std::move(flipButtonViewModel)) {}
+
+LibraryItemViewModel::LibraryItemViewModel(SpritePtr sprite, std::string itemName, plonx::SpawnContainer container,
+                                           SizeModelPtr sizeButtonViewModel, FlipModelPtr flipButtonViewModel)
+    : SizedViewModel(std::move(sizeButtonViewModel)),
+      Sprite(std::move(sprite)),
+      Text(std::move(itemName)),
+      SpawnContainer(std::move(container)),
+      FlipButtonViewModel(std::move(flipButtonViewModel)) {
+    Relay(*FlipButtonViewModel);
+}
+
+std::string LibraryItemViewModel::FirstObjectName() const {
+    const auto first = SpawnContainer.First();
+    return first ? first->Name : "";
+}
+
+}  // namespace plonx

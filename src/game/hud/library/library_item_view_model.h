@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/hud/library/spawn_container.h"
+#include "game/hud/panels/size_button_view_model.h"
+#include "game/input_ui/lists/list_view.h"
+
+namespace plonx {
+
+/// One item of the library. It passes on every change of the library's size and flip.
+class LibraryItemViewModel final : public SizedViewModel, public ILibraryEntry {
+public:
+    const SpritePtr Sprite;
+    const std::string Text;
+    const plonx::SpawnContainer SpawnContainer;
+    const FlipModelPtr FlipButtonViewModel;
+
+    /// An object of the catalogue.
+    LibraryItemViewModel(const std::shared_ptr<ObjectData>& model, SizeModelPtr sizeButtonViewModel,
+                         FlipModelPtr flipButtonViewModel);
+    /// A construction.
+    LibraryItemViewModel(SpritePtr sprite, std::string itemName, plonx::SpawnContainer container,
+                         SizeModelPtr sizeButtonViewModel, FlipModelPtr flipButtonViewModel);
+
+    bool IsFlip() const { return FlipButtonViewModel->IsFlip(); }
+    /// Empty when the item has no first object.
+    std::string FirstObjectName() const override;
+};
+
+using LibraryItemPtr = std::shared_ptr<LibraryItemViewModel>;
+
+}  // namespace plonx

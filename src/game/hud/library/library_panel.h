@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "game/hud/library/library_item_view_model.h"
+#include "game/hud/panels/side_panel.h"
+#include "game/input_ui/buttons/button.h"
+
+namespace plonx {
+
+enum class ObjectGroup;
+struct LibraryGroupViewModel;
+class ModMeta;
+class ModSaveRegister;
+class ObjectsDataLibraries;
+class SandboxUiStateHandler;
+class SaveData;
+
+/// The library, out of which objects are dragged: the groups of the catalogue, which is its data context, and last the
+/// player's own constructions. It is filled again whenever those change.
+class LibraryPanel final : public SidePanel {
+public:
+    Ref<UiRect> LibraryItemsPanel;
+    Ref<ListView> LibraryGroup;
+    Ref<ListView> LibraryItems;
+    Ref<Button> LibraryFlipButton;
+    Ref<Button> LibrarySizeButton;
+    SpritePtr LibraryFullSizeSprite;
+    SpritePtr LibraryShortSizeSprite;
+    SpritePtr CustomConstructionSprite;
+
+    FlipModelPtr FlipButtonViewModel;
+    /// The group that was selected last.
+    std::shared_ptr<LibraryGroupViewModel> CurrentViewModel;
+    /// Its cell, for as long as its items are shown.
+    Ref<ListViewItem> CurrentItem;
+
+    LibraryPanel();
+
+    /// Deselects the group, and slides its items out.
+    void CloseListView();
+    SpawnContainer CreateSpawnContainer(const SaveData& saves) const;
+
+    // For guiding a player.
+
+    /// While it is locked, a selected group is highlighted and nothing more.
+    void LockGroup(bool isLocked) { _lockedLibraryGroup = isLocked; }
+    void IgnoreGroupExcept(ObjectGroup group) const;
+    void ClearIgnorance() const;
+    /// Null for a group that is not shown.
+    ListViewItem* GetObjectGroupView(ObjectGroup group) const;
+    /// The cell of the open group whose first object has this id, or null.
+    ListViewItem* GetItemView(std::string_view id) const;
+
+private:
+    void Construct(Container& container) override;
+    void OnDataContextChanged() override;
+    void OnVisibleChanged() override;
+    void OnCustomConstructionsUpdated() { OnDataContextChanged(); }
+    void LibraryItems_IsVisibleChanged();
+
+    std::vector<LibraryItemPtr> ConstructionItems() const;
+    LibraryItemPtr ConstructionItem(const ModMeta& meta) const;
+
+    void OnSelectionChanged(UIElement& sender, SelectionChangedEventArgs& e);
+    void SelectGroup(std::shared_ptr<LibraryGroupViewModel> group);
+    Routine ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> model);
+
+    void OnLibrarySizeButtonClicked(UIElement& /*sender*/) { ToggleSize(); }
+    void OnFlipButtonClicked(UIElement& sender);
+    void OnStartDragDrop(UIElement& sender);
+    void OnShortClick(UIElement& sender);
+
+    ModSaveRegister* _localModRegister = nullptr;
+    SandboxUiStateHandler* _uiStateHandler = nullptr;
+    /// A list of `LibraryItemViewModel`s for each group.
+    std::map<ObjectGroup, DataRef> _libraryItemViewModels;
+    bool _lockedLibraryGroup = false;
+};
+
+}  // namespace plonx

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <fmt/format.h>
+#include <string>
+
+namespace plonx {
+
+/// A speed of time as the player reads it: two decimals after a point, in any language.
+inline std::string TimeScaleText(float timeScale) {
+    return fmt::format("{:.2f}", timeScale);
+}
+
+}  // namespace plonx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "game/functions_tools/tools/tool_action_data.h"
+#include "game/hud/panels/model_view.h"
+#include "game/hud/panels/size_button_view_model.h"
+#include "game/input_ui/buttons/button.h"
+
+namespace engine {
+class NodePool;
+class ScrollView;
+}  // namespace engine
+
+namespace plonx {
+
+class ICameraFollowController;
+class ObjectToolsManager;
+class SelectionService;
+class UndoItem;
+
+/// Lists the steps of the active tool, until the tool changes.
+class UndoToolPanel final : public UIElement {
+public:
+    /// Has an `UndoItem` on its root.
+    TemplatePtr UndoItemTemplate;
+    /// Folds the list away.
+    Ref<Button> SizeButtun;
+    Ref<ScrollView> ScrollRect;
+    SpritePtr FullSprite;
+    SpritePtr ShortSprite;
+
+    UndoToolPanel();
+
+private:
+    void Construct(Container& container) override;
+    void Awake() override;
+
+    void AddNewEntries();
+    void RemoveEntries();
+    void OnUndoAllButtonClicked(UIElement& sender);
+    void OnToolSizeButtonClicked(UIElement& sender);
+
+    ObjectToolsManager* _objectToolsManager = nullptr;
+    SelectionService* _selectionService = nullptr;
+    ICameraFollowController* _cameraFollowController = nullptr;
+    NodePool* _pool = nullptr;
+    std::unordered_map<ToolActionPtr, Ref<UndoItem>> _spawnedUndoItemsDict;
+};
+
+/// The content of the button that folds the list.
+class UndoSizeButton final : public ModelView<SizeButtonViewModel> {
+    void Show(const SizeButtonViewModel& model) override { Image->Sprite = model.Sprite(); }
+};
+
+}  // namespace plonx
