@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "authored/locations/location_library.h"
-#include "engine/injection/signal_bus.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/common/signals.h"
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 
@@ -41,8 +39,7 @@ void GameJourney::EnterLocation() {
 }
 
 void GameJourney::OpenSettings() {
-    The::SignalBus().Fire<UiSignals::ShowSettingMenuSignal>();
-    _player.Wait(0.7f);
+    Choose("Settings");
 }
 
 void GameJourney::LeaveLocation() {
