@@ -228,7 +228,8 @@ void GameGUI::ExitPopup() {
     const Ref self(this);
     ConfirmationPopup::Open(ConfirmationPopupPrefab, GetNode())
         .Initialize(QuitToMainMenuTitleText, "", Answer(Usual::ConfirmText, ExitToMainMenu, Usual::ConfirmColor),
-                    Answer(Usual::RevertText, [self] { self->DisableConfirmation(); }, Usual::RevertColor),
+                    Answer(
+                        Usual::RevertText, [self] { self->DisableConfirmation(); }, Usual::RevertColor),
                     Answer(QuitToMainMenuSaveAndExitText, [self] { self->SaveAndExitToMainMenu(); }, Usual::OkColor));
 }
 

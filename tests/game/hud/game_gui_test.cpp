@@ -114,7 +114,7 @@ TEST_F(GameGuiTest, AGuideCanNarrowAndLockTheLists) {
 }
 
 TEST_F(GameGuiTest, ItKeepsOutOfANotch) {
-    Game.Device().SafeArea = Rect{{96, 0}, {1920, 1080}};
+    Game.Device().SafeRect = Rect{{96, 0}, {1920, 1080}};
     Game.Restart();
     Shortcuts.FinishStarting();
     Shortcuts.Open(GameShortcuts::LocationNames().front());

@@ -46,8 +46,10 @@ void BuildButton(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
 
 void BuildRow(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
     constexpr float Width = RowWidth(SpritesChangerButtonManager::MaxButtonsWithoutFilter);
-    const UiBuilder slot =
-        cell.Child("Slot").Size(SlotWidth, RowHeight).At(Align::Right, {ButtonGap + ButtonSize + theme::Gap + SlotWidth, 0}).Clipped();
+    const UiBuilder slot = cell.Child("Slot")
+                               .Size(SlotWidth, RowHeight)
+                               .At(Align::Right, {ButtonGap + ButtonSize + theme::Gap + SlotWidth, 0})
+                               .Clipped();
     slot.Pivot({0, 0.5f});
     const UiBuilder panel = slot.Child("Panel").Size(Width, RowHeight).At(Align::Left, {-Width, 0}).Fading(0);
     const UiBuilder scroller = panel.Scroller("Swatches", Axis::Horizontal).Fill().Fading();

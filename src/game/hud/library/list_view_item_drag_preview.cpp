@@ -43,7 +43,8 @@ bool ListViewItemDragPreview::ProcessEvent(const InputEvent& inputEvent) {
 
 bool ListViewItemDragPreview::CheckForSpawnPossibility() {
     return DebugOptions::Current().OnSpawnOverlapSolvingType != OnSpawnOverlapSolvingType::BlockSpawn ||
-           std::ranges::none_of(_onSpawnController, [](const auto& ghost) { return ghost && ghost->CheckForOverlap(); });
+           std::ranges::none_of(_onSpawnController,
+                                [](const auto& ghost) { return ghost && ghost->CheckForOverlap(); });
 }
 
 void ListViewItemDragPreview::Construct(Container& container) {

@@ -114,8 +114,7 @@ ListViewItem* ObjectMenuPanel::GetFunctionView(std::string_view functionId) cons
 
 void ObjectMenuPanel::Construct(Container& container) {
     container.Fill(_functionsExecutorService, _uiStateHandler, _signalBus);
-    _functionsExecutorService->OnFunctionHandlerStateUpdated.Subscribe(this,
-                                                                       &ObjectMenuPanel::ResetFunctionToggles);
+    _functionsExecutorService->OnFunctionHandlerStateUpdated.Subscribe(this, &ObjectMenuPanel::ResetFunctionToggles);
     _functionsExecutorService->OnFunctionExecuted.Subscribe(this, &ObjectMenuPanel::ResetFunctionToggles);
 }
 

@@ -39,27 +39,22 @@ constexpr Entry Entries[] = {
     {Is<StapleToolData>,
      Tapping("Staple is used to attach one object over another object or to the background in a stiff way. "
              "Tap on the object you want to staple.")},
-    {Is<HingeJointToolData>,
-     Tapping("Hinge Joint is used to attach one object over another object in a rotatable way. "
-             "Tap on the object where you want to create a hinge.")},
+    {Is<HingeJointToolData>, Tapping("Hinge Joint is used to attach one object over another object in a rotatable way. "
+                                     "Tap on the object where you want to create a hinge.")},
     {Is<HingeHitchToolData>,
      Connecting("Hinge Hitch is used to connect two objects with a hitch with rotatable joints. "
                 "Tap and hold the finger on one object to start connection.")},
     {Is<PhaseLinkData>,
      Connecting("Passthrough Link is used to connect two objects with a link that makes them pass through each other. "
                 "Tap and hold the finger on one object to start connection.")},
-    {Is<RigidHitchToolData>,
-     Connecting("Rigid Hitch is used to connect two objects with a hitch in a stiff way. "
-                "Tap and hold the finger on one object to start connection.")},
-    {IsRopeBridge,
-     Connecting("Rope Bridge is used to connect two objects with a hanging bridge. "
-                "Tap and hold the finger on one object to start connection.")},
-    {Is<RopeToolData>,
-     Connecting("Steel Rope is used to connect two objects with a durable rope. "
-                "Tap and hold the finger on one object to start connection.")},
-    {Is<SpringToolData>,
-     Connecting("Spring Hitch is used to connect two objects with an elastic band. "
-                "Tap and hold the finger on one object to start connection.")},
+    {Is<RigidHitchToolData>, Connecting("Rigid Hitch is used to connect two objects with a hitch in a stiff way. "
+                                        "Tap and hold the finger on one object to start connection.")},
+    {IsRopeBridge, Connecting("Rope Bridge is used to connect two objects with a hanging bridge. "
+                              "Tap and hold the finger on one object to start connection.")},
+    {Is<RopeToolData>, Connecting("Steel Rope is used to connect two objects with a durable rope. "
+                                  "Tap and hold the finger on one object to start connection.")},
+    {Is<SpringToolData>, Connecting("Spring Hitch is used to connect two objects with an elastic band. "
+                                    "Tap and hold the finger on one object to start connection.")},
     {Is<CommandWireData>,
      {"Activation Wire is used to send activation signal from a button to the activated object. "
       "Tap and hold the finger on the item “Activation Button” to start connection.",

@@ -204,7 +204,8 @@ void ListView::DecideGesture() {
 void ListView::FollowHeldPress() {
     const InputManager& input = The::InputManager();
     const Vec2 move = input.Pointer.Position - _pointerPressedPosition;
-    if (!ScrollRect->Viewport->ContainsScreenPoint(input.Pointer.Position) || (IsFar(move) && PointsWithin(move, HideAngleRange))) {
+    if (!ScrollRect->Viewport->ContainsScreenPoint(input.Pointer.Position) ||
+        (IsFar(move) && PointsWithin(move, HideAngleRange))) {
         return;
     }
     _isScrolling = IsFar(move);
