@@ -3,11 +3,13 @@
 #include <stdexcept>
 
 #include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/tools/tool_catalogue.h"
 #include "authored/locations/location_library.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/objects/lifecycle/object_tracker.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
@@ -131,14 +133,25 @@ void GameShortcuts::Save(const std::string& name) {
 
 void GameShortcuts::Load(const std::string& name) {
     FinishStarting();
-    std::optional<LocationLoadParams> request = FindSave(*FindService<SaveRegister>(), name);
+    std::optional<LocationLoadParams> request = FindSave(Service<SaveRegister>(), name);
     if (!request) {
-        request = FindSave(*FindService<PresetSaveFileRegister>(), name);
+        request = FindSave(Service<PresetSaveFileRegister>(), name);
     }
     if (!request) {
         throw std::runtime_error(fmt::format("There is no save \"{}\"", name));
     }
     _player.Await(The::CustomSceneManager().LoadLocationScene(*request));
+}
+
+void GameShortcuts::PickTool(const std::string& name) {
+    for (const ObjectToolsLibraryPtr& library : ToolCatalogue().DataLibrariesList) {
+        const auto tool = std::ranges::find(library->Tools, name, &AbstractToolDataContainer::Name);
+        if (tool != library->Tools.end()) {
+            LocationService<ObjectToolsManager>().SetActiveTool((*tool)->AbstractToolData());
+            return;
+        }
+    }
+    throw std::runtime_error(fmt::format("There is no tool \"{}\"", name));
 }
 
 std::vector<GameShortcuts::PlacedObject> GameShortcuts::Objects() {

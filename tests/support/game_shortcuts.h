@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/injection/container.h"
+#include "engine/scene/scene.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 
 namespace plonx {
@@ -42,6 +44,15 @@ public:
     void Save(const std::string& name);
     /// Opens the player's save, or else the preset, of that name.
     void Load(const std::string& name);
+
+    /// Makes the tool of that name the active one.
+    static void PickTool(const std::string& name);
+
+    /// A service of the active scene, or of the application.
+    template <class T>
+    static T& Service() {
+        return Scenes::Active().Services().Resolve<T>();
+    }
 
     /// Empty outside a location.
     static std::vector<PlacedObject> Objects();

@@ -1,6 +1,7 @@
 #include "authored/scenes/application_scene.h"
 
 #include "authored/catalogue/effects/stains.h"
+#include "authored/locations/packaged_presets.h"
 #include "authored/screens/application_windows.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
@@ -10,7 +11,6 @@
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
-#include "game/saves/registers/preset_data.h"
 
 namespace plonx {
 
@@ -26,7 +26,7 @@ void BuildApplicationScene(Scene& scene) {
         ._inputManager = root.AddComponent<InputManager>(),
         ._windowsProvider = root.AddComponent<WindowsProvider>(),
         ._decalsService = AddDecalsService(root),
-        ._presetDataLibrary = std::make_shared<PresetDataLibrary>(),
+        ._presetDataLibrary = PackagedPresets(),
     }
         .Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));

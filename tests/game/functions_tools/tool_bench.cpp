@@ -1,9 +1,5 @@
 #include "game/functions_tools/tool_bench.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include "authored/catalogue/tools/tool_catalogue.h"
 #include "engine/storage/record_json.h"
 #include "game/app/time/time_scale_service.h"
 #include "game/locations/camera/camera_movement.h"
@@ -29,14 +25,7 @@ void ToolBench::SetTimeScale(float scale) {
 }
 
 void ToolBench::Pick(const std::string& name) {
-    for (const ObjectToolsLibraryPtr& library : ToolCatalogue().DataLibrariesList) {
-        const auto tool = std::ranges::find(library->Tools, name, &AbstractToolDataContainer::Name);
-        if (tool != library->Tools.end()) {
-            Tools().SetActiveTool((*tool)->AbstractToolData());
-            return;
-        }
-    }
-    throw std::invalid_argument("There is no tool " + name);
+    GameShortcuts::PickTool(name);
 }
 
 void ToolBench::LeaveTool() {
