@@ -1,7 +1,6 @@
-#include "authored/locations/packaged_presets.h"
-
 #include <algorithm>
 
+#include "authored/locations/packaged_presets.h"
 #include "game/functions_tools/gadgets/thruster.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "harness/location_test.h"

@@ -4,8 +4,8 @@
 #include <malloc.h>
 
 #include "engine/render/rendering.h"
-#include "game/ragdolls/health/ragdoll_health_controller_part.h"
 #include "game/objects/object_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller_part.h"
 #include "game/saves/registers/save_register.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/service/save_service.h"
