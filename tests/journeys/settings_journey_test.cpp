@@ -73,7 +73,7 @@ TEST_F(SettingsJourney, ChoicesApplyAtOnceAndAgainAfterARestartWithoutOpeningThe
     OpenSettings();
     Choose("Controls");
     Choose("ThreeFingers");
-    Choose("AutoInject");
+    Find<UiToggle>("AutoInject").SetOn(true);
     Choose("Sound");
     Choose("SoundOff");
     Choose("Graphics");

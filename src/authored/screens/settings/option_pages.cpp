@@ -100,8 +100,10 @@ void BuildControlOptions(const UiBuilder& column) {
     scheme.threeFingers =
         AddChoice(row, "ThreeFingers", "three_fingers", "Three fingers", "Aim with two, fire with a third");
     scheme.mixedFingers = AddChoice(row, "MixedFingers", "control", "Mixed", "Fire either way");
-    scheme._autoSyringeInject =
-        column.Section("Syringes", "Syringes").Setting("Inject by themselves").Switch("AutoInject");
+
+    // Not shown, since the catalogue has no syringes.
+    const UiBuilder syringes = column.Section("Syringes", "Syringes").Hidden();
+    scheme._autoSyringeInject = syringes.Setting("Inject by themselves").Switch("AutoInject");
 }
 
 void BuildSoundOptions(const UiBuilder& column) {
