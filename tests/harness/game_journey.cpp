@@ -38,10 +38,6 @@ void GameJourney::EnterLocation() {
     FinishLoading();
 }
 
-void GameJourney::OpenSettings() {
-    Choose("Settings");
-}
-
 void GameJourney::LeaveLocation() {
     OpenSettings();
     Choose("Main menu");

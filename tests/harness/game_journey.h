@@ -26,7 +26,7 @@ protected:
 
     /// From the main menu into the first location.
     void EnterLocation();
-    void OpenSettings();
+    void OpenSettings() { Choose("Settings"); }
     /// From a location to the main menu, by way of the settings and without saving.
     void LeaveLocation();
 

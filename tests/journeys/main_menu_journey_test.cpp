@@ -62,7 +62,7 @@ TEST_F(MainMenuJourney, SandboxOffersEveryLocationAndATileOpensIt) {
     Choose(second->Name);
     FinishLoading();
     EXPECT_EQ(_events.Count("start_scene location_id=" + second->LocationId), 1);
-    EXPECT_NE(_player.SceneName(), "MainMenuScene");
+    EXPECT_TRUE(_player.CanPress("Library"));
 }
 
 TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {

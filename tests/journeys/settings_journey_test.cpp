@@ -1,5 +1,4 @@
 #include "engine/audio/audio.h"
-#include "engine/injection/signal_bus.h"
 #include "engine/render/lights/light.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/storage/preferences.h"
@@ -10,8 +9,6 @@
 #include "engine/ui/controls/ui_toggle.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_rect.h"
-#include "game/app/common/signals.h"
-#include "game/app/common/the.h"
 #include "game/hud/settings/coloring_ui.h"
 #include "game/hud/settings/u_control_scheme.h"
 #include "game/locations/environment/environment_location_light_service.h"
@@ -23,13 +20,11 @@ namespace plonx {
 
 namespace {
 
-class SettingsJourney : public GameJourney, public Object {
+class SettingsJourney : public GameJourney {
 protected:
-    /// Starts the game and enters a location, counting the popup's closings from then on.
     void Play() {
         Launch();
         EnterLocation();
-        The::SignalBus().Subscribe<UiSignals::SwitchStateMainPanel>(this, [this] { ++_closings; });
     }
 
     /// Drags a slider's handle past one of its ends.
@@ -48,8 +43,6 @@ protected:
     static std::size_t GridLines() {
         return Find<LocationGrid>().GetNode().GetComponentsInChildren<LineRenderer>().size();
     }
-
-    int _closings = 0;
 };
 
 TEST_F(SettingsJourney, TheFirstStartSuitsTheInterfaceToTheScreen) {
@@ -80,7 +73,7 @@ TEST_F(SettingsJourney, ChoicesApplyAtOnceAndAgainAfterARestartWithoutOpeningThe
     Choose("GridDropdown");
     Choose("1");
     PushSlider("BrightnessSlider", 1);
-    PushSlider("ScaleSlider", -1);
+    PushSlider("InterfaceSizeSlider", -1);
     EXPECT_EQ(Preferences::GetInt("ControlScheme"), 1);
     EXPECT_FLOAT_EQ(Find<GlobalLight>().Intensity, 1.4f);
 
@@ -99,6 +92,8 @@ TEST_F(SettingsJourney, ChoicesApplyAtOnceAndAgainAfterARestartWithoutOpeningThe
     Choose("Graphics");
     Choose("GridDropdown");
     Choose("Off");
+    Choose("CloseButton");
+    EXPECT_TRUE(_player.CanPress("Library"));
     EXPECT_FALSE(Find<LocationGrid>().IsEnabled());
     Play();
     EXPECT_EQ(GridLines(), 0);
@@ -152,13 +147,13 @@ TEST_F(SettingsJourney, ASaveAfterADiscardedExitStaysInTheLocation) {
     Choose("Save & Exit");
     _player.Tap(Vec2(20, 20));
     _player.Wait(1);
-    EXPECT_EQ(_closings, 1);
+    EXPECT_TRUE(_player.CanPress("Library"));
     EXPECT_FALSE(_player.CanPress("Graphics"));
 
     OpenSettings();
     Choose("SaveEntry");
     SubmitName("Staying");
-    _player.WaitUntil([this] { return _closings == 2; });
+    _player.WaitUntil([this] { return _player.CanPress("Library"); });
     _player.Wait(1);
     EXPECT_EQ(_player.SceneName(), location);
 }
@@ -176,7 +171,7 @@ TEST_F(SettingsJourney, ARefusedNameCallsOffTheExitAndLeavesNothingBehind) {
     Choose("SaveEntry");
     _player.Tap(Vec2(20, 20));
     _player.Wait(1);
-    EXPECT_EQ(_closings, 1) << "The HUD toggles at each closing";
+    EXPECT_TRUE(_player.CanPress("Library")) << "The popup closed twice, which hides the HUD again";
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void AddInterfaceScale(const UiBuilder& column) {
     const UiBuilder row = section.Setting("Size");
     // Near the middle of the screen the slider hardly moves under the finger as it rescales the popup.
     row.Find("Label").Flex(0).Width(112);
-    settings.Scale = row.Slider("ScaleSlider", 0, 100, 100).Flex();
+    settings.Scale = row.Slider("InterfaceSizeSlider", 0, 100, 100).Flex();
     settings.ScaleValue = row.Label("", theme::BodyText, theme::Accent).Width(72).Aligned(Align::Right);
 }
 
