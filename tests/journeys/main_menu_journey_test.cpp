@@ -65,6 +65,19 @@ TEST_F(MainMenuJourney, SandboxOffersEveryLocationAndATileOpensIt) {
     EXPECT_TRUE(_player.CanPress("Library"));
 }
 
+TEST_F(MainMenuJourney, APresetCannotBeDeletedAndOpensWithItsObjects) {
+    Launch();
+    Choose("PlayToggle");
+    Choose("Preset scenes");
+    EXPECT_TRUE(Shows("play your preset"));
+    ASSERT_FALSE(Tiles().empty());
+    EXPECT_FALSE(_player.CanPress("DeleteButton"));
+
+    Choose(Tiles().front()->InitParams()->SaveMeta->Name);
+    FinishLoading();
+    EXPECT_FALSE(GameShortcuts::Objects().empty());
+}
+
 TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {
     Launch();
     WriteEmptySave("My tower", "meadow");
