@@ -96,7 +96,7 @@ ExtendFunctionPanelButton& RingButton(UiBuilder root, std::string name, Color co
 template <class Panel>
 Panel& BuildRing(UiBuilder frame, const std::string& name, Color color, const char* icon) {
     // Far enough out to clear the button in the middle, even on a small object.
-    constexpr float ArrowOffset = 64;
+    constexpr float ArrowOffset = 76;
     const UiBuilder root = frame.Child(name + "Panel").Fill().Hidden();
     auto& panel = root.Add<Panel>();
     panel.RemoveButton = RingButton(root.Child("Remove"), "RemoveButton", theme::Danger, "trash", 0);
@@ -138,7 +138,7 @@ ObjectRotatePanel& BuildRotatePanel(UiBuilder frame) {
     auto& angle = plate.Add<ObjectRotateAngle>();
     angle.AngleText = plate.Label("", 40, theme::Accent).Fill();
     // Clear of the HUD, along every edge.
-    angle.AdditionalPositionOffset = {320, 136};
+    angle.AdditionalPositionOffset = {240, 100};
     panel.ObjectRotateAngle = angle;
     return panel;
 }

@@ -150,6 +150,7 @@ void ObjectFunctionsExecutorService::OnEmptyClick() {
     }
     DeactivateActiveFunctions(ToolDisableFlags::EmptySpaceTap);
     SetTarget(nullptr);
+    UpdateBlockers();
 }
 
 // The object's other listeners must still hear of its death.

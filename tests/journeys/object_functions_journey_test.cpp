@@ -1,0 +1,173 @@
+#include "engine/physics/body.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/text/world_text.h"
+#include "game/functions_tools/functions/activatable.h"
+#include "game/functions_tools/outlines/object_outline.h"
+#include "game/functions_tools/outlines/outline_object_service.h"
+#include "game/functions_tools/panels/change_temperature_function_panel.h"
+#include "game/functions_tools/panels/object_resize_panel.h"
+#include "game/input_ui/selection/selection_input.h"
+#include "game/objects/physics/objects_physics_controller.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/function_bench.h"
+
+namespace plonx {
+
+namespace {
+
+class ObjectFunctionsJourney : public FunctionBench {
+protected:
+    static bool IsOutlined(ObjectController& object) {
+        const ObjectOutline* outline = OutlineObjectService::GetOutline(Menu(object));
+        return outline && outline->IsOutlineEnabled();
+    }
+
+    void Use(std::string_view function, ObjectController& object) {
+        Hud.Select(object);
+        Hud.PressFunction(function);
+    }
+
+    void BoxSelect(Vec2 from, Vec2 to) {
+        Game.Down(0, Game.ToScreen(from));
+        Game.Wait(SelectionInput::SelectionDelay + 0.1f);
+        Game.Slide(0, Game.ToScreen(to), 0.2f);
+        Game.Up(0);
+        Game.Wait(0.75f);
+    }
+
+    void Submit(const std::string& text) {
+        Choose("TemperatureField");
+        Game.PressKey(Key::End);
+        for (std::size_t left = Service<ChangeTemperatureFunctionPanel>()._temperatureInput->Text().size(); left > 0; --left) {
+            Game.PressKey(Key::Backspace);
+        }
+        Game.Type(text);
+        Game.PressKey(Key::Enter);
+    }
+};
+
+TEST_F(ObjectFunctionsJourney, AFrozenCrateStaysFrozenThroughAnEmptyTapAndALoad) {
+    ObjectController& crate = Spawn("crate", {0, 1.5f});
+    Use("Freeze", crate);
+    EXPECT_TRUE(IsOutlined(crate));
+    Choose(EmptySky);
+    EXPECT_FALSE(IsOutlined(crate));
+
+    const ObjectController& loaded = *SaveAndLoad().at(0);
+    Service<TimeScaleService>().SetTimeScale(1);
+    Game.Wait(1);
+    EXPECT_NEAR(loaded.GetNode().Position().y, 1.5f, 0.01f);
+}
+
+TEST_F(ObjectFunctionsJourney, AnExtendedBlockIsOneBodyAndKeepsItsPiecesWhenCopiedAndLoaded) {
+    ObjectController& block = Spawn("concrete_block", {-1.5f, 0.5f});
+    const Ref<ObjectController> wall = Spawn("concrete_block", {-2.6f, 0.5f});
+    Use("Extend", block);
+    EXPECT_EQ(CountOf("ExtendButton"), 2);
+    Press("ExtendButton", {1, 0});
+    Press("ExtendButton", {1, 0});
+    Choose(EmptySky);
+    Use("Delete", *wall);
+
+    Use("Copy", block);
+    Press("PasteButton", {0, 1});
+    EXPECT_TRUE(IsOn(functions::Copy(), *WholeObjects().back()));
+    EXPECT_TRUE(IsOutlined(*WholeObjects().back()));
+
+    const auto check = [](const std::vector<ObjectController*>& objects) {
+        ASSERT_EQ(objects.size(), 2);
+        for (ObjectController* object : objects) {
+            const auto pieces = PiecesOf(*object);
+            ASSERT_EQ(pieces.size(), 2);
+            EXPECT_LT(Distance(pieces[0]->GetNode().LocalPosition(), {1, 0}), 1e-3f);
+            EXPECT_LT(Distance(pieces[1]->GetNode().LocalPosition(), {2, 0}), 1e-3f);
+            EXPECT_EQ(pieces[1]->GetNode().Parent(), &object->GetNode());
+            EXPECT_EQ(object->GetNode().GetComponentsInChildren<Body>().size(), 1);
+        }
+    };
+    check(WholeObjects());
+    check(SaveAndLoad());
+}
+
+TEST_F(ObjectFunctionsJourney, ABlockIsResizedNamedAndFlipped) {
+    ObjectController& block = Spawn("concrete_block", {0, 1.2f});
+    Use("Resize", block);
+    const float perPixel = Menu(block)->TryToGetFunctionData<ResizeFunctionData>()->InputMult() * Camera::Main()->OrthographicSize;
+    DragHandle({1, 1}, Normalized({1, 1}) * 0.5f / perPixel);
+    const auto& panel = Service<ObjectResizePanel>();
+    EXPECT_EQ(panel.heightSizeText->Text(), "1.50m (x1.5)");
+    EXPECT_EQ(panel.widthSizeText->Text(), "1.50m (x1.5)");
+    Choose(Vec2(1600, 700));
+    EXPECT_FALSE(panel.IsEnabled());
+
+    Use("Name", block);
+    Game.Type("Nobody");
+    Choose("CancelNameButton");
+    EXPECT_EQ(block.GetNode().GetComponentInChildren<WorldText>(), nullptr);
+    Hud.PressFunction("Name");
+    Game.Type("Rock");
+    Choose("SaveNameButton");
+    Hud.PressFunction("Flip");
+    EXPECT_TRUE(block.GetNode().IsMirrored());
+    const Vec2 place = PartOf<WorldText>(block).GetNode().Position();
+
+    const auto& label = PartOf<WorldText>(*SaveAndLoad().at(0));
+    EXPECT_EQ(label.Text(), "Rock");
+    EXPECT_NEAR(label.GetNode().LossyScale().x, 1, 1e-4f);
+    EXPECT_LT(Distance(label.GetNode().Position(), place), 0.01f);
+}
+
+TEST_F(ObjectFunctionsJourney, ATypedTemperatureReachesEveryPart) {
+    ObjectController& person = Spawn("human_ragdoll", {0, 0.4f});
+    const auto parts = AllInObject<ObjectTemperatureController>(&person);
+    for (ObjectTemperatureController* part : parts) {
+        part->SetTemperature(20);
+    }
+    Use("Temperature", person);
+    EXPECT_EQ(Service<ChangeTemperatureFunctionPanel>()._temperatureInput->Text(), "20.00");
+
+    Submit("100");
+    Submit("warm");
+    for (const ObjectTemperatureController* part : parts) {
+        EXPECT_FLOAT_EQ(part->Temperature(), 100);
+    }
+}
+
+TEST_F(ObjectFunctionsJourney, ABoxedSelectionIsActivatedPicturedAndDeleted) {
+    Spawn("concrete_block", {-1.5f, 1});
+    ObjectController& thruster = Spawn("thruster", {0, 1});
+    Spawn("concrete_block", {1.5f, 1});
+    BoxSelect({-2.4f, 2.2f}, {2.2f, 0.3f});
+    Hud.PressFunction("Activate All");
+    EXPECT_TRUE(PartOf<IActivatable>(thruster).IsActivated());
+    EXPECT_FALSE(IsOutlined(thruster));
+    PartOf<IActivatable>(thruster).ChangeActivatedState(false);
+
+    UiSignals::CreateNewModRequest request;
+    Service<SignalBus>().Subscribe<UiSignals::CreateNewModRequest>(&thruster, [&request](const UiSignals::CreateNewModRequest& it) { request = it; });
+    BoxSelect({-2.4f, 2.2f}, {2.2f, 0.3f});
+    Hud.PressFunction("Save Build");
+    ASSERT_EQ(request.RootObjects.size(), 3);
+    EXPECT_EQ(request.IconTexture->Size(), Vec2(128, 128));
+    const Texture& picture = *request.ScreenTexture;
+    ASSERT_EQ(picture.Size(), Vec2(512, 512));
+    // The blocks span ten elevenths: from pixel 23.3 to 488.7. An outline would reach three pixels farther.
+    const Color32 background{70, 70, 70, 255};
+    for (const int x : {0, 22, 490}) {
+        EXPECT_EQ(picture.Pixel(x, 256), background) << x;
+    }
+    for (const int x : {25, 256, 486}) {
+        EXPECT_NE(picture.Pixel(x, 256), background) << x;
+    }
+    Choose("Cancel");
+
+    Choose(EmptySky);
+    BoxSelect({-2.4f, 2.2f}, {2.2f, 0.3f});
+    Hud.PressFunction("Delete All");
+    EXPECT_EQ(ObjectCount(), 0);
+}
+
+}  // namespace
+
+}  // namespace plonx
