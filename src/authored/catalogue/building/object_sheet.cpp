@@ -24,6 +24,17 @@ MenuKind MenuOf(const ObjectSheet& sheet) {
     return sheet.Menu.value_or(sheet.Type == ObjectType::ObjectPart ? MenuKind::Piece : MenuKind::Prop);
 }
 
+/// The template, which also fills the menu from the first tree that it builds. Building every object just for that
+/// would slow the start of the game.
+TemplatePtr ComposingMenu(const TemplatePtr& object, MenuKind kind, FunctionsPresetPtr menu) {
+    return MakeTemplate(object->Name(), [object, kind, menu = std::move(menu)](Node& root) {
+        object->BuildOn(root);
+        if (menu->ObjectFunctions.empty()) {
+            *menu = ComposeMenu(kind, root);
+        }
+    });
+}
+
 }  // namespace
 
 ObjectDataContainerPtr MakeEntry(const ObjectSheet& sheet) {
@@ -32,17 +43,14 @@ ObjectDataContainerPtr MakeEntry(const ObjectSheet& sheet) {
     data->Id = sheet.Id;
     data->Name = sheet.Name;
     data->Image = sheet.Picture.empty() ? nullptr : Sprite::Load(sheet.Picture);
-    data->FunctionsPreset = sheet.Functions ? sheet.Functions : std::make_shared<ObjectFunctionsPreset>();
+    data->FunctionsPreset = sheet.Functions;
     data->ObjectImagesDataLibrary = sheet.Looks;
     auto entry = std::make_shared<ObjectDataContainer>(data);
-    const TemplatePtr object = MakeObjectTemplate(sheet, entry);
-    // The menu is composed from the first tree that is built: building every object at start-up would be slow.
-    data->Prefab = MakeTemplate(sheet.Name, [object, menu = data->FunctionsPreset, kind = MenuOf(sheet)](Node& root) {
-        object->BuildOn(root);
-        if (menu->ObjectFunctions.empty()) {
-            *menu = ComposeMenu(kind, root);
-        }
-    });
+    data->Prefab = MakeObjectTemplate(sheet, entry);
+    if (!sheet.Functions) {
+        data->FunctionsPreset = std::make_shared<ObjectFunctionsPreset>();
+        data->Prefab = ComposingMenu(data->Prefab, MenuOf(sheet), data->FunctionsPreset);
+    }
     return entry;
 }
 
