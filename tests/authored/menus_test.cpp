@@ -1,6 +1,5 @@
 #include <set>
 
-#include "harness/function_bench.h"
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/functions/function_presets.h"
 #include "engine/physics/colliders/collider.h"
@@ -14,6 +13,7 @@
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/ragdolls/ragdoll_controller.h"
+#include "harness/function_bench.h"
 
 namespace plonx {
 
@@ -42,8 +42,10 @@ protected:
         EXPECT_TRUE(Offers<RotateFunctionData>(object) && object.ObjectsPhysicsController);
         EXPECT_TRUE(Offers<FreezeToggleFunctionData>(object) && FirstAtRoot<IObjectFreezeMovementController>(&object));
         EXPECT_TRUE(!Offers<CameraFollowToggleFunctionData>(object) || FirstInObject<CameraFollowTarget>(&object));
-        EXPECT_TRUE(!Offers<ChangeIsDestructibleStateToggleFunctionData>(object) || FirstAtRoot<IDestructibleStateController>(&object));
-        EXPECT_TRUE(!Offers<ChangeTemperatureFunctionData>(object) || FirstInObject<ObjectTemperatureController>(&object));
+        EXPECT_TRUE(!Offers<ChangeIsDestructibleStateToggleFunctionData>(object) ||
+                    FirstAtRoot<IDestructibleStateController>(&object));
+        EXPECT_TRUE(!Offers<ChangeTemperatureFunctionData>(object) ||
+                    FirstInObject<ObjectTemperatureController>(&object));
         EXPECT_TRUE(!object.IsRagdoll() || FirstInObject<ObjectNameContainer>(&object));
         if (Offers<ExtendFunctionData>(object)) {
             EXPECT_EQ(PartOf<SpriteRenderer>(object).Size(), Vec2(1, 1));
@@ -73,7 +75,8 @@ TEST_F(Menus, EveryObjectHasThePartsThatItsFunctionsNeedAndEveryFunctionAHandler
         ASSERT_EQ(std::ranges::count_if(handlers, serves), 1) << data.Name;
         // Otherwise deselecting an object would undo a property, or leave a panel open.
         if (const auto* toggle = dynamic_cast<const AbstractToggleFunctionData*>(&data)) {
-            const bool showsGui = dynamic_cast<IGuiFunctionHandler*>(*std::ranges::find_if(handlers, serves)) != nullptr;
+            const bool showsGui =
+                dynamic_cast<IGuiFunctionHandler*>(*std::ranges::find_if(handlers, serves)) != nullptr;
             EXPECT_EQ(toggle->DisableFlags != ToolDisableFlags::None, showsGui) << data.Name;
         }
     }

@@ -2,17 +2,17 @@
 
 #include "authored/catalogue/functions/functions.h"
 #include "engine/injection/signal_bus.h"
+#include "engine/ui/ui_rect.h"
 #include "game/app/common/signals.h"
 #include "game/app/time/time_scale_service.h"
+#include "game/functions_tools/composite/composite_object_parts_controller.h"
 #include "game/functions_tools/functions/function_data.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/functions_tools/functions/object_lookup.h"
-#include "game/objects/object_controller.h"
-#include "engine/ui/ui_rect.h"
-#include "game/functions_tools/composite/composite_object_parts_controller.h"
 #include "game/functions_tools/panels/interactable_object_canvas.h"
 #include "game/functions_tools/panels/resize_object_slider.h"
 #include "game/objects/lifecycle/object_tracker.h"
+#include "game/objects/object_controller.h"
 #include "harness/hud_test.h"
 
 namespace plonx {
@@ -78,7 +78,8 @@ protected:
 
     void DragHandle(Vec2 side, Vec2 by) {
         const Vec2 center = Service<InteractableObjectCanvas>().BaseRectTransform->WorldCenter();
-        const Vec2 handle = std::ranges::max(Handles(), {}, [&](Vec2 it) { return Dot(Normalized(it - center), side); });
+        const Vec2 handle =
+            std::ranges::max(Handles(), {}, [&](Vec2 it) { return Dot(Normalized(it - center), side); });
         Game.Drag(handle, handle + by);
     }
 

@@ -39,7 +39,8 @@ protected:
     void Submit(const std::string& text) {
         Choose("TemperatureField");
         Game.PressKey(Key::End);
-        for (std::size_t left = Service<ChangeTemperatureFunctionPanel>()._temperatureInput->Text().size(); left > 0; --left) {
+        for (std::size_t left = Service<ChangeTemperatureFunctionPanel>()._temperatureInput->Text().size(); left > 0;
+             --left) {
             Game.PressKey(Key::Backspace);
         }
         Game.Type(text);
@@ -93,7 +94,8 @@ TEST_F(ObjectFunctionsJourney, AnExtendedBlockIsOneBodyAndKeepsItsPiecesWhenCopi
 TEST_F(ObjectFunctionsJourney, ABlockIsResizedNamedAndFlipped) {
     ObjectController& block = Spawn("concrete_block", {0, 1.2f});
     Use("Resize", block);
-    const float perPixel = Menu(block)->TryToGetFunctionData<ResizeFunctionData>()->InputMult() * Camera::Main()->OrthographicSize;
+    const float perPixel =
+        Menu(block)->TryToGetFunctionData<ResizeFunctionData>()->InputMult() * Camera::Main()->OrthographicSize;
     DragHandle({1, 1}, Normalized({1, 1}) * 0.5f / perPixel);
     const auto& panel = Service<ObjectResizePanel>();
     EXPECT_EQ(panel.heightSizeText->Text(), "1.50m (x1.5)");
@@ -145,7 +147,8 @@ TEST_F(ObjectFunctionsJourney, ABoxedSelectionIsActivatedPicturedAndDeleted) {
     PartOf<IActivatable>(thruster).ChangeActivatedState(false);
 
     UiSignals::CreateNewModRequest request;
-    Service<SignalBus>().Subscribe<UiSignals::CreateNewModRequest>(&thruster, [&request](const UiSignals::CreateNewModRequest& it) { request = it; });
+    Service<SignalBus>().Subscribe<UiSignals::CreateNewModRequest>(
+        &thruster, [&request](const UiSignals::CreateNewModRequest& it) { request = it; });
     BoxSelect({-2.4f, 2.2f}, {2.2f, 0.3f});
     Hud.PressFunction("Save Build");
     ASSERT_EQ(request.RootObjects.size(), 3);

@@ -2,7 +2,6 @@
 #include "engine/input/input.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "harness/function_bench.h"
 #include "game/content/lights/glow_light.h"
 #include "game/functions_tools/outlines/object_outline.h"
 #include "game/functions_tools/outlines/outline_object_service.h"
@@ -15,6 +14,7 @@
 #include "game/objects/object_tags.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/function_bench.h"
 
 namespace plonx {
 
@@ -76,7 +76,8 @@ TEST_F(FunctionExecutor, EachDisableFlagAnswersItsOwnEventOnly) {
     };
     const auto toggle = std::make_shared<FreezeToggleFunctionData>();
     for (const auto& [raised, raise] : events) {
-        for (const ToolDisableFlags flag : {None, EmptySpaceTap, ActivateOtherTool, ActivateOtherGUITool, TargetDeath}) {
+        for (const ToolDisableFlags flag :
+             {None, EmptySpaceTap, ActivateOtherTool, ActivateOtherGUITool, TargetDeath}) {
             ObjectController& brick = Spawn("brick", {0, 1});
             toggle->DisableFlags = flag;
             Run(toggle, brick);

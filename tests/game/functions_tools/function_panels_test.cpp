@@ -3,7 +3,6 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/text/world_text.h"
 #include "engine/ui/ui_rect.h"
-#include "harness/function_bench.h"
 #include "game/content/props/rotation_inverter.h"
 #include "game/functions_tools/composite/composite_object_parts_controller.h"
 #include "game/functions_tools/handlers/copy_paste_function_handler.h"
@@ -22,6 +21,7 @@
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/saves/rewind/rewind_service.h"
+#include "harness/function_bench.h"
 
 namespace plonx {
 
@@ -70,7 +70,8 @@ TEST_F(FunctionPanels, AHandleResizesAlongItsOwnAxisOfATurnedObject) {
     EXPECT_EQ(node.Position(), Vec2(0, 1.5f));
     EXPECT_FLOAT_EQ(marker.GetNode().LossyScale().x, 1);
 
-    const auto inSteps = std::make_shared<ResizeFunctionData>(static_cast<ResizeFunctionData&>(*functions::ResizeEvenly()));
+    const auto inSteps =
+        std::make_shared<ResizeFunctionData>(static_cast<ResizeFunctionData&>(*functions::ResizeEvenly()));
     inSteps->Discrete = true;
     ObjectController& other = Spawn("concrete_block", {-2, 1.5f});
     Run(inSteps, other);
@@ -140,7 +141,8 @@ TEST_F(FunctionPanels, PiecesBreakAndLeaveTheTrackerWithTheirObject) {
     Run(functions::Extend(), block);
     Press("ExtendButton", {1, 0});
     std::optional<DamageType> cause;
-    PiecesOf(block).at(0)->OnDeath.Subscribe(RunOwner(), [&](ObjectController&, const DeathData& death) { cause = death.Reason; });
+    PiecesOf(block).at(0)->OnDeath.Subscribe(RunOwner(),
+                                             [&](ObjectController&, const DeathData& death) { cause = death.Reason; });
     block.ObjectHealthController->ForceDestroy({.Reason = DamageType::Cut});
     Game.RunFrames(3);
     EXPECT_EQ(cause, DamageType::Cut);
@@ -185,8 +187,13 @@ TEST_F(FunctionPanels, OnlyAFiniteNumberBecomesTheTemperature) {
     ObjectController& brick = Spawn("brick", {0, 1});
     const auto& heat = PartOf<ObjectTemperatureController>(brick);
     Run(functions::Temperature(), brick);
-    for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, float>>{
-             {" -12.5 ", -12.5f}, {"nan", -12.5f}, {"inf", -12.5f}, {"1e60", -12.5f}, {"7x", -12.5f}, {"", -12.5f}, {"+3", 3}}) {
+    for (const auto& [text, expected] : std::initializer_list<std::pair<std::string, float>>{{" -12.5 ", -12.5f},
+                                                                                             {"nan", -12.5f},
+                                                                                             {"inf", -12.5f},
+                                                                                             {"1e60", -12.5f},
+                                                                                             {"7x", -12.5f},
+                                                                                             {"", -12.5f},
+                                                                                             {"+3", 3}}) {
         Service<ChangeTemperatureFunctionPanel>()._temperatureInput->OnSubmit.Fire(text);
         EXPECT_EQ(heat.Temperature(), expected) << text;
     }
