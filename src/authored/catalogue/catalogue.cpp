@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "authored/catalogue/groups/groups.h"
+#include "game/functions_tools/composite/composite_object_parts_controller.h"
 
 namespace plonx {
 namespace {
@@ -42,8 +43,14 @@ ObjectsDataLibraryPtr MakeShownLibrary(const Tab& tab) {
     return library;
 }
 
+void BuildEmptyComposite(Node& root) {
+    root.AddComponent<BaseComponentsKeeper>();
+    root.AddComponent<CompositeObjectPartsController>();
+}
+
 ObjectsDataLibraries MakeCatalogue() {
     ObjectsDataLibraries catalogue;
+    catalogue.EmptyCompositeObjectPrefab = MakeTemplate("EmptyCompositeObject", BuildEmptyComposite);
     for (const Tab& tab : Tabs) {
         catalogue.DataLibrariesList.push_back(MakeShownLibrary(tab));
     }

@@ -14,6 +14,7 @@
 #include "game/objects/health/object_health_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
+#include "game/saves/models/model_provider.h"
 #include "harness/object_world.h"
 
 namespace plonx {
@@ -224,6 +225,16 @@ TEST_F(DestructionTest, ASecondDeathDoesNotReleaseACarriedPieceAgain) {
     Kill(box);
     EXPECT_EQ(Debris().size(), 1);
     EXPECT_EQ(log.Count("Event called multiple times"), 1);
+}
+
+TEST_F(DestructionTest, ACarriedPieceThatWasInASnapshotIsRecordedUnderItsOwnIdOnceReleased) {
+    Ref<ObjectController> piece;
+    const ObjectController& box =
+        SpawnMortal([&](ObjectBuilder& built) { piece = CarriesPiece(built, "stone_chunk", {0, 0}).Controller(); });
+    Snapshot(box);
+    Kill(box);
+    EXPECT_EQ(PartOf<ModelProvider>(*piece).GetObjectModel(false)->objectTrackedId.Text(),
+              Tracker().TryGetObjectId(ObjectType::ObjectPart, piece->GetNode()));
 }
 
 TEST_F(DestructionTest, AnEmitterReleasesAtEveryIntervalOrOnceAndGoes) {

@@ -117,7 +117,7 @@ ObjectFunctionsPreset ComposeMenu(MenuKind kind, Node& root) {
 }
 
 FunctionsPresetPtr ToolFunctions() {
-    return Once([] { return MakePreset({functions::Destroy()}); });
+    return Once([] { return MakePreset({functions::Destroy(), functions::CameraFollow()}); });
 }
 
 FunctionsPresetPtr MultiselectFunctions() {

@@ -65,6 +65,7 @@ void BuildJointObject(ObjectBuilder& joint) {
 void BuildPin(ObjectBuilder& pin, const char* picture) {
     pin.Sprite(picture);
     pin.Circle().SetTrigger(true);
+    pin.Add<CameraFollowTarget>();
     pin.Add<SimpleToolController>();
     pin.Add<SnapToConnectingPointPositionUpdater>();
 }

@@ -42,10 +42,11 @@ void ReleasesPiecesOnDestroy::ReleaseInternalPieces() {
     std::erase(parts, static_cast<ObjectController*>(nullptr));
     for (const Ref<ObjectController>& part : parts) {
         part->GetNode().SetParent(nullptr);
+        // Only a piece that is awake hears of its id.
+        part->GetNode().SetActive(true);
         Track(*part);
     }
     for (const Ref<ObjectController>& part : parts) {
-        part->GetNode().SetActive(true);
         SwitchCarried(*part, true);
         MakeDebris(*part);
     }
@@ -105,7 +106,8 @@ void ReleasesPiecesOnDestroy::SwitchCarried(ObjectController& part, bool isOn) c
 void ReleasesPiecesOnDestroy::Track(ObjectController& piece) const {
     const TrackedObjectData entry = _objectTracker->RegisterObject(ObjectType::ObjectPart, piece.GetNode());
     if (piece.RuntimeModel()) {
-        piece.RuntimeModel()->trackedObjectId = entry.ObjectId;
+        // Announced, or a carried piece's cached record would keep the empty id, and rewinds would mix pieces up.
+        piece.SetTrackedObjectId(entry.ObjectId);
     }
 }
 
