@@ -5,9 +5,11 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "game/app/common/the.h"
 #include "game/hud/legacy/object_menu_button.h"
 #include "game/hud/legacy/page.h"
 #include "game/hud/legacy/spawnable_objects_ui_manager.h"
+#include "game/input_ui/touch/input_v1_manager.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "harness/hud_test.h"
 
@@ -48,14 +50,20 @@ protected:
 
 TEST_F(LegacyMenuTest, HoldingAnItemPlacesOneGhostWhichTheLiftMakesSolid) {
     const Vec2 item = UiRect::Of(ShowCrate().GetNode()).WorldCenter();
+    // No touch screen reports a hold, so the test does.
+    const auto hold = [this] {
+        The::InputV1Manager().OnDeviceKeyDown(DeviceEvent::FingerHold, Service<IntersectionHandler>().InputDatas().at(0));
+        Game.RunFrames(1);
+    };
     Game.Down(0, EmptySky);
     Game.Move(0, item);
-    Game.Wait(0.5f);
+    hold();
     Game.Up(0);
     EXPECT_EQ(ObjectCount(), 0);
 
     Game.Down(0, item);
-    Game.Wait(0.5f);
+    hold();
+    hold();
     Game.Slide(0, EmptySky, 0.1f);
     ASSERT_EQ(ObjectCount(), 1);
     const auto& crate = Find<ObjectController>();

@@ -7,8 +7,8 @@ namespace plonx::hud {
 UiBuilder Captioned(UiBuilder cell, std::string_view icon, std::string_view caption, int lines) {
     constexpr float LineHeight = 30;
     const float captionHeight = LineHeight * static_cast<float>(lines);
-    cell.Icon(icon).Fill({.Top = 12, .Bottom = captionHeight + 12});
-    cell.Label(caption, theme::SmallText).Dock(Align::Bottom, captionHeight, 6);
+    cell.Icon(icon).Fill({.Top = 12, .Bottom = captionHeight + 14});
+    cell.Label(caption, theme::SmallText).Between({0, 0}, {1, 0}, {4, 4, -captionHeight - 8, 8});
     return cell;
 }
 

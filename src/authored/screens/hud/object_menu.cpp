@@ -14,14 +14,14 @@ namespace {
 
 /// The strip's middle is 90 above the bottom of the screen.
 constexpr float StripHeight = 2 * (90 - hud::Edge);
-constexpr Vec2 FunctionCell{144, StripHeight - (2 * hud::Inset)};
+constexpr Vec2 FunctionCell{160, StripHeight - (2 * hud::Inset)};
 constexpr Vec2 FolderCell{104, FunctionCell.y};
 /// The button's place is given from a point this far up, which puts it level with the strip.
 constexpr float ButtonPegHeight = 90 + 140;
 
 void BuildFunctionCell(UiBuilder cell) {
     auto& view = widgets::AddContent<ObjectMenuViewItem>(cell);
-    const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "", 2);
+    const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "");
     view.Image = content.Find("Icon");
     view.Text = content.Find("Label");
 }
@@ -30,7 +30,7 @@ void BuildFolderCell(UiBuilder cell) {
     auto& view = widgets::AddContent<ObjectMenuButtonView>(cell);
     const UiBuilder content(view.GetNode());
     view.ArrowImage = content.Icon("chevron_up", 36).At(Align::Top, {0, -hud::Inset}).Pivot({0.5f, 0.5f});
-    view.MainUiSprite = content.Icon("", 64).At(Align::Bottom, {0, 20});
+    view.MainUiSprite = content.Icon("", 64).At(Align::Bottom, {0, 24});
 }
 
 UiBuilder MoreMark(UiBuilder strip, Align side, std::string_view icon) {

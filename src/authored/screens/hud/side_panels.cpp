@@ -75,7 +75,7 @@ void BuildLibraryGroupCell(UiBuilder cell) {
     auto& view = widgets::AddContent<LibraryGroupViewItem>(cell);
     const UiBuilder content(view.GetNode());
     view.Image = content.Icon("", 72).At(Align::Top, {0, -8});
-    view.Count = content.Label("", SmallText, theme::Muted).Dock(Align::Bottom, 40);
+    view.Count = content.Label("", SmallText, Lerp(theme::Muted, theme::Paper, 0.4f)).Dock(Align::Bottom, 40);
 }
 
 void BuildToolGroupCell(UiBuilder cell) {

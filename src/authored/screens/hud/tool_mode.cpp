@@ -55,7 +55,8 @@ void BuildBanner(UiBuilder parent, ToolBorder& border) {
 }
 
 void BuildUndoItem(Node& root) {
-    const UiBuilder row = UiBuilder(root).Size(UndoWidth, theme::TouchSize).Row(hud::Seam);
+    const UiBuilder row = UiBuilder(root).Height(theme::TouchSize + (2 * hud::Inset));
+    row.Background(theme::Panel, hud::Radius).Row(hud::Seam, hud::Inset);
     auto& item = row.Add<UndoItem>();
     const UiBuilder undo = row.Child("UndoItemButton").Height(theme::TouchSize).Flex().Background(theme::Cell);
     undo.Icon("undo", 44).At(Align::Left, {12, 0});
@@ -65,23 +66,22 @@ void BuildUndoItem(Node& root) {
 }
 
 void BuildUndoPanel(UiBuilder parent) {
-    constexpr float HeaderHeight = theme::TouchSize + (2 * hud::Inset);
+    constexpr float HeaderHeight = hud::RailWidth;
     const UiBuilder root = parent.Child("UndoToolPanel").Dock(Align::Right, UndoWidth + (2 * hud::Inset), hud::Edge);
     auto& panel = root.Add<UndoToolPanel>();
 
     const UiBuilder header = hud::Tray(root, "Header").Dock(Align::Top, HeaderHeight).TakesHits(false);
     header.Row(hud::Seam, hud::Inset);
-    const UiBuilder undoAll = header.Child("UndoAllButton").Height(theme::TouchSize).Flex().Background(theme::Cell);
+    const UiBuilder undoAll = header.Child("UndoAllButton").Height(hud::RailCell).Flex().Background(theme::Cell);
     widgets::AsButton(hud::Captioned(undoAll, "undo_all", "Undo all"));
-    const UiBuilder fold = header.Child("ToolSizeButton").Size(theme::TouchSize, theme::TouchSize);
+    const UiBuilder fold = header.Child("ToolSizeButton").Size(theme::TouchSize, hud::RailCell);
     auto& view = widgets::AddContent<UndoSizeButton>(widgets::AsButton(fold.Background(theme::Cell)));
     view.Image = UiBuilder(view.GetNode()).Icon("");
 
-    // Only the entries' buttons take hits, so that the tool works right up to them.
+    // Only the entries take hits, so that the tool works right up to them.
     const UiBuilder list = root.Scroller("Steps").Fill({.Top = HeaderHeight + hud::Seam});
     list.Find("Viewport").TakesHits(false);
-    const UiBuilder steps = list.Content().Column(hud::Seam).Padded(Padding::Sides(hud::Inset, 0));
-    steps.Pivot({0.5f, 1});
+    list.Content().Column(hud::Seam / 2);
 
     panel.UndoItemTemplate = MakeTemplate("UndoItem", BuildUndoItem);
     panel.SizeButtun = fold;

@@ -55,6 +55,7 @@ void ToolBorder::SetupToolTips(const AbstractToolData& tool) {
     _isAdditionalContentControlsTip = ToolAdditionalContent::ExistsFor(tool);
     _tips = ToolTips::For(tool);
     ShowTip(_tips.AttachTheBeginning);
+    TooltipToolMode->GetNode().SetActive(_isAdditionalContentControlsTip || !_tips.AttachTheBeginning.empty());
 }
 
 void ToolBorder::ShowTip(std::string_view tip) const {
