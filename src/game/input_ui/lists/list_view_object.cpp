@@ -1,8 +1,5 @@
 #include "game/input_ui/lists/list_view_object.h"
 
-#include "game/app/common/the.h"
-#include "game/input_ui/input/input_manager.h"
-
 namespace plonx {
 
 ListViewObject::ListViewObject() {
@@ -22,13 +19,17 @@ void ListViewObject::OnDataContextChanged() {
     UpdateScrollRectPosition();
 }
 
+Vec2 ListViewObject::ScrolledBy() const {
+    return ContentContainer->Position() - GetNode().Position();
+}
+
 void ListViewObject::OnCellPressed(UIElement& /*sender*/) {
-    _pressedAt = The::InputManager().Pointer.Position;
+    _scrolledAtPress = ScrolledBy();
 }
 
 void ListViewObject::OnCellClicked(UIElement& sender) {
     // A cell travels with the finger that scrolls the list, and so is still under it at the lift.
-    if (!ScrollRect || !IsFar(The::InputManager().Pointer.Position - _pressedAt)) {
+    if (!IsFar(ScrolledBy() - _scrolledAtPress)) {
         OnListViewItemClicked(sender);
     }
 }

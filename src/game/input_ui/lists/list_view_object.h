@@ -22,10 +22,12 @@ protected:
     void OnDataContextChanged() override;
 
 private:
+    /// In screen pixels, from any fixed point.
+    Vec2 ScrolledBy() const;
     void OnCellPressed(UIElement& sender);
     void OnCellClicked(UIElement& sender);
 
-    Vec2 _pressedAt;
+    Vec2 _scrolledAtPress;
 };
 
 }  // namespace plonx
