@@ -52,7 +52,8 @@ TEST_F(LegacyMenuTest, HoldingAnItemPlacesOneGhostWhichTheLiftMakesSolid) {
     const Vec2 item = UiRect::Of(ShowCrate().GetNode()).WorldCenter();
     // No touch screen reports a hold, so the test does.
     const auto hold = [this] {
-        The::InputV1Manager().OnDeviceKeyDown(DeviceEvent::FingerHold, Service<IntersectionHandler>().InputDatas().at(0));
+        The::InputV1Manager().OnDeviceKeyDown(DeviceEvent::FingerHold,
+                                              Service<IntersectionHandler>().InputDatas().at(0));
         Game.RunFrames(1);
     };
     Game.Down(0, EmptySky);
