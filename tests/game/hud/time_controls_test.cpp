@@ -48,6 +48,18 @@ TEST_F(TimeControlsTest, TheToggleAndThePanelsButtonsAgree) {
     EXPECT_TRUE(Find<StartStopToggle>()._stop->IsActiveSelf());
 }
 
+TEST_F(TimeControlsTest, BothFollowASpeedThatWasSetElsewhere) {
+    Hud.Open(MainListViewItem::Time);
+    for (const char* pause : {"Pause", "StartStopToggle", "Pause"}) {
+        Choose(pause);
+        EXPECT_EQ(Time::Scale(), 0) << pause;
+        Service<TimeScaleService>().SetTimeScale(1);
+        Game.RunFrames(1);
+        EXPECT_TRUE(Find<StartStopToggle>()._start->IsActiveSelf());
+        EXPECT_EQ(Gui().TimeScalePanel->ScaleValue->Text(), "1.00");
+    }
+}
+
 TEST_F(TimeControlsTest, ThePlayPauseButtonShowsWhatItHasDone) {
     Service<TimeScaleService>().SetTimeScale(0.005f);
     const Node& widget = Show([](UiBuilder root) {

@@ -71,6 +71,7 @@ TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurround
     MakeStormyNight();
     Save("Storm");
     GameShortcuts(Game).Open("Meadow");
+    SetTimeScale(0);
     const Placed stray = Spawn("barrel", {0, 1});
     const Placed fixture = Service<ObjectsSpawner>().TryToSpawnById("ball", {.IsSavable = false});
     Service<Snow>().Enable();

@@ -14,16 +14,28 @@ void StartStopToggle::Construct(Container& container) {
     ChangeToggleActiveState(Time::Scale() != 0);
 }
 
+void StartStopToggle::LateUpdate() {
+    // A rewind sets the speed too. The service's notice is no use here: it also comes amid the slider's own changes.
+    if (const bool isRunning = Time::Scale() >= 1; isRunning != _toggle->IsOn()) {
+        _toggle->SetOnSilently(isRunning);
+        Show(isRunning);
+    }
+}
+
 void StartStopToggle::OnToggleValueChanged(bool isOn) {
     const float timeScale = isOn ? 1 : 0;
     _timeScaleService->SetTimeScale(timeScale);
     OnTimeScaleEvent.Fire(timeScale);
-    _start->SetActive(isOn);
-    _stop->SetActive(!isOn);
+    Show(isOn);
 }
 
 void StartStopToggle::ChangeToggleActiveState(bool state) {
     _toggle->SetOn(state);
+}
+
+void StartStopToggle::Show(bool isOn) const {
+    _start->SetActive(isOn);
+    _stop->SetActive(!isOn);
 }
 
 }  // namespace plonx

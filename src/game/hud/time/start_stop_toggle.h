@@ -25,9 +25,11 @@ public:
 
 private:
     void Construct(Container& container) override;
+    void LateUpdate() override;
 
     void OnToggleValueChanged(bool isOn);
     void ChangeToggleActiveState(bool state);
+    void Show(bool isOn) const;
 
     TimeScaleService* _timeScaleService = nullptr;
 };

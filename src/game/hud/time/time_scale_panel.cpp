@@ -19,6 +19,14 @@ void TimeScalePanel::Construct(Container& container) {
     _toggle->OnTimeScaleEvent.Subscribe(this, &TimeScalePanel::ScaleSliderValueChanged);
 }
 
+void TimeScalePanel::LateUpdate() {
+    // A rewind sets the speed too.
+    if (ScaleSlider->Value() != Time::Scale()) {
+        ScaleSlider->SetValueSilently(Time::Scale());
+        ScaleValue->SetText(TimeScaleText(Time::Scale()));
+    }
+}
+
 void TimeScalePanel::OnVisibleChanged() {
     if (IsVisible()) {
         ScaleSlider->OnValueChanged.Subscribe(this, &TimeScalePanel::ScaleSliderValueChanged);

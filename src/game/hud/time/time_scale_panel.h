@@ -27,6 +27,7 @@ public:
 
 private:
     void Construct(Container& container) override;
+    void LateUpdate() override;
     void OnVisibleChanged() override;
 
     void ScaleSliderValueChanged(float value);
