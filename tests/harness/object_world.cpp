@@ -37,6 +37,7 @@ void ObjectWorld::SetUp() {
         DataLibrariesInstaller{Catalogue()}.Install(services);
         ObjectServicesInstaller{}.Install(services);
         services.BindInstance(AddDecalsService(scene.AddRoot("Decals")));
+        services.Bind<RecordedExplosions>().As<IExplosionService>();
         AddGround(scene);
         Install(scene);
     });

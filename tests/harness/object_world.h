@@ -10,10 +10,18 @@
 #include "engine/core/runtime.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
+#include "game/content/explosions/explosion_data.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/spawning/objects_spawner.h"
 
 namespace plonx {
+
+/// Notes the explosions that are asked for, and sets none off.
+struct RecordedExplosions final : IExplosionService {
+    std::vector<ExplosionData> Requests;
+
+    void RequestExplosion(ExplosionData explosion) override { Requests.push_back(std::move(explosion)); }
+};
 
 /// A scene for tests of objects: the signal bus, the catalogue, the object services, and a ground whose top is at
 /// y = 0. It has no camera, input or interface.

@@ -22,16 +22,8 @@ namespace {
 
 using enum DamageType;
 
-struct RecordedExplosions final : IExplosionService {
-    std::vector<ExplosionData> Requests;
-
-    void RequestExplosion(ExplosionData explosion) override { Requests.push_back(std::move(explosion)); }
-};
-
 class DestructionTest : public ObjectWorld {
 protected:
-    void Install(Scene& scene) override { scene.Services().Bind<RecordedExplosions>().As<IExplosionService>(); }
-
     /// A box with health and what `build` adds, whose effects have started. Time stands still.
     ObjectController& SpawnMortal(std::function<void(ObjectBuilder&)> build, Vec2 position = {0, 5}) {
         Time::SetScale(0);
