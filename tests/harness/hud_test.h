@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/functions_tools/outlines/object_outline.h"
 #include "game/hud/game_gui.h"
 #include "game/objects/object_controller.h"
 #include "harness/location_test.h"
@@ -34,6 +35,11 @@ protected:
 
     static float LocalY(const Component& widget) { return widget.GetNode().LocalPosition().y; }
     static std::size_t ObjectCount() { return GameShortcuts::Objects().size(); }
+
+    static bool IsOutlined(const ObjectController& object) {
+        const auto* outline = object.GetNode().GetComponentInChildren<ObjectOutline>(Inactive::Include);
+        return outline && outline->IsOutlineEnabled();
+    }
 
     /// An object that has come to rest on the ground.
     ObjectController& Place(const std::string& item, float x) {

@@ -14,6 +14,7 @@ void UiStage::Open(const Builder& build) {
         Node& camera = scene.AddRoot("Camera");
         scene.Services().BindInstance(camera.AddComponent<Camera>());
         camera.AddComponent<WorldRaycaster>();
+        scene.Services().BindInstance(_outlines).As<ISelectionOutlines>();
         BuildLocationInput(scene);
 
         const UiBuilder host = widgets::WindowHost(scene.AddRoot("Screen"));

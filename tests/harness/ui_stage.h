@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,26 @@
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
 #include "game/app/common/the.h"
+#include "game/input_ui/selection/selection_service.h"
 #include "support/player.h"
 
 namespace plonx {
+
+/// Keeps the names of the outlined objects, and draws nothing.
+struct RecordedOutlines final : ISelectionOutlines {
+    std::set<std::string> Names;
+
+    void SetupOutlines(const SelectedRoots& roots) override {
+        for (const auto& root : roots) {
+            Names.insert(root->GetNode().Name());
+        }
+    }
+    void DisableCoupleOutlines(const SelectedRoots& roots) override {
+        for (const auto& root : roots) {
+            Names.erase(root ? root->GetNode().Name() : "");
+        }
+    }
+};
 
 /// The application's real services and one small scene, without the menus or a location, played by real fingers.
 /// The scene has a location's input, a window host, and a camera at the origin that shows 108 pixels to the unit.
@@ -53,6 +71,7 @@ protected:
     Lines Heard() { return std::exchange(_journal, {}); }
 
     Lines _journal;
+    RecordedOutlines _outlines;
     Player _player{{.Start = [] {}}};
     Ref<Scene> _scene;
     Ref<Node> _host;

@@ -3,8 +3,6 @@
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text/world_text.h"
 #include "game/functions_tools/functions/activatable.h"
-#include "game/functions_tools/outlines/object_outline.h"
-#include "game/functions_tools/outlines/outline_object_service.h"
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
 #include "game/functions_tools/panels/object_resize_panel.h"
 #include "game/input_ui/selection/selection_input.h"
@@ -18,11 +16,6 @@ namespace {
 
 class ObjectFunctionsJourney : public FunctionBench {
 protected:
-    static bool IsOutlined(ObjectController& object) {
-        const ObjectOutline* outline = OutlineObjectService::GetOutline(Menu(object));
-        return outline && outline->IsOutlineEnabled();
-    }
-
     void Use(std::string_view function, ObjectController& object) {
         Hud.Select(object);
         Hud.PressFunction(function);

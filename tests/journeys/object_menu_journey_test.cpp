@@ -3,7 +3,6 @@
 #include "authored/catalogue/functions/functions.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/functions_tools/functions/activatable.h"
-#include "game/functions_tools/outlines/object_outline.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/objects/health/death_data.h"
 #include "game/objects/layers/object_render_layers_controller.h"
@@ -18,11 +17,6 @@ protected:
     static ObjectMenuPanel& Menu() { return *Gui().ObjectMenuPanel; }
     static bool Offers(const FunctionDataPtr& function) { return Menu().GetFunctionView(function->Name); }
     static bool IsMarked(const FunctionDataPtr& toggle) { return Menu().GetFunctionView(toggle->Name)->IsSelected(); }
-
-    static bool IsOutlined(const ObjectController& object) {
-        const auto* outline = object.GetNode().GetComponentInChildren<ObjectOutline>(Inactive::Include);
-        return outline && outline->IsOutlineEnabled();
-    }
 
     void Press(const FunctionDataPtr& function) { Hud.PressFunction(function->Name); }
 

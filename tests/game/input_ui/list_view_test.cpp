@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/app/common/signals.h"
@@ -202,6 +204,20 @@ TEST_F(Lists, ADragFreezesTheScrollUntilTheNextPress) {
     _player.Drag(_player.PointOf("D"), _player.PointOf("D") + Vec2(0, 300));
     EXPECT_GT(Scrolled(), 250);
     EXPECT_EQ(Heard(), (Lines{"drag C", "done C"}));
+}
+
+TEST_F(Lists, AFrozenListStillFollowsTheWheelAndItsContent) {
+    const Vec2 onList = _player.PointOf("C");
+    DragOut("C");
+    _player.Up(0);
+    _player.TurnWheel(-2, onList);
+    EXPECT_NEAR(Scrolled(), 2 * Library().ScrollRect->WheelSensitivity, 0.01f);
+
+    for (const auto& cell : Library().List() | std::views::drop(1)) {
+        cell->SetVisible(false);
+    }
+    _player.Wait(1);
+    EXPECT_NEAR(Scrolled(), 0, 0.01f) << "The last cell is out of view, and only a press on it would thaw the list";
 }
 
 TEST_F(Lists, ThePreviewFollowsThePointerFromTargetToTarget) {

@@ -17,21 +17,6 @@ namespace {
 
 struct Doll final : BaseObjectComponent, ISelectedAsWhole {};
 
-struct RecordedOutlines final : ISelectionOutlines {
-    std::set<std::string> Names;
-
-    void SetupOutlines(const SelectedRoots& roots) override {
-        for (const auto& root : roots) {
-            Names.insert(root->GetNode().Name());
-        }
-    }
-    void DisableCoupleOutlines(const SelectedRoots& roots) override {
-        for (const auto& root : roots) {
-            Names.erase(root ? root->GetNode().Name() : "");
-        }
-    }
-};
-
 Node& MakeTouchable(Node& node) {
     node.AddComponent<BaseComponentsKeeper>();
     node.AddComponent<BoxCollider>().SetSize({0.4f, 0.4f});
@@ -45,9 +30,8 @@ protected:
     using Names = std::set<std::string>;
 
     void SetUp() override {
-        Open([this](UiBuilder host) {
+        Open([](UiBuilder host) {
             Scene& scene = *host.GetNode().GetScene();
-            scene.Services().BindInstance(_outlines).As<ISelectionOutlines>();
             MakeTouchable(scene.AddRoot("Crate", {-2, 0}));
             MakeTouchable(scene.AddRoot("Barrel"));
             Node& doll = MakeTouchable(scene.AddRoot("Doll", {2, 0}));
@@ -82,8 +66,6 @@ protected:
         _player.Wait(0.95f);
         Heard();
     }
-
-    RecordedOutlines _outlines;
 };
 
 TEST_F(Selection, ALandingSelectsTheObjectOrItsWholeDoll) {

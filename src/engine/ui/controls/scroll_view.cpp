@@ -107,13 +107,14 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnWheel(float notches) {
-    const Axis axis = Vertical ? Axis::Vertical : Axis::Horizontal;
-    if (Scrolls(axis)) {
-        // Towards the player shows what is further down, or further right.
-        const float wanted = Position(axis) + (notches * WheelSensitivity * (Vertical ? -1.0f : 1.0f));
-        Content->SetAnchoredPosition(axis, wanted - LimitsOf(axis).Excess(wanted));
-        StopMotion();
-    }
+    // A lock of both axes is meant for fingers. The wheel then goes by the direction in which there is more to see.
+    const Limits upright = LimitsOf(Axis::Vertical);
+    const bool isUpright = Vertical || (!Horizontal && upright.High - upright.Low > RestDistance);
+    const Axis axis = isUpright ? Axis::Vertical : Axis::Horizontal;
+    // Towards the player shows what is further down, or further right.
+    const float wanted = Position(axis) + (notches * WheelSensitivity * (isUpright ? -1.0f : 1.0f));
+    Content->SetAnchoredPosition(axis, wanted - LimitsOf(axis).Excess(wanted));
+    StopMotion();
 }
 
 void ScrollView::Awake() {
@@ -139,7 +140,8 @@ void ScrollView::Advance(float seconds) {
         }
         if (IsDragging() && Scrolls(axis)) {
             MeasureFling(axis, seconds);
-        } else if (Scrolls(axis) || _maySpring) {
+        } else {
+            // Also on a locked axis, or content that shrinks meanwhile would be left out of view.
             isMoving = Coast(axis, seconds) || isMoving;
         }
         UpdateBar(axis);

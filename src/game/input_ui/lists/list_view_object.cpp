@@ -23,8 +23,9 @@ Vec2 ListViewObject::ScrolledBy() const {
     return ContentContainer->Position() - GetNode().Position();
 }
 
-void ListViewObject::OnCellPressed(UIElement& /*sender*/) {
+void ListViewObject::OnCellPressed(UIElement& sender) {
     _scrolledAtPress = ScrolledBy();
+    BubbleEvent("ListViewItemPressed", sender, From::Parent);
 }
 
 void ListViewObject::OnCellClicked(UIElement& sender) {

@@ -11,7 +11,7 @@ public:
 };
 
 /// A list that mixes ordinary cells and folders, and starts at its bottom or left end. Its cells can be selected, but
-/// it never drags them and reports no short click.
+/// it never drags them and reports no short click: their presses climb on past it.
 class ListViewObject : public ListView {
 public:
     TemplatePtr FolderTemplate;

@@ -1,6 +1,5 @@
 #include "game/input_ui/selection/selection_service.h"
 
-#include "engine/injection/container.h"
 #include "game/app/common/signals.h"
 #include "game/app/utilities/extensions.h"
 #include "game/functions_tools/functions/interactable_object.h"
@@ -9,8 +8,8 @@ namespace plonx {
 
 using PressSignal = ObjectMenuSignals::OnInteractableObjectPressSignal;
 
-SelectionService::SelectionService(SignalBus& signalBus, Container& container)
-    : _signalBus(signalBus), _outlineService(container.TryResolve<ISelectionOutlines>()) {
+SelectionService::SelectionService(SignalBus& signalBus, ISelectionOutlines& outlineService)
+    : _signalBus(signalBus), _outlineService(outlineService) {
     signalBus.Subscribe<PressSignal>(this, [this](const PressSignal& signal) {
         if (signal.InteractableObject) {
             SetSelectedObject(*signal.InteractableObject);
@@ -58,16 +57,13 @@ void SelectionService::Clear() {
 
 void SelectionService::ReplaceSelection(std::shared_ptr<SelectedRoots> roots) {
     const auto previous = std::exchange(_selectedObjects, roots);
-    if (!_outlineService) {
-        return;
-    }
     if (previous) {
         SelectedRoots dropped = *previous;
         std::erase_if(dropped, [&roots](const auto& root) { return roots && Contains(*roots, root); });
-        _outlineService->DisableCoupleOutlines(dropped);
+        _outlineService.DisableCoupleOutlines(dropped);
     }
     if (roots) {
-        _outlineService->SetupOutlines(*roots);
+        _outlineService.SetupOutlines(*roots);
     }
 }
 

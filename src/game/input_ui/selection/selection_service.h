@@ -25,7 +25,7 @@ public:
 /// The selected objects of a location. It holds and outlines their roots, and announces them on the signal bus.
 class SelectionService final : public Object {
 public:
-    SelectionService(SignalBus& signalBus, Container& container);
+    SelectionService(SignalBus& signalBus, ISelectionOutlines& outlineService);
 
     /// Selects one object and announces it.
     void SetSelectedObject(InteractableObject& interactableObject);
@@ -44,8 +44,7 @@ private:
     void ReplaceSelection(std::shared_ptr<SelectedRoots> roots);
 
     SignalBus& _signalBus;
-    /// Null in a scene that draws no outlines.
-    ISelectionOutlines* _outlineService;
+    ISelectionOutlines& _outlineService;
     std::shared_ptr<SelectedRoots> _selectedObjects;
     Ref<InteractableObject> _soloSelected;
 };

@@ -44,20 +44,25 @@ bool OfflineEventQueue::CanSend() const {
 }
 
 void OfflineEventQueue::Append(const std::string& key, const AnalyticsParameters& parameters) {
-    _offlineLogs.push_back({key, parameters});
+    Enqueue(key, parameters);
     SaveLogs();
     ArmFlush();
+}
+
+void OfflineEventQueue::Enqueue(const std::string& key, const AnalyticsParameters& parameters) {
+    const Json entry = Json::Object{{KeyMember, key}, {ParametersMember, ToJsonMembers(parameters)}};
+    _offlineLogs.push_back({key, parameters, entry.Text()});
 }
 
 void OfflineEventQueue::LoadLogs() {
     try {
         const Json entries = Json::Parse(ReadFile(Storage::DataFolder() / _fileName).value_or("[]"));
         for (const Json& entry : entries.AsArray()) {
-            Entry& loaded = _offlineLogs.emplace_back();
-            loaded.Key = RequiredMember(entry, KeyMember).AsString();
+            AnalyticsParameters parameters;
             for (const Json::Member& parameter : RequiredMember(entry, ParametersMember).AsObject()) {
-                loaded.Parameters.emplace_back(parameter.Key, parameter.Value.AsString());
+                parameters.emplace_back(parameter.Key, parameter.Value.AsString());
             }
+            Enqueue(RequiredMember(entry, KeyMember).AsString(), parameters);
         }
     } catch (const std::exception& error) {
         Log::Warning("The analytics queue {} cannot be read, and starts empty: {}", _fileName, error.what());
@@ -66,11 +71,11 @@ void OfflineEventQueue::LoadLogs() {
 }
 
 void OfflineEventQueue::SaveLogs() const {
-    Json::Array entries;
+    std::string entries;
     for (const Entry& entry : _offlineLogs) {
-        entries.emplace_back(Json::Object{{KeyMember, entry.Key}, {ParametersMember, ToJsonMembers(entry.Parameters)}});
+        entries.append(entries.empty() ? "" : ",").append(entry.Text);
     }
-    WriteQueueFile(this, _fileName, Json(std::move(entries)).Text());
+    WriteQueueFile(this, _fileName, '[' + entries + ']');
 }
 
 void OfflineEventQueue::ArmFlush() {

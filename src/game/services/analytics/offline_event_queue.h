@@ -27,8 +27,11 @@ private:
     struct Entry {
         std::string Key;
         AnalyticsParameters Parameters;
+        /// As it stands in the file. Each event rewrites all of that, and a player who is never online has thousands.
+        std::string Text;
     };
 
+    void Enqueue(const std::string& key, const AnalyticsParameters& parameters);
     void LoadLogs();
     void SaveLogs() const;
     void ArmFlush();
