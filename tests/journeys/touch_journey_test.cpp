@@ -153,7 +153,8 @@ TEST_F(TouchJourney, NoSceneryOfAnyLocationStandsInTheWayOfABox) {
         for (const Collider* collider : Scenes::FindComponents<Collider>()) {
             const Node& node = collider->GetNode();
             if (!node.GetComponentInParent<ObjectController>()) {
-                EXPECT_THAT(node.Tag(), testing::AnyOf(tags::Map, tags::EnvironmentLiquid, tags::WaterSpring, tags::Wind))
+                EXPECT_THAT(node.Tag(),
+                            testing::AnyOf(tags::Map, tags::EnvironmentLiquid, tags::WaterSpring, tags::Wind))
                     << location << ": " << node.Path();
             }
         }
