@@ -32,6 +32,7 @@ double HeapMegabytes() {
 void Populate(Player& player, int ragdolls, int propsEach) {
     constexpr float Spacing = 1.2f;
     constexpr float Wound = 12;
+    Log::SetThreshold(LogLevel::Warning);
     GameShortcuts game(player);
     game.FinishStarting();
     for (int i = 0; i < ragdolls; ++i) {
@@ -65,17 +66,16 @@ void Rewind(benchmark::State& state) {
         Player player;
         Populate(player, static_cast<int>(state.range(0)), 0);
         auto& rewind = GameShortcuts::Service<RewindService>();
-        rewind.TrackedDataList.clear();
 
-        const double heapBefore = HeapMegabytes();
         const double end = Time::UnscaledNow() + HistorySeconds;
         // The first autosave falls in the last second, and is no part of an ordinary frame.
         const double playing = MeanFrame(player, [end] { return Time::UnscaledNow() < end - 2; });
         player.Wait(2);
-        state.counters["history_mb"] = HeapMegabytes() - heapBefore;
+        const double heapWithHistory = HeapMegabytes();
 
         rewind.StartRewindingData();
         const double rewinding = MeanFrame(player, [&rewind] { return rewind.IsRewindingData(); });
+        state.counters["history_mb"] = heapWithHistory - HeapMegabytes();
         state.counters["playing_ms"] = playing;
         state.counters["rewind_ratio"] = rewinding / playing;
     }

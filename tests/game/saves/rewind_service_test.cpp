@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "authored/locations/packaged_presets.h"
+#include "game/functions_tools/activation/activation_button.h"
 #include "game/objects/health/damagable.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/save_bench.h"
@@ -166,6 +168,25 @@ TEST_F(RewindServiceTest, BringsBackADestroyedObjectWithItsRope) {
     EXPECT_EQ(returned->TrackedObjectId(), id);
     EXPECT_EQ(Objects(ObjectType::Tool).size(), 1u);
     EXPECT_NEAR(At(returned).y, 1.5f, 0.1f);
+}
+
+TEST_F(RewindServiceTest, PutsABlownUpSceneTogetherAgain) {
+    Shortcuts.Load(preset_names::DemolitionDay);
+    Game.Wait(2);
+    const std::vector<GameShortcuts::PlacedObject> whole = GameShortcuts::Objects();
+    Find<ActivationButton>().ChangeActivatedState(true);
+    Game.Wait(2);
+    ASSERT_GT(GameShortcuts::Objects().size(), whole.size());
+
+    RewindFor(2.8f);
+    Game.Wait(2);
+    const std::vector<GameShortcuts::PlacedObject> restored = GameShortcuts::Objects();
+    EXPECT_EQ(restored.size(), whole.size());
+    for (const GameShortcuts::PlacedObject& before : whole) {
+        const auto after = std::ranges::find(restored, before.TrackedId, &GameShortcuts::PlacedObject::TrackedId);
+        ASSERT_TRUE(after != restored.end() && !after->IsDead) << before.Name;
+        EXPECT_LT(Distance(after->Position, before.Position), 0.2f) << before.Name;
+    }
 }
 
 TEST_F(RewindServiceTest, ApplyingTheNewestEntryLeavesItAsItWas) {
