@@ -87,6 +87,7 @@ TEST_F(SavesJourney, ASceneComesBackAfterARestartWithItsPosesWoundsRainAndCamera
     Choose({"StartStopToggle"});
     ObjectController& gun = Hud.DragOut("Pistol", {0.5f, 0.2f});
     const ObjectController& ragdoll = Hud.DragOut("Human", {1.5f, 0.5f});
+    ASSERT_NEAR(BonesOf(ragdoll).at(0).x, 1.5f, 0.1f);
     Use(gun, functions::Freeze());
     Choose({"StartStopToggle"});
     Hud.PressFunction(functions::Activate()->Name);
@@ -198,7 +199,7 @@ TEST_F(SavesJourney, AutosavesFollowGameTimeAndAreAnnounced) {
     Choose({"StartStopToggle"});
     EXPECT_GE(secondsToNextAutosave(65), 65);
 
-    Choose({"StartStopToggle", "Time", "ScaleSlider"});
+    Choose({"Time", "ScaleSlider"});
     ASSERT_NEAR(Time::Scale(), 0.5f, 0.01f);
     EXPECT_NEAR(secondsToNextAutosave(130), 120, 8);
     EXPECT_THAT(SaveNames(), ElementsAre("AutoSave_1", "AutoSave_2"));

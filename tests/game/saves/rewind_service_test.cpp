@@ -170,6 +170,14 @@ TEST_F(RewindServiceTest, BringsBackADestroyedObjectWithItsRope) {
     EXPECT_NEAR(At(returned).y, 1.5f, 0.1f);
 }
 
+TEST_F(RewindServiceTest, TheHistoryOfALoadedSceneBeginsAfterTheLoad) {
+    Spawn("crate", {0, 0.2f});
+    Save("Crate");
+    Shortcuts.Load("Crate");
+    Game.RunFrames(1);
+    EXPECT_EQ(History().at(0).SaveData->ObjectModels.size(), 1u);
+}
+
 TEST_F(RewindServiceTest, PutsABlownUpSceneTogetherAgain) {
     Shortcuts.Load(preset_names::DemolitionDay);
     Game.Wait(2);

@@ -79,7 +79,8 @@ Task<> DragRagdoll::FollowWhilePaused(CancellationToken drag) {
 }
 
 void DragRagdoll::Move() const {
-    if (!_rigidbody2D || !_grip) {
+    // A ghost from the library is carried by its preview, and would be pulled back to where it was made.
+    if (!_rigidbody2D || !_grip || !_rigidbody2D->IsSimulated()) {
         return;
     }
     if (Time::Scale() == 0) {

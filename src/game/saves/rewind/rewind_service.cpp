@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/injection/container.h"
+#include "engine/scene/scene.h"
 #include "game/app/time/time_scale_service.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/spawning/objects_spawner.h"
@@ -145,6 +146,10 @@ DateTime RewindService::Now() const {
 }
 
 Routine RewindService::Track() {
+    // Behind the loading screen the scene is still empty, and a rewind that came so far would delete a loaded save.
+    while (&Scenes::Active() != &GetNode().GetScene()) {
+        co_await NextFrame();
+    }
     float passedTimeFromLastFullModelCopy = 0;
     float passedTimeFromLastLongTermModelCopy = 0;
     for (bool isFirst = true; IsEnabled(); isFirst = false) {
