@@ -219,7 +219,8 @@ TEST_F(SavesJourney, RewindTakesBackASpawnAndADeletionAndStopsByItself) {
     Game.Wait(0.3f);
     EXPECT_GT(At(second).y, fallenTo + 0.3f);
     Game.WaitUntil([&] { return !second && !GameShortcuts::Objects().empty(); }, 10);
-    EXPECT_THAT(GameShortcuts::Objects(), ElementsAre(testing::Field(&GameShortcuts::PlacedObject::TrackedId, firstId)));
+    EXPECT_THAT(GameShortcuts::Objects(),
+                ElementsAre(testing::Field(&GameShortcuts::PlacedObject::TrackedId, firstId)));
 
     Game.Tap("RewindButton");
     EXPECT_FALSE(IsRewindLit());

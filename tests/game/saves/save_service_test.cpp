@@ -70,7 +70,8 @@ TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurround
     const std::string oldId = Spawn("crate", {1, 2})->TrackedObjectId();
     MakeStormyNight();
     Save("Storm");
-    GameShortcuts(Game).Open("Meadow");
+    Shortcuts.Open("Meadow");
+    SetTimeScale(0);
     SetTimeScale(0);
     const Placed stray = Spawn("barrel", {0, 1});
     const Placed fixture = Service<ObjectsSpawner>().TryToSpawnById("ball", {.IsSavable = false});

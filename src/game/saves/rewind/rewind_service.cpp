@@ -147,7 +147,7 @@ DateTime RewindService::Now() const {
 
 Routine RewindService::Track() {
     // Behind the loading screen the scene is still empty, and a rewind that came so far would delete a loaded save.
-    while (&Scenes::Active() != &GetNode().GetScene()) {
+    while (&Scenes::Active() != GetNode().GetScene()) {
         co_await NextFrame();
     }
     float passedTimeFromLastFullModelCopy = 0;
