@@ -14,6 +14,8 @@ if(PLONX_SANITIZE)
     set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND PLONX_LANGUAGE_FLAGS ${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
+    # The counters that guide plonx-fuzz are cheap enough to spare it a build of its own.
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 add_compile_options(${PLONX_LANGUAGE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Zero-initialised vectors are not trivially copyable, and the standard library's stable sort trips its own deprecation.

@@ -156,11 +156,15 @@ void SaveService::LoadModPreview(std::shared_ptr<SaveData> data) {
     _cameraMovement->SecureMovePosition({Vector3Extensions::GetObjectsCenter(objects), PreviewCameraDepth});
 }
 
+std::shared_ptr<SaveData> SaveService::CaptureSavableObjects() const {
+    return CaptureObjects(SavableObjects(_objectTracker));
+}
+
 Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave) {
     const std::string locationId = _locationOnSceneBuilder->CurrentLocationData()->LocationId;
     AnalyticsManager::LogSave(locationId, isAutoSave);
 
-    const std::shared_ptr<SaveData> data = CaptureObjects(SavableObjects(_objectTracker));
+    const std::shared_ptr<SaveData> data = CaptureSavableObjects();
     const CameraData camera{_cameraZoom->CurrentZoom(), _cameraMovement->CurrentPos()};
     const auto meta = std::make_shared<SaveMeta>(fileName, previewTexture, locationId, camera, CaptureLocationParams());
     if (isAutoSave) {

@@ -1,0 +1,109 @@
+// Feeds damaged saves to the real game. Usage: plonx-fuzz CORPUS_FOLDER [libFuzzer's options]
+// An empty folder is first filled with one save for each library item, and with the packaged presets.
+
+#include <cstdlib>
+
+#include "engine/injection/container.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/files.h"
+#include "engine/storage/storage.h"
+#include "game/objects/lifecycle/object_destruction_service.h"
+#include "support/game_shortcuts.h"
+#include "support/player.h"
+#include "support/save_trial.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+namespace plonx {
+namespace {
+
+constexpr std::string_view HostileValues[] = {
+    "0", "-1", "1", "2", "7", "255", "1E-30", "100000.0", "-100000.0", "1E+19", "3.4E+38", "-3.4E+38", "2147483647", "-2147483648",
+    "\"NaN\"", "\"Infinity\"", "true", "false", "null", "\"\"", "[]", "{}",
+};
+
+Player* player = nullptr;
+
+void FillCorpus(const std::filesystem::path& folder) {
+    for (const GameShortcuts::LibraryItem& item : GameShortcuts::LibraryItems()) {
+        GameShortcuts(*player).Spawn(item.Data->Id, {0, 0.6f});
+        player->Wait(0.1f);
+        WriteFile(folder / item.Data->Id, WriteOpenObjects());
+        Scenes::Active().Services().Resolve<ObjectDestructionService>().DestroyAllObjects();
+    }
+    for (const std::filesystem::path& file : ListFiles(Storage::PackagedFolder() / "Presets")) {
+        if (file.extension() == ".sd") {
+            WriteFile(folder / file.filename(), ReadFile(file).value());
+        }
+    }
+}
+
+/// Where the value of a member that is picked at random begins and ends. The end is npos when there is none.
+std::pair<std::size_t, std::size_t> PickValue(const std::string& text, RandomSource& random) {
+    const std::size_t key = text.find("\":", random.Range(0, static_cast<int>(text.size())));
+    if (key == std::string::npos) {
+        return {0, key};
+    }
+    int depth = 0;
+    for (std::size_t at = key + 2; at < text.size(); ++at) {
+        const bool closes = text[at] == '}' || text[at] == ']';
+        const bool separates = text[at] == ',' && text[at + 1] != ' ';
+        if (depth == 0 && (closes || separates)) {
+            return {key + 2, at};
+        }
+        depth += (text[at] == '{' || text[at] == '[') - closes;
+    }
+    return {0, std::string::npos};
+}
+
+/// Changed bytes mostly stop at the parser, so this swaps whole values: for a hostile one, or another of the text's.
+void ReplaceValue(std::string& text, RandomSource& random) {
+    const auto [begin, end] = PickValue(text, random);
+    const auto [otherBegin, otherEnd] = PickValue(text, random);
+    if (end == std::string::npos) {
+        return;
+    }
+    const bool borrows = otherEnd != std::string::npos && random.Value() < 0.2f;
+    const std::string value = borrows ? text.substr(otherBegin, otherEnd - otherBegin)
+                                      : std::string(HostileValues[random.Range(0, static_cast<int>(std::size(HostileValues)))]);
+    text.replace(begin, end - begin, value);
+}
+
+}  // namespace
+}  // namespace plonx
+
+using namespace plonx;
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Log::SetThreshold(LogLevel::Error);
+    player = new Player();
+    std::atexit([] { delete player; });
+    GameShortcuts(*player).FinishStarting();
+    const std::filesystem::path corpus = *argc > 1 ? (*argv)[1] : "";
+    if (std::filesystem::is_directory(corpus) && std::filesystem::is_empty(corpus)) {
+        FillCorpus(corpus);
+    }
+    return 0;
+}
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+    RandomSource random(seed);
+    if (random.Value() < 0.05f) {
+        return LLVMFuzzerMutate(data, size, maxSize);
+    }
+    std::string text(data, data + size);
+    ReplaceValue(text, random);
+    return text.size() <= maxSize ? text.copy(reinterpret_cast<char*>(data), text.size()) : size;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const LogCapture log;
+    TrySavedObjects(*player, {reinterpret_cast<const char*>(data), size});
+    if (Errors::Count() > 0) {
+        for (const LogCapture::Line& line : log.Lines) {
+            fmt::print(stderr, "{}\n", line.Text);
+        }
+        std::abort();
+    }
+    return 0;
+}
