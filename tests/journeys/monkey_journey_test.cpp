@@ -1,6 +1,5 @@
-#include "support/monkey.h"
-
 #include "harness/location_test.h"
+#include "support/monkey.h"
 
 namespace plonx {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/storage/json.h"
 #include "engine/storage/record_json.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
-#include "game/saves/service/save_service.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
+#include "game/saves/service/save_service.h"
 #include "support/player.h"
 
 namespace plonx {

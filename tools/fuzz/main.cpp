@@ -18,8 +18,9 @@ namespace plonx {
 namespace {
 
 constexpr std::string_view HostileValues[] = {
-    "0", "-1", "1", "2", "7", "255", "1E-30", "100000.0", "-100000.0", "1E+19", "3.4E+38", "-3.4E+38", "2147483647", "-2147483648",
-    "\"NaN\"", "\"Infinity\"", "true", "false", "null", "\"\"", "[]", "{}",
+    "0",         "-1",    "1",       "2",        "7",          "255",         "1E-30",   "100000.0",
+    "-100000.0", "1E+19", "3.4E+38", "-3.4E+38", "2147483647", "-2147483648", "\"NaN\"", "\"Infinity\"",
+    "true",      "false", "null",    "\"\"",     "[]",         "{}",
 };
 
 Player* player = nullptr;
@@ -64,8 +65,9 @@ void ReplaceValue(std::string& text, RandomSource& random) {
         return;
     }
     const bool borrows = otherEnd != std::string::npos && random.Value() < 0.2f;
-    const std::string value = borrows ? text.substr(otherBegin, otherEnd - otherBegin)
-                                      : std::string(HostileValues[random.Range(0, static_cast<int>(std::size(HostileValues)))]);
+    const std::string value =
+        borrows ? text.substr(otherBegin, otherEnd - otherBegin)
+                : std::string(HostileValues[random.Range(0, static_cast<int>(std::size(HostileValues)))]);
     text.replace(begin, end - begin, value);
 }
 
@@ -86,7 +88,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     RandomSource random(seed);
     if (random.Value() < 0.05f) {
         return LLVMFuzzerMutate(data, size, maxSize);
