@@ -1,5 +1,6 @@
 #include "engine/physics/simulation/physics_world.h"
 
+#include "engine/core/cpu_time.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame.h"
 #include "engine/core/time.h"
@@ -71,7 +72,7 @@ void PhysicsWorld::Step() {
     Sync();
     ApplyEffectors(step);
     ForEachBody([step](BodyLink& body) { body.BeginStep(step); });
-    Box.Step(step, Solver.VelocityIterations, Solver.PositionIterations);
+    Solve(step);
     ForEachBody([step](BodyLink& body) { body.EndStep(step); });
     ForEachBody([this](BodyLink& body) { Sweep(body, *this); });
     for (const JointLink* joint : BreakableJoints) {
@@ -107,6 +108,12 @@ void PhysicsWorld::ApplyEffectors(float step) {
             first = last;
         }
     }
+}
+
+void PhysicsWorld::Solve(float step) {
+    const double start = ThreadCpuSeconds();
+    Box.Step(step, Solver.VelocityIterations, Solver.PositionIterations);
+    _solverSeconds += ThreadCpuSeconds() - start;
 }
 
 void PhysicsWorld::WritePoses() {

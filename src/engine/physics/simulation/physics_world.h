@@ -60,6 +60,9 @@ public:
     /// Whether nodes are moving because their bodies did, and not the other way round.
     bool IsWritingPoses() const { return _isWritingPoses; }
 
+    /// The processor time spent inside Box2D's step so far.
+    double SolverSeconds() const { return _solverSeconds; }
+
     /// Wakes the bodies that a solid collider could be pushing or bearing.
     void WakeAround(const ColliderLink& collider);
 
@@ -90,6 +93,7 @@ private:
 
     void Step();
     void ApplyEffectors(float step);
+    void Solve(float step);
     void WritePoses();
     void FindTriggerOverlaps(ColliderLink& trigger);
     void Announce();
@@ -98,6 +102,7 @@ private:
     std::vector<BodyRoster> _bodiesByDepth;
     std::vector<Collider*> _affected;
     std::vector<Joint*> _broken;
+    double _solverSeconds = 0;
     bool _isWritingPoses = false;
 };
 

@@ -1,0 +1,103 @@
+#include "bench_game.h"
+#include "engine/physics/solver_time.h"
+#include "game/content/weapons/weapon_controller.h"
+#include "game/objects/object_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller.h"
+
+namespace plonx {
+namespace {
+
+constexpr float PlaySeconds = 10;
+constexpr float StandingSpacing = 0.6f;
+constexpr float PropSpacing = 0.6f;
+constexpr int PropsInAStack = 4;
+constexpr int HeapLayers = 4;
+constexpr float HeapSpacing = 0.35f;
+constexpr float HeapLayerHeight = 0.9f;
+/// Between the heap and those who stand or are stacked beside it.
+constexpr float Clearance = 1.5f;
+
+/// The place of an item in a grid that is filled column by column.
+Vec2 CellOf(int index, int rows) {
+    return Vec2(index / rows, index % rows);
+}
+
+/// Drops the dead on each other around x = 0, and gives half of the width that they are dropped over.
+float HeapUpDead(BenchGame& bench, int count) {
+    const float reach = CellOf(count - 1, HeapLayers).x * HeapSpacing / 2;
+    for (int i = 0; i < count; ++i) {
+        const Vec2 feet = CellOf(i, HeapLayers) * Vec2{HeapSpacing, HeapLayerHeight} - Vec2{reach, 0};
+        bench.SpawnRagdoll(feet).GetNode().GetComponentInChildren<RagdollHealthController>()->ForceDestroy({});
+    }
+    return reach;
+}
+
+/// Fixes a rifle in the air, and has it fire down into the heap for good.
+void OpenFire(BenchGame& bench) {
+    Node& rifle = bench.Shortcuts.Spawn("rifle", {-1.5f, 2}).GetNode();
+    rifle.SetRotation(-50);
+    rifle.GetComponentInChildren<Body>()->SetConstraints(BodyConstraints::FreezeAll);
+    rifle.GetComponentInChildren<WeaponController>()->ChangeActivatedState(true);
+}
+
+/// From the left: twice as many props as characters, a heap of half of the characters, and the rest standing.
+void Gather(BenchGame& bench, int ragdolls) {
+    const int living = ragdolls / 2;
+    const float margin = HeapUpDead(bench, ragdolls - living) + Clearance;
+    for (int i = 0; i < living; ++i) {
+        bench.SpawnRagdoll({margin + static_cast<float>(i) * StandingSpacing, 0});
+    }
+    for (int i = 0; i < 2 * ragdolls; ++i) {
+        const Vec2 offset = (CellOf(i, PropsInAStack) + 0.5f) * PropSpacing;
+        bench.SpawnProp({-margin - offset.x, offset.y});
+    }
+    OpenFire(bench);
+    BenchGame::Show(2 * (margin + static_cast<float>(living + 1) * StandingSpacing));
+}
+
+/// N characters and 2N props, all in view, while a gun fires and the rewind history is recorded.
+void Crowd(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        BenchGame bench;
+        Gather(bench, static_cast<int>(state.range(0)));
+        // Everything starts in this frame, which in play would be spread over as many spawns.
+        bench.PlayWhile([isFirst = true]() mutable { return std::exchange(isFirst, false); });
+
+        const double solvedBefore = SolverCpuSeconds();
+        const FrameCosts frames = bench.Play(PlaySeconds);
+        const double step = (SolverCpuSeconds() - solvedBefore) * 1000;
+        state.counters["step_ms"] = step / PlaySeconds;
+        state.counters["rest_ms"] = (frames.Total() - step) / PlaySeconds;
+        state.counters["overhead"] = frames.Total() / step;
+        state.counters["draw_calls"] = static_cast<double>(frames.DrawCalls);
+        state.counters["frame_p99_ms"] = frames.Percentile(0.99);
+    }
+}
+BENCHMARK(Crowd)->Arg(25)->Arg(50)->Arg(100)->Apply(RunsOnce);
+
+/// Places N props in rows, none touching another. What they leave for the next frame and step is counted too.
+void Spawn(benchmark::State& state) {
+    constexpr int Rows = 25;
+    const int count = static_cast<int>(state.range(0));
+    for ([[maybe_unused]] auto iteration : state) {
+        BenchGame bench;
+        // The first of each kind loads its picture and builds its prototype.
+        for (int i = 0; i < Rows; ++i) {
+            bench.SpawnProp({static_cast<float>(i) * PropSpacing, 0.5f}).GetNode().Destroy();
+        }
+        bench.Play(0.1f);
+
+        const Vec2 corner{-CellOf(count, Rows).x * PropSpacing / 2, PropSpacing};
+        const double milliseconds = ThreadMilliseconds([&] {
+            for (int i = 0; i < count; ++i) {
+                bench.SpawnProp(corner + CellOf(i, Rows) * PropSpacing);
+            }
+            bench.Play(Time::DefaultFixedStep);
+        });
+        state.counters["us_each"] = milliseconds * 1000 / count;
+    }
+}
+BENCHMARK(Spawn)->Arg(100)->Arg(2000)->Apply(RunsOnce);
+
+}  // namespace
+}  // namespace plonx
