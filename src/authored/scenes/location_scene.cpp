@@ -19,6 +19,7 @@
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
+#include "authored/screens/equipment/equipment_window.h"
 
 namespace plonx {
 
@@ -40,6 +41,7 @@ void BuildLocationScene(Scene& scene) {
     services.BindInstance(BuildAimGauge(windows));
     BuildSettingsPopup(windows);
     BuildLocationFunctions(scene, windows);
+    BuildEquipmentWindow(windows);
     BuildLocationSaves(scene, windows);
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);

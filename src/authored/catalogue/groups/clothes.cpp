@@ -1,9 +1,10 @@
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/equipment/wardrobe.h"
 
 namespace plonx {
 
 ObjectSheets ClothesObjects() {
-    return {};
+    return WardrobeSheets();
 }
 
 }  // namespace plonx

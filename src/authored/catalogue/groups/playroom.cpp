@@ -4,6 +4,7 @@
 #include "authored/catalogue/groups/groups.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/bounds_provider.h"
+#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 namespace {
@@ -84,6 +85,14 @@ void BuildTeddy(ObjectBuilder& teddy) {
     Breaks(teddy, wreckage::Stuffing);
 }
 
+void BuildPartyCone(ObjectBuilder& cone) {
+    cone.HullBody(materials::Cardboard.WithDensity(400));
+    HasHealth(cone, 30, toughness::Soft);
+    Burns(cone, fuels::Paper);
+    Breaks(cone, wreckage::Confetti);
+    IsCarried(cone, {0.5f, -0.08f});
+}
+
 void BuildWagon(ObjectBuilder& wagon) {
     // The wheels are painted on, and slide in place of turning.
     constexpr PhysicsMaterial Rolling{.Friction = 0.02f};
@@ -149,6 +158,7 @@ ObjectSheets PlayroomObjects() {
         {"dice", "Dice", "playroom/dice", BuildDice},
         {"skittle", "Skittle", "playroom/skittle", BuildSkittle},
         {"bowling_ball", "Bowling Ball", "playroom/bowling_ball", BuildBowlingBall},
+        {"party_cone", "Party Cone", "playroom/party_cone", BuildPartyCone},
         {"teddy", "Teddy", "playroom/teddy", BuildTeddy},
         {.Id = "wagon",
          .Name = "Wagon",

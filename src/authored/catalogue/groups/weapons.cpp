@@ -3,6 +3,7 @@
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/weapons/explosive.h"
 #include "authored/catalogue/weapons/firearm.h"
+#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 namespace {
@@ -67,6 +68,23 @@ void BuildHeavyRifle(ObjectBuilder& rifle) {
               });
 }
 
+void BuildBat(ObjectBuilder& bat) {
+    bat.HullBody(materials::Wood);
+    HasHealth(bat, 200, toughness::Timber);
+    Burns(bat, fuels::Wood);
+    Breaks(bat, wreckage::Splinters);
+    IsHeldToSwing(bat, {0.19f, 0.5f});
+}
+
+void BuildFryingPan(ObjectBuilder& pan) {
+    pan.Body(materials::Metal.WithDensity(500));
+    pan.Circle({0.71f, 0.5f}, 0.28f);
+    pan.Box({{0, 0.38f}, {0.45f, 0.62f}});
+    IsUnbreakable(pan, wreckage::Sparks);
+    Glows(pan);
+    IsHeldToSwing(pan, {0.17f, 0.5f});
+}
+
 void BuildBomb(ObjectBuilder& bomb) {
     bomb.Body(materials::Metal.WithDensity(1200)).RigidbodyAngularDrag = 3;
     bomb.Circle({0.5f, 0.39f}, 0.46f);
@@ -84,6 +102,8 @@ ObjectSheets WeaponsObjects() {
         {"rifle", "Automatic Rifle", "weapons/rifle", BuildRifle, ObjectType::Weapon},
         {"shotgun", "Shotgun", "weapons/shotgun", BuildShotgun, ObjectType::Weapon},
         {"heavy_rifle", "Heavy Rifle", "weapons/heavy_rifle", BuildHeavyRifle, ObjectType::Weapon},
+        {"bat", "Bat", "weapons/bat", BuildBat, ObjectType::MeleeWeapon},
+        {"frying_pan", "Frying Pan", "weapons/frying_pan", BuildFryingPan, ObjectType::MeleeWeapon},
         {"bomb", "Bomb", "weapons/bomb", BuildBomb, ObjectType::ExplosiveObject},
     };
 }

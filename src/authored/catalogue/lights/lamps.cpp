@@ -7,6 +7,7 @@
 #include "game/content/lights/candle_light.h"
 #include "game/content/lights/glow_light.h"
 #include "game/objects/temperature/trigger_zone_temperature_changer.h"
+#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 
@@ -102,6 +103,7 @@ void BuildTorch(ObjectBuilder& torch) {
     Breaks(torch, wreckage::Sparks);
     Burns(torch, fuels::Plastic);
     Shines(torch, {.Place = {0.85f, 0.5f}, .Reach = 4, .Width = 45}, "machinery/torch_off");
+    IsHeldToPoint(torch, {0.25f, 0.5f});
 }
 
 void BuildCandle(ObjectBuilder& candle) {

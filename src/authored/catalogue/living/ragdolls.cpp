@@ -35,6 +35,8 @@
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
+#include "authored/catalogue/equipment/armoury.h"
+#include "authored/catalogue/equipment/wardrobe.h"
 
 namespace plonx {
 namespace {
@@ -53,6 +55,21 @@ void AddHealth(const ObjectBuilder& root, const RagdollKind& kind) {
         {{.InitialArmorValue = 30, .InitialCoverageValue = 0.08f, .InitialMaxReduceValue = 0.04f}, Meat},
         {{.InitialArmorValue = 15, .InitialCoverageValue = 0.04f, .InitialMaxReduceValue = 0.02f}, Skin},
     };
+}
+
+void AddEquipment(const ObjectBuilder& root, const RagdollKind& kind) {
+    auto& equipment = root.Add<RagdollEquipmentController>();
+    equipment.WeaponContainers = Armoury();
+    equipment.BoneSpriteDataContainers = Wardrobe();
+
+    RagdollEquipmentControllerInitModel& settings = *equipment.DefaultInitializationModel();
+    settings.DropVector = Vec2(0.35f, 1);
+    settings.DropForce = 2.6f;
+    settings.DropAngularForce = 2.5f;
+    settings.DefaultBoneSpriteDataContainer = std::make_shared<BoneSpriteDataContainer>();
+    for (const std::string_view garment : kind.Clothes) {
+        settings.DefaultBoneSpriteDataContainer->BoneSpriteDatas.push_back(GarmentOf(garment));
+    }
 }
 
 void AddPuppet(const ObjectBuilder& puppetRoot) {
@@ -114,7 +131,7 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     root.Add<RagdollFlipper>();
     root.Add<BoneSpritesController>();
     // In this order: dressing a loaded ragdoll would close the wounds that it had been given back.
-    root.Add<RagdollEquipmentController>();
+    AddEquipment(root, kind);
     root.Add<SpriteDissolveController>();
 
     const ObjectBuilder puppetRoot = root.Child("Puppet");
@@ -155,13 +172,13 @@ bool RagdollKind::Lacks(RagdollBonePartType layer) const {
 
 ObjectSheets RagdollSheets() {
     return {
-        SheetOf({.Id = "human_ragdoll", .Name = "Human", .Art = "human"}),
-        SheetOf({.Id = "alien_ragdoll", .Name = "Alien", .Art = "alien", .Toughness = 1.6f}),
+        SheetOf({.Id = "human_ragdoll", .Name = "Human", .Art = "human", .Clothes = {"t_shirt", "jeans", "sneakers"}}),
+        SheetOf({.Id = "alien_ragdoll", .Name = "Alien", .Art = "alien", .Toughness = 1.6f, .Clothes = {"space_trousers", "space_boots"}}),
         SheetOf({.Id = "skeleton_ragdoll",
                  .Name = "Skeleton",
                  .Art = "skeleton",
                  .Toughness = 0.7f,
-                 .RemovedLayers = {Skin, Meat}}),
+                 .RemovedLayers = {Skin, Meat}, .Clothes = {"top_hat"}}),
     };
 }
 

@@ -18,6 +18,8 @@ struct RagdollKind {
     /// Multiplies the hit points of the whole and of every bone.
     float Toughness = 1;
     std::vector<RagdollBonePartType> RemovedLayers;
+    /// The ids of the garments that a new one wears.
+    std::vector<std::string_view> Clothes;
 
     bool Lacks(RagdollBonePartType layer) const;
 };

@@ -12,6 +12,7 @@
 #include "game/content/weapons/weapon_sound.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/physics_values_validation_service.h"
+#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 
@@ -177,9 +178,9 @@ void IsFirearm(const ObjectBuilder& gun, const Firearm& firearm) {
     AddShotSource(gun, firearm, gun.Hull());
     gun.Add<WeaponController>();
     AddKick(gun, firearm);
-    gun.Child("Grip", gun.At(firearm.Grip));
     IsUnbreakable(gun, wreckage::Sparks);
     Glows(gun);
+    IsHeldToShoot(gun, firearm.Grip, *gun.Get<ProjectileWeaponController>()._shooting.front().ShootPoint);
 }
 
 }  // namespace plonx

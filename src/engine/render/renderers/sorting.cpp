@@ -39,6 +39,10 @@ std::optional<SortingLayer> FindSortingLayer(std::string_view name) {
     return static_cast<SortingLayer>(found - LayerNames.begin());
 }
 
+std::string_view SortingLayerName(SortingLayer layer) {
+    return LayerNames[static_cast<std::size_t>(layer)];
+}
+
 SortedList::~SortedList() {
     for (Sorted* member : _members) {
         member->_list = nullptr;

@@ -17,6 +17,7 @@ enum class SortingLayer : std::uint8_t { Background, Back, Default, Middle, Fron
 
 /// The layer whose enumerator is spelt so.
 std::optional<SortingLayer> FindSortingLayer(std::string_view name);
+std::string_view SortingLayerName(SortingLayer layer);
 
 /// The renderers and groups that are sorted against each other.
 class SortedList {

@@ -41,6 +41,8 @@ public:
     /// The node above all the bones; the first child unless set.
     Ref<Node> rootTransform;
 
+    static constexpr bool IsHand(BoneType bone) { return bone == HandBones[0] || bone == HandBones[1]; }
+
     void Validate() override;
 
     /// The balanced bones, from the moment the ragdoll wakes.

@@ -29,6 +29,8 @@ bool RagdollDragAndDropManager::TryOnPointerDownRagdoll(const InputData& input, 
             _cachedObject = target;
             controller = touched->GetComponentInParent<ObjectController>();
             target->SetupDrag(input.TouchPosition());
+            // A mouse can rest perfectly still, and its holder must still be able to aim.
+            TryOnPointerMoveRagdoll(input);
             return IsBone(*target);
         }
     }

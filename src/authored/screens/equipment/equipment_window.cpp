@@ -1,0 +1,225 @@
+#include "authored/screens/equipment/equipment_window.h"
+
+#include "authored/screens/hud/hud_layout.h"
+#include "authored/screens/kit/widget_kit.h"
+#include "engine/core/per_run.h"
+#include "engine/render/textures/texture.h"
+#include "game/hud/panels/size_button.h"
+#include "game/hud/panels/size_follower.h"
+#include "game/input_ui/lists/scroll_border.h"
+#include "game/input_ui/sizing/synchropanel.h"
+#include "game/ragdolls/equipment/window/equip_menu_view_item.h"
+#include "game/ragdolls/equipment/window/equip_view_item.h"
+#include "game/ragdolls/equipment/window/equipment_group_icon_data.h"
+#include "game/ragdolls/equipment/window/equipment_gui.h"
+
+namespace plonx {
+namespace {
+
+/// As in the library, the panels are drawn smaller than they are laid out. The rest is in their own units.
+constexpr float Scale = 0.75f;
+constexpr float Edge = hud::Edge / Scale;
+constexpr float Seam = hud::Seam / Scale;
+constexpr float CellRadius = theme::CellRadius / Scale;
+constexpr float Wide = EquipmentGUI::FullWidth;
+constexpr float Square = EquipmentGUI::ShortWidth;
+constexpr float GroupHeight = 126;
+constexpr float DoneHeight = 128;
+constexpr float NameText = 38;
+constexpr float TitleText = 46;
+
+SpritePtr IconOf(std::string_view name) {
+    return Sprite::Load(fmt::format("icons/{}", name));
+}
+
+std::shared_ptr<const EquipmentGroupIconData> GroupIcons() {
+    using enum RagdollSpriteSetsType;
+    return Once([] {
+        return std::make_shared<const EquipmentGroupIconData>(EquipmentGroupIconData{
+            .DressPresetIcon = IconOf("slot_presets"),
+            .EquipmentTypeIcon = {{Hat, IconOf("slot_hat")},
+                                  {Helmets, IconOf("slot_helmet")},
+                                  {Jacket, IconOf("slot_jacket")},
+                                  {Pants, IconOf("slot_pants")},
+                                  {Gloves, IconOf("slot_gloves")},
+                                  {Boots, IconOf("slot_boots")}},
+            .WeaponTypeIcon = {{WeaponType::Firearm, IconOf("slot_firearm")},
+                               {WeaponType::Melee, IconOf("slot_melee")},
+                               {WeaponType::Other, IconOf("slot_other")}},
+            .DefaultSprite = IconOf("slot_default"),
+        });
+    });
+}
+
+/// Clear in the middle, where the character stands, and dark around it.
+SpritePtr MakeSpotlight() {
+    constexpr int Side = 256;
+    constexpr float ClearRadius = 0.14f;
+    constexpr float DarkRadius = 0.32f;
+    constexpr float Darkness = 0.72f;
+    const TexturePtr shade = Texture::Create(Side, Side, {.Format = PixelFormat::Alpha});
+    for (int y = 0; y < Side; ++y) {
+        for (int x = 0; x < Side; ++x) {
+            const float radius = Distance((Vec2(x, y) + 0.5f) / shade->Size(), Vec2(0.5f));
+            const float alpha = Darkness * glm::smoothstep(ClearRadius, DarkRadius, radius);
+            shade->SetPixel(x, y, Color32::From(colors::White.WithAlpha(alpha)));
+        }
+    }
+    return Sprite::FromTexture(shade, {});
+}
+
+void BuildGroupCell(UiBuilder cell) {
+    auto& view = widgets::AddContent<EquipMenuViewItem>(cell.Background(theme::Cell, CellRadius));
+    view.Image = cell.Icon("", 84);
+    view.EquipmentIconData = GroupIcons();
+}
+
+/// Keeps its width in a short row, which then clips it.
+UiBuilder BesideSquare(UiBuilder label) {
+    return label.Size(Wide - Square - (2 * Seam), Square - (2 * Seam)).At(Align::Left, {Square, 0}).Aligned(Align::Left);
+}
+
+// The gap between two cards lies inside their cells, so that a cell that has shrunk away leaves none.
+void BuildItemCell(Node& root) {
+    const UiBuilder cell = UiBuilder(root).Size(Square, Square).Clipped().TakesHits();
+    auto& item = cell.Add<ListViewItem>();
+    const UiBuilder card = cell.Child("Card").Fill({Seam, Seam, 0, Seam}).Background(theme::Cell, CellRadius);
+    item.Transitions.Add(ColorTransition(
+        card.TakesHits(false), {theme::Cell, theme::CellHovered, theme::Accent, theme::CellDisabled, theme::Accent}));
+
+    auto& view = widgets::AddContent<EquipViewItem>(cell);
+    const UiBuilder content = UiBuilder(view.GetNode()).Fill({.Bottom = Seam});
+    const float side = Square - (4 * Seam);
+    const UiBuilder showcase = content.Child("Showcase").Between({0, 0}, {0, 1}, {2 * Seam, -2 * Seam - side, Seam, Seam});
+    showcase.Background(Lerp(theme::Sky, theme::Paper, 0.6f), CellRadius - Seam).TakesHits(false);
+    view.Image = showcase.Picture("Image").Fill(Seam);
+    view.TitleName = BesideSquare(content.Label("", NameText));
+    view.TitleName->Style.MinSize = theme::SmallText / Scale;
+}
+
+UiBuilder Tray(UiBuilder parent) {
+    return parent.Child("Tray").Background(theme::Panel, hud::Radius / Scale).At(Align::TopLeft);
+}
+
+/// Makes the node a list whose cells scroll below a heading, on a tray that hugs them. Returns the scroll view.
+UiBuilder MakeList(UiBuilder list, TemplatePtr cell, float headingHeight, float width) {
+    const UiBuilder tray = Tray(list).Width(width);
+    const UiBuilder scroller = list.Scroller("Scroller").Fill({.Top = headingHeight, .Bottom = Seam});
+    scroller.Get<ScrollView>().VerticalBar = nullptr;
+    scroller.Find("Scrollbar").Hidden();
+    const UiBuilder content = scroller.Content().At(Align::TopLeft).Width(width).Column(0);
+    hud::Follow(tray, Axis::Vertical, content, headingHeight).Limit = list;
+
+    auto& view = list.Add<ListView>();
+    view.ItemTemplate = std::move(cell);
+    view.ScrollRect = scroller;
+    view.ContentContainer = content;
+    return scroller;
+}
+
+/// The heading of a list, which makes its rows wide or square.
+UiBuilder AddSizeButton(UiBuilder list, std::string name) {
+    const UiBuilder button = list.Child(std::move(name)).Size(Wide, Square).At(Align::TopLeft).Clipped().TakesHits();
+    auto& control = button.Add<Button>();
+    auto& view = widgets::AddContent<EquipmentSizeButton>(button);
+    const UiBuilder content = UiBuilder(view.GetNode()).At(Align::Left).Size(Wide, Square);
+    hud::Follow(button, Axis::Horizontal, content);
+
+    constexpr float IconSize = 72;
+    view.Image = content.Icon("", IconSize).At(Align::Left, {(Square - IconSize) / 2, 0});
+    view.Text = BesideSquare(content.Label("", TitleText, theme::Accent));
+    control.Transitions.Add(
+        ColorTransition(view.Image, {theme::Muted, theme::Muted, theme::Paper, theme::Muted, theme::Muted}));
+    return button;
+}
+
+/// A list of equipment below its size button. The tray is `spare` narrower than the content.
+UiBuilder MakeItemList(UiBuilder list, float spare) {
+    const auto cell = Once([] { return MakeTemplate("EquipmentCell", BuildItemCell); });
+    const UiBuilder scroller = MakeList(list, cell, Square, Wide + spare);
+    hud::Follow(list.Find("Tray"), Axis::Horizontal, scroller.Content().Padded({.Right = spare}), -spare);
+    return scroller;
+}
+
+UiBuilder AddMoreMark(UiBuilder scroller, Align edge, std::string_view icon) {
+    const UiBuilder mark = scroller.Child("More").Dock(edge, 0).Height(48).Hidden();
+    mark.Disc("Disc", 56, theme::Ink).Icon(icon, 40, theme::Accent);
+    return mark;
+}
+
+ScrollBorder& MarkMore(UiBuilder scroller) {
+    auto& border = scroller.Add<ScrollBorder>();
+    border.Viewport = scroller.Find("Viewport");
+    border.Content = scroller.Content();
+    border.Top = AddMoreMark(scroller, Align::Top, "chevron_up");
+    border.Bottom = AddMoreMark(scroller, Align::Bottom, "chevron_down");
+    return border;
+}
+
+/// A strip of the panels' height whose left edge is the origin of the lists that slide along it.
+UiBuilder Rail(UiBuilder panels, std::string name, float anchor, float x, float bottom = Edge) {
+    return panels.Child(std::move(name)).Pivot({0, 1}).Between({anchor, 0}, {anchor, 1}, {x, -x, Edge, bottom});
+}
+
+UiBuilder OnRail(UiBuilder rail, std::string name, float width) {
+    return rail.Child(std::move(name)).Pivot({0, 1}).Between({0, 0}, {0, 1}, {.Right = -width});
+}
+
+void BuildGroups(EquipmentGUI& gui, UiBuilder panels) {
+    const UiBuilder groups = OnRail(Rail(panels, "Groups", 0, Edge), "GroupList", Square);
+    const auto cell = widgets::CellTemplate("EquipmentGroupCell", {Square, GroupHeight}, BuildGroupCell);
+    const UiBuilder scroller = MakeList(groups, cell, Seam, Square);
+    scroller.Content().Column(Seam).Padded({Seam, Seam, 0, Seam});
+    MarkMore(scroller);
+    gui.FirstLevelMenu = groups;
+}
+
+void BuildItems(EquipmentGUI& gui, UiBuilder panels) {
+    const UiBuilder items = OnRail(Rail(panels, "Items", 0, Edge + Square + Seam), "ItemList", Wide).Fading(0);
+    const UiBuilder scroller = MakeItemList(items, 0);
+    gui.SecondLevelMenu = items;
+    gui.CanvasGroupForItems = items;
+    gui.EquipmentSizeButton = AddSizeButton(items, "EquipmentSizeButton");
+    gui.ScrollBorder = MarkMore(scroller);
+
+    const UiBuilder beside = scroller.Child("Beside").Fill();
+    gui.synchropanel = scroller.Content().Add<Synchropanel>();
+    gui.synchropanel->usualRect = beside;
+    gui.synchropanel->target = beside.Child("Cells");
+}
+
+void BuildInventory(EquipmentGUI& gui, UiBuilder panels) {
+    const UiBuilder rail = Rail(panels, "Inventory", 1, -Edge - Wide, Edge + DoneHeight + Edge);
+    const UiBuilder inventory = OnRail(rail, "InventoryList", Wide);
+    MarkMore(MakeItemList(inventory, Square));
+    gui.EquippedListMenu = inventory;
+    gui.InventorySizeButton = AddSizeButton(inventory, "InventorySizeButton");
+}
+
+}  // namespace
+
+void BuildEquipmentWindow(UiBuilder host) {
+    const UiBuilder window = widgets::AddWindow<EquipmentGUI>(host, "EquipmentGUI").Fading(0);
+    hud::AnnounceAs(window, GUIVisibleWindow::WindowType::Equipment);
+    auto& gui = window.Get<EquipmentGUI>();
+    gui.CanvasGroup = window;
+    gui.CanvasGroup->BlocksRays = false;
+    gui.LibraryFullSizeSprite = IconOf("size_small");
+    gui.LibraryShortSizeSprite = IconOf("size_large");
+
+    // It takes the touches that would otherwise drag the character or the view.
+    const UiBuilder shade = window.Child("Shade").Fill().TakesHits();
+    gui.FaderImage = shade.Picture("Fader", Once([] { return MakeSpotlight(); })).Tint(theme::Well.WithAlpha(0));
+
+    const UiBuilder panels = window.Child("Panels").Pivot({0, 0}).Between({0, 0}, Vec2(1 / Scale));
+    panels.GetNode().SetLocalScale(Vec3(Scale));
+    BuildItems(gui, panels);
+    BuildGroups(gui, panels);
+    BuildInventory(gui, panels);
+
+    widgets::TextButton(window, "CloseButtonQuipmentMenu", "Done", theme::Accent)
+        .Size(Wide * Scale, DoneHeight * Scale)
+        .At(Align::BottomRight, {-hud::Edge, hud::Edge});
+}
+
+}  // namespace plonx
