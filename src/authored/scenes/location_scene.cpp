@@ -9,6 +9,7 @@
 #include "authored/scenes/location_stage.h"
 #include "authored/scenes/location_tools.h"
 #include "authored/scenes/location_weapons.h"
+#include "authored/screens/equipment/equipment_window.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/hud/hud.h"
 #include "authored/screens/kit/widget_kit.h"
@@ -19,7 +20,6 @@
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
-#include "authored/screens/equipment/equipment_window.h"
 
 namespace plonx {
 

@@ -26,8 +26,13 @@ TexturePtr Block(int width, int height, Color32 color) {
 
 class RagdollLayersTest : public RagdollWorld {
 protected:
-    /// The kind that starts without clothes.
-    RagdollController& SpawnBare() { return SpawnRagdoll({0, HipHeight}, "alien_ragdoll"); }
+    RagdollController& SpawnBare() {
+        RagdollController& ragdoll = SpawnRagdoll({0, HipHeight}, "alien_ragdoll");
+        for (const BoneSpriteDataPtr& piece : std::vector(ragdoll.EquipmentController->CurrentEquippedClothesData())) {
+            ragdoll.EquipmentController->TryUnequipSuitPart(piece, false);
+        }
+        return ragdoll;
+    }
 
     static BoneSpriteData Garment(Slot slot, BoneType bone, Color32 color) {
         return {.spriteSetsType = slot, .boneSprites = {{bone, Sprite::FromTexture(Block(40, 40, color))}}};

@@ -16,14 +16,10 @@ struct Holding {
 };
 
 constexpr Holding Holdings[] = {
-    {"pistol", WeaponType::Firearm},
-    {"rifle", WeaponType::Firearm},
-    {"shotgun", WeaponType::Firearm},
-    {"heavy_rifle", WeaponType::Firearm},
-    {"bat", WeaponType::Melee, 50},
-    {"frying_pan", WeaponType::Melee, 50},
-    {"torch", WeaponType::Other},
-    {"party_cone", WeaponType::Other, 0, BoneType::HEAD_TOP},
+    {"pistol", WeaponType::Firearm},  {"rifle", WeaponType::Firearm},
+    {"shotgun", WeaponType::Firearm}, {"heavy_rifle", WeaponType::Firearm},
+    {"bat", WeaponType::Melee, 50},   {"frying_pan", WeaponType::Melee, 50},
+    {"torch", WeaponType::Other},     {"party_cone", WeaponType::Other, 0, BoneType::HEAD_TOP},
 };
 
 RagdollWeaponContainerPtr MakeContainer(const Holding& holding) {

@@ -38,6 +38,7 @@ struct Collection {
 
 std::vector<Collection> Collections() {
     return {
+        {.Title = "Hats", .Garments = {{"cap", "Cap", Hat}, {"top_hat", "Top Hat", Hat}}},
         {.Id = "casual_outfit",
          .Title = "Casual Outfit",
          .Garments = {{"t_shirt", "T-Shirt", Jacket, {FOREARM_BACK, FOREARM_FRONT}},
@@ -68,7 +69,6 @@ std::vector<Collection> Collections() {
                       {"space_trousers", "Space Trousers", Pants},
                       {"space_gloves", "Space Gloves", Gloves},
                       {"space_boots", "Space Boots", Boots}}},
-        {.Title = "Hats", .Garments = {{"cap", "Cap", Hat}, {"top_hat", "Top Hat", Hat}}},
     };
 }
 

@@ -11,7 +11,7 @@ namespace plonx {
 struct BoneSpriteData;
 struct BoneSpriteDataContainer;
 
-/// Every outfit, and then the garments that belong to none. All characters share them.
+/// Every garment, in its outfit if it has one. All characters share them.
 const std::vector<std::shared_ptr<BoneSpriteDataContainer>>& Wardrobe();
 
 /// One of its garments. Throws for an unknown id.

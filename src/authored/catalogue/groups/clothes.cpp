@@ -1,5 +1,5 @@
-#include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/equipment/wardrobe.h"
+#include "authored/catalogue/groups/groups.h"
 
 namespace plonx {
 

@@ -1,10 +1,10 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/building/looks.h"
+#include "authored/catalogue/equipment/handling.h"
 #include "authored/catalogue/groups/groups.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/bounds_provider.h"
-#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 namespace {

@@ -1,9 +1,9 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
+#include "authored/catalogue/equipment/handling.h"
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/weapons/explosive.h"
 #include "authored/catalogue/weapons/firearm.h"
-#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 namespace {

@@ -3,11 +3,11 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/effects/emitters.h"
+#include "authored/catalogue/equipment/handling.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "game/content/lights/candle_light.h"
 #include "game/content/lights/glow_light.h"
 #include "game/objects/temperature/trigger_zone_temperature_changer.h"
-#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/equipment/armoury.h"
+#include "authored/catalogue/equipment/wardrobe.h"
 #include "authored/catalogue/living/ragdoll_animations.h"
 #include "authored/catalogue/living/ragdoll_bones.h"
 #include "authored/catalogue/living/ragdoll_exposure.h"
@@ -35,8 +37,6 @@
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
-#include "authored/catalogue/equipment/armoury.h"
-#include "authored/catalogue/equipment/wardrobe.h"
 
 namespace plonx {
 namespace {
@@ -173,12 +173,17 @@ bool RagdollKind::Lacks(RagdollBonePartType layer) const {
 ObjectSheets RagdollSheets() {
     return {
         SheetOf({.Id = "human_ragdoll", .Name = "Human", .Art = "human", .Clothes = {"t_shirt", "jeans", "sneakers"}}),
-        SheetOf({.Id = "alien_ragdoll", .Name = "Alien", .Art = "alien", .Toughness = 1.6f, .Clothes = {"space_trousers", "space_boots"}}),
+        SheetOf({.Id = "alien_ragdoll",
+                 .Name = "Alien",
+                 .Art = "alien",
+                 .Toughness = 1.6f,
+                 .Clothes = {"space_trousers", "space_boots"}}),
         SheetOf({.Id = "skeleton_ragdoll",
                  .Name = "Skeleton",
                  .Art = "skeleton",
                  .Toughness = 0.7f,
-                 .RemovedLayers = {Skin, Meat}, .Clothes = {"top_hat"}}),
+                 .RemovedLayers = {Skin, Meat},
+                 .Clothes = {"top_hat"}}),
     };
 }
 

@@ -3,6 +3,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/effects/emitters.h"
+#include "authored/catalogue/equipment/handling.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "game/app/common/game_object_physics_layer.h"
@@ -12,7 +13,6 @@
 #include "game/content/weapons/weapon_sound.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/physics_values_validation_service.h"
-#include "authored/catalogue/equipment/handling.h"
 
 namespace plonx {
 

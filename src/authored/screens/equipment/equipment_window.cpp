@@ -26,7 +26,7 @@ constexpr float Square = EquipmentGUI::ShortWidth;
 constexpr float GroupHeight = 126;
 constexpr float DoneHeight = 128;
 constexpr float NameText = 38;
-constexpr float TitleText = 46;
+constexpr float TitleText = 42;
 
 SpritePtr IconOf(std::string_view name) {
     return Sprite::Load(fmt::format("icons/{}", name));
@@ -65,7 +65,7 @@ SpritePtr MakeSpotlight() {
             shade->SetPixel(x, y, Color32::From(colors::White.WithAlpha(alpha)));
         }
     }
-    return Sprite::FromTexture(shade, {});
+    return Sprite::FromTexture(shade);
 }
 
 void BuildGroupCell(UiBuilder cell) {
@@ -76,7 +76,9 @@ void BuildGroupCell(UiBuilder cell) {
 
 /// Keeps its width in a short row, which then clips it.
 UiBuilder BesideSquare(UiBuilder label) {
-    return label.Size(Wide - Square - (2 * Seam), Square - (2 * Seam)).At(Align::Left, {Square, 0}).Aligned(Align::Left);
+    return label.Size(Wide - Square - (2 * Seam), Square - (2 * Seam))
+        .At(Align::Left, {Square, 0})
+        .Aligned(Align::Left);
 }
 
 // The gap between two cards lies inside their cells, so that a cell that has shrunk away leaves none.
@@ -90,7 +92,8 @@ void BuildItemCell(Node& root) {
     auto& view = widgets::AddContent<EquipViewItem>(cell);
     const UiBuilder content = UiBuilder(view.GetNode()).Fill({.Bottom = Seam});
     const float side = Square - (4 * Seam);
-    const UiBuilder showcase = content.Child("Showcase").Between({0, 0}, {0, 1}, {2 * Seam, -2 * Seam - side, Seam, Seam});
+    const UiBuilder showcase =
+        content.Child("Showcase").Between({0, 0}, {0, 1}, {2 * Seam, -2 * Seam - side, Seam, Seam});
     showcase.Background(Lerp(theme::Sky, theme::Paper, 0.6f), CellRadius - Seam).TakesHits(false);
     view.Image = showcase.Picture("Image").Fill(Seam);
     view.TitleName = BesideSquare(content.Label("", NameText));

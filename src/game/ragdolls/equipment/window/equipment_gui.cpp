@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/render/screen.h"
@@ -21,6 +22,7 @@
 #include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/locations/camera/camera_target_follower.h"
+#include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/balance/ragdoll_balancer_controller.h"
@@ -31,8 +33,6 @@
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/ragdoll_scale.h"
 #include "game/services/debug/debug_options.h"
-#include "engine/core/time.h"
-#include "game/objects/behaviours/camera_follow_target.h"
 
 namespace plonx {
 namespace {
@@ -91,8 +91,10 @@ void EquipmentGUI::Init() {
     const float side = FadeImageOffsetPercent * Screen::Size().x / SupremeWindowsController::OriginScaleFactor();
     UiRect::Of(FaderImage->GetNode()).SetSize({side, side});
 
-    _equipmentSizeButtonViewModel = std::make_shared<SizeButtonViewModel>(LibraryFullSizeSprite, LibraryShortSizeSprite);
-    _inventorySizeButtonViewModel = std::make_shared<SizeButtonViewModel>(LibraryFullSizeSprite, LibraryShortSizeSprite);
+    _equipmentSizeButtonViewModel =
+        std::make_shared<SizeButtonViewModel>(LibraryFullSizeSprite, LibraryShortSizeSprite);
+    _inventorySizeButtonViewModel =
+        std::make_shared<SizeButtonViewModel>(LibraryFullSizeSprite, LibraryShortSizeSprite);
     _inventorySizeButtonViewModel->SetText(InventoryTitle);
     EquipmentSizeButton->SetDataContext(_equipmentSizeButtonViewModel);
     InventorySizeButton->SetDataContext(_inventorySizeButtonViewModel);
