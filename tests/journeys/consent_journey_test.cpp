@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "authored/scenes/location_scene.h"
 #include "engine/storage/preferences.h"
 #include "game/app/common/prelude.h"
-#include "harness/bare_location.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "support/game_shortcuts.h"
 #include "support/player.h"
 #include "support/recorded_analytics.h"
 
@@ -13,9 +15,9 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
     RecordedAnalytics events;
     Player player({.Start = [&events] {
         events.Install();
-        AddBareLocation();
         StartGame();
     }});
+    player.WaitUntil([&] { return player.SceneName() == "LoadingScreenScene"; });
     player.Wait(2);
     EXPECT_EQ(player.SceneName(), "GdprScene");
     for (const char* event : {"launch", "tou_displayed", "step step=001"}) {
@@ -24,7 +26,8 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
 
     player.Tap("OK");
     player.Wait(2);
-    EXPECT_EQ(player.SceneName(), BareLocationName);
+    EXPECT_EQ(player.SceneName(), SandboxSceneName);
+    EXPECT_TRUE(GameShortcuts::Service<LocationOnSceneBuilderService>().CurrentLocationData()->IsLoadingByDefault);
     EXPECT_EQ(Preferences::GetInt("PrivacyAccepted"), 1);
     EXPECT_EQ(Preferences::GetInt("PersonalAds"), 1);
     EXPECT_EQ(events.Count("game_run"), 1);
@@ -32,7 +35,7 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
 
     player.Restart();
     player.Wait(2);
-    EXPECT_EQ(player.SceneName(), BareLocationName);
+    EXPECT_EQ(player.SceneName(), SandboxSceneName);
     EXPECT_EQ(events.Count("tou_displayed"), 1);
     EXPECT_EQ(events.Count("step step=001"), 1);
 }

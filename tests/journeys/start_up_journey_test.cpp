@@ -1,3 +1,4 @@
+#include "authored/locations/location_library.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/injection/container.h"
@@ -7,10 +8,11 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
-#include "game/app/time/time_scale_service.h"
 #include "game/app/updates/update_checker.h"
 #include "game/hud/menu/picker/pick_location_window.h"
+#include "game/saves/format/save_data.h"
 #include "harness/game_journey.h"
+#include "support/hud_player.h"
 
 namespace plonx {
 
@@ -48,21 +50,49 @@ TEST_F(StartUpJourney, SlowMotionEndsWithItsLocation) {
         crate->SetActive(false);
         return static_cast<float>(Time::FrameCount() - start);
     };
+    const auto pauseThenSetHalfSpeed = [this] {
+        Choose("StartStopToggle");
+        HudPlayer(_player).Open(MainListViewItem::Time);
+        Choose("ScaleSlider");
+    };
     Launch();
     EnterLocation();
     const float normal = framesToFall();
-    Find<TimeScaleService>().SetTimeScale(0.5f);
+    pauseThenSetHalfSpeed();
     EXPECT_NEAR(framesToFall() / normal, 2, 0.1f);
-    EXPECT_FLOAT_EQ(Time::FixedStep(), Time::DefaultFixedStep / 2);
+    EXPECT_NEAR(Time::FixedStep(), Time::DefaultFixedStep / 2, 1e-5f);
 
     // The way out leads through windows, which must work while the game stands still.
-    Find<TimeScaleService>().SetTimeScale(0);
+    Choose("Pause");
+    ASSERT_EQ(Time::Scale(), 0);
     LeaveLocation();
     EXPECT_EQ(Time::Scale(), 1);
     EnterLocation();
-    Find<TimeScaleService>().SetTimeScale(1);
     _player.Wait(0.1f);
     EXPECT_FLOAT_EQ(Time::FixedStep(), Time::DefaultFixedStep);
+}
+
+TEST_F(StartUpJourney, AFailedSwapStaysBehindTheLoadingScreenUntilTheNextOne) {
+    Launch();
+    const auto nowhere = std::make_shared<LocationData>();
+    nowhere->SceneName = "Nowhere";
+    EXPECT_THROW(_player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = nowhere})), std::exception);
+    EXPECT_EQ(_player.SceneName(), CustomSceneManager::LoadingScreenName);
+    EXPECT_TRUE(The::CustomSceneManager().IsLoading());
+    EXPECT_TRUE(_player.Controls().empty());
+
+    _player.Await(The::CustomSceneManager().ShowMainMenu(WindowType::PickLocation));
+    EXPECT_EQ(Scenes::All().size(), 2);
+    EXPECT_TRUE(Find<PickLocationWindow>().HasOpen());
+}
+
+TEST_F(StartUpJourney, APreviewOpensItsLocationPaused) {
+    Launch();
+    _player.Await(The::CustomSceneManager().LoadLocationScene(LocationLibrary()->DefaultStartLocation(),
+                                                              std::make_shared<SaveData>()));
+    _player.Wait(0.5f);
+    EXPECT_FALSE(The::CustomSceneManager().IsLoading());
+    EXPECT_EQ(Time::Scale(), 0);
 }
 
 TEST_F(StartUpJourney, OnlyANewerVersionBringsThePopupThatLeadsToTheStore) {

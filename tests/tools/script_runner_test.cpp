@@ -5,7 +5,6 @@
 #include "engine/render/textures/image_codec.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
-#include "harness/bare_location.h"
 #include "support/player.h"
 #include "support/script_runner.h"
 
@@ -89,10 +88,7 @@ TEST_F(ScriptRunnerTest, MonkeyPressesRealControlsAndRepeatsItselfForOneSeed) {
 }
 
 TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {
-    Player player({.Start = [] {
-        AddBareLocation();
-        StartGame();
-    }});
+    Player player;
     ScriptRunner runner(player);
     const auto succeeds = [&runner](const std::string& line) { return runner.Run(line).Find("ok")->AsBool(); };
     const Json catalogue = runner.Run("catalogue");

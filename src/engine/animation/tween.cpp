@@ -20,7 +20,7 @@ struct detail::TweenState {
     float TotalTime() const { return Delay + Length * static_cast<float>(std::max(Loops, 1)); }
 
     void Seek(double time);
-    void Begin();
+    void KillRivals();
     void Show(float progress);
     void Rewind();
     void Kill();
@@ -68,6 +68,12 @@ public:
 
 private:
     void Update() {
+        // Ahead of any step, or a fade-out that has been overruled in its last frame would still hide its target.
+        for (const auto& tween : Tweens) {
+            if (!tween->HasBegun && !tween->IsInSequence && tween->Delay <= 0 && tween->IsActive()) {
+                tween->KillRivals();
+            }
+        }
         for (std::size_t i = 0, count = Tweens.size(); i < count; ++i) {
             TweenState& tween = *Tweens[i];
             if (tween.IsInSequence) {
@@ -106,7 +112,8 @@ void TweenState::Seek(double time) {
         return;
     }
     if (!std::exchange(HasBegun, true)) {
-        Begin();
+        KillRivals();
+        Step = MakeStep ? MakeStep() : nullptr;
     }
     const bool isOver = Length <= 0 || (Loops != Tween::Forever && running >= static_cast<double>(Length) * Loops);
     const int lap = isOver ? std::max(Loops, 1) - 1 : static_cast<int>(running / Length);
@@ -124,17 +131,16 @@ void TweenState::Seek(double time) {
     }
 }
 
-void TweenState::Begin() {
-    if (!Property.empty()) {
-        for (const auto& rival : PerRun<TweenRunner>().Tweens) {
-            if (rival->Target == Target && rival->Property == Property && rival->HasBegun && rival->IsActive() &&
-                rival.get() != this) {
-                (rival->Serial < Serial ? *rival : *this).Kill();
-            }
-        }
+/// Of two tweens of one property that have begun, the older ends.
+void TweenState::KillRivals() {
+    if (Property.empty()) {
+        return;
     }
-    if (MakeStep) {
-        Step = MakeStep();
+    for (const auto& rival : PerRun<TweenRunner>().Tweens) {
+        if (rival->Target == Target && rival->Property == Property && rival->HasBegun && rival->IsActive() &&
+            rival.get() != this) {
+            (rival->Serial < Serial ? *rival : *this).Kill();
+        }
     }
 }
 

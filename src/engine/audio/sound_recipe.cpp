@@ -1,6 +1,5 @@
 #include "engine/audio/sound_recipe.h"
 
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -8,6 +7,8 @@
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -62,9 +63,8 @@ Words Split(std::string_view text, char separator) {
 }
 
 float ReadAmount(std::string_view word) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) || value < 0) {
+    const float value = ParseNumber<float>(word).value_or(-1);
+    if (!std::isfinite(value) || value < 0) {
         Refuse("expected a number of at least 0, not", word);
     }
     return value;

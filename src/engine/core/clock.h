@@ -6,6 +6,9 @@
 
 namespace engine::detail {
 
+/// 1 January 1970, in ticks since the year 1.
+inline constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
+
 /// The state behind `Time`, which the `Runtime` advances.
 struct Clock {
     /// Noon on 1 January 2026.

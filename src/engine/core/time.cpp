@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
-
 detail::Clock& TheClock() {
     return PerRun<detail::Clock>();
 }
@@ -76,7 +74,7 @@ std::int64_t Time::UtcTicks() {
         return TheClock().DrivenTicks;
     }
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TicksPerSecond>>;
-    return UnixEpochTicks +
+    return detail::UnixEpochTicks +
            std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 

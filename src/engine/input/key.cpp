@@ -1,8 +1,8 @@
 #include "engine/input/key.h"
 
-#include <algorithm>
-#include <cctype>
 #include <utility>
+
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -37,9 +37,8 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
 }  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
-    const auto lower = [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); };
     for (const auto& [known, key] : KeyNames) {
-        if (std::ranges::equal(name, known, {}, lower)) {
+        if (EqualsIgnoringCase(name, known)) {
             return key;
         }
     }

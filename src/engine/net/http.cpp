@@ -1,7 +1,6 @@
 #include "engine/net/http.h"
 
 #include <algorithm>
-#include <cctype>
 #include <list>
 
 #include <curl/curl.h>
@@ -9,6 +8,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/text.h"
 #include "engine/net/http_transfer.h"
 
 namespace engine {
@@ -102,9 +102,8 @@ void HttpResponse::RequireSuccess() const {
 }
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
     for (const HttpField& header : Headers) {
-        if (std::ranges::equal(header.Name, name, {}, lower, lower)) {
+        if (EqualsIgnoringCase(header.Name, name)) {
             return header.Value;
         }
     }

@@ -1,6 +1,6 @@
 #include "engine/platform/screen_size.h"
 
-#include <charconv>
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -9,10 +9,8 @@ constexpr int ShortestSide = 240;
 constexpr int LongestSide = 4096;
 
 std::optional<int> ParseSide(std::string_view text) {
-    int side = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    const bool isNumber = error == std::errc() && end == text.data() + text.size();
-    return isNumber && side >= ShortestSide && side <= LongestSide ? std::optional(side) : std::nullopt;
+    const int side = ParseNumber<int>(text).value_or(0);
+    return side >= ShortestSide && side <= LongestSide ? std::optional(side) : std::nullopt;
 }
 
 }  // namespace

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string_view>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -25,10 +24,12 @@ PixelRect Fit(Vec2 picture, int windowWidth, int windowHeight) {
     return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
 
-// Without a display SDL settles for a driver that shows nothing, and the game would run unseen.
-bool IsInvisibleByAccident() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+/// Left to itself SDL settles for a driver that shows nothing, and the game would run unseen. The environment's own
+/// choice still holds.
+void AllowOnlyVisibleDrivers() {
+    // Wayland's library prints a complaint of its own when it has nowhere to look.
+    const bool mayFindWayland = std::getenv("WAYLAND_DISPLAY") || std::getenv("XDG_RUNTIME_DIR");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, mayFindWayland ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
 }
 
 }  // namespace
@@ -38,10 +39,8 @@ DisplayWindow::DisplayWindow(const Settings& settings) {
     if (settings.Fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    AllowOnlyVisibleDrivers();
     _device = std::make_unique<GraphicsDevice>(settings.Title.c_str(), settings.Width, settings.Height, flags);
-    if (IsInvisibleByAccident()) {
-        throw std::runtime_error("There is no display to open a window on.");
-    }
 }
 
 DisplayWindow::~DisplayWindow() = default;

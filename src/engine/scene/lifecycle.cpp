@@ -145,7 +145,8 @@ void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
 
 void Lifecycle::DestroyDoomed() {
     while (!_doomedNodes.empty() || !_doomedComponents.empty() || !_doomedScenes.empty()) {
-        std::vector<Scene*> scenes;
+        // A scene that the hooks unload waits for the next round, where its services are disposed like any other's.
+        const std::vector<Scene*> scenes = TakeDoomedScenes();
         RunDestroyHooks(scenes);
         for (Scene* scene : scenes) {
             scene->Services().DisposeServices();
@@ -155,12 +156,17 @@ void Lifecycle::DestroyDoomed() {
     }
 }
 
-void Lifecycle::RunDestroyHooks(std::vector<Scene*>& scenes) {
+std::vector<Scene*> Lifecycle::TakeDoomedScenes() {
+    std::vector<Scene*> scenes;
     for (const Ref<Scene>& scene : std::exchange(_doomedScenes, {})) {
         if (scene && std::ranges::find(scenes, scene.Get()) == scenes.end()) {
             scenes.push_back(scene.Get());
         }
     }
+    return scenes;
+}
+
+void Lifecycle::RunDestroyHooks(const std::vector<Scene*>& scenes) {
     // Hooks may destroy more, or add to what is being destroyed, so go round until nothing new turns up.
     for (bool hasRunAny = true; hasRunAny;) {
         hasRunAny = false;

@@ -49,7 +49,8 @@ private:
     void RunHook(Component::Hook hook, void (Component::*function)());
 
     void DestroyDoomed();
-    void RunDestroyHooks(std::vector<Scene*>& scenes);
+    std::vector<Scene*> TakeDoomedScenes();
+    void RunDestroyHooks(const std::vector<Scene*>& scenes);
     bool RunDestroyHooks(Node& tree);
     void RunDestroyHook(Component& component);
     void FreeDoomed(const std::vector<Scene*>& scenes);

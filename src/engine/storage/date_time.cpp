@@ -9,13 +9,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/time.h"
 
 namespace engine {
 namespace {
 
+using detail::UnixEpochTicks;
+
 constexpr std::int64_t TicksPerMinute = DateTime::TicksPerSecond * 60;
-constexpr std::int64_t UnixEpochTicks = 719'162 * DateTime::TicksPerDay;
 constexpr std::int64_t LastTick = 3'652'059 * DateTime::TicksPerDay - 1;
 constexpr int TmFirstYear = 1900;
 

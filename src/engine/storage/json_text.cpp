@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/utf8.h"
+
 namespace engine::json_text {
 namespace {
 
@@ -55,26 +57,6 @@ void AppendFloat(std::string& out, Float value) {
     out.append(buffer.begin(), end);
 }
 
-/// The length of the well-formed UTF-8 sequence of two to four bytes that the text starts with, or 0.
-std::size_t SequenceLength(std::string_view text) {
-    constexpr std::array<char32_t, 5> Smallest{0, 0, 0x80, 0x800, 0x10000};
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead >= 0xF0 ? 4 : (lead >= 0xE0 ? 3 : 2);
-    if (lead < 0xC0 || lead > 0xF4 || text.size() < length) {
-        return 0;
-    }
-    char32_t code = lead & (0x7FU >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        const auto byte = static_cast<unsigned char>(next);
-        if ((byte & 0xC0U) != 0x80) {
-            return 0;
-        }
-        code = (code << 6U) | (byte & 0x3FU);
-    }
-    const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
-    return code < Smallest[length] || code > 0x10FFFF || isSurrogate ? 0 : length;
-}
-
 void AppendAscii(std::string& out, char character) {
     constexpr std::string_view Escaped = "\"\\\b\f\n\r\t";
     constexpr std::string_view Letters = "\"\\bfnrt";
@@ -105,17 +87,14 @@ void AppendNumber(std::string& out, double value) {
 
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
-    while (!text.empty()) {
-        std::size_t length = 1;
-        if (static_cast<unsigned char>(text[0]) < 0x80) {
-            AppendAscii(out, text[0]);
-        } else if (const std::size_t sequence = SequenceLength(text); sequence > 0) {
-            length = sequence;
-            out += text.substr(0, length);
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (static_cast<unsigned char>(text[offset]) < 0x80) {
+            AppendAscii(out, text[offset++]);
         } else {
-            out += "\xEF\xBF\xBD";
+            // Going through the character mends malformed text, which would make the whole file unreadable.
+            const char32_t code = ReadUtf8(text, offset);
+            out += EncodeUtf8({&code, 1});
         }
-        text.remove_prefix(length);
     }
     out += '"';
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <cctype>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
 #include "engine/storage/json.h"
 #include "engine/storage/record_json.h"
 #include "engine/storage/record_types.h"
@@ -29,9 +29,8 @@ const std::string* Metadata(const Json& object, std::string_view key) {
 }
 
 const Json* FindIgnoringCase(const Json& object, std::string_view key) {
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const Json::Member& member : object.AsObject()) {
-        if (std::ranges::equal(member.Key, key, sameLetter)) {
+        if (EqualsIgnoringCase(member.Key, key)) {
             return &member.Value;
         }
     }

@@ -1,11 +1,11 @@
 #include "engine/ui/ui_tweens.h"
 
+#include "engine/core/utf8.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/layout/grid_layout.h"
-#include "engine/ui/text/utf8.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {

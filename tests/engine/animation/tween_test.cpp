@@ -43,6 +43,15 @@ TEST_F(TweenTest, TheNewestWinsAndOnlyAnUnbrokenTweenCompletes) {
     EXPECT_EQ(Box.Position().y, 3);
 }
 
+TEST_F(TweenTest, OneThatIsOverruledInItsLastFrameDoesNotComplete) {
+    TweenLocalX(Box, 10, 2 * Runtime::DefaultFrameTime).OnComplete(Count);
+    Game.RunFrame();
+    TweenLocalX(Box, 0, 1);
+    Game.RunFrame();
+    EXPECT_EQ(Completions, 0);
+    EXPECT_LT(Box.Position().x, 9);
+}
+
 TEST_F(TweenTest, ASequenceRunsItsPartsInTurnAndLoops) {
     Sequence(Box)
         .Append(TweenLocalX(Box, 2, 1))

@@ -64,6 +64,23 @@ TEST(Container, ASceneStartsInBindingOrderAndEndsInReverse) {
                                    "free a"));
 }
 
+TEST(Container, ASceneThatADestroyHookUnloadsIsDisposedToo) {
+    struct Unloader final : Component {
+        void OnDestroy() override { Scenes::Unload(Target); }
+        Ref<Scene> Target;
+    };
+    Story story;
+    Runtime runtime;
+    Node& trigger = Scenes::Persistent().AddRoot("Trigger");
+    trigger.AddComponent<Unloader>().Target = Scenes::Create("Stage", [&](Scene& stage) {
+        stage.Services().BindInstance(story);
+        stage.Services().Bind<Tool>("a").Eager();
+    });
+    trigger.Destroy();
+    runtime.RunFrame();
+    EXPECT_THAT(story, ElementsAre("make a", "dispose a", "free a"));
+}
+
 TEST(Container, ConstructBreaksACycleAndAMissingBindingIsNamed) {
     const Runtime runtime;
     Container& container = Scenes::Persistent().Services();

@@ -30,7 +30,7 @@ TEST(Json, RefusesWhatIsNotOneShallowValue) {
 TEST(Json, BrokenUtf8IsWrittenSoThatItCanBeRead) {
     // A cut-off sequence, an overlong one and a surrogate, around a good four-byte one.
     const Json json("a\xC3 \xC0\xAF \xF0\x9F\x98\x80 \xED\xA0\x80");
-    EXPECT_EQ(Json::Parse(json.Text()).AsString(), "a� �� \xF0\x9F\x98\x80 ���");
+    EXPECT_EQ(Json::Parse(json.Text()).AsString(), "a� � \xF0\x9F\x98\x80 �");
 }
 
 TEST(Json, FloatsAreSpeltInTheirShortestForm) {

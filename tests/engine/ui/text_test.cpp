@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/per_run.h"
+#include "engine/core/utf8.h"
 #include "engine/ui/text/line_editor.h"
 #include "engine/ui/text/text_layout.h"
-#include "engine/ui/text/utf8.h"
 
 namespace engine {
 namespace {

@@ -61,7 +61,7 @@ SpriteImage SpriteAtlas::Image(const std::shared_ptr<const VectorPicture>& pictu
 
 void SpriteAtlas::Trim() {
     if (_pixelCount > PixelBudget) {
-        *this = {};
+        Clear();
     }
 }
 

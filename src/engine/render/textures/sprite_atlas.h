@@ -20,7 +20,9 @@ public:
     /// A picture with a wrap gets a texture of its own.
     SpriteImage Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
                       float magnification);
-    /// Starts afresh when too much has piled up. Images given out before are then invalid, so call it between frames.
+    /// Starts afresh. Images given out before are then invalid, so never call it while a frame is being drawn.
+    void Clear() { *this = {}; }
+    /// Clears it when too much has piled up.
     void Trim();
 
 private:

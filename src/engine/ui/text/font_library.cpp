@@ -9,7 +9,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {

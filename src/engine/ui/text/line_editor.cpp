@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/text/styled_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 
-#include "engine/ui/text/utf8.h"
+#include "engine/core/text.h"
+#include "engine/core/utf8.h"
 
 namespace engine {
 namespace {
@@ -23,25 +23,17 @@ std::optional<Color> ParseColor(std::string_view value) {
     if (!value.starts_with('#') || (value.size() != OpaqueLength && value.size() != TranslucentLength)) {
         return std::nullopt;
     }
-    uint32_t bits = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, bits, 16).ptr != end) {
+    const auto bits = ParseNumber<uint32_t>(value.substr(1), 16);
+    if (!bits) {
         return std::nullopt;
     }
-    if (value.size() == OpaqueLength) {
-        bits = (bits << 8) | 0xFF;
-    }
-    const auto channel = [bits](int shift) { return static_cast<float>((bits >> shift) & 0xFF) / 255; };
-    return Color{channel(24), channel(16), channel(8), channel(0)};
+    return value.size() == OpaqueLength ? Color::FromHex(*bits)
+                                        : Color::FromHex(*bits >> 8).WithAlpha(static_cast<float>(*bits & 0xFF) / 255);
 }
 
 std::optional<float> ParseScale(std::string_view value, float fontSize) {
     const bool percent = value.ends_with('%');
-    const char* end = value.data() + value.size() - (percent ? 1 : 0);
-    float number = 0;
-    if (std::from_chars(value.data(), end, number).ptr != end) {
-        return std::nullopt;
-    }
+    const float number = ParseNumber<float>(value.substr(0, value.size() - (percent ? 1 : 0))).value_or(0);
     const float scale = number / (percent ? 100 : fontSize);
     return scale > 0 && scale <= LargestScale ? std::optional(scale) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "game/app/scenes/custom_scene_manager.h"
 
 #include "engine/injection/container.h"
+#include "engine/render/textures/sprite_atlas.h"
 #include "game/app/common/the.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
 #include "game/input_ui/input/input_manager.h"
@@ -20,6 +21,12 @@ T* TryToFindComponentOnScene(const Scene& scene) {
         }
     }
     return nullptr;
+}
+
+/// Models and other assets go with their last holder, but rasterised art would pile up from scene to scene, until the
+/// atlas had to start afresh in the middle of play. What is still in use is rasterised again behind the loading screen.
+void FreeUnusedResources() {
+    SpriteAtlas::Get().Clear();
 }
 
 }  // namespace
@@ -81,6 +88,7 @@ Task<> CustomSceneManager::LoadSceneInternal(std::string sceneName, DeferredTask
     The::InputManager().SetEnabled(false);
     co_await ShowLoadingScreen();
     co_await Scenes::Unload(_mainScene);
+    FreeUnusedResources();
     _mainScene = co_await Scenes::Load(sceneName);
     co_await beforeSceneActivation;
     Scenes::SetActive(*_mainScene);

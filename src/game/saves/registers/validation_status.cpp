@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/utf8.h"
 #include "engine/storage/files.h"
-#include "engine/ui/text/utf8.h"
 
 namespace plonx {
 namespace {

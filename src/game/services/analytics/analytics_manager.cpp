@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <map>
 
+#include "engine/core/text.h"
 #include "game/app/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 #include "game/services/analytics/analytics_counters.h"
@@ -45,12 +45,6 @@ std::string TwoDecimals(float value) {
     return fmt::format("{:.2f}", value);
 }
 
-std::optional<float> ParseFloat(const std::string& text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 void StartCrashAnalytics() {
     ICrashReportingSdk& sdk = *Sdks().CrashReporting;
     sdk.CheckDependencies([&sdk, started = PerRun<Hub>().CrashAnalyticsStarted](int status) {
@@ -81,7 +75,7 @@ void PushUnicAnalyticSceneLoadEvent(const std::string& key, const AnalyticsParam
 
 void PushDesignEvent(const std::string& key, const AnalyticsParameters& parameters) {
     for (const auto& [name, text] : parameters) {
-        const auto value = name == "time" || name == "count" ? ParseFloat(text) : std::nullopt;
+        const auto value = name == "time" || name == "count" ? ParseNumber<float>(text) : std::nullopt;
         if (value) {
             Sdks().DesignEvents->SendDesignEvent(key + ":" + name, value);
             return;
