@@ -41,8 +41,26 @@ protected:
     }
 };
 
-TEST_F(ObjectFunctionsJourney, AFrozenCrateStaysFrozenThroughAnEmptyTapAndALoad) {
-    ObjectController& crate = Spawn("crate", {0, 1.5f});
+TEST_F(ObjectFunctionsJourney, ACrateIsSwungPausedInMidDragAndFrozenForGood) {
+    Choose("StartStopToggle");
+    ObjectController& crate = Hud.DragOut("Crate", {0, 0.3f});
+    const Node& node = crate.GetNode();
+    Game.Wait(0.5f);
+    Game.Down(0, Game.ToScreen(node.Position() + Vec2(0.14f, 0)));
+    Game.Slide(0, Game.ToScreen({0.5f, 2}), 0.1f);
+    Game.Wait(0.4f);
+    EXPECT_NEAR(Distance(node.Position(), {0.5f, 2}), 0.14f, 0.05f);
+    EXPECT_GT(std::abs(DeltaAngle(0, node.Rotation())), 10);
+
+    Game.Tap("StartStopToggle");
+    ASSERT_EQ(Time::Scale(), 0);
+    const Vec2 offset = node.Position() - Vec2(0.5f, 2);
+    Game.Slide(0, Game.ToScreen({0, 1.5f}), 0.1f);
+    const Vec2 place = Vec2(0, 1.5f) + offset;
+    EXPECT_LT(Distance(node.Position(), place), 0.005f);
+    Game.Up(0);
+    Choose(EmptySky);
+
     Use("Freeze", crate);
     EXPECT_TRUE(IsOutlined(crate));
     Choose(EmptySky);
@@ -51,7 +69,7 @@ TEST_F(ObjectFunctionsJourney, AFrozenCrateStaysFrozenThroughAnEmptyTapAndALoad)
     const ObjectController& loaded = *SaveAndLoad().at(0);
     Service<TimeScaleService>().SetTimeScale(1);
     Game.Wait(1);
-    EXPECT_NEAR(loaded.GetNode().Position().y, 1.5f, 0.01f);
+    EXPECT_LT(Distance(loaded.GetNode().Position(), place), 0.01f);
 }
 
 TEST_F(ObjectFunctionsJourney, AnExtendedBlockIsOneBodyAndKeepsItsPiecesWhenCopiedAndLoaded) {

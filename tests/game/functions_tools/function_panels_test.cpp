@@ -103,6 +103,14 @@ TEST_F(FunctionPanels, TheKnobTurnsACrateOrACharacterAndLetsGoOfTheGesture) {
     }
 }
 
+TEST_F(FunctionPanels, LabelsChangeSidesAtTheEdgeOfTheScreen) {
+    ObjectController& crate = Spawn("crate", Game.ToWorld({1750, 880}));
+    Run(functions::Resize(), crate);
+    EXPECT_LT(UiRect::Of(Service<ObjectResizePanel>().heightSizeText->GetNode()).WorldCenter().x, 1750);
+    Run(functions::Rotate(), crate);
+    EXPECT_LT(Service<ObjectRotatePanel>().ObjectRotateAngle->GetNode().Position().y, 800);
+}
+
 TEST_F(FunctionPanels, AnArrowOfAMirroredBlockTestsAndFillsTheSideThatItPointsTo) {
     ObjectController& block = Spawn("concrete_block", {0, 0.5f});
     Spawn("concrete_block", {1.1f, 0.5f});

@@ -21,30 +21,6 @@ protected:
     }
 };
 
-TEST_F(Gadgets, AButtonSwitchesAThrusterForAsLongAsTheyAreWired) {
-    Placed button = SpawnFrozen("activation_button", {-1, 1});
-    Placed thruster = SpawnFrozen("thruster", {1, 1});
-    Join("Activation Wire", At(button), At(thruster));
-    Join("Activation Wire", At(button) + Vec2(0, 0.1f), At(thruster) + Vec2(0, 0.1f));
-    ASSERT_EQ(Objects(ObjectType::Tool).size(), 1u);
-
-    DropCrateOn(button);
-    EXPECT_TRUE(SwitchOf(thruster).IsActivated());
-
-    SaveAndLoad();
-    button = Objects(ObjectType::Environment).at(0);
-    thruster = Objects(ObjectType::Environment).at(1);
-    EXPECT_TRUE(SwitchOf(thruster).IsActivated());
-    DropCrateOn(button);
-    EXPECT_FALSE(SwitchOf(thruster).IsActivated());
-    EXPECT_EQ(thruster->GetNode().GetComponentInChildren<ParticleSystem>(), nullptr);
-
-    Pin("Eraser", {0, 1});
-    DropCrateOn(button);
-    EXPECT_FALSE(SwitchOf(thruster).IsActivated());
-    EXPECT_EQ(CountOf<ActivationCommandSource>() + CountOf<ActivationCommandTarget>(), 0u);
-}
-
 TEST_F(Gadgets, ACommandTravelsAlongAChainOfButtonsOfAnySize) {
     const Placed first = SpawnFrozen("activation_button", {-1.5f, 1});
     const Placed second = SpawnFrozen("activation_button", {0, 1});

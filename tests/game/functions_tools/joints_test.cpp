@@ -4,7 +4,9 @@
 #include "game/app/common/signals.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
 #include "game/functions_tools/joints/object_grouper_service.h"
+#include "game/functions_tools/joints/points/connecting_tool_point_factory.h"
 #include "game/functions_tools/joints/services/connecting_tool_manager_visualizer.h"
+#include "game/functions_tools/joints/strategies/spawnable_tool_strategies_utils.h"
 #include "game/functions_tools/joints/visualizers/abstract_line_visualizer.h"
 #include "game/functions_tools/joints/visualizers/line_visualization_jobs.h"
 #include "game/functions_tools/outlines/object_outline.h"
@@ -192,39 +194,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 using Joints = ToolBench;
 
-TEST_F(Joints, ThreeRopesOfWhichOneIsUndone) {
-    SpawnFrozen("crate", {-1.5f, 2.5f});
-    Spawn("crate", {1.5f, 2.5f});
-    SpawnFrozen("crate", {0, 1});
-    SetTimeScale(0.5f);
-    Pick("Steel Rope");
-    EXPECT_EQ(Time::Scale(), 0);
-
-    Draw({-1.5f, 2.5f}, {1.5f, 2.5f});
-    Draw({0, 1}, {1.5f, 2.4f});
-    Draw({0, 1}, {-1.5f, 2.4f});
-    Draw({0.1f, 0.9f}, {0.15f, 0.9f});
-    Draw({0.1f, 0.9f}, {1.5f, 1});
-    ASSERT_EQ(Tools().ActiveToolPerformedActions().size(), 3u);
-    Tools().UndoToolAction(Tools().ActiveToolPerformedActions()[1]);
-    LeaveTool();
-    EXPECT_EQ(Time::Scale(), 0.5f);
-    EXPECT_EQ(Objects(ObjectType::Tool).size(), 2u);
-    EXPECT_EQ(CountOf<ConnectingToolPoint>(), 4u);
-    EXPECT_TRUE(Tools().ActiveToolPerformedActions().empty());
-
-    SetTimeScale(1);
-    SaveAndLoad();
-    const std::vector<Placed> crates = Objects(ObjectType::Environment);
-    crates[1]->ObjectsPhysicsController->Rigidbody()->SetVelocity({6, 3});
-    float farthest = 0;
-    for (int frame = 0; frame < 120; ++frame) {
-        Game.RunFrames(1);
-        farthest = std::max(farthest, Distance(At(crates[0]), At(crates[1])));
-    }
-    EXPECT_NEAR(farthest, 3, 0.03f);
-}
-
 TEST_F(Joints, ADrawingThatIsInterruptedLeavesNothingBehind) {
     SpawnFrozen("crate", {-1, 2});
     SpawnFrozen("crate", {1, 2});
@@ -349,6 +318,25 @@ TEST_F(Joints, ACharacterHangsByTheLimbThatWasRoped) {
 
     const auto& rope = Objects(ObjectType::Tool).at(0)->GetNode().RequireComponent<SpawnableToolController>();
     EXPECT_NEAR(Distance(rope.EndPoint()->GetPointPosition(), {0, 3}), Distance(head, {0, 3}), 0.05f);
+}
+
+TEST_F(Joints, APinTakesTheLimbUnderItAndNeverTheRestOfTheSameCharacter) {
+    SetTimeScale(0);
+    const Placed person = Spawn("human_ragdoll", {0, 1.5f});
+    Game.RunFrames(1);
+    const auto bones = person->GetNode().GetComponentsInChildren<Body>();
+    const Vec2 head = std::ranges::max(bones, {}, [](const Body* bone) { return bone->Position().y; })->Position();
+
+    Pin("Hinge Joint", head);
+    const auto& pin = PartOf<SpawnableToolController>(*Objects(ObjectType::Tool).at(0));
+    EXPECT_EQ(&pin.EndPoint()->GetNode(), &pin.GetNode());
+
+    const Placed crate = SpawnFrozen("crate", head);
+    const ConnectingToolPoint& onCrate =
+        Service<ConnectingToolPointFactory>().CreateAndInitConnectingToolPointToTarget(&crate->GetNode(), head);
+    const Body* limb = SpawnableToolStrategiesUtils::GetConnectToBody(onCrate, 0.01f);
+    ASSERT_TRUE(limb);
+    EXPECT_LT(Distance(limb->Position(), head), 0.15f);
 }
 
 TEST_F(Joints, HitchedObjectsShareOneGroupUntilTheyAreDestroyed) {

@@ -44,6 +44,20 @@ TEST_F(Rotation, TurnsAHeldCrateWhileTimeRunsAndLeavesItsGravityAsItWas) {
     }
 }
 
+TEST_F(Rotation, ARewindIntoATurnLeavesTheCrateFreeToFallAndSpin) {
+    for (const float timeScale : {1.f, 0.f}) {
+        SetTimeScale(timeScale);
+        const Placed crate = Crate({0, 2});
+        TurnByAQuarter(crate);
+        const std::vector<ObjectModelPtr> whileHeld = Snapshot();
+        LetGo();
+        RewindTo(whileHeld);
+        EXPECT_EQ(crate->ObjectsPhysicsController->Rigidbody()->GravityScale(), 1);
+        EXPECT_EQ(crate->ObjectsPhysicsController->Rigidbody()->Constraints(), BodyConstraints::None);
+        Destroy(crate);
+    }
+}
+
 TEST_F(Rotation, WhilePausedTurnsWhatIsRigidlyHitchedAsOne) {
     SetTimeScale(0);
     const Placed loose = Crate({-1.5f, 1.5f});
@@ -66,7 +80,6 @@ TEST_F(Rotation, WhilePausedTurnsWhatIsRigidlyHitchedAsOne) {
     EXPECT_NEAR(AngleOf(hitched), 90, 0.5f);
     EXPECT_LT(Distance(At(hitched), {0, 2.1f}), 0.01f);
     EXPECT_EQ(hitched->GetNode().Parent(), nullptr);
-    EXPECT_FALSE(middle->ObjectsPhysicsController->IsRotationFrozen());
 }
 
 TEST_F(Rotation, WhilePausedTurnsAboutOnePinButNotAgainstTwoOrAStaple) {

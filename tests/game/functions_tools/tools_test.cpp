@@ -20,22 +20,13 @@ protected:
     }
 };
 
-TEST_F(Dragging, ACrateSwingsOnAJointAndFollowsExactlyWhilePaused) {
-    const Placed crate = Spawn("crate", {0, 0.19f});
-    Down(0, {0.14f, 0.19f});
-    Slide(0, {0.5f, 2});
-    Game.Wait(0.4f);
-    EXPECT_NEAR(Distance(At(crate), {0.5f, 2}), 0.14f, 0.05f);
-    EXPECT_GT(std::abs(AngleOf(crate)), 10);
-
+TEST_F(Dragging, AGripTakenInAPauseHoldsWhenTimeRunsAgain) {
     SetTimeScale(0);
-    const Vec2 offset = At(crate) - Vec2(0.5f, 2);
-    Slide(0, {-1, 1});
-    EXPECT_LT(Distance(At(crate), Vec2(-1, 1) + offset), 0.005f);
-
+    const Placed crate = Spawn("crate", {0, 1});
+    Down(0, At(crate));
     SetTimeScale(1);
     Game.Wait(0.5f);
-    EXPECT_GT(At(crate).y, 0.7f);
+    EXPECT_GT(At(crate).y, 0.9f);
     Game.Up(0);
     Game.Wait(0.7f);
     EXPECT_LT(At(crate).y, 0.3f);

@@ -132,14 +132,16 @@ ObjectResizePanel& BuildResizePanel(UiBuilder frame) {
 ObjectRotatePanel& BuildRotatePanel(UiBuilder frame) {
     const UiBuilder root = frame.Child("RotatePanel").Fill().Hidden();
     auto& panel = root.Add<ObjectRotatePanel>();
-    BuildStick(root, panel);
 
     const UiBuilder plate = Plate(root, "Angle", {144, 72});
     auto& angle = plate.Add<ObjectRotateAngle>();
     angle.AngleText = plate.Label("", 40, theme::Accent).Fill();
     // Clear of the HUD, along every edge.
     angle.AdditionalPositionOffset = {240, 100};
+    angle.Frame = frame;
+    angle.Clearance = 208;
     panel.ObjectRotateAngle = angle;
+    BuildStick(root, panel);
     return panel;
 }
 

@@ -74,8 +74,7 @@ void JointDragAndDropMoveStrategy::Release() {
 void RigidbodyDragAndDropMoveStrategy::Grip(InteractableObject& target) {
     _cachedPhysicsController = target.FindAtRoot<ObjectsPhysicsController>();
     if (_cachedPhysicsController) {
-        _wasGravityEnabled = _cachedPhysicsController->IsGravityEnabled();
-        _cachedPhysicsController->ChangeGravityEnabledState(false);
+        _cachedPhysicsController->SuspendGravity(true);
         _offset = _cachedPhysicsController->GetNode().Position() - CurrentTouchPosition();
     }
     ReleaseWhenItFallsApart(target);
@@ -91,7 +90,7 @@ void RigidbodyDragAndDropMoveStrategy::Follow() {
 
 void RigidbodyDragAndDropMoveStrategy::Release() {
     if (ObjectsPhysicsController* physics = std::exchange(_cachedPhysicsController, nullptr).Get()) {
-        physics->ChangeGravityEnabledState(_wasGravityEnabled);
+        physics->SuspendGravity(false);
     }
 }
 

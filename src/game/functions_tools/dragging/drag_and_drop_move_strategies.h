@@ -66,7 +66,6 @@ private:
 
     Ref<ObjectsPhysicsController> _cachedPhysicsController;
     Vec2 _offset;
-    bool _wasGravityEnabled = true;
 };
 
 /// Puts the object's root at the finger, which works while time stands still.

@@ -132,14 +132,18 @@ void ObjectFunctionsExecutorService::ClosePanels(const IFunctionHandler* except)
     UpdateBlockers();
 }
 
-void ObjectFunctionsExecutorService::UpdateBlockers() {
+FunctionBlockersFlags ObjectFunctionsExecutorService::ActiveBlockers() const {
     auto blockers = FunctionBlockersFlags::None;
     for (const auto& [handler, data] : _functionHandlersHistoryList) {
         if (handler->GetCurrentActivatedState(data, _cachedInteractableObject.Get())) {
             blockers = blockers | data->OnActivatedBlockers;
         }
     }
-    _mergeManager.SetFunctionBlock(blockers);
+    return blockers;
+}
+
+void ObjectFunctionsExecutorService::UpdateBlockers() {
+    _mergeManager.SetFunctionBlock(ActiveBlockers());
     Input::SetMultiTouchEnabled(!_mergeManager.HasBlock(FunctionBlockersFlags::BlockMultiTouch));
 }
 
@@ -149,8 +153,12 @@ void ObjectFunctionsExecutorService::OnEmptyClick() {
         return;
     }
     DeactivateActiveFunctions(ToolDisableFlags::EmptySpaceTap);
+    const FunctionBlockersFlags blockers = ActiveBlockers();
     SetTarget(nullptr);
-    UpdateBlockers();
+    // Others block gestures too, and a mere tap must not lift that.
+    if (ActiveBlockers() != blockers) {
+        UpdateBlockers();
+    }
 }
 
 // The object's other listeners must still hear of its death.

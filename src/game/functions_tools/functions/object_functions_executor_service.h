@@ -56,6 +56,7 @@ private:
     void SetTarget(InteractableObject* target);
     void DeactivateActiveFunctions(ToolDisableFlags targetFlag, const IFunctionHandler* ignoredFunction = nullptr);
     void ClosePanels(const IFunctionHandler* except = nullptr);
+    FunctionBlockersFlags ActiveBlockers() const;
     void UpdateBlockers();
     void OnEmptyClick();
     void OnTargetDeath();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/functions_tools/handlers/resize_function_handler.h"
 #include "game/functions_tools/panels/resize_object_slider.h"
@@ -16,6 +17,29 @@ namespace {
 
 std::string SizeText(float metres, float scale) {
     return fmt::format("{:.2f}m (x{:g})", metres, std::round(std::abs(scale) * 100) / 100);
+}
+
+bool IsOnScreen(const UiRect& plate) {
+    const Rect screen{{0, 0}, Screen::Size()};
+    return std::ranges::all_of(plate.WorldCorners(), [&screen](Vec2 corner) { return screen.Contains(corner); });
+}
+
+void MoveToOppositeSide(UiRect& plate) {
+    const Vec2 anchor = 1.0f - plate.AnchorMin();
+    const Vec2 position = -plate.AnchoredPosition();
+    plate.SetAnchors(anchor, anchor);
+    plate.SetAnchoredPosition(position);
+}
+
+/// A label that the edge of the screen cuts changes sides, if it is whole there.
+void KeepOnScreen(UiRect& plate) {
+    if (IsOnScreen(plate)) {
+        return;
+    }
+    MoveToOppositeSide(plate);
+    if (!IsOnScreen(plate)) {
+        MoveToOppositeSide(plate);
+    }
 }
 
 }  // namespace
@@ -36,7 +60,9 @@ void ObjectResizePanel::OnCanvasFitted() {
     UpdateSizeTexts();
     const bool isUpsideDown = GetNode().Up().y < 0;
     for (const Ref<UiText>& text : {heightSizeText, widthSizeText}) {
-        text->GetNode().Parent()->SetLocalRotation(isUpsideDown ? 180 : 0);
+        Node& plate = *text->GetNode().Parent();
+        plate.SetLocalRotation(isUpsideDown ? 180 : 0);
+        KeepOnScreen(UiRect::Of(plate));
     }
 }
 

@@ -31,18 +31,27 @@ void ObjectRotateAngle::Place() const {
     }
     const Vec2 center = _sceneCamera->WorldToScreen(_targetTransform->DrawPosition());
     const Vec2 up = _targetTransform->Up();
+    const float scale = GetNode().LossyScale().y;
+    const float halfObject = Frame->Size().y / 2 * scale;
+    const float ahead = Reach(center, up);
+    const float behind = std::min(Reach(center, -up), halfObject + UiRect::Of(GetNode()).Width() * scale);
+    const bool isCramped = ahead < halfObject + Clearance * scale && behind > halfObject;
+    GetNode().SetPose(center + up * (isCramped ? -behind : ahead), 0);
+}
+
+float ObjectRotateAngle::Reach(Vec2 center, Vec2 direction) const {
     const Vec2 margin = (UiRect::Of(GetNode()).Size() + AdditionalPositionOffset) * Vec2(GetNode().LossyScale());
-    const Vec2 toEdge(up.x >= 0 ? Screen::Size().x - center.x : center.x,
-                      up.y >= 0 ? Screen::Size().y - center.y : center.y);
+    const Vec2 toEdge(direction.x >= 0 ? Screen::Size().x - center.x : center.x,
+                      direction.y >= 0 ? Screen::Size().y - center.y : center.y);
     const Vec2 room = glm::max(toEdge - margin, 0.0f);
 
-    float reach = Dot(room, glm::abs(up));
+    float reach = Dot(room, glm::abs(direction));
     for (const int axis : {0, 1}) {
-        if (reach * std::abs(up[axis]) > std::max(room[axis], 1.0f)) {
-            reach = room[axis] / std::abs(up[axis]);
+        if (reach * std::abs(direction[axis]) > std::max(room[axis], 1.0f)) {
+            reach = room[axis] / std::abs(direction[axis]);
         }
     }
-    GetNode().SetPose(center + up * reach, 0);
+    return reach;
 }
 
 }  // namespace plonx

@@ -5,16 +5,21 @@
 
 namespace engine {
 class Camera;
+class UiRect;
 class UiText;
 }  // namespace engine
 
 namespace plonx {
 
 /// The angle of an object that is being turned. It stays upright, as far out along the object's up as the screen
-/// allows.
+/// allows. Where that would hide the object or its knob, it goes to the other side.
 class ObjectRotateAngle final : public Component {
 public:
     Ref<UiText> AngleText;
+    /// The rectangle over the object.
+    Ref<UiRect> Frame;
+    /// How far beyond that rectangle the knob's side needs room, in units of the canvas.
+    float Clearance = 0;
     /// How much farther from the edges of the screen it stays, in units of its canvas.
     Vec2 AdditionalPositionOffset;
 
@@ -27,6 +32,9 @@ public:
 
 private:
     void Construct(Container& container) override;
+
+    /// How many pixels the label can go from a screen point in a direction.
+    float Reach(Vec2 center, Vec2 direction) const;
 
     Ref<Node> _targetTransform;
     Ref<Camera> _sceneCamera;

@@ -107,13 +107,12 @@ void TransformRotationStrategy::Enable(ObjectsPhysicsController& target, Vec2 st
         _cashedObjectController->OnDeath.Subscribe(this, &TransformRotationStrategy::Disable);
     }
     DragTool().ForceChangeStrategy(DragAndDropMoveStrategy::Transform);
-    _wasRotationFrozen = target.IsRotationFrozen();
-    target.ChangeObjectRotationFreezeState(true);
+    target.SuspendRotation(true);
 }
 
 void TransformRotationStrategy::Disable() {
     if (ObjectsPhysicsController* target = Target()) {
-        target->ChangeObjectRotationFreezeState(_wasRotationFrozen);
+        target->SuspendRotation(false);
         if (Body* body = target->Rigidbody()) {
             body->SetVelocity({0, 0});
             body->SetAngularVelocity(0);

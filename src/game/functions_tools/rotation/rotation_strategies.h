@@ -84,7 +84,6 @@ private:
     ObjectGrouperService& _objectGrouperService;
     Ref<Node> _temporaryParent;
     Ref<ObjectController> _cashedObjectController;
-    bool _wasRotationFrozen = false;
 };
 
 }  // namespace plonx

@@ -71,6 +71,16 @@ void ObjectsPhysicsController::ChangeGravityEnabledState(bool state) {
     ApplyBodySettings();
 }
 
+void ObjectsPhysicsController::SuspendGravity(bool isSuspended) {
+    _isGravitySuspended = isSuspended;
+    ApplyBodySettings();
+}
+
+void ObjectsPhysicsController::SuspendRotation(bool isSuspended) {
+    _isRotationSuspended = isSuspended;
+    ApplyConstraints();
+}
+
 void ObjectsPhysicsController::ChangeRigidbodyIsSimulatedState(bool state) {
     EditState().ChangeOIsRigidbodySimulatedState(state);
     _isSuspended = false;
@@ -183,7 +193,7 @@ void ObjectsPhysicsController::ApplyBodySettings() {
     body->SetDrag(settings.RigidbodyDrag);
     body->SetAngularDrag(settings.RigidbodyAngularDrag);
     body->SetMaterial(settings.RigidbodyPhysicsMaterial);
-    body->SetGravityScale(state.IsGravityEnabled ? settings.GravityScale : 0);
+    body->SetGravityScale(state.IsGravityEnabled && !_isGravitySuspended ? settings.GravityScale : 0);
     ApplyConstraints();
 }
 
@@ -195,7 +205,7 @@ void ObjectsPhysicsController::ApplyConstraints() {
     const PhysicsRuntimeModel& state = State();
     body->SetConstraints(CurrentInitializationModel()->RigidbodyConstraints |
                          If(state.IsAllObjectFrozen, BodyConstraints::FreezeAll) |
-                         If(state.IsRotationFrozen, BodyConstraints::FreezeRotation) |
+                         If(state.IsRotationFrozen || _isRotationSuspended, BodyConstraints::FreezeRotation) |
                          If(state.IsPositionFrozen, BodyConstraints::FreezePosition));
     body->WakeUp();
 }

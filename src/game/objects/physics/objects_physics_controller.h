@@ -71,6 +71,10 @@ public:
     bool IsGravityEnabled() const override { return State().IsGravityEnabled; }
     void ChangeGravityEnabledState(bool state) override;
 
+    // What a finger holds is weightless or does not spin. Neither is recorded, or a save or a rewind would keep it so.
+    void SuspendGravity(bool isSuspended);
+    void SuspendRotation(bool isSuspended);
+
     bool IsRigidbodySimulated() const { return State().IsRigidbodySimulated && !_isSuspended; }
     /// It also ends a suspension.
     void ChangeRigidbodyIsSimulatedState(bool state);
@@ -111,6 +115,8 @@ private:
     Ref<Body> _retiredBody;
     std::optional<bool> _interpolationBeforeTurning;
     bool _isSuspended = false;
+    bool _isGravitySuspended = false;
+    bool _isRotationSuspended = false;
 };
 
 }  // namespace plonx

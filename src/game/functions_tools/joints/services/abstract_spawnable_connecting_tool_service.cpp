@@ -22,7 +22,8 @@ InteractableObject* RootInteractableOf(const Node& target) {
 AbstractSpawnableConnectingToolService::AbstractSpawnableConnectingToolService(Container& container)
     : AbstractSpawnableToolService(container),
       _managerVisualizer(container.Resolve<ConnectingToolManagerVisualizer>()),
-      _objectOutlineService(container.Resolve<ISelectionOutlines>()) {
+      _objectOutlineService(container.Resolve<ISelectionOutlines>()),
+      _selectionService(container.Resolve<SelectionService>()) {
     using Self = AbstractSpawnableConnectingToolService;
     Signals().Subscribe<ObjectToolsSignals::CustomCreateFirstPoint>(this, &Self::OnCustomCreateFirstPointHandler);
     Signals().Subscribe<ObjectToolsSignals::CustomCreateConnectingPointToTarget>(
@@ -31,6 +32,10 @@ AbstractSpawnableConnectingToolService::AbstractSpawnableConnectingToolService(C
 
 void AbstractSpawnableConnectingToolService::Disable() {
     Reset();
+    // The press that began a drawing also selected its object, whose menu is about to be seen.
+    if (const std::shared_ptr<SelectedRoots> selected = _selectionService.GetSelectedObjects()) {
+        _objectOutlineService.SetupOutlines(*selected);
+    }
     AbstractSpawnableToolService::Disable();
 }
 

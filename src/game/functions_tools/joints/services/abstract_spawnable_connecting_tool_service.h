@@ -7,6 +7,7 @@ namespace plonx {
 
 class ConnectingToolManagerVisualizer;
 class ISelectionOutlines;
+class SelectionService;
 
 /// Draws a joint from the object on which a finger lands to the one over which it lifts, and outlines both meanwhile.
 /// A location's presets do the same by two signals.
@@ -43,6 +44,7 @@ private:
 
     Ref<ConnectingToolManagerVisualizer> _managerVisualizer;
     ISelectionOutlines& _objectOutlineService;
+    SelectionService& _selectionService;
     Ref<ConnectingToolPoint> _startConnectingPoint;
     Ref<InteractableObject> _cachedStartInteractableObject;
     Ref<InteractableObject> _cachedUndertouchInteractableObject;

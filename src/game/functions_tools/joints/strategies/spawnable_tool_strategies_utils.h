@@ -15,7 +15,7 @@ public:
     /// Further colliders under a point are not looked at.
     static constexpr std::size_t MaxCollidedObjectsPerOnce = 10;
 
-    /// The body of the topmost other object under the point, or null. Joints do not count as objects.
+    /// The body under the point of the topmost other object there, or null. Joints do not count as objects.
     static Body* GetConnectToBody(const ConnectingToolPoint& masterPoint, float overlapRadius);
 };
 
