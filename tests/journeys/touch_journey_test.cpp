@@ -5,12 +5,16 @@
 #include "engine/physics/colliders/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "game/content/weapons/weapon_projectile.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/input_ui/selection/selection_input.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "game/input_ui/touch/scenery_tags.h"
+#include "game/ragdolls/equipment/items/ragdoll_weapon.h"
+#include "game/ragdolls/equipment/ragdoll_equipment_controller.h"
+#include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_bone_controller.h"
 #include "harness/hud_test.h"
 
@@ -187,42 +191,70 @@ TEST_F(TouchJourney, ASecondFingerTurnsWhatIsDraggedAndOnlyZoomsAfterwards) {
     EXPECT_LT(View().z, view.z);
 }
 
-TEST_F(TouchJourney, AMouseAlonePlacesTurnsAndZooms) {
+/// The left button is the first finger, and the right one the second.
+class MouseJourney : public TouchJourney {
+protected:
     using Finger = MouseFingers::Finger;
-    MouseFingers mouse(InputState::Current(), 60);
-    const auto glide = [&](Vec2 to) {
+
+    void Glide(Vec2 to) {
+        constexpr int Steps = 40;
         const Vec2 from = Input::CursorPosition();
-        for (int step = 1; step <= 40; ++step) {
-            mouse.Move(Mix(from, to, static_cast<float>(step) / 40));
+        for (int step = 1; step <= Steps; ++step) {
+            Mouse.Move(Mix(from, to, static_cast<float>(step) / Steps));
             Game.RunFrames(1);
         }
         Game.Wait(0.5f);
-    };
+    }
 
+    MouseFingers Mouse{InputState::Current(), 60};
+};
+
+TEST_F(MouseJourney, PlacesTurnsAndZooms) {
     const Vec2 cell = Hud.ShowItem("Crate").RectTransform().WorldCenter();
-    glide(cell);
-    mouse.Press(Finger::First);
-    glide({EmptySky.x, cell.y});
-    mouse.Release(Finger::First);
+    Glide(cell);
+    Mouse.Press(Finger::First);
+    Glide({EmptySky.x, cell.y});
+    Mouse.Release(Finger::First);
     Game.Wait(2);
     ASSERT_EQ(ObjectCount(), 1);
     const auto& crate = Find<ObjectController>();
 
-    glide(PointOn(crate));
-    mouse.Press(Finger::First);
-    glide(EmptySky);
+    Glide(PointOn(crate));
+    Mouse.Press(Finger::First);
+    Glide(EmptySky);
     const float angle = crate.GetNode().Rotation();
-    mouse.Press(Finger::Second);
-    glide(PointOn(crate) + Vec2(200, 0));
-    glide(PointOn(crate) + Vec2(0, 200));
+    Mouse.Press(Finger::Second);
+    Glide(PointOn(crate) + Vec2(200, 0));
+    Glide(PointOn(crate) + Vec2(0, 200));
     EXPECT_NEAR(DeltaAngle(angle, crate.GetNode().Rotation()), 90, 8);
-    mouse.Release(Finger::Second);
-    mouse.Release(Finger::First);
+    Mouse.Release(Finger::Second);
+    Mouse.Release(Finger::First);
     Game.Wait(1);
 
     const float zoom = View().z;
     Game.TurnWheel(1, EmptySky);
     EXPECT_LT(View().z, zoom);
+}
+
+TEST_F(MouseJourney, AimsAHeldGunAndFiresItByPullingAway) {
+    const auto& human = PartOf<RagdollController>(Place("Human", 0));
+    const ObjectController& gun = Place("Pistol", 1);
+    ASSERT_TRUE(human.EquipmentController->TryTakeWeapon(&PartOf<RagdollWeapon>(gun)));
+    Game.Wait(1);
+    const Vec3 view = View();
+    const Vec2 head = Game.ToScreen({0, 0.72f});
+
+    Glide(head);
+    Mouse.Press(Finger::First);
+    Glide(head + Vec2(0, 20));
+    Mouse.Press(Finger::Second);
+    Glide(head + Vec2(100, 100));
+    EXPECT_GT(gun.GetNode().Right().y, 0.3f);
+    EXPECT_FALSE(Scenes::Active().FindComponent<WeaponProjectile>());
+
+    Mouse.Move(head + Vec2(400, 400));
+    Game.WaitUntil([] { return Scenes::Active().FindComponent<WeaponProjectile>() != nullptr; }, 1);
+    EXPECT_EQ(View(), view);
 }
 
 }  // namespace
