@@ -72,7 +72,7 @@ TEST_F(RagdollBalanceTest, HangsLimpFromTheFingerAndGetsUpAgain) {
         RunFor(3);
         EXPECT_TRUE(Stands(ragdoll));
     }
-    EXPECT_EQ(moves, 6);
+    EXPECT_EQ(moves, 9);
     EXPECT_EQ(drops, 3);
 }
 

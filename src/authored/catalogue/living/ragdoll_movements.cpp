@@ -145,7 +145,7 @@ Movement Drive() {
 }
 
 Movement Recoil() {
-    return {0.2f, {{.FrontArm = {50, 112, 104}}, {.FrontArm = {58, 106, 96}}, {.FrontArm = AimingArm}}, false};
+    return {0.2f, {{.FrontArm = {46, 114, 97}}, {.FrontArm = {58, 106, 92}}, {.FrontArm = AimingArm}}, false};
 }
 
 Movement Reload() {

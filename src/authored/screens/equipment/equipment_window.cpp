@@ -23,7 +23,8 @@ constexpr float Seam = hud::Seam / Scale;
 constexpr float CellRadius = theme::CellRadius / Scale;
 constexpr float Wide = EquipmentGUI::FullWidth;
 constexpr float Square = EquipmentGUI::ShortWidth;
-constexpr float GroupHeight = 126;
+/// The groups lie where the HUD's main list does, and hide its logo.
+constexpr Vec2 GroupCell{hud::RailWidth / Scale, 126};
 constexpr float DoneHeight = 128;
 constexpr float NameText = 38;
 constexpr float TitleText = 42;
@@ -169,16 +170,16 @@ UiBuilder OnRail(UiBuilder rail, std::string name, float width) {
 }
 
 void BuildGroups(EquipmentGUI& gui, UiBuilder panels) {
-    const UiBuilder groups = OnRail(Rail(panels, "Groups", 0, Edge), "GroupList", Square);
-    const auto cell = widgets::CellTemplate("EquipmentGroupCell", {Square, GroupHeight}, BuildGroupCell);
-    const UiBuilder scroller = MakeList(groups, cell, Seam, Square);
+    const UiBuilder groups = OnRail(Rail(panels, "Groups", 0, Edge), "GroupList", GroupCell.x);
+    const auto cell = widgets::CellTemplate("EquipmentGroupCell", GroupCell, BuildGroupCell);
+    const UiBuilder scroller = MakeList(groups, cell, Seam, GroupCell.x);
     scroller.Content().Column(Seam).Padded({Seam, Seam, 0, Seam});
     MarkMore(scroller);
     gui.FirstLevelMenu = groups;
 }
 
 void BuildItems(EquipmentGUI& gui, UiBuilder panels) {
-    const UiBuilder items = OnRail(Rail(panels, "Items", 0, Edge + Square + Seam), "ItemList", Wide).Fading(0);
+    const UiBuilder items = OnRail(Rail(panels, "Items", 0, hud::BesideRail / Scale), "ItemList", Wide).Fading(0);
     const UiBuilder scroller = MakeItemList(items, 0);
     gui.SecondLevelMenu = items;
     gui.CanvasGroupForItems = items;

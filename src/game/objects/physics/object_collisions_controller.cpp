@@ -82,6 +82,13 @@ void ObjectCollisionsController::ChangeIsDebrisState(bool isDebris) {
     ForEachChild([&](ObjectCollisionsController& child) { child.ChangeIsDebrisState(isDebris); });
 }
 
+void ObjectCollisionsController::SetDefaultLayer(int layer) {
+    for (ColliderCacheData& cached : _colliders) {
+        cached.DefaultLayer = layer;
+    }
+    ApplyCollisionLayer();
+}
+
 void ObjectCollisionsController::IgnoreSelfCollisions(bool isIgnored, bool updateChildren) {
     EditState().isIgnoredSelfCollisions = isIgnored;
     for (std::size_t i = 0; i < _colliders.size(); ++i) {

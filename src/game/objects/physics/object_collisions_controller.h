@@ -63,6 +63,8 @@ public:
     void CollideOnlyWithBoundsEnabledState(bool isEnabled) override;
     void IgnoreAllCollisions(bool isIgnored);
     void ChangeIsDebrisState(bool isDebris);
+    /// The layer that all its colliders have outside every mode. It is not saved.
+    void SetDefaultLayer(int layer);
     void IgnoreSelfCollisions(bool isIgnored, bool updateChildren);
     void ChangeCollisionEnabledState(const Ref<Collider>& targetCollider, bool isIgnore) override;
 

@@ -104,7 +104,14 @@ bool RagdollHipController::CanSupport(const Collider& collider) const {
     const Body* body = collider.AttachedBody();
     auto* keeper = body ? body->GetNode().GetComponentInParent<BaseComponentsKeeper>() : nullptr;
     auto* collisions = keeper ? keeper->TryToGetFirstComponentOfTypeInRoot<ObjectCollisionsController>(false) : nullptr;
-    return !collisions || !collisions->CheckForOverlap();
+    if (!collisions) {
+        return true;
+    }
+    // What passes through any bone, as a gun does that is being offered, would lift the hip from inside.
+    const auto isOwnBone = [this](const Ref<Collider>& other) {
+        return other && other->GetNode().IsAtOrBelow(GetNode());
+    };
+    return std::ranges::none_of(collisions->GetIgnoredColliders(), isOwnBone) && !collisions->CheckForOverlap();
 }
 
 }  // namespace plonx

@@ -87,6 +87,8 @@ Task<> RagdollEquipment::Unequip(float delay, Vec2 dropForce, float dropAngularF
     _isAttached = false;
     GetNode().SetParent(nullptr);
     RegainBody();
+    // A hand that is torn off makes debris of all that is below it.
+    collisionsController->ChangeIsDebrisState(false);
 
     Body& body = *_physicsController->ObjectRigidbody;
     body.AddForce(dropForce * body.Mass(), ForceMode::Impulse);

@@ -1,6 +1,5 @@
 #include "game/ragdolls/equipment/items/ragdoll_weapon.h"
 
-#include "engine/physics/colliders/collider.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/objects/layers/object_render_layers_controller.h"
@@ -33,9 +32,7 @@ void RagdollWeapon::EquipToRagdoll(plonx::RagdollBalancerController& ragdoll,
                                    const RagdollWeaponContainer& weaponContainer,
                                    RagdollBoneController& boneController) {
     // Before it joins the ragdoll, which notes each new collider's layer and keeps putting it back there.
-    for (const Collider* collider : collisionsController->GetAllColliders()) {
-        collider->GetNode().SetLayer(GameObjectPhysicsLayer::GetTeamLayer(ragdoll.teamMember->Team));
-    }
+    collisionsController->SetDefaultLayer(GameObjectPhysicsLayer::GetTeamLayer(ragdoll.teamMember->Team));
     RagdollEquipment::EquipToRagdoll(ragdoll, ragdollCollisionController, weaponContainer, boneController);
 
     _weaponRagdollBoneMover.emplace(ragdoll, weaponContainer);
