@@ -94,7 +94,8 @@ TEST_F(CatalogueTest, NoPropSinksBreaksOrBurnsWhenDroppedFromTheTopOfTheScreenOn
     float x = -198;
     for (const ObjectsDataLibraryPtr& library : Catalogue().DataLibrariesList) {
         for (const ObjectDataContainerPtr& entry : library->Data) {
-            if (entry->ObjectData->Prefab->Prototype().GetComponent<SpriteRenderer>()) {
+            const bool isMeantToLast = entry->ObjectData->Id != "bursting_barrel";
+            if (isMeantToLast && entry->ObjectData->Prefab->Prototype().GetComponent<SpriteRenderer>()) {
                 ObjectController& prop = Spawn(entry->ObjectData->Id, {x += 2.5f, ScreenTop});
                 if (auto* heat = prop.GetNode().GetComponent<ObjectTemperatureController>()) {
                     heat->SetTemperature(WeatherData::MaxTemperature);

@@ -129,8 +129,8 @@ TEST_F(ObjectsJourney, AShotCrateLeavesDebrisThatTheCameraFollowsAndTheCleanerRe
     EXPECT_EQ(Tracked(ObjectType::Weapon).size(), 1u);
 }
 
-TEST_F(ObjectsJourney, TheCopyOfABarrelExplodesAlone) {
-    const Ref original = Spawn("explosive_barrel", {1, 0.23f});
+TEST_F(ObjectsJourney, TheCopyOfABombExplodesAlone) {
+    const Ref original = Spawn("bomb", {1, 0.23f});
     PartOf<ExplosionEffectOnDestroy>(*original).Initialize(std::make_shared<ExplosionEffectInitializationModel>(), {});
     Use(*original, "Copy");
     Game.Tap("PasteButton");

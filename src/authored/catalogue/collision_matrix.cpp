@@ -9,7 +9,8 @@ namespace {
 
 using Layer = GameObjectPhysicsLayer;
 
-constexpr LayerMask Bullets = MaskOf(Layer::TeamRedBullet) | MaskOf(Layer::TeamBlueBullet) |
+/// Those of no team are on the weapon layer.
+constexpr LayerMask Bullets = MaskOf(Layer::Weapon) | MaskOf(Layer::TeamRedBullet) | MaskOf(Layer::TeamBlueBullet) |
                               MaskOf(Layer::TeamYellowBullet) | MaskOf(Layer::TeamGreenBullet);
 
 }  // namespace
@@ -26,7 +27,7 @@ void ApplyCollisionMatrix() {
     // Liquids and the wind act on bodies, but not on shots, the ground or each other.
     Physics::SetCollisionMask(Layer::Water, AllLayers & ~Bullets & ~MaskOf(Layer::Water) & ~MaskOf(Layer::SceneBounds));
     // Ropes and the like push nothing aside, yet can be cut and shot.
-    Physics::SetCollisionMask(Layer::Tools, MaskOf(Layer::SceneBounds) | MaskOf(Layer::Weapon) | Bullets);
+    Physics::SetCollisionMask(Layer::Tools, MaskOf(Layer::SceneBounds) | Bullets);
     Physics::SetCollisionMask(Layer::CollisionOnlyWithBounds, MaskOf(Layer::SceneBounds));
     Physics::SetCollisionMask(Layer::IgnoreAllLayers, 0);
     Physics::SetCollisionMask(Layer::UI, 0);

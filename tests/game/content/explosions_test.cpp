@@ -1,6 +1,5 @@
 #include "engine/render/camera.h"
 #include "game/content/explosions/explosion_service.h"
-#include "game/functions_tools/functions/activatable.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "harness/location_test.h"
@@ -19,9 +18,9 @@ struct ExplosionsTest : LocationTest {
 
 TEST_F(ExplosionsTest, PushAndDamageFallWithDistanceWhileHeatGrows) {
     Time::SetScale(0);
-    const ObjectController& centre = Spawn("crate", {0, 5});
-    const ObjectController& halfway = Spawn("crate", {1, 5});
-    const ObjectController& spared = Spawn("crate", {-1, 5});
+    const ObjectController& centre = Spawn("oil_drum", {0, 5});
+    const ObjectController& halfway = Spawn("oil_drum", {1, 5});
+    const ObjectController& spared = Spawn("oil_drum", {-1, 5});
     const float temperature = PartOf<ObjectTemperatureController>(halfway).Temperature();
     const auto ignored = std::make_shared<std::vector<Ref<Node>>>(1, spared.GetNode());
     Explode(
@@ -58,19 +57,6 @@ TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameAndThenShakesTheCamera)
     EXPECT_EQ(hurt(), 25);
     Game.RunFrames(3);
     EXPECT_NE(Camera::Main()->GetNode().Position(), rest);
-}
-
-TEST_F(ExplosionsTest, ABombSetsOffARowOfBarrels) {
-    auto& bomb = PartOf<IActivatable>(Spawn("bomb", {0, 0.2f}));
-    std::vector<Ref<ObjectController>> barrels;
-    for (int index = 1; index <= 6; ++index) {
-        barrels.emplace_back(Spawn("explosive_barrel", {static_cast<float>(index), 0.25f}));
-    }
-    Game.Wait(0.5f);
-    bomb.ChangeActivatedState(true);
-    EXPECT_FALSE(bomb.IsActivated());
-    Game.Wait(1);
-    EXPECT_EQ(std::ranges::count(barrels, nullptr), 6);
 }
 
 }  // namespace

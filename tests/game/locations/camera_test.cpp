@@ -90,6 +90,16 @@ TEST_F(LocationCamera, APinchZoomsWithinTheLimitsAndDoesNotPan) {
     EXPECT_EQ(Zoom().CurrentZoom(), Zoom().MaxZoomValue);
 }
 
+TEST_F(LocationCamera, TheLastMoveOfAFingerThatNowRestsDoesNotZoom) {
+    Zoom()._zoomSpeed = 0.001f;
+    Zoom().ChangeCameraZoom(5);
+    Game.Down(0, EmptySpace);
+    Game.Move(0, EmptySpace + Vec2(30, 0));
+    Game.Down(1, EmptySpace + Vec2(200, 0));
+    Game.Slide(1, EmptySpace + Vec2(300, 0), 0.1f);
+    EXPECT_NEAR(Zoom().CurrentZoom(), 4.9f, 1e-4f);
+}
+
 TEST_F(LocationCamera, TheWheelZoomsUnlessItIsBlockedOrOverTheInterface) {
     const float start = Zoom().CurrentZoom();
     Game.TurnWheel(2, EmptySpace);

@@ -49,6 +49,17 @@ TEST_F(Liquids, ACrateSplashesAndFloatsAnAnvilSinksAndTheWavesSettle) {
     EXPECT_LT(anvil.Position().y, -2.4f);
 }
 
+TEST_F(Liquids, CharactersFloatWhileStoneAndGunsSink) {
+    Shortcuts.Open("lagoon");
+    const ObjectController& human = Spawn("human_ragdoll", {5, -1});
+    const Node& block = Spawn("concrete_block", {9, -1}).GetNode();
+    const Node& rifle = Spawn("heavy_rifle", {11, -1}).GetNode();
+    Game.Wait(7);
+    EXPECT_GT(PartOf<Body>(human).Position().y, -0.45f);
+    EXPECT_LT(block.Position().y, -2);
+    EXPECT_LT(rifle.Position().y, -2);
+}
+
 TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
     Shortcuts.Open("lagoon");
     struct Case {

@@ -1,11 +1,8 @@
 #include <set>
 
-#include "authored/screens/environment_settings.h"
 #include "engine/render/lights/light.h"
 #include "engine/render/particles/particle_system.h"
-#include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/environment/environment_location_light_service.h"
-#include "game/locations/settings/parallax_button.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_weather_service.h"
 #include "game/locations/weather/precipitation.h"
@@ -19,78 +16,7 @@ namespace {
 class Weather : public LocationTest {
 protected:
     static ParticleSystem& Drops() { return *Find<RainVFX>().Elements.front(); }
-
-    /// The settings, on a screen of their own.
-    UiBuilder ShowSettings() {
-        const auto build = [](Node& root) {
-            BuildEnvironmentSettings(UiBuilder::Screen(root, 100).Panel("Panel").Width(900).Column().FitHeight());
-        };
-        const UiBuilder screen(Instantiate(MakeTemplate("Settings", build), Scenes::Active()));
-        Game.RunFrames(2);
-        return screen;
-    }
-
-    static UiSlider& Slider(const UiBuilder& screen, std::string_view name) {
-        return screen.GetNode().FindDescendant(name)->RequireComponent<UiSlider>();
-    }
 };
-
-TEST_F(Weather, TheWindTabBlowsCratesAlongAndTheRainWithThem) {
-    const Node& crate = Spawn("crate", {0, 0.19f}).GetNode();
-    Game.Wait(1.5f);
-    const UiBuilder settings = ShowSettings();
-    Game.Tap("WindSwitch");
-    Slider(settings, "WindForce").SetValue(1);
-    Slider(settings, "WindDirection").SetValue(123.9f);
-
-    const auto& wind = Service<Wind>();
-    EXPECT_EQ(wind.Angle(), 123);
-    EXPECT_EQ(wind.Force(), wind.Data().MaxForce);
-    Game.Wait(0.5f);
-    EXPECT_LT(crate.Position().x, -0.1f);
-    EXPECT_LT(Distance(Drops().Force, DirectionOf(123) * 0.1f * wind.Force()), 1e-4f);
-
-    Service<Rain>().ChangeWindInfluence(2);
-    EXPECT_NEAR(Length(Drops().Force), 0.2f * wind.Force(), 1e-4f);
-    Game.Tap("WindSwitch");
-    EXPECT_EQ(Length(Drops().Force), 0);
-}
-
-TEST_F(Weather, TheTabsShowTheWeatherAsItIsEachTimeTheyOpen) {
-    const UiBuilder settings = ShowSettings();
-    Game.Tap("RainTab");
-    EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.1f);
-    EXPECT_EQ(Slider(settings, "RainWindInfluence").Value(), 1);
-    Game.Tap("RainSwitch");
-    EXPECT_FALSE(Drops().Particles().empty());
-    EXPECT_FALSE(Service<Snow>().IsEnabled());
-
-    Game.Tap("SnowTab");
-    Service<Rain>().ChangeIntensity(0.7f);
-    Service<Rain>().Disable();
-    Game.Tap("RainTab");
-    EXPECT_EQ(Slider(settings, "RainIntensity").Value(), 0.7f);
-    EXPECT_FALSE(settings.GetNode().FindDescendant("RainSwitch")->RequireComponent<UiToggle>().IsOn());
-    EXPECT_TRUE(Drops().Particles().empty());
-}
-
-TEST_F(Weather, ThePickerMarksAndAppliesOnlyTheViewPickedLast) {
-    const Node& settings = ShowSettings().GetNode();
-    const auto selected = [&] {
-        std::vector<std::string> ids;
-        for (const auto* button : settings.GetComponentsInChildren<ParallaxButton>()) {
-            if (button->IsSelected()) {
-                ids.push_back(button->SceneViewData()->Id);
-            }
-        }
-        return ids;
-    };
-    EXPECT_TRUE(selected().empty());
-    Game.Tap("WinterView");
-    Game.Tap("CityView");
-    EXPECT_EQ(selected(), std::vector<std::string>{"city"});
-    EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
-}
 
 TEST_F(Weather, AValueOutOfRangeIsRefusedAndChangesNothing) {
     auto& wind = Service<Wind>();

@@ -47,6 +47,7 @@ ReleasesPiecesOnDestroy& ReleaserOf(const ObjectBuilder& object) {
     auto& releaser = object.Ensure<ReleasesPiecesOnDestroy>();
     releaser._handledDeathType = AnyCause;
     releaser.ScatterSpeed = 1.3f;
+    releaser.BlastFactor = 2;
     return releaser;
 }
 
@@ -62,7 +63,8 @@ ObjectHealthController& HasHealth(const ObjectBuilder& object, float hitPoints, 
     limits.MinimumRequiredDamage = 1;
 
     auto vulnerabilities = std::make_shared<VulnerabilityInitializationModelContainer>();
-    vulnerabilities->Model._modifiers = {{DamageType::Cut, toughness.CutFactor}};
+    vulnerabilities->Model._modifiers = {{DamageType::Cut, toughness.CutFactor},
+                                         {DamageType::Explosion, toughness.BlastFactor}};
     health.VulnerabilitiesContainer = std::move(vulnerabilities);
     return health;
 }

@@ -21,12 +21,14 @@ struct Toughness {
     float ShatterSpeed = 1000;
     /// Multiplies what blades do.
     float CutFactor = 1;
+    /// Multiplies what explosions do.
+    float BlastFactor = 1;
 };
 
 namespace toughness {
 
 inline constexpr Toughness Brittle{.HarmfulSpeed = 9.5f, .CrashDamage = 0, .ShatterSpeed = 9.5f};
-inline constexpr Toughness Timber{.HarmfulSpeed = 11, .CrashDamage = 2.5f, .CutFactor = 1.5f};
+inline constexpr Toughness Timber{.HarmfulSpeed = 11, .CrashDamage = 2.5f, .CutFactor = 1.5f, .BlastFactor = 2.2f};
 inline constexpr Toughness Hard{.HarmfulSpeed = 13, .CrashDamage = 1, .CutFactor = 0.2f};
 inline constexpr Toughness Soft{.HarmfulSpeed = 1000, .CrashDamage = 0, .CutFactor = 2};
 

@@ -46,8 +46,7 @@ void BuildExplosiveBarrel(ObjectBuilder& barrel) {
     barrel.HullBody(materials::Metal.WithDensity(900));
     HasHealth(barrel, 40, toughness::Hard);
     Burns(barrel, fuels::Cloth.Lasting(3));
-    Breaks(barrel, wreckage::Sparks, {{"scrap_red", 4}});
-    Explodes(barrel, {.Radius = 1.7f, .Impulse = 12, .Damage = 110, .Heat = 260});
+    IsPrimedInto(barrel, "bursting_barrel");
 }
 
 void BuildOilDrum(ObjectBuilder& drum) {

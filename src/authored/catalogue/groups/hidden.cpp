@@ -1,6 +1,7 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/weapons/explosive.h"
 #include "game/objects/destruction/release_object_over_time.h"
 
 namespace plonx {
@@ -42,6 +43,14 @@ void BuildGumball(ObjectBuilder& gumball) {
     lifetime._destroyObjectAfterRelease = true;
 }
 
+void BuildBurstingBarrel(ObjectBuilder& barrel) {
+    barrel.Get<SpriteRenderer>().Material = Material::Unlit();
+    barrel.HullBody(materials::Metal.WithDensity(900));
+    BurstsAfter(barrel, 0.2f);
+    Breaks(barrel, wreckage::Sparks, {{"scrap_red", 4}});
+    Explodes(barrel, {.Radius = 1.7f, .Impulse = 14, .Damage = 80, .Heat = 110});
+}
+
 /// Its picture has the name of its id.
 ObjectSheet Piece(const std::string& id, std::string name, void (*build)(ObjectBuilder&)) {
     return {id, std::move(name), "pieces/" + id, build, ObjectType::ObjectPart};
@@ -65,6 +74,7 @@ ObjectSheets HiddenObjects() {
         Piece("stone_chunk", "Stone Chunk", BuildShard),
         Piece("scrap_steel", "Scrap Metal", BuildScrap),
         Piece("scrap_red", "Scrap Metal", BuildScrap),
+        Piece("bursting_barrel", "Bursting Barrel", BuildBurstingBarrel),
         Piece("watermelon_chunk", "Watermelon Slice", BuildFruitChunk),
         Piece("watermelon_wedge", "Watermelon Wedge", BuildFruitChunk),
         Piece("pumpkin_chunk", "Pumpkin Slice", BuildFruitChunk),

@@ -12,29 +12,32 @@ void BuildPistol(ObjectBuilder& pistol) {
     IsFirearm(pistol, {
                           .Sound = "weapons/pistol",
                           .Mass = 0.8f,
+                          .Shape = {{0.08f, 0}, {0.62f, 0}, {1, 0.64f}, {1, 0.94f}, {0.08f, 0.94f}},
                           .Grip = {0.29f, 0.36f},
                           .Barrels = {{{1, 0.75f}, 0}},
                           .Breech = {0.35f, 0.7f},
                           .BulletsPerSecond = 4,
                           .BulletsInClip = 8,
                           .ReloadTime = 0.9f,
-                          .Bullet = Once([] { return MakeBullet({.Damage = 10, .Speed = 10.5f, .Mass = 0.2f}); }),
+                          .Bullet = Once([] { return MakeBullet({.Damage = 10, .Speed = 10, .Mass = 0.2f}); }),
                       });
 }
 
 void BuildRifle(ObjectBuilder& rifle) {
-    IsFirearm(rifle,
-              {
-                  .Sound = "weapons/rifle",
-                  .Mass = 1.4f,
-                  .Grip = {0.33f, 0.34f},
-                  .Barrels = {{{1, 0.69f}, 0}},
-                  .Breech = {0.52f, 0.6f},
-                  .BulletsPerSecond = 12,
-                  .BulletsInClip = 30,
-                  .ReloadTime = 1.2f,
-                  .Bullet = Once([] { return MakeBullet({.Damage = 7, .Speed = 18, .Mass = 0.08f, .Size = 0.9f}); }),
-              });
+    IsFirearm(
+        rifle,
+        {
+            .Sound = "weapons/rifle",
+            .Mass = 1.4f,
+            .Shape = {{0, 0.33f}, {0.25f, 0.03f}, {0.62f, 0.03f}, {1, 0.56f}, {1, 0.82f}, {0.33f, 0.95f}, {0, 0.76f}},
+            .Grip = {0.33f, 0.34f},
+            .Barrels = {{{1, 0.69f}, 0}},
+            .Breech = {0.52f, 0.6f},
+            .BulletsPerSecond = 12,
+            .BulletsInClip = 30,
+            .ReloadTime = 1.2f,
+            .Bullet = Once([] { return MakeBullet({.Damage = 7, .Speed = 18, .Mass = 0.08f, .Size = 0.9f}); }),
+        });
 }
 
 void BuildShotgun(ObjectBuilder& shotgun) {
@@ -42,6 +45,7 @@ void BuildShotgun(ObjectBuilder& shotgun) {
               {
                   .Sound = "weapons/shotgun",
                   .Mass = 1.5f,
+                  .Shape = {{0.01f, 0.02f}, {0.73f, 0.02f}, {1, 0.46f}, {1, 0.96f}, {0.28f, 0.96f}, {0.01f, 0.62f}},
                   .Grip = {0.27f, 0.46f},
                   .Barrels = {{{1, 0.84f}, 1.5f}, {{1, 0.52f}, -1.5f}},
                   .Breech = {0.42f, 0.8f},
@@ -54,18 +58,21 @@ void BuildShotgun(ObjectBuilder& shotgun) {
 }
 
 void BuildHeavyRifle(ObjectBuilder& rifle) {
-    IsFirearm(rifle,
-              {
-                  .Sound = "weapons/heavy_rifle",
-                  .Mass = 2.2f,
-                  .Grip = {0.29f, 0.25f},
-                  .Barrels = {{{1, 0.56f}, 0}},
-                  .Breech = {0.46f, 0.5f},
-                  .BulletsPerSecond = 1,
-                  .BulletsInClip = 5,
-                  .ReloadTime = 1.6f,
-                  .Bullet = Once([] { return MakeBullet({.Damage = 55, .Speed = 32, .Mass = 0.8f, .Size = 1.8f}); }),
-              });
+    IsFirearm(
+        rifle,
+        {
+            .Sound = "weapons/heavy_rifle",
+            .Mass = 2.2f,
+            .Shape =
+                {{0, 0.21f}, {0.23f, 0}, {0.75f, 0}, {1, 0.4f}, {1, 0.73f}, {0.58f, 1}, {0.26f, 0.95f}, {0, 0.68f}},
+            .Grip = {0.29f, 0.25f},
+            .Barrels = {{{1, 0.56f}, 0}},
+            .Breech = {0.46f, 0.5f},
+            .BulletsPerSecond = 1,
+            .BulletsInClip = 5,
+            .ReloadTime = 1.6f,
+            .Bullet = Once([] { return MakeBullet({.Damage = 55, .Speed = 32, .Mass = 0.8f, .Size = 1.8f}); }),
+        });
 }
 
 void BuildBat(ObjectBuilder& bat) {
@@ -91,7 +98,7 @@ void BuildBomb(ObjectBuilder& bomb) {
     HasHealth(bomb, 15, toughness::Hard);
     Breaks(bomb, wreckage::Sparks);
     Burns(bomb, fuels::Paper.Lasting(1.5f));
-    Explodes(bomb, {.Radius = 2, .Impulse = 14, .Damage = 130, .Heat = 40});
+    Explodes(bomb, {.Radius = 2, .Impulse = 17, .Damage = 105, .Heat = 40});
 }
 
 }  // namespace

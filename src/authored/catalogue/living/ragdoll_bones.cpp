@@ -8,6 +8,7 @@
 #include "authored/catalogue/living/ragdolls.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
+#include "engine/physics/effectors/displacement.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"
@@ -33,6 +34,8 @@ constexpr Substance Flesh{.Surface = {.Friction = 0.6f}, .CanBePierced = true};
 constexpr float AuthoredMassPerKilogram = 10;
 /// Bones are turned by their angular velocity. With the inertia that their shapes give, the figure slumps.
 constexpr float InertiaFactor = 10;
+/// With this a character floats with its head above the water.
+constexpr float Buoyancy = 1.55f;
 // These let a limp figure come to rest.
 constexpr float AngularDrag = 1.5f;
 constexpr JointMotor JointFriction{.Speed = 0, .MaxForce = 0.12f};
@@ -105,6 +108,7 @@ void AddBody(const ObjectBuilder& limb, const Bone& bone) {
     settings.RigidbodyAngularDrag = AngularDrag;
     limb.Get<Body>().SetInertiaFactor(InertiaFactor);
     limb.Get<ObjectsPhysicsController>().ObjectCollider = AddCollider(limb, bone.Collider);
+    limb.Add<Displacement>().Share = Buoyancy;
     limb.Add<ObjectCollisionsController>();
     limb.Add<InteractableObject>();
 }

@@ -2,11 +2,15 @@
 
 #include <numbers>
 
+#include "authored/catalogue/building/breaking.h"
+#include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/effects/emitters.h"
 #include "game/content/explosions/explosion_activatable_effect.h"
 #include "game/objects/destruction/explosion_effect_on_destroy.h"
 #include "game/objects/destruction/particle_on_destroy.h"
+#include "game/objects/destruction/releases_pieces_on_destroy.h"
 #include "game/objects/physics/physics_values_validation_service.h"
+#include "game/objects/temperature/object_temperature_controller.h"
 
 namespace plonx {
 
@@ -82,7 +86,7 @@ void Explodes(const ObjectBuilder& object, const Blast& blast) {
     constexpr float Unscaled = std::numbers::sqrt3_v<float>;
     constexpr float ImpulseFactor = Unscaled * PhysicsValuesValidationService::PhysicsMultiplier;
     constexpr float TorqueForEachImpulse = 0.02f;
-    constexpr float Lift = 0.5f;
+    constexpr float Lift = 0.7f;
     ExplosionEffectInitializationModel& settings = *object.Add<ExplosionEffectOnDestroy>().DefaultInitializationModel();
     settings.radius = blast.Radius / Unscaled;
     settings.power = blast.Impulse / ImpulseFactor;
@@ -95,6 +99,23 @@ void Explodes(const ObjectBuilder& object, const Blast& blast) {
     show._particles.emplace_back(AddFireball(object.GetNode(), blast.Radius));
     show._handledDeathType = DeathData::EverythingReason | DamageType::Burned;
     object.Add<ExplosionActivatableEffect>();
+}
+
+void IsPrimedInto(const ObjectBuilder& object, const char* burstingId) {
+    Breaks(object, wreckage::Sparks, {{burstingId}});
+    auto& releaser = object.Get<ReleasesPiecesOnDestroy>();
+    releaser.ScatterSpeed = 0.7f;
+    releaser.SettingsForInstantiate.front().LocalPosition = {};
+    releaser.SettingsForInstantiate.front().LocalRotation = 0;
+    object.Add<ExplosionActivatableEffect>();
+}
+
+// It burns at any temperature. Unlike a timer, that is saved and rewound.
+void BurstsAfter(const ObjectBuilder& object, float seconds) {
+    constexpr float MoreThanAnyHit = 1e6f;
+    constexpr Fuel Fuse{.FirePoint = -1000};
+    HasHealth(object, MoreThanAnyHit, toughness::Soft);
+    Conducts(object, Fuse.Lasting(seconds)).DefaultInitializationModel()->IsDestroyOnBurningPercent = true;
 }
 
 }  // namespace plonx

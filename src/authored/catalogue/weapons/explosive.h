@@ -18,4 +18,10 @@ struct Blast {
 /// It goes up in a fireball when it dies, and dies when it is switched on. It needs health.
 void Explodes(const ObjectBuilder& object, const Blast& blast);
 
+/// When it dies or is switched on, a hidden object that `BurstsAfter` a moment takes its place, so that a row of them
+/// goes off one after another and not all at once. It needs health.
+void IsPrimedInto(const ObjectBuilder& object, const char* burstingId);
+/// It dies this many seconds after it appears, and no hit kills it sooner.
+void BurstsAfter(const ObjectBuilder& object, float seconds);
+
 }  // namespace plonx

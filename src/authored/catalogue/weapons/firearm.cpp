@@ -6,6 +6,7 @@
 #include "authored/catalogue/equipment/handling.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
+#include "engine/physics/effectors/displacement.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/content/weapons/weapon_animation.h"
 #include "game/content/weapons/weapon_controller.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr Color Flash = Color::FromHex(0xFFF1B8);
 constexpr Color Ember = Color::FromHex(0xFFB52E);
+/// Dark enough to show against the sky.
+constexpr Color Tracer = Color::FromHex(0xFF6A24);
 constexpr float BulletRadius = 0.008f;
 
 void BuildImpact(Node& root) {
@@ -29,11 +32,11 @@ void BuildImpact(Node& root) {
     sparks.Material = Material::Unlit();
     sparks.Duration = 0.05f;
     sparks.DestroyWhenDone = true;
-    sparks.Bursts = {{.Count = 6}};
-    sparks.Speed = {0.8f, 2.2f};
+    sparks.Bursts = {{.Count = 8}};
+    sparks.Speed = {1, 2.8f};
     sparks.Drag = 6;
     sparks.Lifetime = {0.08f, 0.2f};
-    sparks.Size = {0.03f, 0.05f};
+    sparks.Size = {0.045f, 0.07f};
     sparks.SizeOverLife = {{0, 1}, {1, 0.2f}};
     sparks.Stretch = 0.02f;
     sparks.StartColor = Flash;
@@ -50,7 +53,7 @@ void BuildBullet(Node& root, const Round& round) {
 
     auto& slug = root.AddComponent<SpriteRenderer>();
     slug.SetSprite(Sprite::Load("effects/bullet"));
-    slug.SetSize(Vec2(0.06f, 0.024f) * round.Size);
+    slug.SetSize(Vec2(0.08f, 0.034f) * round.Size);
     slug.SortingLayer = SortingLayer::Effects;
     slug.Material = Material::Unlit();
 
@@ -59,9 +62,9 @@ void BuildBullet(Node& root, const Round& round) {
     trail.SortingOrder = -1;
     trail.Material = Material::Unlit();
     trail.Duration = 0.045f * round.Size;
-    trail.StartWidth = 0.018f * round.Size;
-    trail.StartColor = Flash;
-    trail.EndColor = Ember.WithAlpha(0);
+    trail.StartWidth = 0.03f * round.Size;
+    trail.StartColor = Ember;
+    trail.EndColor = Tracer.WithAlpha(0);
 
     auto& projectile = root.AddComponent<WeaponProjectile>();
     projectile.DestructionEffect = Once([] { return MakeTemplate("BulletImpact", BuildImpact); });
@@ -117,14 +120,14 @@ ParticleSystem& AddShells(Node& breech) {
     shells.Speed = {1.2f, 1.7f};
     shells.GravityModifier = 1;
     shells.Lifetime = 0.45f;
-    shells.Size = 0.04f;
+    shells.Size = 0.055f;
     shells.Spin = {500, 900};
     shells.ColorOverLife = ColorGradient::FadeOut(0.75f);
     return shells;
 }
 
 Shooting AddBarrel(const ObjectBuilder& gun, std::size_t index, const Firearm& firearm) {
-    constexpr float FlashForEachSize = 3.2f;
+    constexpr float FlashForEachSize = 3.4f;
     const auto& [mouth, stray] = firearm.Barrels[index];
     Node& muzzle = gun.Child(fmt::format("Muzzle{}", index), gun.At(mouth) + Vec2(BulletRadius * 2, 0)).GetNode();
     muzzle.SetLocalRotation(stray);
@@ -175,7 +178,9 @@ void IsFirearm(const ObjectBuilder& gun, const Firearm& firearm) {
     PhysicsInitializationData& body = gun.Body(materials::Metal);
     body.UseAutoMass = false;
     body.ConstantMass = firearm.Mass / PhysicsValuesValidationService::PhysicsMultiplier;
-    AddShotSource(gun, firearm, gun.Hull());
+    // It is light enough for a hand, and would float like a cork.
+    gun.Add<Displacement>().Share = 0.08f;
+    AddShotSource(gun, firearm, gun.Polygon(firearm.Shape));
     gun.Add<WeaponController>();
     AddKick(gun, firearm);
     IsUnbreakable(gun, wreckage::Sparks);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <vector>
 
 #include "authored/catalogue/building/object_builder.h"
@@ -23,6 +24,8 @@ struct Firearm {
     const char* Sound;
     /// In kilograms.
     float Mass;
+    /// The corners of its collider. With a level sole under its weight, a gun that is put down points ahead.
+    std::initializer_list<Vec2> Shape;
     /// Where a hand holds it.
     Vec2 Grip;
     /// The mouth of each barrel, and how far its shots stray upwards, in degrees.

@@ -1,6 +1,7 @@
 #include "engine/physics/effectors/buoyancy_effector.h"
 
 #include "engine/physics/body.h"
+#include "engine/physics/effectors/displacement.h"
 #include "engine/physics/geometry/area.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/collider_link.h"
@@ -28,7 +29,9 @@ void BuoyancyEffector::Affect(Body& body, std::span<Collider* const> colliders, 
     if (body.IsSleeping() && FlowMagnitude == 0) {
         return;
     }
-    const Spread submerged = SubmergedArea(colliders, GetNode().TransformPoint({0, SurfaceLevel}).y);
+    const auto* displacement = body.GetNode().GetComponent<Displacement>();
+    const Spread submerged = SubmergedArea(colliders, GetNode().TransformPoint({0, SurfaceLevel}).y)
+                                 .Scaled(displacement ? displacement->Share : 1);
     if (!(submerged.Amount > 0)) {
         return;
     }

@@ -12,6 +12,18 @@
 
 namespace plonx {
 
+namespace {
+
+/// A finger at rest still holds its last move, which must not count again in every step of the other.
+Vec2 PreviousPositionOf(const InputData& finger) {
+    const auto touches = Input::Touches();
+    const auto touch = std::ranges::find(touches, finger.Id, &Touch::Id);
+    const bool isMoving = touch != touches.end() && touch->Phase == TouchPhase::Moved;
+    return finger.TouchPosition() - (isMoving ? finger.MoveDelta : Vec2(0));
+}
+
+}  // namespace
+
 void CameraZoom::Construct(Container& container) {
     container.Fill(_mergeManager);
     _sceneCamera = container.Resolve<Camera>();
@@ -96,7 +108,7 @@ void CameraZoom::TryScroll(const InputDataPtr& finger) {
     const InputData& first = *_fingers.front();
     const InputData& last = *_fingers.back();
     const float distance = Distance(first.TouchPosition(), last.TouchPosition());
-    const float previous = Distance(first.TouchPosition() - first.MoveDelta, last.TouchPosition() - last.MoveDelta);
+    const float previous = Distance(PreviousPositionOf(first), PreviousPositionOf(last));
     Zoom((distance - previous) * _zoomSpeed);
 }
 

@@ -73,6 +73,7 @@ void ReleasesPiecesOnDestroy::InstantiatePieces() {
 void ReleasesPiecesOnDestroy::OnDestroyed(ObjectController* targetController, const DeathData& deathData) {
     if (Covers(_handledDeathType, deathData.Reason) && PassesFallGate(_minMaxFallVelocity, deathData)) {
         OnDestroyBaseEffect::OnDestroyed(targetController, deathData);
+        _isBlownUp = deathData.Reason == DamageType::Explosion;
         ReleasePieces();
     }
 }
@@ -137,7 +138,7 @@ void ReleasesPiecesOnDestroy::Scatter(const ObjectController& piece) {
     const auto* whole = GetNode().GetComponentInParent<Body>();
     const Vec2 outwards = Normalized(body->Position() - GetNode().Position());
     const Vec2 burst = (outwards + ScatterLift + Random::InsideUnitCircle() * 0.5f) * ScatterSpeed;
-    body->SetVelocity((whole ? whole->Velocity() : Vec2(0)) + burst);
+    body->SetVelocity(((whole ? whole->Velocity() : Vec2(0)) + burst) * (_isBlownUp ? BlastFactor : 1));
     body->SetAngularVelocity(Random::Range(-ScatterSpin, ScatterSpin) * ScatterSpeed);
 }
 

@@ -24,6 +24,8 @@ public:
     std::vector<SettingForInstantiate> SettingsForInstantiate;
     /// Above 0, pieces keep the object's velocity and fly apart at about this speed. At 0 they start at rest.
     float ScatterSpeed = 0;
+    /// Multiplies both after a death by an explosion, which has pushed only the whole.
+    float BlastFactor = 1;
 
     void AddPart(ObjectController& objectController);
 
@@ -48,6 +50,7 @@ private:
 
     ObjectTracker* _objectTracker = nullptr;
     ObjectsSpawner* _objectSpawner = nullptr;
+    bool _isBlownUp = false;
 };
 
 }  // namespace plonx
