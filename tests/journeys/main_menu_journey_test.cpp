@@ -1,5 +1,6 @@
 #include "authored/locations/location_library.h"
 #include "engine/injection/container.h"
+#include "engine/render/screen.h"
 #include "engine/storage/settings_file.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/controls/ui_toggle.h"
@@ -119,6 +120,9 @@ TEST_F(MainMenuJourney, ThePickerMakesRoomForTheSubMenuAndReturns) {
         SCOPED_TRACE(width);
         _player.Options().Width = width;
         Launch();
+        // A desktop's window may change its size while the menu is open.
+        Screen::SetSize(width - 120, Screen::Height());
+        _player.RunFrames(2);
         Choose("Sandbox");
         const UiRect& picker = Find<UiRect>("PickLocationWindow");
         const auto corners = picker.WorldCorners();

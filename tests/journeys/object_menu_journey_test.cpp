@@ -3,6 +3,7 @@
 #include "authored/catalogue/functions/functions.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "game/functions_tools/functions/activatable.h"
+#include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/objects/health/death_data.h"
 #include "game/objects/layers/object_render_layers_controller.h"
@@ -88,6 +89,22 @@ TEST_F(ObjectMenuJourney, ScrollingTheStripRunsNothing) {
     Press(functions::Destroy());
     EXPECT_EQ(ObjectCount(), 0);
     EXPECT_FALSE(Menu().IsVisible());
+}
+
+TEST_F(ObjectMenuJourney, TheEndsOfALongStripTurnItsPagesAndRunNothing) {
+    Hud.Select(Place("Human", 0));
+    int functionsRun = 0;
+    Service<ObjectFunctionsExecutorService>().OnFunctionExecuted.Subscribe(&Menu(), [&] { ++functionsRun; });
+    const UiRect& content = *Menu().QuickMenuItems->ScrollRect->Content;
+    const float start = content.AnchoredPosition().x;
+    EXPECT_FALSE(Game.CanPress("PreviousFunctions"));
+
+    Choose("NextFunctions");
+    EXPECT_LT(content.AnchoredPosition().x, start - 1000);
+    Choose("PreviousFunctions");
+    EXPECT_FLOAT_EQ(content.AnchoredPosition().x, start);
+    EXPECT_EQ(functionsRun, 0);
+    EXPECT_EQ(Menu().QuickMenuItems->SelectedIndex(), -1);
 }
 
 TEST_F(ObjectMenuJourney, ADeathHidesItsOwnMenuWhichComesBackForTheDead) {

@@ -85,7 +85,9 @@ TEST_F(SettingsJourney, ChoicesApplyAtOnceAndAgainAfterARestartWithoutOpeningThe
         EXPECT_EQ(GridLines(), 2 * 146);
     };
     expectChoices();
-    Play();
+    Launch();
+    EXPECT_FLOAT_EQ(InterfaceScale(), 0.65f) << "In the main menu";
+    EnterLocation();
     expectChoices();
 
     OpenSettings();
@@ -137,6 +139,22 @@ TEST_F(SettingsJourney, SaveAndExitLeadsToATileThatRestoresTheScene) {
     FinishLoading();
     ASSERT_EQ(GameShortcuts::Objects().size(), 1);
     EXPECT_NEAR(GameShortcuts::Objects().front().Position.x, 1, 0.05f);
+}
+
+TEST_F(SettingsJourney, TheHudsOwnExitSavesUnderTheProposedName) {
+    Play();
+    Choose("Exit");
+    EXPECT_TRUE(Shows("Quit to Main Menu ?"));
+    Choose("Save & Exit");
+    const std::string name = Find<SavePanel>().nameField->Text();
+    EXPECT_THAT(name, testing::MatchesRegex("Scene [0-9]{12}"));
+    _player.PressKey(Key::Enter);
+    _player.WaitUntil([this] { return _player.SceneName() == "MainMenuScene"; });
+    FinishLoading();
+
+    Choose("PlayToggle");
+    Choose("Saved scenes");
+    EXPECT_TRUE(_player.CanPress(name));
 }
 
 TEST_F(SettingsJourney, ASaveAfterADiscardedExitStaysInTheLocation) {

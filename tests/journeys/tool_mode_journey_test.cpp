@@ -92,6 +92,7 @@ TEST_F(ToolModeJourney, AnUndoneRopeIsGoneWhenTheToolIsLeft) {
     EXPECT_TRUE(Entries().empty());
 
     Hud.PickTool("Nail Pin");
+    EXPECT_FALSE(Game.CanPress("UndoAllButton"));
     Choose(Game.ToScreen({-1, 0.1f}));
     Choose(Game.ToScreen({1, 0.1f}));
     EXPECT_THAT(TextsOf(*Find<UndoToolPanel>().ScrollRect), ElementsAre("1", "2"));
@@ -101,9 +102,9 @@ TEST_F(ToolModeJourney, AnUndoneRopeIsGoneWhenTheToolIsLeft) {
 TEST_F(ToolModeJourney, TheUndoPanelUndoesAllFoldsAndIgnoresTapsWhileItSlides) {
     TieThreeCrates();
     TapEntry(1);
-    Choose("UndoAllButton");
+    Choose("Undo all");
     EXPECT_THAT(Undone(), ElementsAre(true, true, true));
-    Choose("UndoAllButton");
+    Choose("Redo all");
     EXPECT_THAT(Undone(), ElementsAre(false, false, false));
 
     ScrollView& list = *Find<UndoToolPanel>().ScrollRect;
@@ -123,7 +124,8 @@ TEST_F(ToolModeJourney, TheTeamToolPutsRagdollsAndNothingElseIntoTheChosenTeam) 
     ObjectController& human = Place("Human", 0);
     ObjectController& crate = Place("Crate", 1.5f);
     Hud.PickTool("Teams");
-    EXPECT_EQ(Tip(), "Tap on ragdoll to change team to Red");
+    EXPECT_THAT(TextsOf(Find<ToolBorder>()),
+                ElementsAre("TEAMS MODE", "Tap on ragdoll to change team to Red", "Undo all"));
     Hud.Select(crate);
     EXPECT_FALSE(crate.FindAtRoot<TeamMember>());
     Hud.Select(human);

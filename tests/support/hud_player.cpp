@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/pointer/raycast.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/object_menu/object_menu_panel.h"
@@ -132,7 +133,7 @@ void HudPlayer::PressFunction(std::string_view function) {
 Vec2 HudPlayer::Reveal(const ListView& list, const ListViewItem& cell) {
     for (int scrolls = 0; scrolls < MaxScrolls; ++scrolls) {
         const Vec2 middle = cell.RectTransform().WorldCenter();
-        if (!list.ScrollRect || list.ScrollRect->Viewport->ContainsScreenPoint(middle)) {
+        if (!list.ScrollRect || TopGraphicAt(middle) == &cell.GetNode()) {
             return middle;
         }
         const auto corners = list.ScrollRect->Viewport->WorldCorners();

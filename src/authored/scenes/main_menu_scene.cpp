@@ -15,7 +15,9 @@
 #include "game/hud/menu/toggles/main_menu_toggles_base.h"
 #include "game/hud/menu/windows/main_menu_screen.h"
 #include "game/hud/menu/windows/main_window.h"
+#include "game/hud/settings/settings.h"
 #include "game/input_ui/sizing/safe_area.h"
+#include "game/input_ui/windows/supreme_windows_controller.h"
 
 namespace plonx {
 
@@ -31,6 +33,7 @@ void AddSong(Scene& scene) {
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
+    Settings::ApplyStoredScale(scene.Services().Resolve<SupremeWindowsController>());
     AddSong(scene);
     BuildMenuScenery(scene);
 

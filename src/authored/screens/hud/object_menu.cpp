@@ -3,6 +3,7 @@
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/shapes.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/hud/object_menu/object_menu_view_item.h"
 #include "game/hud/panels/size_follower.h"
@@ -15,7 +16,7 @@ namespace {
 /// The strip's middle is 90 above the bottom of the screen.
 constexpr float StripHeight = 2 * (90 - hud::Edge);
 constexpr Vec2 FunctionCell{160, StripHeight - (2 * hud::Inset)};
-constexpr Vec2 FolderCell{104, FunctionCell.y};
+constexpr Vec2 FolderCell{112, FunctionCell.y};
 /// The button's place is given from a point this far up, which puts it level with the strip.
 constexpr float ButtonPegHeight = 90 + 140;
 
@@ -28,15 +29,32 @@ void BuildFunctionCell(UiBuilder cell) {
 
 void BuildFolderCell(UiBuilder cell) {
     auto& view = widgets::AddContent<ObjectMenuButtonView>(cell);
-    const UiBuilder content(view.GetNode());
-    view.ArrowImage = content.Icon("chevron_up", 36).At(Align::Top, {0, -hud::Inset}).Pivot({0.5f, 0.5f});
-    view.MainUiSprite = content.Icon("", 64).At(Align::Bottom, {0, 24});
+    const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "");
+    view.MainUiSprite = content.Find("Icon").Size(56, 56).At(Align::Bottom, {0, 46});
+    view.Text = content.Find("Label");
+    view.ArrowImage = content.Icon("chevron_up", 28).At(Align::Top, {0, -2}).Pivot({0.5f, 0.5f});
 }
 
-UiBuilder MoreMark(UiBuilder strip, Align side, std::string_view icon) {
-    const UiBuilder mark = strip.Child("More").Size(28, 56).At(side).Background(theme::Paper, PillRadius).Hidden();
-    mark.TakesHits(false).Icon(icon, 28, theme::Ink);
-    return mark;
+/// Slides a strip by a number of pages, which is negative towards its start.
+void TurnPages(ScrollView& view, float pages) {
+    constexpr float Seconds = 0.3f;
+    // What the buttons covered comes into view.
+    const float page = view.Viewport->Width() - (2 * theme::TouchSize) - FunctionCell.x;
+    const float hidden = std::max(view.Content->Width() - view.Viewport->Width(), 0.0f);
+    const float x = std::clamp(view.Content->AnchoredPosition().x - (pages * page), -hidden, 0.0f);
+    view.Velocity = {};
+    TweenAnchoredX(*view.Content, x, Seconds).SetEase(Ease::OutQuint);
+}
+
+/// Caps the end of a strip beyond which there is more.
+UiBuilder AddPageButton(UiBuilder strip, Align side) {
+    const bool isBack = side == Align::Left;
+    const UiBuilder cap = strip.Child(isBack ? "PreviousFunctions" : "NextFunctions").Dock(side, theme::TouchSize);
+    cap.Background(theme::Ink, hud::Radius).Clickable().Hidden();
+    cap.Icon(isBack ? "chevron_left" : "chevron_right", theme::IconSize, theme::Accent);
+    auto& view = strip.Get<ScrollView>();
+    cap.Get<UiButton>().OnClick.Subscribe(&view, [&view, isBack] { TurnPages(view, isBack ? -1 : 1); });
+    return cap;
 }
 
 /// A row of cells that is as long as they need, and scrolls when its lane is shorter.
@@ -53,8 +71,8 @@ UiBuilder BuildStrip(UiBuilder lane, std::string name) {
     auto& border = strip.Add<ScrollBorder>();
     border.Viewport = strip.Find("Viewport").Fill(hud::Inset);
     border.Content = strip.Content();
-    border.Left = MoreMark(strip, Align::Left, "chevron_left");
-    border.Right = MoreMark(strip, Align::Right, "chevron_right");
+    border.Left = AddPageButton(strip, Align::Left);
+    border.Right = AddPageButton(strip, Align::Right);
     return strip;
 }
 

@@ -36,6 +36,8 @@ constexpr Vec2 ItemCell{BaseTweenDeltaAnimation::FullWidth, BaseTweenDeltaAnimat
 /// The square at the left of a row, which is all that a short row shows.
 constexpr float Square = BaseTweenDeltaAnimation::ShortWidth;
 constexpr float MoreMarkHeight = 36;
+constexpr float HintHeight = 48;
+constexpr Color Quiet = Lerp(theme::Muted, theme::Paper, 0.4f);
 
 UiBuilder Frame(UiBuilder parent, std::string name) {
     const UiBuilder frame = parent.Child(std::move(name)).Pivot({0, 1});
@@ -75,7 +77,7 @@ void BuildLibraryGroupCell(UiBuilder cell) {
     auto& view = widgets::AddContent<LibraryGroupViewItem>(cell);
     const UiBuilder content(view.GetNode());
     view.Image = content.Icon("", 72).At(Align::Top, {0, -8});
-    view.Count = content.Label("", SmallText, Lerp(theme::Muted, theme::Paper, 0.4f)).Dock(Align::Bottom, 40);
+    view.Count = content.Label("", SmallText, Quiet).Dock(Align::Bottom, 40);
 }
 
 void BuildToolGroupCell(UiBuilder cell) {
@@ -131,8 +133,8 @@ UiBuilder ColumnList(UiBuilder parent, std::string name, TemplatePtr cell) {
 ScrollBorder& AddMoreMarks(UiBuilder list) {
     const auto mark = [list](Align edge, std::string_view icon) {
         const UiBuilder strip = list.Child("More").Dock(edge, MoreMarkHeight).Clipped().Hidden();
-        const UiBuilder pill = strip.Child("Pill").Size(72, MoreMarkHeight).Background(theme::Paper, PillRadius);
-        pill.TakesHits(false).Icon(icon, MoreMarkHeight, theme::Ink);
+        // Opaque, so that the arrow never lies on a name.
+        strip.Background(theme::Ink, 0).TakesHits(false).Icon(icon, MoreMarkHeight + Seam, theme::Accent);
         return strip;
     };
     auto& border = list.Add<ScrollBorder>();
@@ -198,6 +200,16 @@ UiBuilder BuildFlipButton(UiBuilder panel) {
     return bar;
 }
 
+/// A tap only shakes an item, so the panel says what does place one.
+UiBuilder BuildDragHint(UiBuilder panel, UiBuilder title) {
+    const UiBuilder hint = panel.Child("DragHint").Height(HintHeight).Clipped();
+    hint.At(Align::BottomLeft, {Inset, Inset + BarHeight + (Seam / 2)});
+    hud::Follow(hint, Axis::Horizontal, title);
+    InSquare(hint.Icon("one_finger", 0, Quiet), HintHeight);
+    RowLabel(hint, "Drag one out", Quiet).Get<UiText>().Style.Size = SmallText;
+    return hint;
+}
+
 /// Lies under the first cell, and so shows only in an empty list.
 void BuildEmptyNote(UiBuilder list) {
     const UiBuilder note = list.Content().Child("Empty").Floating().Size(ItemCell.x, ItemCell.y).At(Align::TopLeft);
@@ -221,7 +233,7 @@ LibraryPanel& BuildLibraryPanel(UiBuilder parent) {
     const UiBuilder frame = Frame(parent, "LibraryPanel");
     auto& panel = frame.Add<LibraryPanel>();
     const ItemsPanel items =
-        BuildItemsPanel(frame, "Library", MakeTemplate("Item", BuildLibraryItemCell), BarHeight + Seam);
+        BuildItemsPanel(frame, "Library", MakeTemplate("Item", BuildLibraryItemCell), BarHeight + Seam + HintHeight);
     widgets::DragSideways(items.List.Get<ListView>(), MakeTemplate("DragPreview", BuildDragPreview));
     BuildEmptyNote(items.List);
     BuildPickerShelf(items.List);
@@ -230,6 +242,7 @@ LibraryPanel& BuildLibraryPanel(UiBuilder parent) {
     panel.LibraryItems = items.List;
     panel.LibrarySizeButton = items.SizeButton;
     panel.LibraryFlipButton = BuildFlipButton(items.Root);
+    panel.DragHint = BuildDragHint(items.Root, items.SizeButton);
     panel.LibraryGroup = BuildGroupList(frame, "LibraryGroup", BuildLibraryGroupCell);
     panel.LibraryFullSizeSprite = Sprite::Load("icons/size_small");
     panel.LibraryShortSizeSprite = Sprite::Load("icons/size_large");

@@ -30,7 +30,9 @@ TeamControls& BuildTeamControls(UiBuilder parent) {
     auto& controls = row.Row(hud::Seam, hud::Inset).FitWidth().FitHeight().Add<TeamControls>();
     const auto addButton = [&](std::string name, Team team, std::string_view icon, Color color) {
         const UiBuilder button = widgets::IconButton(row, std::move(name), icon, color);
-        controls.Marks[team] = button.Outline(theme::Paper).Fill(-3).Hidden();
+        const UiBuilder mark = button.Outline(theme::Paper).Fill(-3).Hidden();
+        mark.Disc("Tick", 36, theme::Paper).At(Align::BottomRight).Icon("check", 28, theme::Ink);
+        controls.Marks[team] = mark;
     };
     addButton("RedButton", Team::Red, "flag", theme::Danger);
     addButton("YellowButton", Team::Yellow, "flag", theme::Accent);
@@ -47,6 +49,7 @@ void BuildBanner(UiBuilder parent, ToolBorder& border) {
     const UiBuilder tips = hud::Tray(column, "Tips").TakesHits(false).Column(4, theme::Gap).FitHeight();
     border.ToolModeName = tips.Label("", 40, theme::Accent).Named("ToolModeName");
     border.TooltipToolMode = tips.Paragraph("", 28).Named("Tooltip").Aligned(Align::Top);
+    border.Note = tips.Paragraph("", 28).Named("Note").Aligned(Align::Top).Hidden();
 
     const UiBuilder additional = column.Child("AdditionalContent");
     border.AdditionalContent = additional.Add<ToolAdditionalContent>();
@@ -59,7 +62,7 @@ void BuildUndoItem(Node& root) {
     row.Background(theme::Panel, hud::Radius).Row(hud::Seam, hud::Inset);
     auto& item = row.Add<UndoItem>();
     const UiBuilder undo = row.Child("UndoItemButton").Height(theme::TouchSize).Flex().Background(theme::Cell);
-    undo.Icon("undo", 44).At(Align::Left, {12, 0});
+    item.Arrow = undo.Icon("undo", 44).At(Align::Left, {12, 0}).Pivot({0.5f, 0.5f});
     item.Counter = undo.Label("").Fill({.Left = 56, .Right = 8});
     item.UndoButton = widgets::AsButton(undo);
     widgets::IconButton(row, "FindItemButton", "find");
@@ -73,7 +76,9 @@ void BuildUndoPanel(UiBuilder parent) {
     const UiBuilder header = hud::Tray(root, "Header").Dock(Align::Top, HeaderHeight).TakesHits(false);
     header.Row(hud::Seam, hud::Inset);
     const UiBuilder undoAll = header.Child("UndoAllButton").Height(hud::RailCell).Flex().Background(theme::Cell);
-    widgets::AsButton(hud::Captioned(undoAll, "undo_all", "Undo all"));
+    panel.UndoAllButton = widgets::AsButton(hud::Captioned(undoAll, "undo_all", ""));
+    panel.UndoAllIcon = undoAll.Find("Icon");
+    panel.UndoAllCaption = undoAll.Find("Label");
     const UiBuilder fold = header.Child("ToolSizeButton").Size(theme::TouchSize, hud::RailCell);
     auto& view = widgets::AddContent<UndoSizeButton>(widgets::AsButton(fold.Background(theme::Cell)));
     view.Image = UiBuilder(view.GetNode()).Icon("");
@@ -90,16 +95,13 @@ void BuildUndoPanel(UiBuilder parent) {
     panel.ShortSprite = Sprite::Load("icons/chevron_down");
 }
 
-void BuildLayerCell(UiBuilder cell) {
-    auto& view = widgets::AddContent<LayerContentView>(cell);
-    const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "", 2);
-    view.Image = content.Find("Icon");
-    view.Text = content.Find("Label");
-}
-
-void BuildOrderCell(UiBuilder cell) {
-    auto& view = widgets::AddContent<LayerContentView>(cell);
-    view.Image = UiBuilder(view.GetNode()).Icon("");
+TemplatePtr LayerCellTemplate(std::string name, Vec2 size, int captionLines) {
+    return widgets::CellTemplate(std::move(name), size, [captionLines](UiBuilder cell) {
+        auto& view = widgets::AddContent<LayerContentView>(cell);
+        const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "", captionLines);
+        view.Image = content.Find("Icon");
+        view.Text = content.Find("Label");
+    });
 }
 
 }  // namespace
@@ -121,20 +123,23 @@ void BuildToolBorder(UiBuilder host) {
 
 void BuildLayerMenu(UiBuilder parent) {
     constexpr Vec2 LayerCell{hud::RailCell, LayerToolMenu::RowPitch - hud::Seam};
-    constexpr float OrderPadding = (LayerToolMenu::RowPitch - theme::TouchSize) / 2 - LayerToolMenu::SelectorInset;
+    constexpr Vec2 OrderCell{128, 104};
+    // It would otherwise hang below the middle of its row.
+    constexpr float OrdersLift =
+        LayerToolMenu::SelectorInset - ((LayerToolMenu::RowPitch - OrderCell.y) / 2) + hud::Inset;
     const UiBuilder root = hud::Peg(parent, "LayerToolMenu", Align::TopLeft, {hud::Edge, -hud::RailTop});
     // The rows count from half a seam above the first cell.
     const UiBuilder container = hud::Peg(root, "Container", Align::TopLeft, {0, (hud::Seam / 2) - hud::Inset});
 
-    const UiBuilder layers =
-        widgets::PlainList(container, "Layers", widgets::CellTemplate("Layer", LayerCell, BuildLayerCell));
+    const UiBuilder layers = widgets::PlainList(container, "Layers", LayerCellTemplate("Layer", LayerCell, 2));
     layers.Width(hud::RailWidth).At(Align::TopLeft, {0, hud::Inset - (hud::Seam / 2)});
     layers.Background(theme::Panel, hud::Radius).Column(hud::Seam, hud::Inset).FitHeight();
 
     const UiBuilder orders =
-        widgets::PlainList(container, "Orders", widgets::CellTemplate("Order", Vec2(theme::TouchSize), BuildOrderCell));
-    orders.At(Align::TopLeft, {hud::RailWidth + hud::Seam, 0});
-    orders.Background(theme::Panel, hud::Radius).Row(hud::Seam, OrderPadding).FitWidth().FitHeight();
+        widgets::PlainList(hud::Peg(container, "OrdersPeg", Align::TopLeft, {hud::RailWidth + hud::Seam, OrdersLift}),
+                           "Orders", LayerCellTemplate("Order", OrderCell, 1));
+    orders.At(Align::TopLeft);
+    orders.Background(theme::Panel, hud::Radius).Row(hud::Seam, hud::Inset).FitWidth().FitHeight();
 
     auto& menu = root.Add<LayerToolMenu>();
     menu.Container = container;

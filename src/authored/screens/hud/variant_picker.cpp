@@ -41,7 +41,7 @@ void BuildButton(const UiBuilder& cell, SpritesChangerButtonManager& picker) {
                                  .Clickable();
     picker.Button = button;
     picker.Image = button.Disc("Image", SwatchImageSize, colors::White);
-    picker._checkmark = button.Icon("check", theme::IconSize, theme::Ink);
+    picker._checkmark = button.Icon("variants", theme::IconSize, theme::Ink);
 }
 
 void BuildRow(const UiBuilder& cell, SpritesChangerButtonManager& picker) {

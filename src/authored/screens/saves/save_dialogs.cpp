@@ -46,6 +46,8 @@ SavePanel& BuildSaveDialog(UiBuilder screen) {
     root.Backdrop();
     const UiBuilder card =
         root.Panel("Card").Tint(theme::Ink).Width(SaveCardWidth).Column(theme::Margin, CardPadding).FitHeight();
+    // It often opens over the settings, which are of its own colour.
+    card.Outline(theme::Cell, theme::PanelRadius);
     AddHeading(card, "save", "Save scene");
 
     const float pictureWidth = SaveCardWidth - (2 * (CardPadding + FrameWidth));

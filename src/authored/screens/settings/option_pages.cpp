@@ -84,6 +84,24 @@ UiBuilder AddChoice(const UiBuilder& row, std::string name, std::string_view ico
     return card.Selectable(false, &row.Get<ToggleGroup>());
 }
 
+void AddGestureGuide(const UiBuilder& column) {
+    constexpr Vec2 TipSize{424, 72};
+    constexpr std::pair<const char*, const char*> Tips[] = {
+        {"one_finger", "Drag an object to move it, or tap it for its menu"},
+        {"function_rotate", "Turn the object you hold with a second finger"},
+        {"move", "Drag empty space to look around"},
+        {"zoom", "Pinch, or turn the mouse wheel, to zoom"},
+        {"function_create_construction", "Hold empty space, then drag to select several objects"},
+        {"two_fingers", "With a mouse, Shift adds a second finger, Ctrl a third"},
+    };
+    const UiBuilder grid = column.Section("Gestures", "Getting around").Child("Tips").Grid(TipSize, 2).FitHeight();
+    for (const auto& [icon, text] : Tips) {
+        const UiBuilder tip = grid.Child("Tip").Row();
+        tip.Icon(icon, theme::IconSize, theme::Accent);
+        tip.Label(text, theme::SmallText).Height(TipSize.y).Aligned(Align::Left).Flex();
+    }
+}
+
 }  // namespace
 
 void BuildGraphicsOptions(const UiBuilder& column) {
@@ -99,7 +117,8 @@ void BuildControlOptions(const UiBuilder& column) {
     scheme.twoFingers = AddChoice(row, "TwoFingers", "two_fingers", "Two fingers", "Aim, then spread them to fire");
     scheme.threeFingers =
         AddChoice(row, "ThreeFingers", "three_fingers", "Three fingers", "Aim with two, fire with a third");
-    scheme.mixedFingers = AddChoice(row, "MixedFingers", "control", "Mixed", "Fire either way");
+    scheme.mixedFingers = AddChoice(row, "MixedFingers", "mixed_fingers", "Mixed", "Fire either way");
+    AddGestureGuide(column);
 
     // Not shown, since the catalogue has no syringes.
     const UiBuilder syringes = column.Section("Syringes", "Syringes").Hidden();

@@ -194,6 +194,7 @@ Routine LibraryPanel::ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> m
     CurrentItem = LibraryGroup->SelectedItem();
     FitBorderToSize();
     LibraryItemsPanel->GetNode().SetActive(true);
+    DragHint->SetActive(model->Count > 0);
     LibraryItems->SetDataContext(_libraryItemViewModels.at(model->Group));
     // The notice of the new title is also what gives the new cells their size.
     SizeButtonViewModel->SetText(ToObjectGroupName(model->Group));

@@ -25,6 +25,8 @@ public:
     Ref<ListView> LibraryItems;
     Ref<Button> LibraryFlipButton;
     Ref<Button> LibrarySizeButton;
+    /// Says how an item is placed. Hidden for a group without any.
+    Ref<Node> DragHint;
     SpritePtr LibraryFullSizeSprite;
     SpritePtr LibraryShortSizeSprite;
     SpritePtr CustomConstructionSprite;

@@ -12,6 +12,9 @@ namespace {
 constexpr float EdgeOn = 90;
 constexpr float FoldSeconds = 0.3f;
 
+/// In the order of `FunctionDataType`.
+constexpr std::array FolderNames{"More", "Layers", "Animate", "Save"};
+
 }  // namespace
 
 void ObjectMenuViewItem::OnDataContextChanged() {
@@ -49,6 +52,7 @@ void ObjectMenuButtonView::OnDataContextChanged() {
     if (auto folder = DataContextAs<ObjectMenuButtonViewModel>()) {
         _model = std::move(folder);
         MainUiSprite->Sprite = _model->Sprite;
+        Text->SetText(FolderNames.at(static_cast<std::size_t>(GetType())));
     }
 }
 

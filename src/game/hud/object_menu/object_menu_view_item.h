@@ -30,6 +30,7 @@ class ObjectMenuButtonView final : public PointerArea {
 public:
     Ref<UiImage> MainUiSprite;
     Ref<UiImage> ArrowImage;
+    Ref<UiText> Text;
 
     FunctionDataType GetType() const;
     void OnActionChanged(UIElement& sender) override;

@@ -20,6 +20,10 @@ Settings::Settings() {
     Handles("OnSettingsBgClicked", &Settings::OnSettingsBgClicked);
 }
 
+void Settings::ApplyStoredScale(SupremeWindowsController& windowsController) {
+    windowsController.SetAdditiveScaleFactorMultiplier(std::clamp(Preferences::GetFloat(ScaleFactorKey), -1.0f, 0.0f));
+}
+
 void Settings::UpdateScale(float value) {
     ScaleValue->SetText(std::to_string(static_cast<int>(value)));
     Scale->SetValueSilently(value);

@@ -25,6 +25,9 @@ public:
 
     Settings();
 
+    /// For a scene that has no such option and may come before any that has.
+    static void ApplyStoredScale(SupremeWindowsController& windowsController);
+
     void UpdateScale(float value);
     /// On the first start it stores a factor that suits the screen's shape.
     float LoadScaleFactor();

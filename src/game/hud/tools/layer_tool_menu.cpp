@@ -94,9 +94,7 @@ void LayerToolMenu::MoveSelectorToLayerButton(bool instant) const {
 
 void LayerContentView::Show(const AbstractFunctionData& function) {
     Image->Sprite = function.UiSprite;
-    if (Text) {
-        Text->SetText(function.Name);
-    }
+    Text->SetText(function.Name);
 }
 
 }  // namespace plonx

@@ -52,7 +52,6 @@ private:
 /// The content of a cell of the layer menu.
 class LayerContentView final : public ModelView<AbstractFunctionData> {
 public:
-    /// Optional.
     Ref<UiText> Text;
 
 private:

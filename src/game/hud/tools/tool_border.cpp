@@ -56,6 +56,8 @@ void ToolBorder::SetupToolTips(const AbstractToolData& tool) {
     _tips = ToolTips::For(tool);
     ShowTip(_tips.AttachTheBeginning);
     TooltipToolMode->GetNode().SetActive(_isAdditionalContentControlsTip || !_tips.AttachTheBeginning.empty());
+    Note->SetText(_tips.Note);
+    Note->GetNode().SetActive(!_tips.Note.empty());
 }
 
 void ToolBorder::ShowTip(std::string_view tip) const {

@@ -22,6 +22,8 @@ class ToolBorder final : public Window, public IInit {
 public:
     Ref<UiText> ToolModeName;
     Ref<UiText> TooltipToolMode;
+    /// Shown in place of the tip, for a tool that has none.
+    Ref<UiText> Note;
     Ref<FadeGroup> CanvasGroup;
     Ref<ToolAdditionalContent> AdditionalContent;
     /// The seconds of a whole fade.

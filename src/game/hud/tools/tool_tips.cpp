@@ -20,7 +20,7 @@ bool IsRopeBridge(const AbstractToolData& tool) {
 }
 
 constexpr ToolTips Tapping(std::string_view tip) {
-    return {tip, tip};
+    return {.AttachTheBeginning = tip, .AttachTheEnd = tip};
 }
 
 constexpr ToolTips Connecting(std::string_view tip) {
@@ -60,6 +60,9 @@ constexpr Entry Entries[] = {
       "Tap and hold the finger on the item “Activation Button” to start connection.",
       "Now drag the finger to the activated object and release the finger to end connection."}},
     {Is<EraserToolData>, Tapping("Tap on the object you want to delete from the scene.")},
+    {Is<TeamMemberToolData>, {}},
+    {Is<LayerToolData>, {.Note = "Tap on the object you want to bring forward or send back."}},
+    {Is<AbstractObjectFunctionToolData>, {.Note = "Cleared. Tap Done to play on."}},
 };
 
 }  // namespace

@@ -11,7 +11,10 @@ struct ToolTips {
     std::string_view AttachTheBeginning;
     std::string_view AttachTheEnd;
 
-    /// Both are empty for a tool that needs no explaining.
+    /// In place of both, for a tool that is not worked in steps.
+    std::string_view Note;
+
+    /// All are empty for the default tool, and for one whose own controls explain it.
     static ToolTips For(const AbstractToolData& tool);
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
+#include "game/hud/panels/model_view.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/objects/behaviours/camera_follow_target.h"
@@ -40,6 +41,11 @@ void UndoItem::Dispose() {
     if (const ToolActionPtr action = std::exchange(_toolActionData, nullptr)) {
         action->OnAppliedStateChanged.Unsubscribe(this);
     }
+}
+
+void UndoItem::ShowAppliedState(bool isApplied) const {
+    UndoButton->SetSelected(!isApplied);
+    SetMirrored(*Arrow, !isApplied);
 }
 
 bool UndoItem::IsScrolling() const {

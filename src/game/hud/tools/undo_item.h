@@ -5,6 +5,7 @@
 
 namespace engine {
 class ScrollView;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -19,6 +20,8 @@ class UndoItem final : public UIElement {
 public:
     /// Looks selected while the step is undone.
     Ref<Button> UndoButton;
+    /// Points the other way while the step is undone.
+    Ref<UiImage> Arrow;
     Ref<UiText> Counter;
 
     UndoItem();
@@ -30,7 +33,7 @@ public:
     void Dispose() override;
 
 private:
-    void ShowAppliedState(bool isApplied) { UndoButton->SetSelected(!isApplied); }
+    void ShowAppliedState(bool isApplied) const;
     bool IsScrolling() const;
     void OnUndoItemButtonClicked(UIElement& sender);
     void OnFindItemButtonClicked(UIElement& sender);

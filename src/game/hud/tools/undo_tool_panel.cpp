@@ -5,6 +5,7 @@
 #include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/tools/undo_item.h"
@@ -31,6 +32,7 @@ void UndoToolPanel::Awake() {
     _objectToolsManager->OnActiveToolPerformedActionsUpdated.Subscribe(this, &UndoToolPanel::AddNewEntries);
     _objectToolsManager->OnActiveToolChanged.Subscribe(this, &UndoToolPanel::RemoveEntries);
     SizeButtun->SetDataContext(std::make_shared<SizeButtonViewModel>(FullSprite, ShortSprite));
+    RefreshButtons();
 }
 
 void UndoToolPanel::AddNewEntries() {
@@ -44,18 +46,36 @@ void UndoToolPanel::AddNewEntries() {
         auto& entry = node.RequireComponent<UndoItem>();
         entry.Initialize(action, *_objectToolsManager, *_selectionService, *ScrollRect, *_cameraFollowController);
         _spawnedUndoItemsDict.emplace(action, entry);
+        action->OnAppliedStateChanged.Subscribe(this, &UndoToolPanel::RefreshButtons);
     }
+    RefreshButtons();
 }
 
 void UndoToolPanel::RemoveEntries() {
     for (const auto& [action, entry] : std::exchange(_spawnedUndoItemsDict, {})) {
+        action->OnAppliedStateChanged.Unsubscribe(this);
         entry->Dispose();
         _pool->Return(entry->GetNode());
     }
+    RefreshButtons();
+}
+
+bool UndoToolPanel::IsAnyApplied() const {
+    return std::ranges::any_of(_objectToolsManager->ActiveToolPerformedActions(), &ToolActionData::AppliedState);
+}
+
+void UndoToolPanel::RefreshButtons() const {
+    const bool isEmpty = _spawnedUndoItemsDict.empty();
+    UndoAllButton->SetDisable(isEmpty);
+    SizeButtun->SetDisable(isEmpty);
+
+    const bool wouldRedo = !isEmpty && !IsAnyApplied();
+    UndoAllCaption->SetText(wouldRedo ? "Redo all" : "Undo all");
+    SetMirrored(*UndoAllIcon, wouldRedo);
 }
 
 void UndoToolPanel::OnUndoAllButtonClicked(UIElement& /*sender*/) {
-    if (std::ranges::any_of(_objectToolsManager->ActiveToolPerformedActions(), &ToolActionData::AppliedState)) {
+    if (IsAnyApplied()) {
         _objectToolsManager->UndoAllToolActions();
     } else {
         _objectToolsManager->RedoAllToolActions();

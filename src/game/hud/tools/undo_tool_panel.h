@@ -10,6 +10,7 @@
 namespace engine {
 class NodePool;
 class ScrollView;
+class UiText;
 }  // namespace engine
 
 namespace plonx {
@@ -24,6 +25,10 @@ class UndoToolPanel final : public UIElement {
 public:
     /// Has an `UndoItem` on its root.
     TemplatePtr UndoItemTemplate;
+    /// Its icon and its caption say whether a press would undo or redo.
+    Ref<Button> UndoAllButton;
+    Ref<UiImage> UndoAllIcon;
+    Ref<UiText> UndoAllCaption;
     /// Folds the list away.
     Ref<Button> SizeButtun;
     Ref<ScrollView> ScrollRect;
@@ -38,6 +43,8 @@ private:
 
     void AddNewEntries();
     void RemoveEntries();
+    bool IsAnyApplied() const;
+    void RefreshButtons() const;
     void OnUndoAllButtonClicked(UIElement& sender);
     void OnToolSizeButtonClicked(UIElement& sender);
 

@@ -20,15 +20,15 @@ void PickLocationWindowAdaptor::MoveWindow(bool state) {
         const float scale = GetNode().GetComponentInParent<Canvas>()->ScaleFactor();
         // On a narrow screen the difference would widen the window, and push its close button over the edge.
         sizeDelta.x += std::min((scale * _defaultCanvasSize) - Screen::Size().x, 0.0f) - _sizeOffset;
-        position.x += scale * _positionOffset;
+        position.x += _positionOffset;
     }
     _rectTransform->SetSizeDelta(sizeDelta);
-    _rectTransform->GetNode().SetPosition(position);
+    _rectTransform->SetAnchoredPosition(position);
 }
 
 void PickLocationWindowAdaptor::Start() {
     _rectSizeDelta = _rectTransform->SizeDelta();
-    _rectPosition = _rectTransform->GetNode().Position();
+    _rectPosition = _rectTransform->AnchoredPosition();
     for (const auto& toggle : _toggles) {
         toggle->ButtonsOpened.Subscribe(this, &PickLocationWindowAdaptor::MoveWindow);
     }

@@ -29,6 +29,7 @@ private:
 
     bool _windowMoved = false;
     Vec2 _rectSizeDelta{};
+    /// Anchored, so that it still holds after the screen has changed its size.
     Vec2 _rectPosition{};
 };
 
