@@ -90,7 +90,7 @@ void BuildPartyCone(ObjectBuilder& cone) {
     HasHealth(cone, 30, toughness::Soft);
     Burns(cone, fuels::Paper);
     Breaks(cone, wreckage::Confetti);
-    IsCarried(cone, {0.5f, -0.08f});
+    IsCarried(cone, {0.5f, 0.08f});
 }
 
 void BuildWagon(ObjectBuilder& wagon) {

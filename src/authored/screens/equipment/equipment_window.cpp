@@ -55,13 +55,15 @@ std::shared_ptr<const EquipmentGroupIconData> GroupIcons() {
 /// Clear in the middle, where the character stands, and dark around it.
 SpritePtr MakeSpotlight() {
     constexpr int Side = 256;
-    constexpr float ClearRadius = 0.14f;
-    constexpr float DarkRadius = 0.32f;
+    constexpr float ClearRadius = 0.16f;
+    constexpr float DarkRadius = 0.34f;
+    /// Tall, so that it lights hat and boots on a narrow screen too.
+    constexpr Vec2 Oval{1, 1.7f};
     constexpr float Darkness = 0.72f;
     const TexturePtr shade = Texture::Create(Side, Side, {.Format = PixelFormat::Alpha});
     for (int y = 0; y < Side; ++y) {
         for (int x = 0; x < Side; ++x) {
-            const float radius = Distance((Vec2(x, y) + 0.5f) / shade->Size(), Vec2(0.5f));
+            const float radius = Length(((Vec2(x, y) + 0.5f) / shade->Size() - 0.5f) / Oval);
             const float alpha = Darkness * glm::smoothstep(ClearRadius, DarkRadius, radius);
             shade->SetPixel(x, y, Color32::From(colors::White.WithAlpha(alpha)));
         }

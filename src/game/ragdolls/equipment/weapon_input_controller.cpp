@@ -51,12 +51,12 @@ void WeaponInputController::StartTrackingInput(int fingerID, bool hasInvertDirec
     _startFinger = fingerID;
     _hasFlipped = hasInvertDirection;
     if (!IsTracking() && _intersectionHandler) {
-        _tracking = TrackSecondFinger();
+        _trackSecondFingerCoroutine = TrackSecondFinger();
     }
 }
 
 void WeaponInputController::StopTrackingInput() {
-    _tracking.Stop();
+    _trackSecondFingerCoroutine.Stop();
     if (_weaponAimPanel && _weaponAimPanel->IsActive) {
         _weaponAimPanel->DisablePanel();
     }

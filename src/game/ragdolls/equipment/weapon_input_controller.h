@@ -33,7 +33,7 @@ public:
 
     void Validate() override;
 
-    bool IsTracking() const { return _tracking.IsRunning(); }
+    bool IsTracking() const { return _trackSecondFingerCoroutine.IsRunning(); }
     /// A second call only changes the finger and the direction.
     void StartTrackingInput(int fingerID, bool hasInvertDirection) override;
     void StopTrackingInput() override;
@@ -67,7 +67,7 @@ private:
     Ref<Camera> _sceneCamera;
 
     Ref<IWeaponShot> _cachedWeaponShoot;
-    Routine _tracking;
+    Routine _trackSecondFingerCoroutine;
     int _startFinger = 0;
     bool _hasFlipped = false;
 };
