@@ -34,6 +34,12 @@ protected:
         return ran;
     }
 
+    /// The same by touch.
+    void Use(std::string_view function, ObjectController& object) {
+        Hud.Select(object);
+        Hud.PressFunction(function);
+    }
+
     static bool IsOn(const FunctionDataPtr& function, ObjectController& object) {
         return Executor().TryToGetFunctionActivatedState(function, Menu(object));
     }

@@ -26,11 +26,6 @@ protected:
         return *std::ranges::min(WholeObjects(), {}, [point](const auto* it) { return Distance(At(*it), point); });
     }
 
-    void Use(std::string_view function, ObjectController& object) {
-        Hud.Select(object);
-        Hud.PressFunction(function);
-    }
-
     ObjectController& PlaceFrozen(std::string_view item, Vec2 point) {
         ObjectController& object = Hud.DragOut(item, point);
         Use("Freeze", object);
@@ -186,8 +181,7 @@ TEST_F(MachinesJourney, ARocketCartRollsAwayInOnePieceAfterALoad) {
 
     const ObjectController& plank = ObjectNear({0.5f, 0.35f});
     ObjectController& thruster = ObjectNear({-0.3f, 0.7f});
-    Hud.Select(thruster);
-    Hud.PressFunction("Activate");
+    Use("Activate", thruster);
     TogglePause();
     Game.Wait(1.5f);
     EXPECT_GT(At(plank).x, 4);

@@ -6,6 +6,7 @@
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
 #include "game/functions_tools/panels/object_resize_panel.h"
 #include "game/input_ui/selection/selection_input.h"
+#include "game/objects/object_tags.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "harness/function_bench.h"
@@ -16,11 +17,6 @@ namespace {
 
 class ObjectFunctionsJourney : public FunctionBench {
 protected:
-    void Use(std::string_view function, ObjectController& object) {
-        Hud.Select(object);
-        Hud.PressFunction(function);
-    }
-
     void BoxSelect(Vec2 from, Vec2 to) {
         Game.Down(0, Game.ToScreen(from));
         Game.Wait(SelectionInput::SelectionDelay + 0.1f);
@@ -79,6 +75,9 @@ TEST_F(ObjectFunctionsJourney, AnExtendedBlockIsOneBodyAndKeepsItsPiecesWhenCopi
     EXPECT_EQ(CountOf("ExtendButton"), 2);
     Press("ExtendButton", {1, 0});
     Press("ExtendButton", {1, 0});
+    for (const Ref<ObjectController>& piece : PiecesOf(block)) {
+        EXPECT_EQ(PartOf<ObjectOutlineIgnoreTag>(*piece).GetNode().Tag(), tags::ObjectOutline);
+    }
     Choose(EmptySky);
     Use("Delete", *wall);
 

@@ -339,6 +339,25 @@ TEST_F(Joints, APinTakesTheLimbUnderItAndNeverTheRestOfTheSameCharacter) {
     EXPECT_LT(Distance(limb->Position(), head), 0.15f);
 }
 
+TEST_F(Joints, ARigidHitchKeepsItsLengthThroughRewindsOfASpin) {
+    const Placed crates[] = {Spawn("crate", {-0.5f, 2}), Spawn("crate", {0.5f, 2})};
+    for (const Placed& crate : crates) {
+        crate->ObjectsPhysicsController->ChangeGravityEnabledState(false);
+    }
+    Join("Rigid Hitch", At(crates[0]), At(crates[1]));
+    for (const float seconds : {0.23f, 0.27f, 0.35f}) {
+        for (const Placed& crate : crates) {
+            crate->ObjectsPhysicsController->Rigidbody()->SetVelocity(Rotated(At(crate) - Vec2(0, 2), 90) * 10.0f);
+        }
+        Game.Wait(1.2f);
+        Service<RewindService>().StartRewindingData();
+        Game.Wait(seconds);
+        Service<RewindService>().StopRewindingData();
+        Game.Wait(0.3f);
+    }
+    EXPECT_NEAR(Distance(At(crates[0]), At(crates[1])), 1, 0.02f);
+}
+
 TEST_F(Joints, HitchedObjectsShareOneGroupUntilTheyAreDestroyed) {
     std::vector<Placed> crates;
     for (int i = 0; i < 4; ++i) {

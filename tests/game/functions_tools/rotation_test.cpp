@@ -1,4 +1,7 @@
+#include "authored/catalogue/functions/functions.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/functions_tools/functions/interactable_object.h"
+#include "game/functions_tools/handlers/rotate_function_handler.h"
 #include "game/functions_tools/panels/object_rotate_angle.h"
 #include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/tool_bench.h"
@@ -80,6 +83,22 @@ TEST_F(Rotation, WhilePausedTurnsWhatIsRigidlyHitchedAsOne) {
     EXPECT_NEAR(AngleOf(hitched), 90, 0.5f);
     EXPECT_LT(Distance(At(hitched), {0, 2.1f}), 0.01f);
     EXPECT_EQ(hitched->GetNode().Parent(), nullptr);
+}
+
+TEST_F(Rotation, AGroupThatHasMovedTurnsWhereItIsNow) {
+    SetTimeScale(0);
+    const Placed held = Crate({0, 1.5f});
+    const Placed hitched = Crate({0.6f, 1.5f});
+    Join("Rigid Hitch", {0.1f, 1.4f}, {0.5f, 1.4f});
+    auto& rotate = Service<RotateFunctionHandler>();
+    rotate.HandleFunction(functions::Rotate(), held->FindSibling<InteractableObject>());
+    rotate.Rotate({}, Game.ToScreen({0, 3}));
+    for (const Placed& crate : {held, hitched}) {
+        crate->GetNode().SetPosition(At(crate) - Vec2(0, 1));
+    }
+    rotate.Rotate({}, Game.ToScreen({-1, 0.5f}));
+    EXPECT_LT(Distance(At(held), {0, 0.5f}), 0.01f);
+    EXPECT_LT(Distance(At(hitched), {0, 1.1f}), 0.01f);
 }
 
 TEST_F(Rotation, WhilePausedTurnsAboutOnePinButNotAgainstTwoOrAStaple) {

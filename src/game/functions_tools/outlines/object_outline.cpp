@@ -1,7 +1,6 @@
 #include "game/functions_tools/outlines/object_outline.h"
 
 #include "engine/render/renderers/line_renderer.h"
-#include "engine/render/renderers/sprite_mask.h"
 #include "engine/render/renderers/sprite_renderer.h"
 
 namespace plonx {
@@ -16,11 +15,6 @@ bool IsIgnored(const Renderer& renderer) {
 
 bool IsVisible(const SpriteRenderer& sprite) {
     return sprite.IsEnabled() && sprite.Color.A != 0;
-}
-
-bool IsShownThroughMask(const SpriteRenderer& sprite) {
-    const Node* parent = sprite.GetNode().Parent();
-    return sprite.Masked || (parent && parent->GetComponent<SpriteMask>());
 }
 
 /// The scale that makes a length longer by a margin of the world.
@@ -59,7 +53,7 @@ void ObjectOutline::LateUpdate() {
 
 void ObjectOutline::Build() {
     for (SpriteRenderer* sprite : GetNode().GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
-        if (!IsIgnored(*sprite) && IsVisible(*sprite) && !IsShownThroughMask(*sprite)) {
+        if (!IsIgnored(*sprite) && IsVisible(*sprite) && !sprite->Masked) {
             Node& outline = Instantiate(_settingsData->OutlineObjectPrefab, sprite->GetNode());
             // It lingers until the end of the frame, where the next build would find it.
             outline.EnsureComponent<ObjectOutlineIgnoreTag>();

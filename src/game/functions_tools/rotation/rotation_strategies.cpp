@@ -153,8 +153,11 @@ std::vector<Node*> TransformRotationStrategy::FindGroup() const {
 }
 
 void TransformRotationStrategy::TurnGroup(const std::vector<Node*>& group, float angle) {
-    if (!_temporaryParent) {
-        const Node& target = Target()->GetNode();
+    constexpr float MaxPivotDrift = 0.01f;
+    const Node& target = Target()->GetNode();
+    // The group turns about the target, also once that has fallen or rolled away.
+    if (!_temporaryParent || Distance(_temporaryParent->Position(), target.Position()) > MaxPivotDrift) {
+        DestroyTemporaryParent();
         _temporaryParent = target.GetScene()->AddRoot("Temporary Parent");
         _temporaryParent->SetPose(target.Position(), target.Rotation());
         for (Node* member : group) {

@@ -43,9 +43,8 @@ void SpawnableToolController::OnInitializationEnded() {
     if (!start || !end) {
         return;
     }
-    if (_startPoint == start && _endPoint == end) {
-        UpdateJointsPositions();
-    } else {
+    // A standing joint keeps its anchors: a rewind shows poses between its snapshots, which would bend a rigid hitch.
+    if (_startPoint != start || _endPoint != end) {
         Connect(*start, *end);
     }
 }
