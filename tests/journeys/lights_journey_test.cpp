@@ -30,6 +30,8 @@ TEST_F(LightsJourney, InTheDarkALampAndAGlowLightWhatIsNearThem) {
     EXPECT_LT(dark, daylight / 2);
 
     Hud.DragOut("Lantern", {ByTheLamp.x, 0.3f});
+    // The open library covers the spot.
+    Choose("Library");
     ObjectController& crate = Place("crate", ByTheCrate.x);
     EXPECT_GT(BrightnessAt(ByTheLamp), darkByTheLamp * 2);
     EXPECT_EQ(BrightnessAt(ByTheCrate), dark);

@@ -69,14 +69,14 @@ void BuildConstructionDialog(UiBuilder screen) {
     const UiBuilder card = zone.Panel("Card").Tint(theme::Ink).Row(CardPadding, CardPadding);
     card.Size(ConstructionCardWidth, ConstructionPictureSide + (2 * CardPadding));
     const UiBuilder frame =
-        card.Child("Frame").Size(ConstructionPictureSide, ConstructionPictureSide).Background(theme::Sky);
+        card.Child("Frame").Size(ConstructionPictureSide, ConstructionPictureSide).Background(theme::Well);
     const UiBuilder form = card.Child("Form").Height(ConstructionPictureSide).Flex().Column(theme::Margin);
     AddHeading(form, "function_create_construction", "New construction");
     form.Spacer();
 
     auto& popup = root.Add<CreateCustomConstructionPopup>();
     popup._flexibleZone = zone;
-    popup._imageMod = frame.Picture("Preview").Fill(theme::Gap);
+    popup._imageMod = frame.Picture("Preview").Fill(FrameWidth);
     popup._inputField = AddNameForm(form, card);
     popup._popupPrefab = ConfirmationPopupTemplate();
 }
