@@ -7,7 +7,7 @@
 #include "engine/storage/record_json.h"
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/app/installers/data_libraries_installer.h"
-#include "game/app/installers/object_services_installer.h"
+#include "game/app/installers/objects_lifecycle_services_installer.h"
 #include "game/app/installers/signals_installer.h"
 #include "game/objects/decals/decals_service.h"
 #include "game/saves/applying/object_initializer.h"
@@ -35,7 +35,7 @@ void ObjectWorld::SetUp() {
         SignalsInstaller{}.Install(services);
         UiSignalsInstaller{}.Install(services);
         DataLibrariesInstaller{Catalogue()}.Install(services);
-        ObjectServicesInstaller{}.Install(services);
+        ObjectsLifecycleServicesInstaller{}.Install(services);
         services.BindInstance(AddDecalsService(scene.AddRoot("Decals")));
         services.Bind<RecordedExplosions>().As<IExplosionService>();
         AddGround(scene);

@@ -16,7 +16,7 @@
 #include "authored/screens/settings/settings_popup.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/hud_installer.h"
-#include "game/app/installers/object_services_installer.h"
+#include "game/app/installers/objects_lifecycle_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
@@ -28,7 +28,7 @@ void BuildLocationScene(Scene& scene) {
 
     ApplyCollisionMatrix();
     DataLibrariesInstaller{Catalogue(), GridStepChoices()}.Install(services);
-    ObjectServicesInstaller{}.Install(services);
+    ObjectsLifecycleServicesInstaller{}.Install(services);
     BuildLocationStage(scene);
     BuildLocationWeapons(scene);
     BuildLocationInput(scene);

@@ -5,7 +5,7 @@
 namespace plonx {
 
 /// Binds what placed objects need to enter a scene, live in it and leave it. It needs only the catalogue.
-struct ObjectServicesInstaller {
+struct ObjectsLifecycleServicesInstaller {
     void Install(Container& container) const;
 };
 

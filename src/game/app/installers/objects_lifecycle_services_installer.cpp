@@ -1,4 +1,4 @@
-#include "game/app/installers/object_services_installer.h"
+#include "game/app/installers/objects_lifecycle_services_installer.h"
 
 #include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
@@ -17,7 +17,7 @@
 
 namespace plonx {
 
-void ObjectServicesInstaller::Install(Container& container) const {
+void ObjectsLifecycleServicesInstaller::Install(Container& container) const {
     container.Bind<NodePool>();
     container.Bind<ComponentFactory>();
     container.Bind<ObjectsFactory>();
