@@ -20,6 +20,7 @@
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
+#include "game/ragdolls/equipment/window/equipment_gui.h"
 
 namespace plonx {
 
@@ -41,7 +42,7 @@ void BuildLocationScene(Scene& scene) {
     services.BindInstance(BuildAimGauge(windows));
     BuildSettingsPopup(windows);
     BuildLocationFunctions(scene, windows);
-    BuildEquipmentWindow(windows);
+    services.BindInstance(BuildEquipmentWindow(windows));
     BuildLocationSaves(scene, windows);
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);

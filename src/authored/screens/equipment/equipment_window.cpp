@@ -204,7 +204,7 @@ void BuildInventory(EquipmentGUI& gui, UiBuilder panels) {
 
 }  // namespace
 
-void BuildEquipmentWindow(UiBuilder host) {
+EquipmentGUI& BuildEquipmentWindow(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<EquipmentGUI>(host, "EquipmentGUI").Fading(0);
     hud::AnnounceAs(window, GUIVisibleWindow::WindowType::Equipment);
     auto& gui = window.Get<EquipmentGUI>();
@@ -226,6 +226,7 @@ void BuildEquipmentWindow(UiBuilder host) {
     widgets::TextButton(window, "CloseButtonQuipmentMenu", "Done", theme::Accent)
         .Size(Wide * Scale, DoneHeight * Scale)
         .At(Align::BottomRight, {-hud::Edge, hud::Edge});
+    return gui;
 }
 
 }  // namespace plonx

@@ -4,7 +4,9 @@
 
 namespace plonx {
 
+class EquipmentGUI;
+
 /// Adds the window in which a character is dressed and armed to a location's window host.
-void BuildEquipmentWindow(UiBuilder host);
+EquipmentGUI& BuildEquipmentWindow(UiBuilder host);
 
 }  // namespace plonx
