@@ -84,8 +84,8 @@ TEST_F(CharacterJourney, ShotsHoleAForearmThenTakeItOffAndTheDeadCharacterLosesI
     gun.ObjectsPhysicsController->ChangeObjectFreezeState(true);
     const auto shoot = [&] {
         Node& node = gun.GetNode();
-        node.SetRotation(110);
-        node.SetPosition(node.Position() + forearm.Position() - DirectionOf(110) * 0.1f -
+        node.SetRotation(100);
+        node.SetPosition(node.Position() + forearm.Position() - DirectionOf(100) * 0.1f -
                          node.Find("Muzzle0")->Position());
         Game.PressKey(Key::Space);
         Game.RunFrames(6);

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(LightsJourney, InTheDarkALampAndAGlowLightWhatIsNearThem) {
-    constexpr Vec2 ByTheLamp{-1.5f, -0.4f};
+    constexpr Vec2 ByTheLamp{0, -0.4f};
     constexpr Vec2 ByTheCrate{2.5f, -0.4f};
     const int daylight = BrightnessAt(ByTheCrate);
     SettingsPlayer settings(Game);

@@ -2,6 +2,7 @@
 
 #include "authored/catalogue/functions/functions.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "game/content/weapons/weapon_projectile.h"
 #include "game/functions_tools/functions/activatable.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/hud/object_menu/object_menu_panel.h"
@@ -43,10 +44,9 @@ TEST_F(ObjectMenuJourney, AGunsMenuSlidesUpFiresItAndGoesAtAnEmptyTap) {
     EXPECT_TRUE(Menu().QuickMenuItems->List().front()->DataContextAs<ObjectMenuButtonViewModel>());
     EXPECT_FALSE(Menu().ObjectMenuItems->IsVisible());
 
-    const Vec2 before = gun.GetNode().Position();
     Press(functions::Activate());
     EXPECT_TRUE(PartOf<IActivatable>(gun).IsActivated());
-    EXPECT_NE(gun.GetNode().Position(), before) << "No recoil";
+    EXPECT_TRUE(Scenes::FindComponent<WeaponProjectile>());
     EXPECT_TRUE(IsMarked(functions::Activate()));
     Press(functions::Activate());
     EXPECT_FALSE(IsMarked(functions::Activate()));

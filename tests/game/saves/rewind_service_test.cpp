@@ -183,10 +183,11 @@ TEST_F(RewindServiceTest, PutsABlownUpSceneTogetherAgain) {
     Game.Wait(2);
     const std::vector<GameShortcuts::PlacedObject> whole = GameShortcuts::Objects();
     Find<ActivationButton>().ChangeActivatedState(true);
-    Game.Wait(2);
+    // Until everything has landed, since a rewind leaves each body its speed.
+    Game.Wait(5);
     ASSERT_GT(GameShortcuts::Objects().size(), whole.size());
 
-    RewindFor(2.8f);
+    RewindFor(5.8f);
     Game.Wait(2);
     const std::vector<GameShortcuts::PlacedObject> restored = GameShortcuts::Objects();
     EXPECT_EQ(restored.size(), whole.size());

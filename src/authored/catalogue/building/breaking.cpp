@@ -19,8 +19,8 @@ using Layer = GameObjectPhysicsLayer;
 
 constexpr DamageType AnyCause = DeathData::EverythingReason | DamageType::Burned | DamageType::Eaten;
 constexpr Rect BurstArea{{0.15f, 0.15f}, {0.85f, 0.85f}};
-constexpr LayerMask Stainable =
-    ~(MaskOf(Layer::Water) | MaskOf(Layer::Tools) | MaskOf(Layer::Debris) | MaskOf(Layer::IgnoreAllLayers));
+constexpr LayerMask Stainable = ~(MaskOf(Layer::Water) | MaskOf(Layer::Weapon) | MaskOf(Layer::Tools) |
+                                  MaskOf(Layer::Debris) | MaskOf(Layer::IgnoreAllLayers));
 
 void ChipsWhenHit(const ObjectBuilder& object, const Wreckage& wreckage) {
     auto& chips = object.Add<ParticleOnDamage>();

@@ -12,7 +12,7 @@ void BuildPistol(ObjectBuilder& pistol) {
     IsFirearm(pistol, {
                           .Sound = "weapons/pistol",
                           .Mass = 0.8f,
-                          .Shape = {{0.08f, 0}, {0.62f, 0}, {1, 0.64f}, {1, 0.94f}, {0.08f, 0.94f}},
+                          .Shape = {{0.13f, 0}, {0.62f, 0}, {1, 0.64f}, {1, 0.94f}, {0.08f, 0.94f}},
                           .Grip = {0.29f, 0.36f},
                           .Barrels = {{{1, 0.75f}, 0}},
                           .Breech = {0.35f, 0.7f},
