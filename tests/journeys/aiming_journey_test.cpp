@@ -80,6 +80,25 @@ TEST_F(AimingJourney, ASecondFingerAimsAndSpreadingFiresWithRecoil) {
     EXPECT_NEAR(AngleOf(Barrel()), 0, 2);
 }
 
+TEST_F(AimingJourney, TheLineRunsFromTheMuzzleGrowsWithTheViewAndGoesWithItsCharacter) {
+    TakeUp("rifle", /*isFlipped*/ true);
+    Game.Down(0, _hold);
+    Game.Down(1, Away(-0.2f, 0.1f));
+    Game.Wait(0.5f);
+    const auto& line = Service<WeaponAimRedline>();
+    const Ref<Node> picture = line._redline;
+    EXPECT_LT(Distance(picture->Position(), _gun->_shooting.front().ShootPoint->Position()), 0.01f);
+    EXPECT_LT(Distance(picture->Up(), Barrel()), 0.01f);
+
+    line._camera->OrthographicSize = 10;
+    Game.RunFrames(1);
+    EXPECT_EQ(line._scalingParent->LocalScale().y, 25);
+
+    _ragdoll->GetNode().Destroy();
+    Game.RunFrames(2);
+    EXPECT_FALSE(picture->IsActiveSelf());
+}
+
 TEST_F(AimingJourney, TheSchemeDecidesWhetherSpreadingOrAThirdFingerFires) {
     using enum RagdollWeaponInput;
     TakeUp("rifle");
