@@ -110,6 +110,7 @@ TEST_F(MainMenuJourney, ASaveOfAnUnknownLocationIsRefusedAndCanStillBeDeleted) {
     EXPECT_EQ(_player.SceneName(), "MainMenuScene");
     EXPECT_TRUE(log.Contains("atlantis"));
 
+    Choose("Close");
     Choose("DeleteButton");
     Choose("Yes");
     _player.WaitUntil([] { return Saves().MetaDataList().empty(); });

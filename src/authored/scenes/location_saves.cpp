@@ -19,6 +19,7 @@ void BuildLocationSaves(Scene& scene, UiBuilder windows) {
     BuildAutoSaveIndicator(screen);
     SavePanel& savePanel = BuildSaveDialog(screen);
     BuildConstructionDialog(screen);
+    BuildLoadErrorNotice(screen);
     BuildDeveloperSavePanels(windows, screen, savePanel);
 
     SaveServicesInstaller{scene.AddRoot("Rewind").AddComponent<RewindService>(), savePanel}.Install(scene.Services());

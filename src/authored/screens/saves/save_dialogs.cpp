@@ -6,6 +6,7 @@
 #include "game/app/presentation/afterglow.h"
 #include "game/saves/panels/auto_save_panel.h"
 #include "game/saves/panels/create_custom_construction_popup.h"
+#include "game/saves/panels/load_error_notice.h"
 #include "game/saves/panels/save_panel.h"
 
 namespace plonx {
@@ -79,6 +80,10 @@ void BuildConstructionDialog(UiBuilder screen) {
     popup._imageMod = frame.Picture("Preview").Fill(FrameWidth);
     popup._inputField = AddNameForm(form, card);
     popup._popupPrefab = ConfirmationPopupTemplate();
+}
+
+void BuildLoadErrorNotice(UiBuilder screen) {
+    screen.Child("LoadErrorNotice").Add<LoadErrorNotice>().PopupPrefab = ConfirmationPopupTemplate();
 }
 
 void BuildAutoSaveIndicator(UiBuilder screen) {

@@ -191,15 +191,16 @@ void ObjectCollisionsController::CollectColliders() {
     }
 }
 
-// A collider that is on the mode's layer was put there, by this part or by that of a piece which has just joined.
+// A collider that is on a mode's layer was put there: by this part, or by that of a piece or a limb below it.
 int ObjectCollisionsController::DefaultLayerOf(const Collider& collider) const {
     const int layer = collider.GetNode().Layer();
-    if (layer != ModeLayer()) {
+    const auto* nearest = collider.GetNode().GetComponentInParent<ObjectCollisionsController>();
+    if (layer != ModeLayer() && (!nearest || layer != nearest->ModeLayer())) {
         return layer;
     }
     const ColliderCacheData* known = FindCached(collider);
-    if (!known) {
-        known = collider.GetNode().GetComponentInParent<ObjectCollisionsController>()->FindCached(collider);
+    if (!known && nearest) {
+        known = nearest->FindCached(collider);
     }
     return known ? known->DefaultLayer : layer;
 }

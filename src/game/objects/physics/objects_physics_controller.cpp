@@ -168,6 +168,10 @@ void ObjectsPhysicsController::ApplyModels() {
         collisions->CollisionExited.Resubscribe(this, &ObjectsPhysicsController::OnCollisionExited);
     }
     ChangeRigidbodyEnabledState(State().isRigidbodyEnabled);
+    if (!State().isRigidbodyEnabled) {
+        // A piece without a body of its own still weighs on the body that carries it.
+        ApplyColliderSettings();
+    }
     ChangeColliderEnabledState(State().isColliderEnabled);
 }
 

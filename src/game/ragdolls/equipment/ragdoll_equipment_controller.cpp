@@ -223,7 +223,7 @@ void RagdollEquipmentController::TakeWeapon(RagdollWeapon& weapon, const Ragdoll
         Log::Error("Cannot find {0} bone!", NameOf(bone));
         return;
     }
-    EditState().equippedWeaponsDictionary[bone] = {weapon, container};
+    EditState().equippedWeaponsDictionary[bone] = {weapon, container, {&weapon, false}};
     weapon.OnDestroyed.Resubscribe(this, &RagdollEquipmentController::OnWeaponDestroyed);
     weapon.EquipToRagdoll(*ragdollBalancerController, *collisionsController, *container, *bones.at(bone));
     ChangeEquipmentState(RagdollEquipmentState::Weapon);

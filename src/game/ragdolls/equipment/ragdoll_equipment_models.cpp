@@ -65,6 +65,12 @@ void RagdollEquipmentControllerRuntimeModel::RestoreReference(const ReferenceTar
     for (SavableRuntimeReference<RagdollWeapon>& weapon : RestoredActiveRagdollWeapons) {
         weapon.RestoreReference(targets);
     }
+    for (auto& [bone, held] : equippedWeaponsDictionary) {
+        if (!held.Equipment) {
+            held.Trace.RestoreReference(targets);
+            held.Equipment = held.Trace.Reference();
+        }
+    }
 }
 
 void RagdollEquipmentControllerRuntimeModel::Members(Archive& saved) {

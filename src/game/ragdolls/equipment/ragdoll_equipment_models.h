@@ -28,6 +28,8 @@ BoneSpriteDataPtr FindPiece(const std::vector<BoneSpriteDataContainerPtr>& conta
 struct RagdollWeaponEquipmentInstance {
     Ref<RagdollEquipment> Equipment;
     RagdollWeaponContainerPtr RagdollWeaponContainer;
+    /// Finds the weapon again after it has been destroyed, and a rewind has made it anew.
+    SavableRuntimeReference<RagdollEquipment> Trace;
 
     /// Throws the weapon off and makes it a free object again, if it still exists.
     void Drop(float unequipDelay, Vec2 push, float spin);

@@ -15,6 +15,11 @@ float BlendRotation(float from, float to, float t) {
     return from + 2 * AngleOf(blended);
 }
 
+/// A mirror image turns over at once. A rewind may stop anywhere, and would leave the object flattened for good.
+Vec3 BlendScale(Vec3 from, Vec3 to, float t) {
+    return Lerp(glm::abs(from), glm::abs(to), t) * glm::sign(t < 0.5f ? from : to);
+}
+
 }  // namespace
 
 TransformModel::TransformModel(const Node& node)
@@ -30,7 +35,7 @@ void TransformModel::ApplyToTransform(Node& node) const {
 
 TransformModel TransformModel::CreateIntermediateModel(const TransformModel& nextModel, float t) const {
     t = Clamp01(t);
-    return {Lerp(GetPosition(), nextModel.GetPosition(), t), Lerp(GetLocalScale(), nextModel.GetLocalScale(), t),
+    return {Lerp(GetPosition(), nextModel.GetPosition(), t), BlendScale(GetLocalScale(), nextModel.GetLocalScale(), t),
             EulerAngles(BlendRotation(GetRotation(), nextModel.GetRotation(), t))};
 }
 

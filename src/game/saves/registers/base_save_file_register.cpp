@@ -13,6 +13,12 @@ namespace plonx {
 
 template <class T>
 auto BaseSaveFileRegister<T>::TryToGetSaveFilesFromMeta(const T& saveMeta) const -> std::optional<SaveFiles> {
+    // A save that was copied by hand shares its record's name with the original, whose files are not its own.
+    for (const SaveFiles& files : _saveFilesDict) {
+        if (files.Meta->FileData().get() == &saveMeta) {
+            return files;
+        }
+    }
     for (const SaveFiles& files : _saveFilesDict) {
         if (files.Meta->FileData() && files.Meta->FileData()->Name == saveMeta.Name) {
             return files;
@@ -69,12 +75,7 @@ Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::ReplaceSaveFile(std::shared_pt
 
 template <class T>
 Task<> BaseSaveFileRegister<T>::DeleteSaveFile(std::shared_ptr<T> saveMeta) {
-    // A save that was copied by hand shares its record's name with the original, which must not go in its place.
-    const auto isListedAs = [&saveMeta](const SaveFiles& files) { return files.Meta->FileData() == saveMeta; };
-    const auto listed = std::ranges::find_if(_saveFilesDict, isListedAs);
-    const std::optional<SaveFiles> files =
-        listed != _saveFilesDict.end() ? *listed : TryToGetSaveFilesFromMeta(*saveMeta);
-    if (files) {
+    if (const std::optional<SaveFiles> files = TryToGetSaveFilesFromMeta(*saveMeta)) {
         files->Meta->DeleteFile();
         files->Data->DeleteFile();
         co_await UpdateSaveFilesListAsync();

@@ -27,7 +27,7 @@ public:
     const std::vector<std::shared_ptr<T>>& MetaDataList() const { return _metaDataList; }
     virtual std::filesystem::path SaveFolderFullDirectory() const = 0;
 
-    /// These find the first save whose meta record has the same name.
+    /// These find the save that is listed with this very record, or else the first whose record has the same name.
     std::optional<SaveFiles> TryToGetSaveFilesFromMeta(const T& saveMeta) const;
     std::shared_ptr<SaveFile<T>> TryToGetMetaFileFromMeta(const T& saveMeta) const;
     std::shared_ptr<SaveFile<SaveData>> TryToGetSaveDataFileFromMeta(const ISaveMeta& saveMeta) const final;

@@ -13,6 +13,7 @@
 #include "game/locations/environment/environment_location_light_service.h"
 #include "game/locations/environment/location_environment.h"
 #include "game/locations/weather/precipitation.h"
+#include "game/locations/weather/value_range.h"
 #include "game/locations/weather/wind.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/object_controller.h"
@@ -27,6 +28,8 @@ namespace plonx {
 namespace {
 
 constexpr float PreviewCameraDepth = -10;
+/// Far beyond the end of its slider.
+constexpr float GreatestWindInfluence = 100;
 
 std::shared_ptr<SaveData> CaptureObjects(SaveOrder objects) {
     auto data = std::make_shared<SaveData>();
@@ -65,6 +68,18 @@ SaveOrder TrackedObjectsBelow(const std::vector<Ref<Component>>& roots, const Ob
     return objects;
 }
 
+/// Saves also come from other people, and the camera takes whatever it is given.
+bool IsUsable(const CameraData& camera) {
+    constexpr float NearestZoom = 0.01f;
+    constexpr float Farthest = 1000;
+    return IsWithin(camera.CurrentZoom, NearestZoom, Farthest) &&
+           glm::length(camera.CurrentPosition.GetVector3()) < Farthest;
+}
+
+float AtMost(float greatest, float saved) {
+    return IsFinite(saved) ? Clamp(saved, 0, greatest) : 0;
+}
+
 PrecipitationData Capture(const Precipitation& precipitation) {
     return {precipitation.IsEnabled(), precipitation.IntensityMultiplier(), precipitation.WindInfluenceMultiplier()};
 }
@@ -90,7 +105,7 @@ void Apply(const std::optional<PrecipitationData>& data, WindInfluencedPrecipita
     if (data) {
         Switch(precipitation, data->IsEnabled);
         precipitation.ChangeIntensity(data->IntensityMultiplier);
-        precipitation.ChangeWindInfluence(data->WindInfluenceMultiplier);
+        precipitation.ChangeWindInfluence(AtMost(GreatestWindInfluence, data->WindInfluenceMultiplier));
     }
 }
 
@@ -120,8 +135,18 @@ Task<> SaveService::LoadFromSaveFile(std::shared_ptr<SaveMeta> saveMeta, ISaveDa
     if (!file) {
         co_return;
     }
+    try {
+        co_await Load(saveMeta, file, applyFullSave);
+    } catch (const std::exception& error) {
+        OnLoadFellShort.Fire(error.what());
+        throw;
+    }
+}
+
+Task<> SaveService::Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<SaveFile<SaveData>> file,
+                         bool applyFullSave) {
     if (!co_await file->TryLoadDataAsync()) {
-        throw std::runtime_error(fmt::format("The objects of the save \"{}\" cannot be read", saveMeta->Name));
+        throw std::runtime_error(fmt::format("The objects of the save \"{}\" cannot be read", file->FileName()));
     }
     // The objects keep these models and change them, so the file must not hand them out again.
     const std::shared_ptr<SaveData> data = file->FileData();
@@ -130,12 +155,15 @@ Task<> SaveService::LoadFromSaveFile(std::shared_ptr<SaveMeta> saveMeta, ISaveDa
     if (applyFullSave) {
         _objectDestructionService.DestroyAllSavableObjects();
     }
-    _objectsSpawner.TryToSpawnObjectsFromModels(data->ObjectModels, TrackerIdType::GetFromTracker);
+    const auto spawned = _objectsSpawner.TryToSpawnObjectsFromModels(data->ObjectModels, TrackerIdType::GetFromTracker);
+    if (const std::size_t saved = data->ObjectModels.size(); spawned.size() < saved) {
+        OnLoadFellShort.Fire(fmt::format("Only {} of the {} saved objects could be placed", spawned.size(), saved));
+    }
     if (!applyFullSave) {
         co_return;
     }
 
-    if (const auto& camera = saveMeta->CameraData; camera && camera->CurrentZoom != 0) {
+    if (const auto& camera = saveMeta->CameraData; camera && IsUsable(*camera)) {
         co_await NextFrame();
         _cameraZoom->ChangeCameraZoom(camera->CurrentZoom);
         _cameraMovement->SecureMovePosition(camera->CurrentPosition.GetVector3());
@@ -202,7 +230,7 @@ void SaveService::ApplyLocationParams(const LocationParamsData& params) {
         throw std::runtime_error("The save says nothing of the location's light");
     }
     _locationLightService->SetLightColor(params.LocationLightData->Color.ToColor());
-    _locationLightService->SetLightIntensity(params.LocationLightData->Intensity);
+    _locationLightService->SetLightIntensity(AtMost(1, params.LocationLightData->Intensity));
     if (!params.LocationViewId.empty()) {
         _locationOnSceneBuilder->SetSceneView(params.LocationViewId);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/render/textures/texture.h"
 #include "game/locations/building/location_save_loader.h"
+#include "game/saves/registers/save_data_provider.h"
 
 namespace plonx {
 
@@ -27,6 +28,9 @@ class Wind;
 /// Turns the open location into a save, and a save back into the open location.
 class SaveService final : public Object, public ILocationSaveLoader {
 public:
+    /// A load has left out some or all of a save, for this reason. The location stays open, so the player must be told.
+    Event<const std::string&> OnLoadFellShort;
+
     SaveService(LocationOnSceneBuilderService& locationOnSceneBuilder, ObjectTracker& objectTracker,
                 ObjectsSpawner& objectsSpawner, ObjectDestructionService& objectDestructionService,
                 SaveRegister& saveRegister, ModSaveRegister& modSaveRegister, CameraMovement& cameraMovement,
@@ -49,6 +53,7 @@ public:
     Task<> SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, std::vector<Ref<Component>> roots);
 
 private:
+    Task<> Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<SaveFile<SaveData>> file, bool applyFullSave);
     LocationParamsData CaptureLocationParams() const;
     void ApplyLocationParams(const LocationParamsData& params);
 

@@ -9,6 +9,7 @@
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/locations/data/location_data_library.h"
 #include "game/saves/panels/confirmation_popup.h"
+#include "game/saves/panels/load_error_notice.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/registers/save_register.h"
 
@@ -54,6 +55,7 @@ void UILocationLoaderButtonsController::OnLocationButtonClick(const LocationRequ
     if (!request->LocationData) {
         Log::Error("The save '{}' cannot be opened: there is no location '{}'", request->SaveMeta->Name,
                    request->SaveMeta->LocationId);
+        LoadErrorNotice::Show(ConfirmationPopupPrefab, GetNode(), "The save is of a location that this game lacks");
         return;
     }
     _customSceneManager->LoadLocationScene(*request);
