@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/app/common/the.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
+#include "harness/character_journey.h"
+
+namespace plonx {
+namespace {
+
+using PlacedObject = GameShortcuts::PlacedObject;
+
+/// A new player's first game, from an empty data folder, by touches and typing alone.
+class FirstGameJourney : public CharacterJourney {
+protected:
+    void SetUp() override {}
+
+    void AwaitScene(std::string_view name) {
+        Game.WaitUntil([&] { return Game.SceneName() == name && !The::CustomSceneManager().IsLoading(); });
+    }
+
+    void PinchOutTo(float cameraSize) {
+        for (int pinch = 0; pinch < 10 && Service<Camera>().OrthographicSize < cameraSize; ++pinch) {
+            Game.Down(0, {1300, 900});
+            Game.Down(1, {1800, 900});
+            Game.Slide(1, {1500, 900}, 0.2f);
+            Game.Up(1);
+            Game.Up(0);
+        }
+    }
+
+    void ShootUntilGone(const RagdollController& shooter, const Ref<ObjectController>& target) {
+        const Vec2 hold = PointOnBone(shooter);
+        const Vec2 aim = Normalized(PointOn(*target) - hold) / Screen::Size();
+        Game.Down(0, hold);
+        Game.Down(1, hold + Normalized(aim) * 0.2f * Screen::Size());
+        Game.Slide(1, hold + Normalized(aim) * 0.48f * Screen::Size(), 0.5f);
+        Game.WaitUntil([&] { return !target; });
+        Game.Up(1);
+        Game.Up(0);
+    }
+
+    void ExitToTheMenu() {
+        Choose("Exit");
+        Game.Tap("Yes");
+        AwaitScene(CustomSceneManager::MainMenuName);
+        Game.Wait(1);
+    }
+
+    static auto Count(ObjectType type) {
+        return std::ranges::count(GameShortcuts::Objects(), type, &PlacedObject::Type);
+    }
+
+    /// What is where, to a centimetre.
+    static std::multiset<std::string> Layout() {
+        std::multiset<std::string> layout;
+        for (const PlacedObject& object : GameShortcuts::Objects()) {
+            const Vec2 place = object.Type == ObjectType::Tool ? Vec2() : object.Position * 100.0f;
+            layout.insert(fmt::format("{} at {}, {}", object.Name, RoundToInt(place.x), RoundToInt(place.y)));
+        }
+        return layout;
+    }
+};
+
+TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
+    AwaitScene(CustomSceneManager::GdprName);
+    Game.Tap("OK");
+    AwaitScene("SandboxScene");
+
+    const auto& character = *Hud.DragOut("Human", {0, 0.6f}).As<RagdollController>();
+    Game.Wait(2);
+    EXPECT_NEAR(BoneOf(character, BoneType::HIP_MID).Position().y, HipHeight, 0.02f);
+    const Ref crate(Hud.DragOut("Crate", {1.5f, 0.3f}));
+
+    Hud.CarryOut("Pistol", PointOnBone(character));
+    Game.Wait(0.3f);
+    Game.Up(0);
+    Game.Wait(1.2f);
+    ASSERT_TRUE(character.EquipmentController->HoldsWeaponOn(BoneType::HAND_FRONT));
+    Choose("Done");
+    PinchOutTo(1.6f);
+    Game.Wait(1);
+    ShootUntilGone(character, crate);
+    Game.Wait(2);
+    EXPECT_GE(Count(ObjectType::ObjectPart), 3);
+
+    const ObjectController& anvil = Hud.DragOut("Anvil", {0.7f, 0.4f});
+    const ObjectController& safe = Hud.DragOut("Safe", {2.2f, 0.6f});
+    Game.Wait(1);
+    Hud.PickTool("Steel Rope");
+    Game.Drag(PointOn(anvil), PointOn(safe));
+    Hud.LeaveToolMode();
+    ASSERT_EQ(Count(ObjectType::Tool), 1);
+
+    Game.Wait(1);
+    Choose("StartStopToggle");
+    EXPECT_EQ(Time::Scale(), 0);
+    const Ref ball(Hud.DragOut("Bowling Ball", {1.5f, 1.5f}));
+    Hud.Open(MainListViewItem::Time);
+    Choose("ScaleSlider");
+    EXPECT_NEAR(Time::Scale(), 0.5f, 0.05f);
+    EXPECT_LT(ball->GetNode().Position().y, 1.2f);
+    Game.Tap("RewindButton");
+    Game.WaitUntil([&] { return !ball; });
+    Choose("RewindButton");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Choose("StartStopToggle");
+    const auto saved = Layout();
+    const auto clothes = Worn(character);
+    Choose("Settings");
+    Choose("SaveEntry");
+    Game.Type("My first game");
+    Game.PressKey(Key::Enter);
+    Game.Wait(1);
+    ExitToTheMenu();
+
+    Game.Restart();
+    AwaitScene("SandboxScene");
+    EXPECT_EQ(ObjectCount(), 0u);
+    ExitToTheMenu();
+    Choose("PlayToggle");
+    Choose("Saved scenes");
+    Game.Tap("My first game");
+    Game.WaitUntil([] { return ObjectCount() > 0; });
+    EXPECT_EQ(Layout(), saved);
+
+    AwaitScene("SandboxScene");
+    Game.Wait(1);
+    const auto& loaded = Find<RagdollController>();
+    EXPECT_TRUE(loaded.EquipmentController->HoldsWeaponOn(BoneType::HAND_FRONT));
+    EXPECT_EQ(Worn(loaded), clothes);
+    EXPECT_TRUE(Find<SpawnableToolController>().StartPoint() && Find<SpawnableToolController>().EndPoint());
+}
+
+}  // namespace
+}  // namespace plonx
