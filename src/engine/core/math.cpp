@@ -71,13 +71,6 @@ Affine Affine::FromPose(Vec2 position, float degrees, Vec2 scale) {
     return {{axis.x * scale.x, axis.y * scale.x}, {-axis.y * scale.y, axis.x * scale.y}, position};
 }
 
-Rect Affine::Bounds(const Rect& rect) const {
-    const Vec2 center = Point(rect.Center());
-    const Vec2 extents = rect.Extents();
-    const Vec2 reach = glm::abs(X * extents.x) + glm::abs(Y * extents.y);
-    return {center - reach, center + reach};
-}
-
 Affine Affine::Inverse() const {
     const float factor = 1 / Determinant();
     if (!IsFinite(factor)) {

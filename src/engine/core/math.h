@@ -176,7 +176,12 @@ struct Affine {
     Vec2 Vector(Vec2 v) const { return {X.x * v.x + Y.x * v.y, X.y * v.x + Y.y * v.y}; }
     Vec2 Point(Vec2 p) const { return {X.x * p.x + Y.x * p.y + Origin.x, X.y * p.x + Y.y * p.y + Origin.y}; }
     /// The bounds of the mapped rectangle.
-    Rect Bounds(const Rect& rect) const;
+    Rect Bounds(const Rect& rect) const {
+        const Vec2 center = Point(rect.Center());
+        const Vec2 extents = rect.Extents();
+        const Vec2 reach = glm::abs(X * extents.x) + glm::abs(Y * extents.y);
+        return {center - reach, center + reach};
+    }
     float Determinant() const { return Cross(X, Y); }
     /// A map that flattens the plane has no inverse: the result then sends everything to zero.
     Affine Inverse() const;

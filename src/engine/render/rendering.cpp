@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/per_run.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawing/draw_sprite.h"
 #include "engine/render/gl/graphics_device.h"
@@ -14,6 +15,10 @@
 namespace engine {
 
 namespace {
+
+/// How much of each drawing reads.
+constexpr std::size_t HotRendererBytes = 320;
+constexpr std::size_t HotNodeBytes = 192;
 
 Vec2 PictureSize(int width, int height) {
     if (width < 1 || height < 1) {
@@ -27,7 +32,11 @@ void DrawCamera(DrawList& list, const Camera& camera) {
                     .Clear = camera.Background,
                     .Ambient = camera.Lit ? Light::Ambient() : colors::White});
     bool needsLights = camera.Lit;
-    for (Renderer* renderer : DrawOrder::Get().Renderers()) {
+    const std::vector<Renderer*>& renderers = DrawOrder::Get().Renderers();
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        PrefetchAhead(renderers, i, HotRendererBytes);
+        PrefetchAhead(renderers, i, HotNodeBytes, [](const Renderer* ahead) { return &ahead->GetNode(); });
+        Renderer* renderer = renderers[i];
         if (!camera.Sees(renderer->GetNode().Layer())) {
             continue;
         }

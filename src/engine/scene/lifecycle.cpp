@@ -4,10 +4,17 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/runtime.h"
 #include "engine/injection/container.h"
 
 namespace engine {
+namespace {
+
+/// How much of a component its hook is likely to read.
+constexpr std::size_t HotComponentBytes = 192;
+
+}  // namespace
 
 Lifecycle::Lifecycle() {
     Frame::On(Phase::FixedUpdate).Subscribe(this, [this] { RunHook(Component::FixedHook, &Component::FixedUpdate); });
@@ -134,6 +141,7 @@ void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
     CloseGaps(hook);
     const auto& members = _hookLists[hook].Members;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+        PrefetchAhead(members, i, HotComponentBytes);
         if (Component* component = members[i]) {
             Call(*component, function);
             if (component->_class->UnusedHooks & 1 << hook) {

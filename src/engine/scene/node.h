@@ -267,23 +267,24 @@ private:
     void AttachTo(Node* parent, Scene* scene);
     void Notify(void (Component::*hook)());
 
+    // What drawing and moving read comes first, so that it lies in few cache lines.
     Node* _parent = nullptr;
-    std::vector<Node*> _children;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<Component*> _transformWatchers;
-    mutable WorldPose _world;
-    Vec2 _localPosition;
-    Vec3 _localScale{1, 1, 1};
-    float _localRotation = 0;
-    float _localZ = 0;
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
     bool _isInert = false;
     bool _isDoomed = false;
     bool _isDestroyed = false;
-    std::optional<Affine> _drawCorrection;
     int _layer = 0;
+    mutable WorldPose _world;
+    std::optional<Affine> _drawCorrection;
+    Vec2 _localPosition;
+    Vec3 _localScale{1, 1, 1};
+    float _localRotation = 0;
+    float _localZ = 0;
+    std::vector<Node*> _children;
+    std::vector<Component*> _transformWatchers;
+    std::vector<std::unique_ptr<Component>> _components;
     int _instanceId;
     Scene* _scene = nullptr;
     std::string _name;

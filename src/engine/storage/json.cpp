@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ class TreeBuilder final : public nlohmann::json::json_sax_t {
 public:
     Json Root;
 
+    explicit TreeBuilder(bool packsBytes) : _packsBytes(packsBytes) {}
+
     bool null() override { return Add({}); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(std::int64_t value) override { return Add(value); }
@@ -27,6 +30,10 @@ public:
     bool end_array() override { return Close(); }
 
     bool number_unsigned(std::uint64_t value) override {
+        if (value <= std::numeric_limits<std::uint8_t>::max() && IsPacking()) {
+            _open.back().Bytes.push_back(static_cast<std::uint8_t>(value));
+            return true;
+        }
         const bool fits = value <= std::numeric_limits<std::int64_t>::max();
         return fits ? Add(static_cast<std::int64_t>(value)) : Add(static_cast<double>(value));
     }
@@ -46,8 +53,14 @@ private:
     struct Container {
         bool IsObject = false;
         Json::Object Members;
+        /// An array is kept in one of these two: as bytes until something else turns up.
         Json::Array Elements;
+        Json::Bytes Bytes;
     };
+
+    bool IsPacking() const {
+        return _packsBytes && !_open.empty() && !_open.back().IsObject && _open.back().Elements.empty();
+    }
 
     bool Add(Json value) {
         if (_open.empty()) {
@@ -55,6 +68,9 @@ private:
         } else if (_open.back().IsObject) {
             _open.back().Members.back().Value = std::move(value);
         } else {
+            for (const int byte : std::exchange(_open.back().Bytes, {})) {
+                _open.back().Elements.emplace_back(byte);
+            }
             _open.back().Elements.push_back(std::move(value));
         }
         return true;
@@ -71,11 +87,21 @@ private:
     bool Close() {
         Container closed = std::move(_open.back());
         _open.pop_back();
-        return closed.IsObject ? Add(std::move(closed.Members)) : Add(std::move(closed.Elements));
+        if (closed.IsObject) {
+            return Add(std::move(closed.Members));
+        }
+        return closed.Bytes.empty() ? Add(std::move(closed.Elements)) : Add(std::move(closed.Bytes));
     }
 
+    bool _packsBytes;
     std::vector<Container> _open;
 };
+
+Json BuildTree(std::string_view text, bool packsBytes) {
+    TreeBuilder builder(packsBytes);
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.Root);
+}
 
 template <class T, class Variant>
 const T& Expect(const Variant& value, const char* kind) {
@@ -103,6 +129,8 @@ void Append(std::string& out, const Json& value) {
             Append(out, member.Value);
         }
         out += '}';
+    } else if (value.IsBytes()) {
+        json_text::AppendBytes(out, value.AsBytes());
     } else if (value.IsString()) {
         json_text::AppendString(out, value.AsString());
     } else if (value.IsInteger()) {
@@ -136,10 +164,14 @@ Json::Json(Array value) : _value(std::move(value)) {}
 
 Json::Json(Object value) : _value(std::move(value)) {}
 
+Json::Json(Bytes value) : _value(std::move(value)) {}
+
 Json Json::Parse(std::string_view text) {
-    TreeBuilder builder;
-    nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.Root);
+    return BuildTree(text, false);
+}
+
+Json Json::ParsePacked(std::string_view text) {
+    return BuildTree(text, true);
 }
 
 std::string Json::Text() const {
@@ -189,6 +221,10 @@ const Json::Array& Json::AsArray() const {
 
 const Json::Object& Json::AsObject() const {
     return Expect<Object>(_value, "an object");
+}
+
+const Json::Bytes& Json::AsBytes() const {
+    return Expect<Bytes>(_value, "an array of bytes");
 }
 
 const Json* Json::Find(std::string_view key) const {

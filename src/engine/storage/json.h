@@ -22,6 +22,7 @@ public:
     struct Member;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
+    using Bytes = std::vector<std::uint8_t>;
 
     /// Arrays and objects nested deeper than this are refused, so that no text can exhaust the stack.
     static constexpr int MaxDepth = 128;
@@ -36,9 +37,12 @@ public:
     Json(std::string value);
     Json(Array value);
     Json(Object value);
+    Json(Bytes value);
 
     /// Throws JsonError unless the whole text is one JSON value.
     static Json Parse(std::string_view text);
+    /// As `Parse`, but an array of whole numbers from 0 to 255 becomes `Bytes`, which take a fortieth of the memory.
+    static Json ParsePacked(std::string_view text);
 
     /// The compact text of the value.
     std::string Text() const;
@@ -50,6 +54,7 @@ public:
     bool IsString() const { return std::holds_alternative<std::string>(_value); }
     bool IsArray() const { return std::holds_alternative<Array>(_value); }
     bool IsObject() const { return std::holds_alternative<Object>(_value); }
+    bool IsBytes() const { return std::holds_alternative<Bytes>(_value); }
 
     /// These throw JsonError when the value is of another kind. A whole number counts as an integer however it is
     /// written, and the strings "NaN", "Infinity" and "-Infinity" count as numbers.
@@ -59,12 +64,13 @@ public:
     const std::string& AsString() const;
     const Array& AsArray() const;
     const Object& AsObject() const;
+    const Bytes& AsBytes() const;
 
     /// The member with this key (the last, if it is repeated). Null if there is none or the value is no object.
     const Json* Find(std::string_view key) const;
 
 private:
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> _value;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Bytes> _value;
 };
 
 struct Json::Member {

@@ -77,6 +77,20 @@ void AppendInteger(std::string& out, std::int64_t value) {
     out.append(buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr);
 }
 
+void AppendBytes(std::string& out, std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t LongestElement = std::string_view(",255").size();
+    out += '[';
+    const std::size_t start = out.size();
+    out.resize(start + bytes.size() * LongestElement);
+    char* end = &out[start];
+    for (const std::uint8_t byte : bytes) {
+        end = std::to_chars(end, end + LongestElement, byte).ptr;
+        *end++ = ',';
+    }
+    out.resize(bytes.empty() ? start : static_cast<std::size_t>(end - out.data()) - 1);
+    out += ']';
+}
+
 void AppendNumber(std::string& out, float value) {
     AppendFloat(out, value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 namespace engine::json_text {
 
 void AppendInteger(std::string& out, std::int64_t value);
+/// An array of numbers.
+void AppendBytes(std::string& out, std::span<const std::uint8_t> bytes);
 
 /// The shortest text that reads back to the same value: 1.0, 0.1, 1E-05. JSON has no numbers for NaN and the
 /// infinities, so they are written as strings.

@@ -150,7 +150,7 @@ public:
     virtual void Transfer(std::string& value) = 0;
     void Transfer(DateTime& value);
     void Transfer(Color32& value);
-    void Transfer(SharedBytes& bytes);
+    virtual void Transfer(SharedBytes& bytes);
 
 protected:
     template <class T>

@@ -51,7 +51,7 @@ public:
     std::string Path() const {
         std::string path = "$";
         for (const Level& level : _open) {
-            path += level.Container->IsArray() ? fmt::format("[{}]", level.NextIndex - 1) : '.' + level.Key;
+            path += level.Container->IsObject() ? '.' + level.Key : fmt::format("[{}]", level.NextIndex - 1);
         }
         return path;
     }
@@ -66,6 +66,15 @@ public:
             value = _current->AsString();
             Grow(value.size());
         }
+    }
+
+    void Transfer(SharedBytes& bytes) override {
+        if (!_current->IsBytes()) {
+            Archive::Transfer(bytes);
+            return;
+        }
+        Grow(_current->AsBytes().size());
+        bytes = std::make_shared<const Json::Bytes>(_current->AsBytes());
     }
 
 private:
@@ -117,7 +126,7 @@ private:
         if (_current->IsNull()) {
             return std::nullopt;
         }
-        const std::size_t size = _current->AsArray().size();
+        const std::size_t size = _current->IsBytes() ? _current->AsBytes().size() : _current->AsArray().size();
         Grow(size);
         Open(*_current);
         return size;
@@ -125,7 +134,13 @@ private:
 
     void NextElement() override {
         Level& level = _open.back();
-        _current = &level.Container->AsArray()[level.NextIndex++];
+        const std::size_t index = level.NextIndex++;
+        if (level.Container->IsBytes()) {
+            _unpacked = int{level.Container->AsBytes()[index]};
+            _current = &_unpacked;
+        } else {
+            _current = &level.Container->AsArray()[index];
+        }
     }
 
     void EndList() override { _open.pop_back(); }
@@ -241,6 +256,8 @@ private:
 
     RecordFormat _format;
     const Json* _current;
+    /// The element that is being read, of an array that is packed.
+    Json _unpacked;
     std::vector<Level> _open;
     std::unordered_map<std::string_view, const Json*> _objectsById;
     std::unordered_map<const Json*, Made> _made;
@@ -252,7 +269,7 @@ private:
 }  // namespace
 
 void ReadRecords(std::string_view text, const RecordFormat& format, const std::function<void(Archive&)>& transferRoot) {
-    const Json root = Json::Parse(text);
+    const Json root = Json::ParsePacked(text);
     RecordReader reader(root, format, text.size());
     try {
         transferRoot(reader);

@@ -23,6 +23,10 @@ public:
     void Transfer(double& value) override { json_text::AppendNumber(_text, value); }
     void Transfer(std::string& value) override { json_text::AppendString(_text, value); }
 
+    void Transfer(SharedBytes& bytes) override {
+        json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
+    }
+
 private:
     struct Written {
         /// Kept alive, so that a record made by a hook cannot take the address of one written earlier.

@@ -21,6 +21,7 @@ public:
     /// The id under which the tracker lists the object; empty while it lists none.
     std::string trackedObjectId;
 
+    bool operator==(const ObjectControllerRuntimeModel&) const = default;
     void Members(Archive& saved) override;
 };
 

@@ -127,6 +127,14 @@ TEST(Records, ReadingToleratesOtherOrderCaseAndKeys) {
     EXPECT_EQ(read.Title, "untitled");
 }
 
+TEST(Records, AListOfNumbersIsReadWhetherOrNotItBeginsLikeOneOfBytes) {
+    for (const std::string text : {"[]", "[0,9,255]", "[7,255,256,3]", "[7,-1]"}) {
+        auto numbers = FromJson<std::vector<int>>(text, Format);
+        EXPECT_EQ(ToJson(numbers, Format), text);
+    }
+    EXPECT_EQ(*FromJson<Drawing>(R"({"Mask":[4,5.0]})", Format).Mask, (std::vector<std::uint8_t>{4, 5}));
+}
+
 TEST(Records, HostileTextIsRefused) {
     const std::string cases[] = {
         R"([])",
@@ -135,6 +143,9 @@ TEST(Records, HostileTextIsRefused) {
         R"({"Origin":{"Y":1.5}})",
         R"({"Origin":{"Y":2147483648}})",
         R"({"Picture":"A"})",
+        R"({"Mask":[1,256]})",
+        R"({"Title":[1]})",
+        R"({"First":{"$type":"Test.Group","Items":[1]}})",
         R"({"First":{}})",
         R"({"First":{"$type":"Test.Unknown, Tests"}})",
         R"({"First":{"$type":"Test.Note, Tests"}})",

@@ -80,6 +80,37 @@ TEST_F(RewindServiceTest, TakesAFullSnapshotEveryFourthTickAndALongTermOneEvery1
     EXPECT_NEAR(History().back().DateTime.SecondsSince(History()[1].DateTime), 0.95, 0.06);
 }
 
+TEST_F(RewindServiceTest, SnapshotsShareWhatHasNotChangedAndNeverWithTheParts) {
+    const Placed crate = SpawnFrozen("crate", {0, 1});
+    SetTimeScale(0);
+    ForgetHistory();
+    const auto nextFullRecord = [this] {
+        const std::size_t size = History().size();
+        Game.WaitUntil([size] { return History().size() > size && History().back().IsFullData; });
+        return History().back().SaveData->ObjectModels.at(0);
+    };
+    const auto countUnshared = [](const ObjectModel& earlier, const ObjectModel& later) {
+        return std::ranges::count_if(later.staticMappedSavableDataList, [&](const auto& entry) {
+            return entry.RuntimeModel !=
+                   FindSavableData(earlier.staticMappedSavableDataList, entry.uniqueId)->RuntimeModel;
+        });
+    };
+    const ObjectModelPtr first = nextFullRecord();
+    EXPECT_EQ(countUnshared(*first, *nextFullRecord()), 0);
+
+    // The rewind's first picture is that shared record, and the wound must not reach it.
+    const float whole = HitPointsOf(crate);
+    Rewind().StartRewindingData();
+    Rewind().StopRewindingData();
+    SetTimeScale(0);
+    Hurt(crate);
+    EXPECT_EQ(countUnshared(*first, *nextFullRecord()), 1);
+
+    Rewind().StartRewindingData();
+    Game.WaitUntil([] { return !Rewind().IsRewindingData(); });
+    EXPECT_EQ(HitPointsOf(crate), whole);
+}
+
 TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {
     const Placed crate = SpawnFrozen("crate", {0, 1});
     ForgetHistory();

@@ -5,6 +5,7 @@
 #include <box2d/b2_world.h>
 
 #include "engine/core/per_run.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/simulation/body_link.h"
 #include "engine/physics/simulation/collider_link.h"
@@ -85,8 +86,9 @@ private:
     template <class Visit>
     void ForEachBody(Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
-            for (BodyLink* body : bodies) {
-                visit(*body);
+            for (std::size_t i = 0; i < bodies.Items().size(); ++i) {
+                PrefetchAhead(bodies.Items(), i, sizeof(BodyLink));
+                visit(*bodies.Items()[i]);
             }
         }
     }

@@ -46,6 +46,7 @@ public:
         }
     }
 
+    const std::vector<T*>& Items() const { return _items; }
     auto begin() const { return _items.begin(); }
     auto end() const { return _items.end(); }
 

@@ -31,7 +31,7 @@ void ParticleSystem::Stop() {
 }
 
 void ParticleSystem::Emit(int count) {
-    _hasPlayed = true;
+    MarkPlayed();
     EmitAlongPath(count, GetNode().DrawPosition());
 }
 
@@ -43,7 +43,7 @@ void ParticleSystem::Outlive() {
         }
     }
     DestroyWhenDone = true;
-    _hasPlayed = true;
+    MarkPlayed();
     // A system that is switched off would never notice that it is done.
     if (!GetNode().IsActiveSelf() || !IsEnabled()) {
         GetNode().Destroy();
@@ -102,6 +102,9 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::LateUpdate() {
+    if (!_hasPlayed) {
+        return;
+    }
     if (_isPlaying || !_particles.empty()) {
         if (std::exchange(_isStarting, false)) {
             WarmUp();
@@ -110,7 +113,7 @@ void ParticleSystem::LateUpdate() {
         _isPlaying = _isPlaying && !IsSpent();
         TestTriggers();
     }
-    if (DestroyWhenDone && _hasPlayed && IsSpent() && std::ranges::all_of(SelfAndBelow(), &ParticleSystem::IsSpent)) {
+    if (DestroyWhenDone && IsSpent() && std::ranges::all_of(SelfAndBelow(), &ParticleSystem::IsSpent)) {
         GetNode().Destroy();
     }
 }
@@ -125,13 +128,20 @@ std::vector<ParticleSystem*> ParticleSystem::SelfAndBelow() {
     return systems;
 }
 
+void ParticleSystem::MarkPlayed() {
+    if (!std::exchange(_hasPlayed, true)) {
+        PlaceAgain();
+    }
+}
+
 void ParticleSystem::Begin() {
     if (Loop && _isEmitting) {
         return;
     }
     _cycleTime = 0;
     _owedParticles = 0;
-    _isPlaying = _isEmitting = _isStarting = _hasPlayed = true;
+    _isPlaying = _isEmitting = _isStarting = true;
+    MarkPlayed();
 }
 
 void ParticleSystem::EndEmission() {

@@ -123,9 +123,12 @@ protected:
     void OnDisable() override;
     void LateUpdate() override;
     bool DrawsInWorldSpace() const override { return WorldSpace; }
+    /// Most things carry flames that are never lit.
+    bool IsDormant() const override { return !_hasPlayed; }
 
 private:
     std::vector<ParticleSystem*> SelfAndBelow();
+    void MarkPlayed();
     void Begin();
     void EndEmission();
     void WarmUp();

@@ -117,7 +117,7 @@ void Sorted::OnParentChanged() {
 
 // Its group is looked up at the next frame, by when all the nodes around it have settled.
 void Sorted::PlaceAgain() {
-    if (IsActiveAndEnabled()) {
+    if (IsActiveAndEnabled() && !IsDormant()) {
         DrawOrder::Get()._newcomers.Add(*this);
     }
 }

@@ -57,12 +57,15 @@ protected:
     void OnDisable() override;
     void OnParentChanged() override;
 
+    /// One that is dormant has nothing to show, and is left out of the order until it calls `PlaceAgain`.
+    virtual bool IsDormant() const { return false; }
+    void PlaceAgain();
+
 private:
     friend class SortedList;
     friend class SortingGroup;
 
     virtual void AppendRenderers(std::vector<Renderer*>& ordered) = 0;
-    void PlaceAgain();
 
     SortedList* _list = nullptr;
     std::size_t _index = 0;

@@ -22,6 +22,7 @@ public:
     /// Oldest first, without nulls. Clones share the records, which never change.
     std::vector<std::shared_ptr<DecalData>> DecalsData;
 
+    bool operator==(const DecalsRuntimeModel&) const = default;
     void Members(Archive& saved) override;
     void AfterRead() override;
 };

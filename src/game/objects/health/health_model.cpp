@@ -45,6 +45,11 @@ void HealthModel::Regenerate(float amount) {
     OnRegeneratedEvent.Fire(amount);
 }
 
+bool HealthModel::operator==(const HealthModel& other) const {
+    return StartHp == other.StartHp && CurrentHp == other.CurrentHp && IsDead == other.IsDead &&
+           IsDestructible == other.IsDestructible;
+}
+
 void HealthModel::Members(Archive& saved) {
     saved("StartHp", StartHp);
     saved("CurrentHp", CurrentHp);

@@ -30,6 +30,7 @@ public:
     void Regenerate(float amount);
     void ChangeIsDestructibleState(bool state) { IsDestructible = state; }
 
+    bool operator==(const HealthModel& other) const;
     void Members(Archive& saved) override;
 };
 
@@ -45,6 +46,7 @@ public:
     /// Weaker hits are ignored.
     float MinimumRequiredDamage = 0;
 
+    bool operator==(const HealthInitializationModel&) const = default;
     void Members(Archive& saved) override;
 };
 

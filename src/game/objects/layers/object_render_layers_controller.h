@@ -17,6 +17,7 @@ public:
     /// Added to the object's place in its stack.
     int additionalLayerOffset = 0;
 
+    bool operator==(const ObjectRenderInitializationModel&) const = default;
     void Members(Archive& saved) override;
 };
 
@@ -32,6 +33,7 @@ public:
     bool hasOverrideOrder = false;
     int overrideOrder = -1;
 
+    bool operator==(const ObjectRenderRuntimeModel&) const = default;
     void Members(Archive& saved) override;
 };
 

@@ -24,6 +24,7 @@ public:
 
     bool Has(CollisionLayerConstraints mode) const;
     void Set(CollisionLayerConstraints mode, bool isOn);
+    bool operator==(const ObjectCollisionsRuntimeModel&) const = default;
     void Members(Archive& saved) override;
 };
 

@@ -26,6 +26,7 @@ public:
     /// Blades may stick in it.
     bool CanBePierced = false;
 
+    bool operator==(const PhysicsInitializationData&) const = default;
     void Members(Archive& saved) override;
     void AfterRead() override;
 };
@@ -59,6 +60,7 @@ public:
     void ChangeObjectPositionFreezeState(bool state) { IsPositionFrozen = state; }
     void ChangeOIsRigidbodySimulatedState(bool state) { IsRigidbodySimulated = state; }
 
+    bool operator==(const PhysicsRuntimeModel&) const = default;
     void Members(Archive& saved) override;
     void AfterRead() override;
 };

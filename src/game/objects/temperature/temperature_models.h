@@ -18,6 +18,7 @@ public:
     float BurningPercentToDestroy = 0.9f;
     bool IsDestroyOnBurningPercent = false;
 
+    bool operator==(const TemperatureInitializationModel&) const = default;
     void Members(Archive& saved) override;
 };
 
@@ -28,6 +29,7 @@ public:
     float currentTemperature = 0;
     bool isFireResistance = false;
 
+    bool operator==(const TemperatureRuntimeModel&) const = default;
     void Members(Archive& saved) override;
     void AfterRead() override;
 };

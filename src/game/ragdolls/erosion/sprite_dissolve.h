@@ -19,6 +19,8 @@ public:
     float destroyStrength = 5;
     /// The picture that the layer woke with.
     SpritePtr referenceTexture;
+
+    bool operator==(const SpriteDissolveInitializationModel&) const = default;
 };
 
 /// Nothing of it is saved.
@@ -26,6 +28,8 @@ class SpriteDissolveRuntimeModel final : public Model<SpriteDissolveRuntimeModel
 public:
     /// The merged garments, while there are any.
     SpritePtr currentTextureReference;
+
+    bool operator==(const SpriteDissolveRuntimeModel&) const = default;
 };
 
 /// Lets hits wear holes in one layer of a bone. The holes are kept in the ragdoll's atlas, which masks the picture.

@@ -20,6 +20,7 @@ public:
     /// The alpha of every atlas pixel, in rows from the bottom; empty while there is no wound.
     SharedBytes cachedAlphaList;
 
+    bool operator==(const SpriteDissolveControllerRuntimeModel&) const = default;
     void Members(Archive& saved) override;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/storage/record.h"
 #include "game/app/common/prelude.h"
@@ -9,11 +11,13 @@ namespace plonx {
 
 class ReferenceTargets;
 
-/// A plain record of a part's set-up or state. Models are held by `shared_ptr` and are equal only to themselves.
+/// A plain record of a part's set-up or state. Models are held by `shared_ptr` and are known by identity.
 class IModel : public engine::Record {
 public:
     /// An independent copy of the same class. Callers use Clone.
     virtual std::shared_ptr<IModel> CloneModel() const = 0;
+    /// Whether the other is known to be as good as a new clone of this one.
+    virtual bool IsCopiedBy(const IModel& /*other*/) const { return false; }
 };
 
 /// A part's set-up values, authored or saved.
@@ -37,6 +41,7 @@ public:
 
 /// Base of every concrete model: `class FuseModel final : public Model<FuseModel, ISavableRuntimeModel>`. `Base` is a
 /// model interface or another model. A clone is made by the copy constructor, so hold nested records by value.
+/// A model that many objects have should declare `operator==`: rewind snapshots then share it while it is unchanged.
 template <class Self, class Base>
 class Model : public Base {
 public:
@@ -46,6 +51,21 @@ public:
 
     std::shared_ptr<IModel> CloneModel() const override {
         return std::make_shared<Self>(static_cast<const Self&>(*this));
+    }
+
+    bool IsCopiedBy(const IModel& other) const override {
+        if constexpr (std::equality_comparable<Self>) {
+            return typeid(other) == typeid(Self) && static_cast<const Self&>(*this) == static_cast<const Self&>(other);
+        }
+        return sizeof(Self) == sizeof(IModel) && typeid(other) == typeid(Self);
+    }
+
+    /// Lets a model default its `operator==`, unless that would overlook members of its base. It takes nothing but
+    /// this very class, so that no model inherits an equality which is always true.
+    template <std::same_as<Model> Other>
+        requires(sizeof(Base) == sizeof(IModel))
+    bool operator==(const Other& /*other*/) const {
+        return true;
     }
 };
 

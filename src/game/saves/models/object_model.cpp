@@ -16,6 +16,25 @@ std::vector<MappedComponentSavableData> CloneAll(const std::vector<MappedCompone
     return copies;
 }
 
+template <class T>
+std::shared_ptr<T> CloneOrShare(const std::shared_ptr<T>& model, const std::shared_ptr<T>& earlier) {
+    return model && earlier && model->IsCopiedBy(*earlier) ? earlier : CloneOf(model);
+}
+
+std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<MappedComponentSavableData>& list,
+                                                        const std::vector<MappedComponentSavableData>& earlier) {
+    if (list.size() != earlier.size()) {
+        return CloneAll(list);
+    }
+    std::vector<MappedComponentSavableData> copies;
+    copies.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        copies.push_back({list[i].uniqueId, CloneOrShare(list[i].InitializationModel, earlier[i].InitializationModel),
+                          CloneOrShare(list[i].RuntimeModel, earlier[i].RuntimeModel)});
+    }
+    return copies;
+}
+
 void RestoreIfHolder(IModel* model, const ReferenceTargets& targets) {
     if (auto* holder = dynamic_cast<ISavableRuntimeReferenceHolder*>(model)) {
         holder->RestoreReference(targets);
@@ -54,6 +73,25 @@ ObjectModelPtr ObjectModel::Clone() const {
 
 ObjectModelPtr ObjectModel::SimpleClone() const {
     return CopyTree(false);
+}
+
+ObjectModelPtr ObjectModel::CloneSharingWith(const ObjectModelPtr& earlier, bool full) const {
+    if (!earlier || earlier->childObjectModelsList.size() != childObjectModelsList.size()) {
+        return full ? Clone() : SimpleClone();
+    }
+    ObjectModelPtr copy = CopyWithoutChildren(false);
+    if (full) {
+        copy->staticMappedSavableDataList =
+            CloneOrShareAll(staticMappedSavableDataList, earlier->staticMappedSavableDataList);
+        copy->runtimeMappedSavableDataList =
+            CloneOrShareAll(runtimeMappedSavableDataList, earlier->runtimeMappedSavableDataList);
+    }
+    for (std::size_t i = 0; i < childObjectModelsList.size(); ++i) {
+        const ObjectModelPtr& earlierChild = earlier->childObjectModelsList[i].objectModel;
+        copy->childObjectModelsList.push_back(
+            {childObjectModelsList[i].objectModel->CloneSharingWith(earlierChild, full)});
+    }
+    return copy->HasSameMembers(*earlier) ? earlier : copy;
 }
 
 ObjectModelPtr ObjectModel::CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const {
@@ -119,6 +157,14 @@ ObjectModelPtr ObjectModel::CopyTree(bool full) const {
         copy->childObjectModelsList.push_back({child->CopyTree(full)});
     }
     return copy;
+}
+
+bool ObjectModel::HasSameMembers(const ObjectModel& other) const {
+    return transformModel == other.transformModel && childObjectModelsList == other.childObjectModelsList &&
+           staticMappedSavableDataList == other.staticMappedSavableDataList &&
+           runtimeMappedSavableDataList == other.runtimeMappedSavableDataList &&
+           objectTrackedId == other.objectTrackedId && modelProviderInternalId == other.modelProviderInternalId &&
+           IdentificationParams == other.IdentificationParams;
 }
 
 }  // namespace plonx

@@ -20,6 +20,8 @@ struct MappedComponentSavableData {
 
     MappedComponentSavableData Clone() const;
     void RestoreReferences(const ReferenceTargets& targets) const;
+    /// The models count by identity.
+    bool operator==(const MappedComponentSavableData&) const = default;
     void Members(Archive& saved);
 };
 
@@ -28,6 +30,8 @@ struct SavableChildObjectModel {
     /// Never null.
     ObjectModelPtr objectModel;
 
+    /// By identity.
+    bool operator==(const SavableChildObjectModel&) const = default;
     void Members(Archive& saved);
 };
 
@@ -50,6 +54,10 @@ public:
     /// A copy of the ids and transforms only. It shares the identification, which nothing changes in place.
     ObjectModelPtr SimpleClone() const;
 
+    /// A Clone, or a SimpleClone unless `full`, that takes whatever has not changed from an earlier one, and may be
+    /// that very record. Neither may be changed afterwards, so clone it before giving its models to any part.
+    ObjectModelPtr CloneSharingWith(const ObjectModelPtr& earlier, bool full) const;
+
     /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
     /// A child that the next record lacks is carried over as it is.
     ObjectModelPtr CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const;
@@ -68,6 +76,7 @@ public:
 private:
     ObjectModelPtr CopyWithoutChildren(bool full) const;
     ObjectModelPtr CopyTree(bool full) const;
+    bool HasSameMembers(const ObjectModel& other) const;
 };
 
 /// The first entry with this id, or null.

@@ -23,6 +23,7 @@ public:
     /// The transform a fraction `t` (clamped to 0..1) of the way to the next one, turning along the shorter arc.
     TransformModel CreateIntermediateModel(const TransformModel& nextModel, float t) const;
 
+    bool operator==(const TransformModel&) const = default;
     void Members(Archive& saved);
 
 private:

@@ -11,6 +11,12 @@ ModelsByTrackedId IndexByTrackedId(const SaveData& data) {
     return index;
 }
 
+RewindData RewindData::Clone() const {
+    RewindData copy = *this;
+    copy.SaveData = SaveData->Clone();
+    return copy;
+}
+
 RewindData RewindData::CreateIntermediate(const RewindData& nextData, float t, bool full) const {
     const ModelsByTrackedId own = IndexByTrackedId(*SaveData);
     RewindData mix = *this;

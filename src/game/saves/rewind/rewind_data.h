@@ -13,7 +13,7 @@ namespace plonx {
 using ModelsByTrackedId = std::unordered_map<std::string_view, ObjectModelPtr>;
 ModelsByTrackedId IndexByTrackedId(const SaveData& data);
 
-/// One snapshot of a location's objects. Copies share the objects' models.
+/// One snapshot of a location's objects. Its models are shared with its copies and with other snapshots.
 struct RewindData {
     /// It is kept for the long-term lifetime.
     bool IsLongTermData = false;
@@ -25,6 +25,9 @@ struct RewindData {
     /// When the entry that first followed this one was taken.
     engine::DateTime NextElementDateTime;
     std::shared_ptr<plonx::SaveData> SaveData;
+
+    /// A copy with models of its own, which parts may be given and go on to change.
+    RewindData Clone() const;
 
     /// New models for the objects that both entries hold, a fraction `t` of the way from this one to the next. With
     /// `full` they carry this entry's part state.

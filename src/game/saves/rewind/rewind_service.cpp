@@ -41,6 +41,12 @@ double UndoneTime(const RewindData& linkBroken, const RewindData& following) {
     return std::abs(following.DateTime.SecondsSince(hadNext ? linkBroken.NextElementDateTime : linkBroken.DateTime));
 }
 
+/// Those of the newest snapshot that is full, or that is not.
+ModelsByTrackedId NewestModels(const std::deque<RewindData>& history, bool full) {
+    const auto newest = std::ranges::find(history.rbegin(), history.rend(), full, &RewindData::IsFullData);
+    return newest != history.rend() ? IndexByTrackedId(*newest->SaveData) : ModelsByTrackedId();
+}
+
 std::vector<ProviderModelPair> PairWithModels(const ObjectTracker& tracker, const ModelsByTrackedId& models) {
     std::vector<ProviderModelPair> pairs;
     pairs.reserve(models.size());
@@ -131,13 +137,9 @@ void RewindService::ToggleRewinding() {
 }
 
 void RewindService::RewindLastData() {
-    if (TrackedDataList.empty()) {
-        return;
+    if (!TrackedDataList.empty()) {
+        ApplyData(TrackedDataList.back().Clone());
     }
-    // The parts go on to change the models that they are given, and the entry stays in the history.
-    RewindData newest = TrackedDataList.back();
-    newest.SaveData = newest.SaveData->Clone();
-    ApplyData(newest);
 }
 
 DateTime RewindService::Now() const {
@@ -177,12 +179,14 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
     _objectTracker->ForEachTrackedObject(
         [&objects](const TrackedObjectData& entry) { objects.Add(entry.ObjectType, *entry.SceneObject); });
 
+    const ModelsByTrackedId earlier = NewestModels(TrackedDataList, full);
     const std::vector<ModelProvider*> providers = objects.Providers();
     auto data = std::make_shared<SaveData>();
     data->ObjectModels.reserve(providers.size());
     for (ModelProvider* provider : providers) {
         const ObjectModelPtr live = provider->GetObjectModel(false);
-        data->ObjectModels.push_back(full ? live->Clone() : live->SimpleClone());
+        const auto found = earlier.find(live->objectTrackedId.Text());
+        data->ObjectModels.push_back(live->CloneSharingWith(found != earlier.end() ? found->second : nullptr, full));
     }
     return data;
 }
@@ -200,7 +204,7 @@ Routine RewindService::Rewind() {
     const auto show = [this](const RewindData& data) { Errors::Guard("rewinding", [&] { ApplyData(data); }); };
 
     Playhead playhead{TrackedDataList.back().DateTime};
-    show(RewindData(TrackedDataList.back()));
+    show(TrackedDataList.back().Clone());
     while (TrackedDataList.size() > 1) {
         const double shownAt = Time::UnscaledNow();
         co_await NextFrame();
@@ -230,7 +234,7 @@ RewindData RewindService::Seek(Playhead& playhead) {
             playhead.TargetTime = playhead.TargetTime.AddSeconds(-UndoneTime(history[last - 2], history.back()));
         }
     }
-    return history.front();
+    return history.front().Clone();
 }
 
 void RewindService::ApplyData(const RewindData& rewindData) {
