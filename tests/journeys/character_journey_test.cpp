@@ -148,6 +148,26 @@ TEST_F(CharacterJourney, ASaveKeepsClothesGunWoundsPoseAndATornLimb) {
     EXPECT_TRUE(loaded[1]->IsDead());
 }
 
+TEST_F(CharacterJourney, ACharacterKilledBehindTheSceneStaysThereAndItsGunLands) {
+    RagdollController& ragdoll = Stand();
+    const RagdollWeapon& gun = Arm(ragdoll);
+    Hud.Select(ragdoll);
+    Hud.PressFunction("Back Layer");
+    Hud.PressFunction("Kill");
+    Game.Wait(1.5f);
+    EXPECT_NEAR(ragdoll.GetFollowPoint().Position().y, HipHeight, 0.1f);
+    EXPECT_NEAR(gun.GetNode().Position().y, 0.1f, 0.1f);
+
+    Shortcuts.Save("Behind");
+    Shortcuts.Load("Behind");
+    if (Time::Scale() == 0) {
+        Choose("StartStopToggle");
+    }
+    Game.Wait(1);
+    EXPECT_TRUE(Find<RagdollController>().IsDead());
+    EXPECT_NEAR(Find<RagdollController>().GetFollowPoint().Position().y, HipHeight, 0.1f);
+}
+
 TEST_F(CharacterJourney, RewindingOverADeathPutsTheGunBackInTheHand) {
     const RagdollController& ragdoll = Stand();
     const RagdollWeapon& gun = Arm(ragdoll);

@@ -220,7 +220,8 @@ TEST_F(EquipmentJourney, InAPauseTheWindowStillShowsItsCharacterAndOutlastsIt) {
     Choose("StartStopToggle");
     Equipment().ShowAsync(std::make_shared<EquipmentGUIShowParams>(ragdoll));
     Game.Wait(1);
-    EXPECT_NEAR(PointOnBone(ragdoll).x, 960, 30);
+    const Vec2 middle = ragdoll.GetFollowPoint().Position() + Vec2(0, 0.1f);
+    EXPECT_LT(Distance(Game.ToScreen(middle), {960, 540}), 5);
 
     ragdoll.GetNode().Destroy();
     Choose("Shotgun");

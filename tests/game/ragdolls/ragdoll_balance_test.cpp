@@ -91,12 +91,18 @@ TEST_F(RagdollBalanceTest, GetsUpHoweverItLands) {
     }
 }
 
-TEST_F(RagdollBalanceTest, ADeadRagdollFallsAsleep) {
-    RagdollController& ragdoll = SpawnRagdoll();
-    RunFor(1);
-    PartOf<RagdollHealthController>(ragdoll).ForceDestroy({});
+TEST_F(RagdollBalanceTest, ADeadRagdollLiesStretchedOutAndFallsAsleep) {
+    const std::array ragdolls{&SpawnRagdoll(), &SpawnRagdoll({3, HipHeight}, "alien_ragdoll"),
+                              &SpawnRagdoll({6, HipHeight}, "skeleton_ragdoll")};
+    for (const RagdollController* ragdoll : ragdolls) {
+        RunFor(1);
+        PartOf<RagdollHealthController>(*ragdoll).ForceDestroy({});
+    }
     RunFor(6);
-    EXPECT_TRUE(PartOf<Body>(ragdoll).IsSleeping());
+    for (const RagdollController* ragdoll : ragdolls) {
+        EXPECT_GT(BoneOf(*ragdoll, FOOT_FRONT).Position().x - BoneOf(*ragdoll, HEAD_MID).Position().x, 0.5f);
+        EXPECT_TRUE(PartOf<Body>(*ragdoll).IsSleeping());
+    }
 }
 
 TEST_F(RagdollBalanceTest, ABoneJumpsToTheFingerWhenTimeStopsDuringTheDrag) {
@@ -171,6 +177,10 @@ TEST_F(RagdollBalanceTest, ALoadedRagdollResumesItsAnimation) {
     const auto& loaded = PartOf<RagdollAnimationController>(Reload());
     RunFrames(2);
     EXPECT_EQ(loaded.CurrentAnimationContainer(), RagdollAnimation(RagdollAnimationId::Dance));
+    EXPECT_EQ(loaded.CurrentInitializationModel()->idleAnimationReference.animationContainer,
+              loaded.CurrentAnimationContainer());
+    EXPECT_EQ(PartOf<RagdollAnimationController>(SpawnRagdoll({3, HipHeight})).CurrentAnimationContainer(),
+              RagdollAnimation(RagdollAnimationId::Idle));
     EXPECT_FALSE(loaded.animator->IsInTransition());
     EXPECT_EQ(loaded.animator->CurrentState().State, saved.State);
     EXPECT_FLOAT_EQ(loaded.animator->CurrentState().NormalizedTime, saved.NormalizedTime);

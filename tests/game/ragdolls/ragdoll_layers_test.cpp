@@ -141,6 +141,13 @@ TEST_F(RagdollLayersTest, WoundsSurviveALoadAndFollowARewind) {
 
     Restore(loaded, unhurt);
     EXPECT_FALSE(IsHoled(loaded, FOREARM_FRONT, Skin));
+
+    // A list that ends early still holds for the pixels that it has.
+    const auto cutShort = std::make_shared<SpriteDissolveControllerRuntimeModel>();
+    cutShort->cachedAlphaList = std::make_shared<const std::vector<std::uint8_t>>(wounds->begin(), wounds->end() - 1);
+    PartOf<SpriteDissolveController>(loaded).Initialize(nullptr, cutShort);
+    PartOf<SpriteDissolveController>(loaded).OnInitializationEnded();
+    EXPECT_TRUE(IsHoled(loaded, FOREARM_FRONT, Skin));
 }
 
 TEST_F(RagdollLayersTest, HealingAndDressingForgetTheWoundsButNotWhileModelsAreApplied) {

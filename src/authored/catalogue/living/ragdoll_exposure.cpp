@@ -18,7 +18,7 @@ namespace {
 using enum BoneType;
 
 // A few bones stand for the rest, since a crowd pays for each of these many times over.
-constexpr BoneType FlamingBones[] = {HEAD_MID, CHEST_MID, HIP_MID, SHIN_FRONT, FOREARM_BACK};
+constexpr BoneType FlamingBones[] = {HEAD_TOP, CHEST_MID, HIP_MID, SHIN_FRONT, FOREARM_BACK};
 constexpr BoneType StainedBones[] = {HEAD_MID, CHEST_MID, ABDOMEN_MID, HIP_MID};
 
 constexpr Rect FlameArea{{-0.06f, -0.06f}, {0.06f, 0.06f}};

@@ -23,7 +23,7 @@ std::vector<Pose> OnBothSides(const std::vector<Pose>& half) {
 }  // namespace
 
 Movement Idle() {
-    return {3.6f, {{}, {.Head = 2, .FrontArm = {-12, 5, 8}, .BackArm = {16, 32, 35}}}};
+    return {3.6f, {{.Chest = 1}, {.Chest = 1, .Head = 2, .FrontArm = {-12, 5, 8}, .BackArm = {16, 32, 35}}}};
 }
 
 Movement Walk() {

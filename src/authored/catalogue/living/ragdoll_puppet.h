@@ -32,9 +32,9 @@ struct Pose {
     float Jaw = 0;
     Limb FrontArm{-10, 4, 6};
     Limb BackArm{14, 28, 30};
-    // With its knees locked, a figure that dies topples rather than folds up.
-    Limb FrontLeg{-4, -4, 0};
-    Limb BackLeg{6, 6, 0};
+    // With its knees a little bent, a figure that dies falls flat on its back. Locked, it folds over them.
+    Limb FrontLeg{-1, -7, 0};
+    Limb BackLeg{9, 3, 0};
 };
 
 /// Poses at equal intervals. A loop returns to its first; any other movement ends on its last.

@@ -86,7 +86,8 @@ void RagdollAnimationController::Update() {
 void RagdollAnimationController::ApplyModels() {
     CurrentInitializationModel()->RestoreAnimationsReferences(*animationLibrary);
     RuntimeModel()->RestoreReferences(*animator, *animationLibrary);
-    if (!RuntimeModel()->currentAnimationReference) {
+    _sharesIdleReference = !RuntimeModel()->currentAnimationReference;
+    if (_sharesIdleReference) {
         RuntimeModel()->currentAnimationReference = CurrentInitializationModel()->idleAnimationReference;
     }
     if (!ResumeSavedPose()) {
@@ -117,6 +118,9 @@ void RagdollAnimationController::PlayAnimation(RagdollAnimationPtr container) {
     if (RuntimeModel()) {
         RuntimeModel()->currentAnimationReference =
             SavableAnimationContainerReference{container->UniqueId, std::move(container)};
+    }
+    if (_sharesIdleReference) {
+        CurrentInitializationModel()->idleAnimationReference = *RuntimeModel()->currentAnimationReference;
     }
 }
 

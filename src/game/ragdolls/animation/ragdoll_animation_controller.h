@@ -91,6 +91,8 @@ private:
     void OnWeaponsChanged();
 
     bool _hasWeapon = false;
+    /// A ragdoll that began with its idle animation keeps the two as one: what it is told to play becomes its idle.
+    bool _sharesIdleReference = false;
 };
 
 }  // namespace plonx

@@ -78,8 +78,13 @@ void RagdollBalancerController::ChangeIsEnabledState(bool isEnabled) {
     // The component itself stays on: a ragdoll that is loaded dead must still start, or its bones would collide.
     _isBalancing = isEnabled;
     animationController->animator->SetEnabled(isEnabled);
-    if (!isEnabled) {
-        for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
+    if (isEnabled) {
+        return;
+    }
+    for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
+        // Behind or in front of the scene, a bone would fall through the ground. The bone is asked and not the root,
+        // which a load tells of its death before its collisions.
+        if (!balancer->GetNode().RequireComponent<ObjectCollisionsController>().IsIgnoredAllCollisions()) {
             balancer->EnableGravity(1);
         }
     }

@@ -53,7 +53,7 @@ public:
 
     void SetBalanceForce(float force) { _currentBalanceForce = force; }
     void ResetBalanceForce() { _currentBalanceForce = balancerForce; }
-    /// Switched off, the ragdoll goes limp, its puppet rests and every bone has normal gravity.
+    /// Switched off, the ragdoll goes limp, its puppet rests and, if it can land, its bones have normal gravity.
     void ChangeIsEnabledState(bool isEnabled);
 
 private:

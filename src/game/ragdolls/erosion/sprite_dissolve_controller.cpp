@@ -152,8 +152,9 @@ void SpriteDissolveController::FillUnworn() {
 void SpriteDissolveController::Restore(const std::vector<std::uint8_t>& saved) {
     FillUnworn();
     // A list that is not clear in this atlas's padding was laid out for other pictures, and would cut stripes in these.
-    if (std::ranges::equal(saved, _pixels, std::less_equal())) {
-        _pixels = saved;
+    const auto known = std::span(saved).first(std::min(saved.size(), _pixels.size()));
+    if (std::equal(known.begin(), known.end(), _pixels.begin(), std::less_equal())) {
+        std::ranges::copy(known, _pixels.begin());
     }
     Upload();
 }

@@ -43,7 +43,20 @@ void RagdollWeapon::EquipToRagdoll(plonx::RagdollBalancerController& ragdoll,
 }
 
 Task<> RagdollWeapon::Unequip(float delay, Vec2 dropForce, float dropAngularForce) {
-    return IsEquipped() ? RagdollEquipment::Unequip(delay, dropForce, dropAngularForce) : Task<>();
+    if (!IsEquipped()) {
+        return {};
+    }
+    Task<> drop = RagdollEquipment::Unequip(delay, dropForce, dropAngularForce);
+    ReturnToOwnDepth();
+    return drop;
+}
+
+// A bearer that is moved out of play takes the weapon's weight and collisions too, and thrown so it would never land.
+void RagdollWeapon::ReturnToOwnDepth() const {
+    const EnvironmentLayer depth = layersController->ActiveLayer();
+    if (collisionsController->IsIgnoredAllCollisions() == (depth == EnvironmentLayer::Middle)) {
+        layersController->UpdatePhysics(depth);
+    }
 }
 
 void RagdollWeapon::LeaveRagdoll() {

@@ -32,6 +32,7 @@ protected:
     void LeaveRagdoll() override;
 
 private:
+    void ReturnToOwnDepth() const;
     void DrawBehindHands(const plonx::RagdollBalancerController& ragdoll) const;
     void OnDrag(int fingerId) const;
     void OnDrop() const;

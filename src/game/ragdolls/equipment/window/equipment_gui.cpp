@@ -22,7 +22,6 @@
 #include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/locations/camera/camera_target_follower.h"
-#include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/balance/ragdoll_balancer_controller.h"
@@ -141,15 +140,12 @@ void EquipmentGUI::SwitchState() {
 }
 
 void EquipmentGUI::FollowRagdoll() const {
-    // The glide moves with the physics steps, and in a pause would leave the ragdoll out of the picture.
-    if (Time::Scale() == 0) {
-        _cameraFollowController->TakeAimAtTheTarget(
-            _ragdollController->GetFollowPoint().GetComponent<CameraFollowTarget>());
-    }
+    // The glide moves with the physics steps. In a pause it makes only its first move, so that must go all the way.
+    const float speed = Time::Scale() > 0 ? FollowingSpeed : 1 / Time::DefaultFixedStep;
     const float scale = ScaleOf(_ragdollController->GetScaleController()).y;
     const float size = DebugOptions::Current().CameraScaleSize * ViewSizeFactor * scale;
     _cameraFollowController->CameraTargetFollower().FollowCameraToTarget(
-        _ragdollController->GetFollowPoint(), {0, ViewLift * scale, 0}, FollowingSpeed, size);
+        _ragdollController->GetFollowPoint(), {0, ViewLift * scale, 0}, speed, size);
 }
 
 void EquipmentGUI::SetItemList() const {
