@@ -144,8 +144,8 @@ void EquipmentGUI::FollowRagdoll() const {
     const float speed = Time::Scale() > 0 ? FollowingSpeed : 1 / Time::DefaultFixedStep;
     const float scale = ScaleOf(_ragdollController->GetScaleController()).y;
     const float size = DebugOptions::Current().CameraScaleSize * ViewSizeFactor * scale;
-    _cameraFollowController->CameraTargetFollower().FollowCameraToTarget(
-        _ragdollController->GetFollowPoint(), {0, ViewLift * scale, 0}, speed, size);
+    _cameraFollowController->CameraTargetFollower().FollowCameraToTarget(_ragdollController->GetFollowPoint(),
+                                                                         {0, ViewLift * scale, 0}, speed, size);
 }
 
 void EquipmentGUI::SetItemList() const {
