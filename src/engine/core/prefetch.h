@@ -1,23 +1,27 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <vector>
 
 namespace engine {
 
-/// For a loop that is at `index`: starts to fetch the first bytes of the item a few places on, or of what `target`
-/// gives for it. Objects lie scattered in memory, and a short loop body would spend most of its time waiting for them.
-template <class T, class Target = std::identity>
-void PrefetchAhead(const std::vector<T*>& items, std::size_t index, std::size_t bytes, Target target = {}) {
-    constexpr std::size_t Lead = 6;
+/// Starts to fetch the first bytes of an object that is about to be read. Objects lie scattered in memory, and a loop
+/// with a short body would spend most of its time waiting for them.
+inline void Prefetch(const void* object, std::size_t bytes = 1) {
     constexpr std::size_t CacheLine = 64;
-    if (index + Lead >= items.size() || !items[index + Lead]) {
-        return;
-    }
-    const auto* first = reinterpret_cast<const std::byte*>(target(items[index + Lead]));
     for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
-        __builtin_prefetch(first + offset);
+        __builtin_prefetch(static_cast<const std::byte*>(object) + offset);
+    }
+}
+
+/// How many turns of such a loop a fetch takes.
+inline constexpr std::size_t PrefetchLead = 6;
+
+/// Prefetches for a loop that is at `index`. Items may be null.
+template <class T>
+void PrefetchAhead(const std::vector<T*>& items, std::size_t index, std::size_t bytes) {
+    if (index + PrefetchLead < items.size() && items[index + PrefetchLead]) {
+        Prefetch(items[index + PrefetchLead], bytes);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/sound_device.h"
 #include "engine/core/errors.h"
+#include "engine/core/heap_tuning.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/desktop_device.h"
@@ -62,6 +63,7 @@ void RunFrames(Runtime& runtime, DisplayWindow& window) {
 }
 
 void Play(const Application& application, const LaunchOptions& options) {
+    TuneHeap();
     const Vec2Int size = ParseScreenSize(options.Size).value();
     // The window and the sound device outlive the run, whose objects use them to the last.
     DisplayWindow window({application.Title, size.x, size.y, options.Fullscreen});

@@ -18,13 +18,24 @@ namespace {
 
 /// How much of each drawing reads.
 constexpr std::size_t HotRendererBytes = 320;
-constexpr std::size_t HotNodeBytes = 192;
+constexpr std::size_t HotNodeBytes = 128;
 
 Vec2 PictureSize(int width, int height) {
     if (width < 1 || height < 1) {
         throw std::invalid_argument("A picture must be at least one pixel wide and high");
     }
     return Vec2(width, height);
+}
+
+// Each step reads what the one before has fetched, and so follows it at a distance.
+void PrefetchAfter(const std::vector<Renderer*>& renderers, std::size_t index) {
+    if (index + 3 * PrefetchLead < renderers.size()) {
+        Prefetch(renderers[index + 3 * PrefetchLead], HotRendererBytes);
+        Prefetch(&renderers[index + 2 * PrefetchLead]->GetNode(), HotNodeBytes);
+        if (const Node* parent = renderers[index + PrefetchLead]->GetNode().Parent()) {
+            Prefetch(parent, HotNodeBytes);
+        }
+    }
 }
 
 void DrawCamera(DrawList& list, const Camera& camera) {
@@ -34,8 +45,7 @@ void DrawCamera(DrawList& list, const Camera& camera) {
     bool needsLights = camera.Lit;
     const std::vector<Renderer*>& renderers = DrawOrder::Get().Renderers();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
-        PrefetchAhead(renderers, i, HotRendererBytes);
-        PrefetchAhead(renderers, i, HotNodeBytes, [](const Renderer* ahead) { return &ahead->GetNode(); });
+        PrefetchAfter(renderers, i);
         Renderer* renderer = renderers[i];
         if (!camera.Sees(renderer->GetNode().Layer())) {
             continue;

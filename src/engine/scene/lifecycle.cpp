@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// How much of a component its hook is likely to read.
-constexpr std::size_t HotComponentBytes = 192;
+constexpr std::size_t HotComponentBytes = 320;
 
 }  // namespace
 

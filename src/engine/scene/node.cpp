@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
@@ -258,6 +259,9 @@ void Node::MarkWorldStale() {
     // Below a stale node everything is stale already.
     if (std::exchange(_isWorldStale, true)) {
         return;
+    }
+    for (const Node* child : _children) {
+        Prefetch(&child->_isWorldStale);
     }
     for (Component* watcher : _transformWatchers) {
         watcher->OnTransformChanged();

@@ -144,6 +144,7 @@ void BodyLink::MarkMassStale() {
 void BodyLink::NoteNodeMoved() {
     if (_world && _world->IsWritingPoses()) {
         _isDisplaced = true;
+        _world->NoteDisplaced(*this);
     } else {
         MarkStale();
     }
@@ -350,6 +351,7 @@ void BodyLink::EndStep(float step) {
         _box->SetAwake(false);
     }
     _hasOutrunContacts = false;
+    _isPoseWritten = false;
     _travel = FromBox(_box->GetWorldCenter()) - _startCenter;
     if (Length(_travel) > MaxBoxTravel * CapTolerance) {
         RestoreCappedSpeed(step);
@@ -380,6 +382,9 @@ void BodyLink::Shift(Vec2 offset) {
 }
 
 void BodyLink::WritePose() {
+    if (std::exchange(_isPoseWritten, true)) {
+        return;
+    }
     const Vec2 position = FromBox(_box->GetPosition());
     const bool hasMoved = position != _startPosition || _box->GetAngle() != _startAngle;
     if (_isMoving && !hasMoved) {

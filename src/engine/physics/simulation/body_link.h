@@ -71,7 +71,7 @@ public:
     float Thickness() const { return _thickness; }
     /// Corrects where the step has taken the body.
     void Shift(Vec2 offset);
-    /// Gives the node the body's pose. The bodies above it must have done so first.
+    /// Gives the node the body's pose, once after each step. The bodies above it must have done so first.
     void WritePose();
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);
@@ -100,6 +100,7 @@ private:
     float _thickness = 0;
     bool _isMoving = false;
     bool _isDisplaced = false;
+    bool _isPoseWritten = false;
     bool _hasOutrunContacts = false;
 
     std::size_t _depth = 0;

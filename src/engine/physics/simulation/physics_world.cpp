@@ -118,9 +118,17 @@ void PhysicsWorld::Solve(float step) {
 
 void PhysicsWorld::WritePoses() {
     _isWritingPoses = true;
-    ForEachBody([](BodyLink& body) { body.WritePose(); });
-    UnreadColliders.Drain([](const ColliderLink& collider) { collider.Owner().GetNode().LocalToWorld(); });
+    ForEachBody([this](BodyLink& body) { WritePosesFrom(body); });
     _isWritingPoses = false;
+}
+
+// What lies below a body is finished along with it, while its nodes are still in the processor's cache.
+void PhysicsWorld::WritePosesFrom(BodyLink& top) {
+    _displaced.assign(1, &top);
+    for (std::size_t i = 0; i < _displaced.size(); ++i) {
+        _displaced[i]->WritePose();
+    }
+    UnreadColliders.Drain([](const ColliderLink& collider) { collider.Owner().GetNode().LocalToWorld(); });
 }
 
 void PhysicsWorld::FindTriggerOverlaps(ColliderLink& trigger) {

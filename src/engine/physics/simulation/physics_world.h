@@ -60,6 +60,8 @@ public:
     void Sync();
     /// Whether nodes are moving because their bodies did, and not the other way round.
     bool IsWritingPoses() const { return _isWritingPoses; }
+    /// The pose that is being written has moved this body's node.
+    void NoteDisplaced(BodyLink& body) { _displaced.push_back(&body); }
 
     /// The processor time spent inside Box2D's step so far.
     double SolverSeconds() const { return _solverSeconds; }
@@ -97,11 +99,14 @@ private:
     void ApplyEffectors(float step);
     void Solve(float step);
     void WritePoses();
+    void WritePosesFrom(BodyLink& top);
     void FindTriggerOverlaps(ColliderLink& trigger);
     void Announce();
     void Interpolate();
 
     std::vector<BodyRoster> _bodiesByDepth;
+    /// Parents before their children.
+    std::vector<BodyLink*> _displaced;
     std::vector<Collider*> _affected;
     std::vector<Joint*> _broken;
     double _solverSeconds = 0;

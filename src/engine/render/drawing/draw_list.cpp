@@ -163,7 +163,8 @@ float DrawList::PixelScale(const Affine& transform) const {
 
 bool DrawList::IsVisible(const Rect& area, const Affine& transform) const {
     constexpr float SmoothedEdge = 2;
-    return (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
+    return _scissors.back().Contains(_toPixels.Point(transform.Point(area.Center()))) ||
+           (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
 }
 
 std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint) {

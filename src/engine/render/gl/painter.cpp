@@ -121,6 +121,7 @@ Painter::Painter()
 
 void Painter::Submit(const DrawList& list) {
     _textures.Sweep();
+    _textures.PaintPending(list);
     UploadMeshes(list);
     _picture.Bind(static_cast<int>(list.TargetSize().x), static_cast<int>(list.TargetSize().y));
     if (list.Views().empty() || !list.Views().front().View.Clear) {

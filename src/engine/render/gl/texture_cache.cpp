@@ -9,6 +9,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/drawing/draw_list.h"
+
 namespace engine {
 
 namespace {
@@ -49,6 +51,9 @@ TexturePtr Halved(const Texture& source) {
 
 /// Premultiplied pixels for each patch. A screen full of new art arrives at once, so all cores work on it.
 std::vector<TexturePtr> PaintAll(std::span<const Texture::Patch> patches) {
+    if (patches.empty()) {
+        return {};
+    }
     std::vector<TexturePtr> painted(patches.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
@@ -89,8 +94,15 @@ void UploadPixels(const Texture& texture) {
     UploadWhole(*copy, texture.Settings().Filter);
 }
 
-// Halving the patch here spares the device from making a whole page's mipmaps for each new picture.
-void UploadPatch(const Texture::Patch& patch, TexturePtr pixels) {
+void UploadPatch(const Texture& page, const Texture::Patch& patch, TexturePtr pixels, bool isFirst) {
+    if (isFirst && pixels->Size() == page.Size()) {
+        UploadWhole(*pixels, page.Settings().Filter);
+        return;
+    }
+    if (isFirst) {
+        glTexStorage2D(GL_TEXTURE_2D, PatchLevels, GL_RGBA8, page.Width(), page.Height());
+    }
+    // Halving the patch here spares the device from making a whole page's mipmaps for each new picture.
     for (int level = 0; level < PatchLevels; ++level) {
         if (level > 0) {
             pixels = Halved(*pixels);
@@ -125,7 +137,36 @@ void TextureCache::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return entry.second.Source.expired(); });
 }
 
+void TextureCache::PaintPending(const DrawList& list) {
+    std::vector<const Texture*> textures;
+    std::vector<Texture::Patch> patches;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const auto* slots : {&batch.Images, &batch.Masks}) {
+            for (const Texture* texture : std::span(slots->Textures).first(static_cast<std::size_t>(slots->Count))) {
+                const auto pending = texture->Patches().subspan(UploadedPatchCount(*texture));
+                if (!pending.empty() && std::ranges::find(textures, texture) == textures.end()) {
+                    textures.insert(textures.end(), pending.size(), texture);
+                    patches.insert(patches.end(), pending.begin(), pending.end());
+                }
+            }
+        }
+    }
+    const std::vector<TexturePtr> painted = PaintAll(patches);
+    for (std::size_t i = 0; i < patches.size(); ++i) {
+        const bool isFirst = BindCopy(*textures[i], 0).PatchCount++ == 0;
+        UploadPatch(*textures[i], patches[i], painted[i], isFirst);
+    }
+}
+
 void TextureCache::Bind(const Texture& texture, int unit) {
+    Copy& copy = BindCopy(texture, unit);
+    if (!texture.IsDeferred() && copy.Revision != texture.Revision()) {
+        UploadPixels(texture);
+        copy.Revision = texture.Revision();
+    }
+}
+
+TextureCache::Copy& TextureCache::BindCopy(const Texture& texture, int unit) {
     const auto [place, isNew] = _copies.try_emplace(&texture);
     Copy& copy = place->second;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -134,33 +175,12 @@ void TextureCache::Bind(const Texture& texture, int unit) {
         copy.Source = texture.weak_from_this();
         ConfigureBoundTexture(texture.Settings());
     }
-    if (texture.IsDeferred()) {
-        UploadPatches(texture, copy);
-    } else if (isNew || copy.Revision != texture.Revision()) {
-        UploadPixels(texture);
-        copy.Revision = texture.Revision();
-    }
+    return copy;
 }
 
-void TextureCache::UploadPatches(const Texture& texture, Copy& copy) {
-    const std::span<const Texture::Patch> pending = texture.Patches().subspan(copy.PatchCount);
-    if (pending.empty()) {
-        return;
-    }
-    const std::vector<TexturePtr> painted = PaintAll(pending);
-    const bool isFirstUpload = copy.PatchCount == 0;
-    copy.PatchCount += pending.size();
-
-    if (isFirstUpload && painted.front()->Size() == texture.Size()) {
-        UploadWhole(*painted.front(), texture.Settings().Filter);
-        return;
-    }
-    if (isFirstUpload) {
-        glTexStorage2D(GL_TEXTURE_2D, PatchLevels, GL_RGBA8, texture.Width(), texture.Height());
-    }
-    for (std::size_t i = 0; i < pending.size(); ++i) {
-        UploadPatch(pending[i], painted[i]);
-    }
+std::size_t TextureCache::UploadedPatchCount(const Texture& texture) const {
+    const auto found = _copies.find(&texture);
+    return found == _copies.end() ? 0 : found->second.PatchCount;
 }
 
 }  // namespace engine

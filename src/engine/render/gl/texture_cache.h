@@ -2,12 +2,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/gl/gl_object.h"
 #include "engine/render/textures/texture.h"
 
 namespace engine {
+
+class DrawList;
 
 /// Gives the bound texture its filter, wrap and channels.
 void ConfigureBoundTexture(const TextureSettings& settings);
@@ -17,7 +20,9 @@ class TextureCache {
 public:
     /// Frees the copies of textures that have gone. Call it before each submission.
     void Sweep();
-    /// Binds the texture to a unit, first uploading whatever the device lacks of it.
+    /// Paints and uploads what is new on the deferred textures that the list reads. Call it before each submission.
+    void PaintPending(const DrawList& list);
+    /// Binds the texture to a unit, first uploading its pixels if they have changed.
     void Bind(const Texture& texture, int unit);
 
 private:
@@ -26,11 +31,13 @@ private:
 
         GlObject Object;
         std::weak_ptr<const Texture> Source;
-        std::uint32_t Revision = 0;
+        /// Nothing until the first upload.
+        std::optional<std::uint32_t> Revision;
         std::size_t PatchCount = 0;
     };
 
-    static void UploadPatches(const Texture& texture, Copy& copy);
+    Copy& BindCopy(const Texture& texture, int unit);
+    std::size_t UploadedPatchCount(const Texture& texture) const;
 
     std::unordered_map<const Texture*, Copy> _copies;
 };

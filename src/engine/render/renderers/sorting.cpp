@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/per_run.h"
+#include "engine/core/prefetch.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/node.h"
 
@@ -66,6 +67,9 @@ void SortedList::Remove(Sorted& member) {
 }
 
 void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
+    for (const Sorted* member : _members) {
+        Prefetch(member, sizeof(Sorted));
+    }
     Sort();
     for (Sorted* member : _members) {
         member->AppendRenderers(ordered);
