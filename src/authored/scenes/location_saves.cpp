@@ -3,8 +3,8 @@
 #include "authored/screens/saves/developer_panels.h"
 #include "authored/screens/saves/save_dialogs.h"
 #include "engine/scene/scene.h"
-#include "game/app/installers/save_services_installer.h"
-#include "game/saves/rewind/rewind_service.h"
+#include "engine/injection/container.h"
+#include "game/saves/panels/save_panel.h"
 
 namespace plonx {
 namespace {
@@ -22,7 +22,7 @@ void BuildLocationSaves(Scene& scene, UiBuilder windows) {
     BuildLoadErrorNotice(screen);
     BuildDeveloperSavePanels(windows, screen, savePanel);
 
-    SaveServicesInstaller{scene.AddRoot("Rewind").AddComponent<RewindService>(), savePanel}.Install(scene.Services());
+    scene.Services().BindInstance(savePanel);
 }
 
 }  // namespace plonx

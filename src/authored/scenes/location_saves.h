@@ -4,7 +4,7 @@
 
 namespace plonx {
 
-/// Gives a location its saving, autosaving and rewind, with their panels. `windows` is the scene's window host.
+/// Gives a location the panels of its saving and loading. `windows` is the scene's window host.
 void BuildLocationSaves(Scene& scene, UiBuilder windows);
 
 }  // namespace plonx

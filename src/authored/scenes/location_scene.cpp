@@ -20,6 +20,8 @@
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
+#include "game/content/explosions/explosion_service.h"
+#include "game/saves/rewind/rewind_service.h"
 #include "game/ragdolls/equipment/window/equipment_gui.h"
 
 namespace plonx {
@@ -29,7 +31,11 @@ void BuildLocationScene(Scene& scene) {
 
     ApplyCollisionMatrix();
     DataLibrariesInstaller{Catalogue(), GridStepChoices()}.Install(services);
-    ObjectsLifecycleServicesInstaller{}.Install(services);
+    ObjectsLifecycleServicesInstaller{
+        ._locationBuilder = &AddLocationBuilder(scene),
+        .ExplosionService = &scene.AddRoot("Explosions").AddComponent<ExplosionService>(),
+        .rewindService = &scene.AddRoot("Rewind").AddComponent<RewindService>(),
+    }.Install(services);
     BuildLocationStage(scene);
     BuildLocationWeapons(scene);
     BuildLocationInput(scene);

@@ -52,24 +52,26 @@ void AddCamera(Scene& scene) {
         scene.Services());
 }
 
-void AddBuilder(Scene& scene) {
-    Node& location = scene.AddRoot("Location");
-    auto& builder = location.AddComponent<LocationOnSceneBuilderService>();
-    builder.BackgroundParent = location.AddChild("Background");
-    builder.EnvironmentParent = location.AddChild("Environment");
-    builder.SceneViewDataLibrary = SceneViewLibrary();
-    LocationBuilderInstaller{builder}.Install(scene.Services());
-
-    auto& ambience = location.AddComponent<AudioSource>();
+void AddAmbience(Scene& scene) {
+    auto& ambience = scene.AddRoot("Ambience").AddComponent<AudioSource>();
     ambience.SetLoop(true);
     AudioSourceInstaller{ambience}.Install(scene.Services());
 }
 
 }  // namespace
 
+LocationOnSceneBuilderService& AddLocationBuilder(Scene& scene) {
+    Node& location = scene.AddRoot("Location");
+    auto& builder = location.AddComponent<LocationOnSceneBuilderService>();
+    builder.BackgroundParent = location.AddChild("Background");
+    builder.EnvironmentParent = location.AddChild("Environment");
+    builder.SceneViewDataLibrary = SceneViewLibrary();
+    return builder;
+}
+
 void BuildLocationStage(Scene& scene) {
     AddCamera(scene);
-    AddBuilder(scene);
+    AddAmbience(scene);
     BuildLocationWeather(scene);
 }
 

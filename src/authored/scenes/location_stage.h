@@ -4,7 +4,11 @@
 
 namespace plonx {
 
-/// Gives a location its camera, its builder, its ambient sound and its weather, with their bindings.
+class LocationOnSceneBuilderService;
+
+LocationOnSceneBuilderService& AddLocationBuilder(Scene& scene);
+
+/// Gives a location its camera, its ambient sound and its weather, with their bindings.
 /// The scene must also have the location's input.
 void BuildLocationStage(Scene& scene);
 

@@ -2,7 +2,6 @@
 
 #include "engine/injection/container.h"
 #include "engine/render/renderers/line_renderer.h"
-#include "game/content/explosions/explosion_service.h"
 #include "game/content/weapons/weapon_aim_redline.h"
 
 namespace plonx {
@@ -31,9 +30,7 @@ WeaponAimRedline& AddAimLine(Scene& scene) {
 }  // namespace
 
 void BuildLocationWeapons(Scene& scene) {
-    Container& services = scene.Services();
-    services.BindInstance(scene.AddRoot("Explosions").AddComponent<ExplosionService>()).As<IExplosionService>().Eager();
-    services.BindInstance(AddAimLine(scene));
+    scene.Services().BindInstance(AddAimLine(scene));
 }
 
 }  // namespace plonx

@@ -5,7 +5,7 @@
 
 namespace plonx {
 
-/// A location's explosion service and aiming line. The scene must already have its camera.
+/// A location's aiming line. The scene must already have its camera.
 void BuildLocationWeapons(Scene& scene);
 
 }  // namespace plonx

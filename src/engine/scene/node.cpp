@@ -9,10 +9,19 @@
 namespace engine {
 namespace {
 
-Task<> DestroyLater(Ref<Node> node, float seconds) {
-    co_await Seconds(seconds);
-    node->Destroy();
-}
+/// Destroys its node after a while, active or not, unless that goes back to a pool first.
+class DestroyTimer final : public Component {
+public:
+    Task<> Run(float seconds) {
+        co_await Seconds(seconds);
+        if (!IsBeingDestroyed()) {
+            GetNode().Destroy();
+        }
+    }
+
+private:
+    void OnRecycled() override { Destroy(); }
+};
 
 template <class Value>
 bool IsAcceptable(const Node& node, Value value) {
@@ -74,7 +83,7 @@ void Node::Destroy() {
 }
 
 void Node::DestroyAfter(float seconds) {
-    DestroyLater(this, seconds);
+    AddComponent<DestroyTimer>().Run(seconds);
 }
 
 bool Node::IsBeingDestroyed() const {

@@ -1,5 +1,6 @@
 #include "engine/scene/node_pool.h"
 
+#include "engine/animation/tween.h"
 #include "engine/injection/container.h"
 
 namespace engine {
@@ -36,8 +37,10 @@ bool NodePool::Return(Node& instance) {
     }
     instance.SetActive(false);
     for (Component* component : instance.GetComponentsInChildren<Component>(Inactive::Include)) {
+        Tween::KillAll(component);
         component->OnRecycled();
     }
+    instance.ForEachNode([](Node& node) { Tween::KillAll(node); });
     _idle[entry.mapped()].emplace_back(instance);
     return true;
 }

@@ -1,9 +1,26 @@
 #include "engine/scene/node_template.h"
 
+#include "engine/core/per_run.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+namespace {
+
+/// Frees the prototypes when the run ends. One may hold an asset that leads back to its own template.
+struct Prototypes {
+    ~Prototypes() {
+        for (const auto& [prototype, holder] : Built) {
+            if (prototype) {
+                std::exchange(*holder, nullptr).reset();
+            }
+        }
+    }
+
+    std::vector<std::pair<Ref<Node>, std::unique_ptr<Node>*>> Built;
+};
+
+}  // namespace
 
 NodeTemplate::NodeTemplate(std::string name, Builder builder) : _name(std::move(name)), _builder(std::move(builder)) {}
 
@@ -12,6 +29,7 @@ NodeTemplate::~NodeTemplate() = default;
 Node& NodeTemplate::Prototype() const {
     if (!_prototype) {
         _prototype = Build(_name);
+        PerRun<Prototypes>().Built.emplace_back(*_prototype, &_prototype);
     }
     return *_prototype;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/injection/container.h"
@@ -121,15 +122,18 @@ TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
     EXPECT_EQ(disabled.Ticks, 1);
 }
 
-TEST_F(SceneTest, APooledInstanceComesBackWithoutItsRoutines) {
+TEST_F(SceneTest, APooledInstanceComesBackWithoutItsTimers) {
     NodePool pool(Stage.Services());
     Node& instance = pool.Take(Family);
     instance.RequireComponent<Probe>().Ring();
+    instance.DestroyAfter(0.01f);
+    TweenLocalX(instance, 9, 1);
     EXPECT_TRUE(pool.Return(instance));
     EXPECT_FALSE(pool.Return(instance));
     EXPECT_EQ(&pool.Take(Family, {.Position = Vec2(3, 4)}), &instance);
-    EXPECT_EQ(instance.Position(), Vec2(3, 4));
     Game.RunFrames(4);
+    ASSERT_EQ(Stage.Roots().size(), 1u);
+    EXPECT_EQ(instance.Position(), Vec2(3, 4));
     EXPECT_THAT(Told, testing::Not(testing::Contains("A ring")));
 }
 

@@ -3,12 +3,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/injection/container.h"
 #include "engine/render/camera.h"
-#include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_shake_service.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/locations/environment/environment_location_light_service.h"
-#include "game/locations/presets/location_presets_spawner.h"
 #include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/environment_conditions_factory.h"
 #include "game/saves/service/screenshot_service.h"
@@ -21,11 +19,6 @@ void SceneCameraInstaller::Install(Container& container) const {
     container.BindInstance(CameraZoom);
     container.Bind<CameraShakeService>(CameraShakeData).Eager();
     container.Bind<ScreenshotService>().Eager();
-}
-
-void LocationBuilderInstaller::Install(Container& container) const {
-    container.BindInstance(_locationBuilder).Eager();
-    container.Bind<LocationPresetsSpawner>().Eager();
 }
 
 void EnvironmentConditionsInstaller::Install(Container& container) const {

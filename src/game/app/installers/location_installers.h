@@ -15,7 +15,6 @@ class CameraMovement;
 struct CameraShakeData;
 class CameraZoom;
 class EnvironmentLocationLightService;
-class LocationOnSceneBuilderService;
 struct RainData;
 struct SnowData;
 struct WindData;
@@ -26,13 +25,6 @@ struct SceneCameraInstaller {
     plonx::CameraMovement& CameraMovement;
     std::shared_ptr<const plonx::CameraShakeData> CameraShakeData;
     plonx::CameraZoom& CameraZoom;
-
-    void Install(Container& container) const;
-};
-
-/// Binds what builds a location.
-struct LocationBuilderInstaller {
-    LocationOnSceneBuilderService& _locationBuilder;
 
     void Install(Container& container) const;
 };

@@ -13,6 +13,12 @@
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/objects/teams/team_service.h"
 #include "game/saves/applying/object_initializer.h"
+#include "game/content/explosions/explosion_service.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/presets/location_presets_spawner.h"
+#include "game/saves/rewind/rewind_service.h"
+#include "game/saves/service/auto_save_service.h"
+#include "game/saves/service/save_service.h"
 #include "game/saves/applying/object_reconstructor.h"
 
 namespace plonx {
@@ -26,12 +32,24 @@ void ObjectsLifecycleServicesInstaller::Install(Container& container) const {
     container.Bind<ObjectDestructionService>().Eager();
     container.Bind<ObjectTracker>().Eager();
     container.Bind<ObjectsSpawner>().Eager();
+    if (_locationBuilder) {
+        container.BindInstance(*_locationBuilder).Eager();
+        container.Bind<LocationPresetsSpawner>().Eager();
+        container.Bind<SaveService>().As<ILocationSaveLoader>().Eager();
+        container.Bind<AutoSaveService>().Eager();
+    }
     container.Bind<ObjectReconstructor>().Eager();
     container.Bind<ObjectInitializer>().Eager();
+    if (rewindService) {
+        container.BindInstance(*rewindService).Eager();
+    }
     container.Bind<ObjectLayersService>().As<IObjectLayersService>().Eager();
     container.Bind<TeamService>().Eager();
-    container.Bind<OverlapSolverService>().Eager();
+    if (ExplosionService) {
+        container.BindInstance(*ExplosionService).As<IExplosionService>().Eager();
+    }
     container.Bind<EnvironmentWeatherService>().Eager();
+    container.Bind<OverlapSolverService>().Eager();
 }
 
 }  // namespace plonx

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/storage/preferences.h"
 #include "game/app/common/prelude.h"
@@ -14,7 +15,7 @@ constexpr std::array VideoTimes = {3, 5, 7, 10, 12, 14, 16, 18, 20};
 }  // namespace
 
 int IncrementCounter(const std::string& key) {
-    const int count = Preferences::GetInt(key) + 1;
+    const int count = std::min(Preferences::GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
     Preferences::SetInt(key, count);
     return count;
 }

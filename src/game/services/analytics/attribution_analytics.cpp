@@ -106,7 +106,7 @@ void LogPlayDay() {
     if (days > 2) {
         SetDaysTotal(1);
     } else if (days > 1) {
-        const int count = Preferences::GetInt(PlayDayKey) + 1;
+        const int count = IncrementCounter(PlayDayKey);
         SetDaysTotal(count);
         SendIfMilestone("games_played_day_", count, PlayDayCounter);
     }

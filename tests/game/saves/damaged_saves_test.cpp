@@ -1,0 +1,48 @@
+#include <regex>
+
+#include "game/objects/lifecycle/object_destruction_service.h"
+#include "harness/location_test.h"
+#include "support/save_trial.h"
+
+namespace plonx {
+namespace {
+
+/// Some of one object's saved values, replaced by what no game would write.
+struct Damage {
+    const char* Item;
+    /// Matches the names of the members.
+    const char* Members;
+    const char* Value;
+};
+
+constexpr Damage Damages[] = {
+    {"crate", "[xyz]", "\"NaN\""},
+    {"human_ragdoll", "[xyz]", "3.4E+38"},
+    {"human_ragdoll", "[xyz]", "0"},
+    {"anvil", "Density|ConstantMass", "-1"},
+    {"rifle", "bulletsPerSecond|currentBulletsInClip", "-2147483648"},
+};
+
+using DamagedSaves = LocationTest;
+
+TEST_F(DamagedSaves, ArePlayedWithoutHarmToTheGame) {
+    const LogCapture log;
+    for (const Damage& damage : Damages) {
+        SCOPED_TRACE(fmt::format("{}: {} = {}", damage.Item, damage.Members, damage.Value));
+        Spawn(damage.Item, {0, 0.6f});
+        const std::string sound = WriteOpenObjects();
+        Service<ObjectDestructionService>().DestroyAllObjects();
+        const std::regex member(fmt::format(R"re(("(?:{})":)[^,}}]+)re", damage.Members));
+        const std::string damaged = std::regex_replace(sound, member, fmt::format("$01{}", damage.Value));
+        ASSERT_NE(damaged, sound);
+
+        TrySavedObjects(Game, damaged);
+        EXPECT_EQ(Errors::Take(), 0);
+    }
+    const ObjectController& crate = Spawn("crate", {0, 1});
+    Game.Wait(1.5f);
+    EXPECT_NEAR(crate.GetNode().Position().y, 0.19f, 0.02f);
+}
+
+}  // namespace
+}  // namespace plonx
