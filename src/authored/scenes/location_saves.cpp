@@ -2,8 +2,8 @@
 
 #include "authored/screens/saves/developer_panels.h"
 #include "authored/screens/saves/save_dialogs.h"
-#include "engine/scene/scene.h"
 #include "engine/injection/container.h"
+#include "engine/scene/scene.h"
 #include "game/saves/panels/save_panel.h"
 
 namespace plonx {

@@ -19,10 +19,10 @@
 #include "game/app/installers/objects_lifecycle_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
-#include "game/hud/aiming/weapon_aim_panel.h"
 #include "game/content/explosions/explosion_service.h"
-#include "game/saves/rewind/rewind_service.h"
+#include "game/hud/aiming/weapon_aim_panel.h"
 #include "game/ragdolls/equipment/window/equipment_gui.h"
+#include "game/saves/rewind/rewind_service.h"
 
 namespace plonx {
 
@@ -35,7 +35,8 @@ void BuildLocationScene(Scene& scene) {
         ._locationBuilder = &AddLocationBuilder(scene),
         .ExplosionService = &scene.AddRoot("Explosions").AddComponent<ExplosionService>(),
         .rewindService = &scene.AddRoot("Rewind").AddComponent<RewindService>(),
-    }.Install(services);
+    }
+        .Install(services);
     BuildLocationStage(scene);
     BuildLocationWeapons(scene);
     BuildLocationInput(scene);

@@ -2,6 +2,9 @@
 
 #include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
+#include "game/content/explosions/explosion_service.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/presets/location_presets_spawner.h"
 #include "game/locations/weather/environment_weather_service.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/colors/override_object_color_service.h"
@@ -13,13 +16,10 @@
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/objects/teams/team_service.h"
 #include "game/saves/applying/object_initializer.h"
-#include "game/content/explosions/explosion_service.h"
-#include "game/locations/building/location_on_scene_builder_service.h"
-#include "game/locations/presets/location_presets_spawner.h"
+#include "game/saves/applying/object_reconstructor.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/service/auto_save_service.h"
 #include "game/saves/service/save_service.h"
-#include "game/saves/applying/object_reconstructor.h"
 
 namespace plonx {
 
