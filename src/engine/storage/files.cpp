@@ -67,6 +67,9 @@ std::optional<std::string> ReadFile(const fs::path& path) {
         Fail("Cannot open", path);
     }
     std::string content;
+    if (struct stat status {}; ::fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode)) {
+        content.reserve(static_cast<std::size_t>(status.st_size));
+    }
     std::array<char, 65536> chunk{};
     while (const ssize_t count = ::read(file.Number(), chunk.data(), chunk.size())) {
         if (count > 0) {
