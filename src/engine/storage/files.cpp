@@ -67,7 +67,7 @@ std::optional<std::string> ReadFile(const fs::path& path) {
         Fail("Cannot open", path);
     }
     std::string content;
-    if (struct stat status {}; ::fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode)) {
+    if (struct stat status{}; ::fstat(file.Number(), &status) == 0 && S_ISREG(status.st_mode)) {
         content.reserve(static_cast<std::size_t>(status.st_size));
     }
     std::array<char, 65536> chunk{};
