@@ -14,6 +14,12 @@ namespace {
 /// A narrower screen starts with a smaller interface.
 constexpr float WideAspect = 1.76f;
 
+/// The stored factor, kept to its range, since the file may have been damaged or edited by hand.
+float StoredScaleFactor() {
+    const float stored = Preferences::GetFloat(Settings::ScaleFactorKey);
+    return IsFinite(stored) ? std::clamp(stored, -1.0f, 0.0f) : 0.0f;
+}
+
 }  // namespace
 
 Settings::Settings() {
@@ -21,7 +27,7 @@ Settings::Settings() {
 }
 
 void Settings::ApplyStoredScale(SupremeWindowsController& windowsController) {
-    windowsController.SetAdditiveScaleFactorMultiplier(std::clamp(Preferences::GetFloat(ScaleFactorKey), -1.0f, 0.0f));
+    windowsController.SetAdditiveScaleFactorMultiplier(StoredScaleFactor());
 }
 
 void Settings::UpdateScale(float value) {
@@ -36,7 +42,7 @@ float Settings::LoadScaleFactor() {
         _windowsController->SetAdditiveScaleFactorMultiplier(Screen::Aspect() < WideAspect ? Screen::Aspect() - 2 : 0);
         SaveScaleFactor();
     }
-    return Preferences::GetFloat(ScaleFactorKey);
+    return StoredScaleFactor();
 }
 
 void Settings::SaveScaleFactor() const {
