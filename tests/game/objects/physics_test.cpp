@@ -3,6 +3,7 @@
 #include "engine/storage/record_json.h"
 #include "game/objects/behaviours/object_stabilizer.h"
 #include "game/objects/behaviours/wing.h"
+#include "game/objects/physics/object_collision_trigger_controller.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/object_collisions_detector.h"
 #include "game/objects/physics/objects_physics_controller.h"
@@ -107,6 +108,22 @@ TEST_F(ObjectPhysicsTest, RewindingDoesNotPileUpSubscriptions) {
     const std::size_t count = CollisionsOf(box).CollisionEntered.SubscriberCount();
     Restore(box, Snapshot(box));
     EXPECT_EQ(CollisionsOf(box).CollisionEntered.SubscriberCount(), count);
+}
+
+TEST_F(ObjectPhysicsTest, ATurnedBodyIsSweptAndSmoothedAndThenAsAuthoredAgain) {
+    for (const bool authoredSmooth : {true, false}) {
+        const ObjectController& box = SpawnBox({4 * static_cast<float>(authoredSmooth), 5});
+        Body& body = BodyOf(box);
+        body.SetInterpolated(authoredSmooth);
+
+        PhysicsOf(box).MakeMoreResponsible(true);
+        EXPECT_TRUE(body.IsContinuous());
+        EXPECT_TRUE(body.IsInterpolated());
+
+        PhysicsOf(box).MakeMoreResponsible(false);
+        EXPECT_FALSE(body.IsContinuous());
+        EXPECT_EQ(body.IsInterpolated(), authoredSmooth);
+    }
 }
 
 TEST_F(ObjectPhysicsTest, ModesRankAndEndOnTheAuthoredLayer) {
@@ -233,6 +250,19 @@ TEST_F(ObjectPhysicsTest, DetectorRepeatsItsSearchAndFiltersByTag) {
     EXPECT_TRUE(detector.TryToStopSearching());
     RunFor(1);
     EXPECT_EQ(counts, (std::vector<std::size_t>{1, 1, 2}));
+}
+
+TEST_F(ObjectPhysicsTest, TriggerTellsOfWhatPassesThroughIt) {
+    const ObjectController& zone = SpawnFrozenBox({0, 3});
+    zone.GetNode().RequireComponent<Collider>().SetTrigger(true);
+    auto& trigger = zone.GetNode().AddComponent<ObjectCollisionTriggerController>();
+    std::vector<std::pair<bool, Ref<Collider>>> passes;
+    trigger.TriggerEntered.Subscribe(RunOwner(), [&](Collider& other) { passes.emplace_back(true, other); });
+    trigger.TriggerExited.Subscribe(RunOwner(), [&](Collider& other) { passes.emplace_back(false, other); });
+
+    const Ref<Collider> falling = PhysicsOf(SpawnBox({0, 6})).ObjectCollider;
+    RunFor(2);
+    EXPECT_EQ(passes, (std::vector<std::pair<bool, Ref<Collider>>>{{true, falling}, {false, falling}}));
 }
 
 TEST_F(ObjectPhysicsTest, StabilizerTurnsBackByTheSquareOfTheTilt) {
