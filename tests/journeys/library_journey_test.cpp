@@ -98,6 +98,42 @@ TEST_F(LibraryJourney, AHeldPressDragsTooAndAScrollDoesNot) {
     EXPECT_EQ(ObjectCount(), 1);
 }
 
+TEST_F(LibraryJourney, AMoveOfOnePercentOfTheScreenDragsSidewaysAndOnlyScrollsAlongTheList) {
+    struct Case {
+        const char* Name;
+        Vec2 Move;
+        float Hold;
+        bool Drags;
+    };
+    // One percent of the screen's height is 10.8 pixels.
+    const Case cases[] = {
+        {"just past it, sideways", {11, 0}, 0, true},
+        {"just short of it, briefly", {10, 0}, 0.08f, false},
+        {"the same move along the list, held", {0, 11}, 0.3f, false},
+        {"a still hold just past a short tap", {0, 0}, 0.14f, true},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = ObjectCount();
+        const Vec2 cell = Hud.ShowItem("Crate").RectTransform().WorldCenter();
+        Game.Down(0, cell);
+        Game.Move(0, cell + c.Move);
+        Game.Wait(c.Hold);
+        EXPECT_EQ(ObjectCount(), before + (c.Drags ? 1 : 0)) << c.Name;
+        if (c.Drags) {
+            Game.Slide(0, EmptySky, 0.2f);
+            const auto objects = GameShortcuts::Objects();
+            const Vec2 finger = Game.ToWorld(EmptySky);
+            EXPECT_TRUE(std::ranges::any_of(objects, [&](const auto& object) {
+                return Distance(object.Position, finger) < 0.01f;
+            })) << c.Name;
+            EXPECT_FLOAT_EQ(Gui().CanvasGroup->Alpha, 0.2f) << c.Name;
+        }
+        Game.Up(0);
+        Game.Wait(0.5f);
+        EXPECT_EQ(Gui().CanvasGroup->Alpha, 1) << c.Name;
+    }
+}
+
 TEST_F(LibraryJourney, FlipMirrorsWhatIsPlacedAlsoInAPause) {
     Choose("StartStopToggle");
     EXPECT_GT(Hud.DragOut("Crate", {0, 1}).GetNode().LocalScale().x, 0);
