@@ -124,6 +124,7 @@ TEST_F(ToolModeJourney, TheTeamToolPutsRagdollsAndNothingElseIntoTheChosenTeam) 
     ObjectController& human = Place("Human", 0);
     ObjectController& crate = Place("Crate", 1.5f);
     Hud.PickTool("Teams");
+    EXPECT_THAT(TextsOf(*Gui().ToolPanel->ToolSizeButton), ElementsAre("Magic Tap"));
     EXPECT_THAT(TextsOf(Find<ToolBorder>()),
                 ElementsAre("TEAMS MODE", "Tap on ragdoll to change team to Red", "Undo all"));
     Hud.Select(crate);

@@ -11,8 +11,8 @@ namespace plonx {
 
 namespace {
 
-/// In the order of `ToolType`.
-constexpr std::array GroupNames{"Cleaning", "Binding", "Conductors", "MagicTap", "Scene"};
+/// What the size button shows for each group, in the order of `ToolType`.
+constexpr std::array GroupNames{"Cleaning", "Binding", "Conductors", "Magic Tap", "Scene"};
 
 }  // namespace
 
