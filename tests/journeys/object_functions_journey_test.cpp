@@ -106,7 +106,7 @@ TEST_F(ObjectFunctionsJourney, ABlockIsResizedNamedAndFlipped) {
     Use("Resize", block);
     const float perPixel =
         Menu(block)->TryToGetFunctionData<ResizeFunctionData>()->InputMult() * Camera::Main()->OrthographicSize;
-    DragHandle({1, 1}, Normalized({1, 1}) * 0.5f / perPixel);
+    DragHandle({1, 1}, Vec2(0.5f / perPixel));
     const auto& panel = Service<ObjectResizePanel>();
     EXPECT_EQ(panel.heightSizeText->Text(), "1.50m (x1.5)");
     EXPECT_EQ(panel.widthSizeText->Text(), "1.50m (x1.5)");

@@ -76,10 +76,24 @@ TEST_F(FunctionPanels, AHandleResizesAlongItsOwnAxisOfATurnedObject) {
     ObjectController& other = Spawn("concrete_block", {-2, 1.5f});
     Run(inSteps, other);
     EXPECT_EQ(Handles().size(), 4);
-    DragHandle({1, 1}, {15, 15});
+    DragHandle({1, 1}, {20, 20});
     EXPECT_FLOAT_EQ(other.GetNode().LocalScale().x, 1);
-    DragHandle({1, 1}, {15, 15});
+    DragHandle({1, 1}, {20, 20});
     EXPECT_FLOAT_EQ(other.GetNode().LocalScale().y, 1.25f);
+}
+
+TEST_F(FunctionPanels, ACornerGrowsEachSideAsFarAsAnEdgeThatIsMovedAsFar) {
+    ObjectController& edged = Spawn("concrete_block", {-1.5f, 1.5f});
+    Run(functions::Resize(), edged);
+    DragHandle({1, 0}, {30, 0});
+    const float grown = edged.GetNode().LocalScale().x - 1;
+    ASSERT_GT(grown, 0.1f);
+
+    ObjectController& cornered = Spawn("concrete_block", {1.5f, 1.5f});
+    Run(functions::Resize(), cornered);
+    DragHandle({1, 1}, {30, 30});
+    EXPECT_NEAR(cornered.GetNode().LocalScale().x - 1, grown, 1e-4f);
+    EXPECT_NEAR(cornered.GetNode().LocalScale().y - 1, grown, 1e-4f);
 }
 
 TEST_F(FunctionPanels, TheKnobTurnsACrateOrACharacterAndLetsGoOfTheGesture) {

@@ -53,9 +53,10 @@ void ResizeObjectSlider::OnPointerMove(const InputDataPtr& finger, const Interse
     if (!_isRegisteringInput) {
         return;
     }
+    // A corner's share of the move on each axis, so that the corner stays under the finger.
     const Vec2 direction = CastToVector2(_targetDirection);
     const float outwards = Dot(finger->MoveDelta, Normalized(GetNode().TransformDirection(direction)));
-    _onSliderValueChanged(_targetDirection, glm::abs(direction) * outwards);
+    _onSliderValueChanged(_targetDirection, glm::abs(direction) * (outwards / Length(direction)));
 }
 
 }  // namespace plonx
