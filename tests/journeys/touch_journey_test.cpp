@@ -236,6 +236,30 @@ TEST_F(MouseJourney, PlacesTurnsAndZooms) {
     EXPECT_LT(View().z, zoom);
 }
 
+TEST_F(MouseJourney, SelectsByAClickAndByABox) {
+    const ObjectController& near = Place("Crate", 0);
+    const ObjectController& far = Place("Crate", 1.5f);
+    const Vec3 view = View();
+
+    Glide(PointOn(near));
+    Mouse.Press(Finger::First);
+    Mouse.Release(Finger::First);
+    Game.Wait(0.7f);
+    EXPECT_EQ(MenuTarget(), &PartOf<InteractableObject>(near));
+
+    Glide(Ground(-1));
+    Mouse.Press(Finger::First);
+    Game.Wait(0.95f);
+    EXPECT_TRUE(IsBoxShown());
+    Glide(Game.ToScreen({2.2f, 1}));
+    EXPECT_TRUE(IsOutlined(near) && IsOutlined(far));
+    Mouse.Release(Finger::First);
+    Game.Wait(0.7f);
+    EXPECT_TRUE(IsMenuOpen());
+    EXPECT_FALSE(MenuTarget()) << "Not the menu of several objects";
+    EXPECT_EQ(View(), view);
+}
+
 TEST_F(MouseJourney, AimsAHeldGunAndFiresItByPullingAway) {
     const auto& human = PartOf<RagdollController>(Place("Human", 0));
     const ObjectController& gun = Place("Pistol", 1);
