@@ -38,6 +38,12 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
     EXPECT_EQ(player.SceneName(), SandboxSceneName);
     EXPECT_EQ(events.Count("tou_displayed"), 1);
     EXPECT_EQ(events.Count("step step=001"), 1);
+
+    // The tutorial, once it has ended, stores this.
+    Preferences::SetInt("TUTORIALENDEDKEY", 1);
+    player.Restart();
+    player.Wait(2);
+    EXPECT_EQ(player.SceneName(), "MainMenuScene");
 }
 
 }  // namespace

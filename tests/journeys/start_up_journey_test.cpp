@@ -3,13 +3,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
-#include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/app/updates/update_checker.h"
 #include "game/hud/menu/picker/pick_location_window.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
+#include "game/locations/environment/location_environment.h"
 #include "game/saves/format/save_data.h"
 #include "harness/game_journey.h"
 #include "support/hud_player.h"
@@ -32,6 +33,10 @@ TEST_F(StartUpJourney, GoingBackAndForthLeavesNothingBehind) {
         FinishLoading();
         EXPECT_EQ(Scenes::All().size(), 2);
         EXPECT_EQ(_events.Count("start_scene location_id"), visit);
+        // The location is built while the loading screen is the active scene, and must not go with it.
+        const LocationEnvironment* ground = _shortcuts.Service<LocationOnSceneBuilderService>().LocationEnvironment();
+        ASSERT_NE(ground, nullptr);
+        EXPECT_EQ(ground->GetNode().GetScene(), &Scenes::Active());
 
         _shortcuts.Spawn("Crate", {0, 1});
         LeaveLocation();
@@ -65,10 +70,13 @@ TEST_F(StartUpJourney, SlowMotionEndsWithItsLocation) {
     // The way out leads through windows, which must work while the game stands still.
     Choose("Pause");
     ASSERT_EQ(Time::Scale(), 0);
+    EXPECT_NEAR(Time::FixedStep(), Time::DefaultFixedStep / 2, 1e-5f);
     LeaveLocation();
     EXPECT_EQ(Time::Scale(), 1);
     EnterLocation();
-    _player.Wait(0.1f);
+    Choose("StartStopToggle");
+    Choose("StartStopToggle");
+    ASSERT_EQ(Time::Scale(), 1);
     EXPECT_FLOAT_EQ(Time::FixedStep(), Time::DefaultFixedStep);
 }
 
@@ -93,6 +101,8 @@ TEST_F(StartUpJourney, APreviewOpensItsLocationPaused) {
     _player.Wait(0.5f);
     EXPECT_FALSE(The::CustomSceneManager().IsLoading());
     EXPECT_EQ(Time::Scale(), 0);
+    // Game time stands still, and the load is said to have taken none of it.
+    EXPECT_EQ(_events.Count("game_run location_id=meadow time=0.00"), 1);
 }
 
 TEST_F(StartUpJourney, OnlyANewerVersionBringsThePopupThatLeadsToTheStore) {
@@ -124,6 +134,25 @@ TEST_F(StartUpJourney, TheUpdateCheckWaitsForANetworkAndEndsWithItsMenu) {
     EXPECT_TRUE(Shows("GOOD NEWS!"));
 }
 
+TEST_F(StartUpJourney, TheUpdatePopupCanBeShownAndTakenAwayByHand) {
+    // Offline, the check keeps waiting, and keeps what the popup is made of.
+    _player.Device().NetworkReachable = false;
+    Launch();
+    auto& checker = _shortcuts.Service<UpdateChecker>();
+    checker.Simulate();
+    _player.Wait(0.5f);
+    EXPECT_TRUE(Shows("GOOD NEWS!"));
+    EXPECT_TRUE(_player.CanPress("UPDATE"));
+
+    checker.DestroyPopup();
+    _player.RunFrames(2);
+    EXPECT_FALSE(Shows("GOOD NEWS!"));
+    _player.Device().NetworkReachable = true;
+    _player.Wait(0.5f);
+    EXPECT_FALSE(Shows("GOOD NEWS!"));
+    EXPECT_EQ(_events.Count("force_update_displayed"), 1);
+}
+
 TEST_F(StartUpJourney, TheMenuSongPlaysThreeTimesUnlessTheSoundIsOff) {
     Launch();
     const auto& song = Find<AudioSource>("Song");
@@ -133,9 +162,14 @@ TEST_F(StartUpJourney, TheMenuSongPlaysThreeTimesUnlessTheSoundIsOff) {
     _player.Wait(length);
     EXPECT_FALSE(song.IsPlaying());
 
-    Preferences::SetInt("SongEnabled", 0);
+    EnterLocation();
+    OpenSettings();
+    Choose("Sound");
+    Choose("SoundOff");
     Launch();
     EXPECT_TRUE(Find<AudioSource>("Song").IsMuted());
+    _player.Wait(length);
+    EXPECT_FALSE(Find<AudioSource>("Song").IsPlaying());
 }
 
 TEST_F(StartUpJourney, ALaunchLinkOnAnEmptyProfileWaitsForTheMenu) {
