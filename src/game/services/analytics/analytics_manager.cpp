@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <map>
 
 #include "engine/core/text.h"
+#include "game/app/common/consts.h"
 #include "game/app/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 #include "game/services/analytics/analytics_counters.h"
@@ -19,13 +19,6 @@ namespace plonx {
 namespace {
 
 constexpr bool NoDesignEvent = true;
-
-const std::map<int, std::string> InterstitionalKeys = {
-    {1, "interstitials ads viewing event 1st time"},
-    {3, "interstitials ads viewing event 3rd time"},
-    {5, "interstitials ads viewing event 5th time"},
-    {10, "interstitials ads viewing event 10th time"},
-};
 
 AnalyticsSdks& Sdks() {
     return AnalyticsSdks::Current();
@@ -233,9 +226,11 @@ void AnalyticsManager::LogTutorialStep(const std::string& step) {
 
 void AnalyticsManager::LogNewInterstitional() {
     VMREventsHelper::SendInterstitionalDisplayed();
-    const auto milestone = InterstitionalKeys.find(IncrementCounter("InterstitionalCount"));
-    if (milestone != InterstitionalKeys.end()) {
-        SendEvent(milestone->second);
+    const int count = IncrementCounter("InterstitionalCount");
+    const auto& milestones = Consts::Analytics::InterstitionalKeys;
+    const auto* milestone = std::ranges::find(milestones, count, &std::pair<int, std::string_view>::first);
+    if (milestone != milestones.end()) {
+        SendEvent(std::string(milestone->second));
     }
 }
 
