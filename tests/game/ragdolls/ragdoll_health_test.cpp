@@ -47,6 +47,10 @@ TEST_F(RagdollHealthTest, DressArmourIsSharedByAllBonesAndGoesWithAnyPiece) {
     ragdoll.RemoveProtectionLayer(FOOT_FRONT);
     Hit(ragdoll, CHEST_MID, 100);
     EXPECT_NEAR(Lost(*PartOf<RagdollHealthController>(ragdoll).RuntimeModel()), 115, 0.001f);
+
+    ragdoll.DestructionSystem->SetProtectionLayer(plate);
+    Hit(ragdoll, FOOT_BACK, 100);
+    EXPECT_NEAR(Lost(*HealthOf(ragdoll, FOOT_BACK).RuntimeModel()), 15, 0.001f);
 }
 
 TEST_F(RagdollHealthTest, AnImpactHurtsByBothSpeedsAndTheOtherMass) {
@@ -135,9 +139,11 @@ TEST_F(RagdollHealthTest, ALimbStaysOffThroughALoadAndReturnsWithARewind) {
     EXPECT_TRUE(loaded.IsDead());
     EXPECT_TRUE(HealthOf(loaded, FOREARM_FRONT).IsTornOff());
     EXPECT_EQ(BoneOf(loaded, FOREARM_FRONT).Layer(), Layer::Debris);
+    EXPECT_EQ(EyesOf(loaded), colors::Black);
 
     Restore(loaded, whole);
     RunFor(1);
+    EXPECT_EQ(EyesOf(loaded), colors::White);
     EXPECT_FALSE(HealthOf(loaded, FOREARM_FRONT).IsTornOff());
     EXPECT_EQ(BoneOf(loaded, FOREARM_FRONT).Layer(), Layer::Ragdoll);
     EXPECT_TRUE(Stands(loaded));
