@@ -296,5 +296,29 @@ TEST_F(ObjectPhysicsTest, WingLiftsByItsAngleOfAttackUnlessTheLiftJumps) {
     EXPECT_EQ(climbAfterOneStep(10, 5), 0);
 }
 
+TEST_F(ObjectPhysicsTest, AGlidingWingSinksSlowlyAndPushesOnOnlyUnderGravity) {
+    std::vector<float> speeds;
+    float mass = 0;
+    for (const bool hasGravity : {true, false}) {
+        ObjectController& box = SpawnBox({10 * static_cast<float>(hasGravity), 50}, [](ObjectBuilder& it) {
+            it.Body(materials::Wood).RigidbodyDrag = 0.5f;
+            it.Add<Wing>();
+        });
+        Body& body = BodyOf(box);
+        EXPECT_LT(body.Drag(), 1e-30f);
+        PhysicsOf(box).ChangeGravityEnabledState(hasGravity);
+        EXPECT_FLOAT_EQ(body.Drag(), 0.5f);
+
+        body.SetVelocity({2, -5});
+        PartOf<Wing>(box).Gliding();
+        EXPECT_EQ(body.Velocity(), hasGravity ? Vec2(2, -1) : Vec2(2, -5));
+        RunSteps();
+        speeds.push_back(body.Velocity().x);
+        mass = body.Mass();
+    }
+    // 0.1 of the authored 200 on an unscaled object, less the drag of one step.
+    const float push = 0.1f * 200 * std::sqrt(3.0f) * Time::FixedStep() / (mass * (1 + 0.5f * Time::FixedStep()));
+    EXPECT_NEAR(speeds[0] - speeds[1], push, 1e-3f);
+}
 }  // namespace
 }  // namespace plonx
