@@ -4,11 +4,17 @@
 #include "authored/screens/hud/variant_picker.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/locations/weather/environment_weather_service.h"
+#include "game/objects/behaviours/camera_follow_target.h"
+#include "game/objects/components/base_components_keeper.h"
 #include "game/objects/destruction/request_on_destroy.h"
+#include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/health/object_health_controller.h"
+#include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/physics/object_collisions_controller.h"
+#include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/objects/variants/object_images_data.h"
+#include "game/saves/models/model_provider.h"
 #include "harness/object_world.h"
 
 namespace plonx {
@@ -55,6 +61,34 @@ TEST_F(CatalogueTest, IdsAreUniqueAndWhatIsShownHasANameAndAPicture) {
         EXPECT_TRUE(object->Image && !object->Name.empty()) << object->Id;
         if (object->ObjectImagesDataLibrary) {
             EXPECT_LE(std::ssize(object->ObjectImagesDataLibrary->ObjectImagesDatas), MaxLooks) << object->Id;
+        }
+    }
+}
+
+TEST_F(CatalogueTest, EveryTemplateHasTheStandardPartsAndItsHeatHasWhatItNeeds) {
+    for (const ObjectsDataLibraryPtr& library : Catalogue().DataLibrariesList) {
+        for (const ObjectDataContainerPtr& entry : library->Data) {
+            SCOPED_TRACE(entry->ObjectData->Id);
+            const Node& root = entry->ObjectData->Prefab->Prototype();
+            auto* controller = root.GetComponent<ObjectController>();
+            ASSERT_TRUE(controller && root.GetComponent<BaseComponentsKeeper>() && root.GetComponent<ModelProvider>());
+            EXPECT_EQ(controller->DefaultInitializationModel(), entry->ObjectData);
+            EXPECT_TRUE(entry->ObjectData->FunctionsPreset);
+            // A character's bodies are its bones.
+            EXPECT_TRUE(root.GetComponentInChildren<ObjectsPhysicsController>(Inactive::Include));
+            EXPECT_TRUE(root.GetComponent<ObjectCollisionsController>());
+            EXPECT_TRUE(root.GetComponent<ObjectRenderLayersController>() &&
+                        root.GetComponent<ObjectScaleController>());
+            EXPECT_TRUE(root.GetComponentInChildren<CameraFollowTarget>(Inactive::Include));
+
+            for (auto* heat : root.GetComponentsInChildren<ObjectTemperatureController>(Inactive::Include)) {
+                SCOPED_TRACE(heat->GetNode().Path());
+                const Node& keeper = heat->GetNode().GetComponentInParent<BaseComponentsKeeper>()->GetNode();
+                EXPECT_TRUE(keeper.GetComponentInChildren<ObjectCollisionsController>(Inactive::Include));
+                if (heat->DefaultInitializationModel()->IsDestroyOnBurningPercent) {
+                    EXPECT_TRUE(heat->GetNode().GetComponent<AbstractHealthController>());
+                }
+            }
         }
     }
 }
