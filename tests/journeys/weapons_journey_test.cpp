@@ -3,14 +3,24 @@
 #include "game/content/weapons/weapon_projectile.h"
 #include "game/locations/weather/wind.h"
 #include "game/objects/destruction/explosion_effect_on_destroy.h"
+#include "game/ragdolls/health/ragdoll_health_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller_part.h"
-#include "harness/hud_test.h"
+#include "harness/character_journey.h"
 
 namespace plonx {
 namespace {
 
-class WeaponsJourney : public HudTest {
+class WeaponsJourney : public CharacterJourney {
 protected:
+    /// Gives the gun the firearm's defaults, with a clip of this size, and counts its shots.
+    void Retune(const Component& gun, int bulletsInClip = std::numeric_limits<int>::max()) {
+        auto& source = PartOf<ProjectileWeaponController>(gun);
+        auto defaults = std::make_shared<ProjectileWeaponInitializationModel>();
+        defaults->bulletsInClip = bulletsInClip;
+        source.Initialize(defaults, nullptr);
+        source.OnShot.Subscribe(source, [this] { ++Shots; });
+    }
+
     void Activate(ObjectController& object) {
         Hud.Select(object);
         Game.Tap("Activate");
@@ -22,6 +32,12 @@ protected:
     static std::ptrdiff_t CountOf(std::string_view name) {
         return std::ranges::count(GameShortcuts::Objects(), name, &GameShortcuts::PlacedObject::Name);
     }
+
+    static std::ptrdiff_t EmptyClips() {
+        return std::ranges::count(Scenes::Active().Roots(), "EmptyClip(Clone)", &Node::Name);
+    }
+
+    int Shots = 0;
 };
 
 TEST_F(WeaponsJourney, EveryGunThatIsDroppedLandsPointingAhead) {
@@ -63,6 +79,46 @@ TEST_F(WeaponsJourney, AGunOnTheGroundShootsTheCharacterThatItFacesAndGoesOnAfte
     ASSERT_EQ(Bullets().size(), 1u);
     EXPECT_NEAR(Bullets().front()->GetNode().Position().y, 0.135f, 0.02f);
     EXPECT_EQ(BulletsInClip(), saved - 1);
+}
+
+TEST_F(WeaponsJourney, AGunFiresThirtyTimesASecondAndWhatMissesGoesAfterFiveSeconds) {
+    ObjectController& pistol = Hud.DragOut("Pistol", {0, 0.6f});
+    Game.Wait(1.5f);
+    Retune(pistol);
+    Activate(pistol);
+    Game.Wait(0.5f);
+    const int before = Shots;
+    Game.Wait(1);
+    EXPECT_NEAR(Shots - before, 30, 1);
+    Game.Tap("Activate");
+
+    const std::size_t flying = Bullets().size();
+    EXPECT_EQ(flying, Shots);
+    Game.Wait(3.3f);
+    EXPECT_EQ(Bullets().size(), flying);
+    Game.Wait(0.3f);
+    EXPECT_LT(Bullets().size(), flying);
+    EXPECT_GT(Bullets().size(), 0u);
+    Game.Wait(1.5f);
+    EXPECT_TRUE(Bullets().empty());
+}
+
+TEST_F(WeaponsJourney, SpaceEmptiesAClipOfThreeDropsItAndPausesWithoutHittingTheHolder) {
+    const RagdollController& holder = Stand();
+    Retune(Arm(holder), 3);
+    const float hitPoints = PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp;
+
+    Game.KeyDown(Key::Space);
+    Game.Wait(0.2f);
+    EXPECT_EQ(Shots, 3);
+    EXPECT_EQ(EmptyClips(), 1);
+    Game.Wait(0.15f);
+    EXPECT_EQ(Shots, 3);
+    Game.Wait(0.2f);
+    EXPECT_GT(Shots, 3);
+    Game.KeyUp(Key::Space);
+    Game.Wait(0.5f);
+    EXPECT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, hitPoints);
 }
 
 TEST_F(WeaponsJourney, TheWindDoesNotBendShots) {

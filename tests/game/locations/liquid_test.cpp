@@ -1,3 +1,4 @@
+#include "engine/physics/body.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/shape_renderer.h"
 #include "game/locations/camera/camera_movement.h"
@@ -76,6 +77,30 @@ TEST_F(Liquids, ASplashGrowsWithTheSpeedOfTheFall) {
         const ParticleSystem& splash = *Pool()._splashParticles[turn++];
         EXPECT_EQ(splash.Particles().size(), impact.Droplets) << impact.SpeedY;
         EXPECT_FLOAT_EQ(splash.GravityModifier, impact.Gravity) << impact.SpeedY;
+    }
+}
+
+TEST_F(Liquids, ACrateThatFallsInThrowsUpDropletsByItsSpeed) {
+    Shortcuts.Open("lagoon");
+    struct Case {
+        float SpeedY;
+        int Droplets;
+        float Gravity;
+    };
+    float x = 3;
+    for (const Case& impact : {Case{-3, 6, 8}, {-30, 60, 4}}) {
+        // It falls at the same speed all the way, so that it meets the water at exactly that speed.
+        auto& body = PartOf<Body>(Spawn("crate", {x += 2, 1}));
+        body.SetGravityScale(0);
+        body.SetDrag(0);
+        body.SetVelocity({0, impact.SpeedY});
+        Game.WaitUntil([&] { return body.Position().y < Waterline; }, 1);
+        const auto& splashes = Pool()._splashParticles;
+        const auto splashed = std::ranges::find_if(
+            splashes, [&](const Ref<ParticleSystem>& splash) { return splash->GetNode().Position().x > x - 0.5f; });
+        ASSERT_NE(splashed, splashes.end()) << impact.SpeedY;
+        EXPECT_EQ((*splashed)->Bursts.front().Count, impact.Droplets) << impact.SpeedY;
+        EXPECT_FLOAT_EQ((*splashed)->GravityModifier, impact.Gravity) << impact.SpeedY;
     }
 }
 
