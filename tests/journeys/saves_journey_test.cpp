@@ -2,6 +2,7 @@
 
 #include "authored/catalogue/functions/functions.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/text/world_text.h"
@@ -16,6 +17,7 @@
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/rewind/rewind_button.h"
 #include "game/saves/save_bench.h"
+#include "game/saves/service/auto_save_service.h"
 #include "support/hud_player.h"
 
 namespace plonx {
@@ -98,7 +100,7 @@ TEST_F(SavesJourney, ASceneComesBackAfterARestartWithItsPosesWoundsRainAndCamera
 
     const std::vector<Vec3> bones = BonesOf(ragdoll);
     const std::vector<std::uint8_t> wounds = WoundsOf(ragdoll);
-    const std::string oldId = ragdoll.TrackedObjectId();
+    const std::string oldIds[] = {ragdoll.TrackedObjectId(), gun.TrackedObjectId()};
     const float zoom = Service<CameraZoom>().CurrentZoom();
     const Vec3 view = Service<CameraMovement>().CurrentPos();
     ASSERT_FALSE(wounds.empty());
@@ -117,8 +119,9 @@ TEST_F(SavesJourney, ASceneComesBackAfterARestartWithItsPosesWoundsRainAndCamera
     const ObjectController& loaded = *Objects(ObjectType::Character).at(0);
     EXPECT_THAT(BonesOf(loaded), testing::Pointwise(IsAtTheSamePlace(), bones));
     EXPECT_TRUE(WoundsOf(loaded) == wounds);
-    EXPECT_NE(loaded.TrackedObjectId(), oldId);
-    EXPECT_EQ(Objects(ObjectType::Weapon).size(), 1u);
+    ASSERT_EQ(Objects(ObjectType::Weapon).size(), 1u);
+    EXPECT_NE(loaded.TrackedObjectId(), oldIds[0]);
+    EXPECT_NE(Objects(ObjectType::Weapon).at(0)->TrackedObjectId(), oldIds[1]);
     EXPECT_TRUE(Service<Rain>().IsEnabled());
     EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), zoom);
     EXPECT_EQ(Service<CameraMovement>().CurrentPos(), view);
@@ -203,6 +206,17 @@ TEST_F(SavesJourney, AutosavesFollowGameTimeAndAreAnnounced) {
     ASSERT_NEAR(Time::Scale(), 0.5f, 0.01f);
     EXPECT_NEAR(secondsToNextAutosave(130), 120, 8);
     EXPECT_THAT(SaveNames(), ElementsAre("AutoSave_1", "AutoSave_2"));
+
+    Choose({"Settings", "SaveEntry"});
+    SubmitName("Kept");
+    const DateTime firstOfSlot1 = MetaOf("AutoSave_1")->LastModificationTime;
+    for (const int slot : {0, 1}) {
+        EXPECT_LT(secondsToNextAutosave(130), 130);
+        EXPECT_EQ(Preferences::GetInt(AutoSaveService::CurrentAutoSaveIdKey), slot);
+    }
+    EXPECT_GT(MetaOf("AutoSave_1")->LastModificationTime, firstOfSlot1);
+    EXPECT_THAT(SaveNames(), testing::UnorderedElementsAre("AutoSave_0", "AutoSave_1", "AutoSave_2", "Kept"));
+    EXPECT_EQ(SaveNames().back(), "Kept");
 }
 
 TEST_F(SavesJourney, RewindTakesBackASpawnAndADeletionAndStopsByItself) {
