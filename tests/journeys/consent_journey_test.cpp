@@ -2,6 +2,7 @@
 
 #include "authored/scenes/location_scene.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "game/app/common/prelude.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "support/game_shortcuts.h"
@@ -10,6 +11,19 @@
 
 namespace plonx {
 namespace {
+
+/// Runs frames until the location has opened, and tells whether each of them showed the loading screen till then.
+bool ShowsOnlyTheLoadingScreenUntilTheLocation(Player& player) {
+    constexpr int MostFrames = 600;
+    for (int frame = 0; frame < MostFrames && player.SceneName() != SandboxSceneName; ++frame) {
+        const auto texts = Scenes::FindComponents<UiText>();
+        if (std::ranges::none_of(texts, [](const UiText* text) { return text->Text() == "Loading…"; })) {
+            return false;
+        }
+        player.RunFrames(1);
+    }
+    return player.SceneName() == SandboxSceneName;
+}
 
 TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
     RecordedAnalytics events;
@@ -25,6 +39,7 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
     }
 
     player.Tap("OK");
+    EXPECT_TRUE(ShowsOnlyTheLoadingScreenUntilTheLocation(player));
     player.Wait(2);
     EXPECT_EQ(player.SceneName(), SandboxSceneName);
     EXPECT_TRUE(GameShortcuts::Service<LocationOnSceneBuilderService>().CurrentLocationData()->IsLoadingByDefault);
@@ -33,7 +48,9 @@ TEST(ConsentJourney, NewPlayerAcceptsOnceAndLandsInTheDefaultLocation) {
     EXPECT_EQ(events.Count("game_run"), 1);
     EXPECT_EQ(events.Count("start_scene location_id"), 1);
 
+    // The consent scene is passed through without its popup, and is never seen.
     player.Restart();
+    EXPECT_TRUE(ShowsOnlyTheLoadingScreenUntilTheLocation(player));
     player.Wait(2);
     EXPECT_EQ(player.SceneName(), SandboxSceneName);
     EXPECT_EQ(events.Count("tou_displayed"), 1);

@@ -1,6 +1,7 @@
 #include "authored/scenes/consent_scene.h"
 
 #include "authored/locations/location_library.h"
+#include "authored/scenes/loading_scene.h"
 #include "authored/screens/consent_screen.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "game/app/installers/windows_controller_installer.h"
@@ -16,6 +17,8 @@ void BuildConsentScene(Scene& scene) {
     auto& window = widgets::AddWindow<GdprScene>(windows, "Consent").Get<GdprScene>();
     window.gdprPopup = BuildConsentScreen(window.GetNode());
     window._locationDataLibrary = LocationLibrary();
+    window._loadingCover = BuildLoadingCover(scene);
+    window._loadingCover->SetActive(false);
 }
 
 }  // namespace plonx

@@ -14,6 +14,9 @@ void GdprScene::Awake() {
 }
 
 Task<> GdprScene::OnGdprPopupClosed() {
+    if (_loadingCover) {
+        _loadingCover->SetActive(true);
+    }
     // For a player who has accepted before, the popup closes while the swap to this scene is still under way. The end
     // of that swap would take the loading screen away from the next one.
     co_await Until([] { return The::InputManager().IsEnabled(); });

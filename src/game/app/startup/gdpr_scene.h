@@ -14,6 +14,9 @@ class GdprScene final : public Window, public IInit {
 public:
     Ref<GDPRPopup> gdprPopup;
     std::shared_ptr<LocationDataLibrary> _locationDataLibrary;
+    /// Looks like the loading screen, and shows from the moment the popup closes. Between the swap that ends here and
+    /// the one that leaves, the scene would otherwise show through for a frame or two.
+    Ref<Node> _loadingCover;
 
     void Init() override {}
 
