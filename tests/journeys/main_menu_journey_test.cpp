@@ -149,6 +149,17 @@ TEST_F(MainMenuJourney, ASubMenuFollowsItsToggleThroughAQuickDoubleTap) {
 TEST_F(MainMenuJourney, CommunityIsOfferedOnlyWithItsLinksAndTakesOverTheSubMenu) {
     Launch();
     EXPECT_FALSE(_player.CanPress("CommunityToggle"));
+    EXPECT_FALSE(_player.CanPress("DiscordButton"));
+
+    _prepare = [] { SettingsFile::Override(CommunityLinks::Invite, "https://example.org/chat"); };
+    Launch();
+    EXPECT_FALSE(_player.CanPress("CommunityToggle"));
+    Choose("PlayToggle");
+    Choose("DiscordButton");
+    EXPECT_FALSE(Find<UiToggle>("PlayToggle").IsOn());
+    EXPECT_FALSE(_player.CanPress("New scene"));
+    EXPECT_EQ(_player.Device().OpenedAddresses, std::vector<std::string>{"https://example.org/chat"});
+    _player.Device().OpenedAddresses.clear();
 
     _prepare = [] {
         SettingsFile::Override(CommunityLinks::Invite, "https://example.org/chat");

@@ -47,6 +47,7 @@ void BuildMainMenuScene(Scene& scene) {
     MainMenuPanelsControllers& sidePanel = BuildSidePanel(area);
     PickLocationWindow& picker = BuildLocationPicker(area);
     MainWindow& strip = BuildMenuStrip(area, facade);
+    BuildCommunityButton(area, strip);
     facade._windows = {strip, picker};
 
     auto& adaptor = area.Add<PickLocationWindowAdaptor>();

@@ -2,6 +2,7 @@
 
 #include "authored/screens/menu/menu_layout.h"
 #include "game/hud/menu/panels/community_links.h"
+#include "game/hud/menu/panels/discord_button.h"
 #include "game/hud/menu/toggles/online_toggles.h"
 #include "game/hud/menu/toggles/play_toggle.h"
 #include "game/hud/menu/windows/main_window.h"
@@ -113,6 +114,18 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
         "Play", "play", theme::Teal,
         {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes")});
     return root.Get<MainWindow>();
+}
+
+void BuildCommunityButton(UiBuilder screen, const MainWindow& strip) {
+    if (!CommunityLinks::IsSet(CommunityLinks::Invite)) {
+        return;
+    }
+    const UiBuilder button = screen.IconButton("DiscordButton", "community", theme::Blue)
+                                 .Size(ToggleSize, ToggleSize)
+                                 .At(Align::TopRight, {-theme::Margin, -theme::Margin});
+    auto& part = button.Add<DiscordButton>();
+    part._button = button;
+    part._toggleGroup = strip.GetNode().GetComponentInChildren<ToggleGroup>();
 }
 
 }  // namespace plonx

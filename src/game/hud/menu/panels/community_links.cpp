@@ -9,9 +9,12 @@
 
 namespace plonx {
 
+bool CommunityLinks::IsSet(std::string_view setting) {
+    return !SettingsFile::Get(setting).empty();
+}
+
 bool CommunityLinks::AreAllSet() {
-    return std::ranges::none_of(std::array{Invite, Videos, ShortVideos},
-                                [](std::string_view setting) { return SettingsFile::Get(setting).empty(); });
+    return std::ranges::all_of(std::array{Invite, Videos, ShortVideos}, &CommunityLinks::IsSet);
 }
 
 void CommunityLinks::Open(std::string_view setting) {

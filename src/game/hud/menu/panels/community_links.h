@@ -10,6 +10,7 @@ struct CommunityLinks {
     static constexpr std::string_view Videos = "VideoChannelAddress";
     static constexpr std::string_view ShortVideos = "ShortVideoChannelAddress";
 
+    static bool IsSet(std::string_view setting);
     static bool AreAllSet();
     /// Opens the address of one of these settings in the browser.
     static void Open(std::string_view setting);
