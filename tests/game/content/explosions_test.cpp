@@ -40,7 +40,7 @@ TEST_F(ExplosionsTest, PushAndDamageFallWithDistanceWhileHeatGrows) {
     EXPECT_TRUE(IsFinite(PartOf<ObjectTemperatureController>(centre).Temperature()));
 }
 
-TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameAndThenShakesTheCamera) {
+TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameThenShakesTheCameraAndLetsTheNextGo) {
     Time::SetScale(0);
     std::vector<const ObjectController*> crates;
     for (int index = 0; index < 25; ++index) {
@@ -51,10 +51,15 @@ TEST_F(ExplosionsTest, ALargeOneTakesTwentyBodiesInAFrameAndThenShakesTheCamera)
     };
     const Vec2 rest = Camera::Main()->GetNode().Position();
 
+    const ObjectController& next = Spawn("crate", {30, 10});
     Explode({.Position = {2.1f, 12, 0}, .Radius = 5, .Power = 10, .MaxDamage = 10});
+    Explode({.Position = {30, 10, 0}, .Radius = 1, .Power = 10, .MaxDamage = 10});
     EXPECT_EQ(hurt(), 20);
+    EXPECT_EQ(DamageOf(next), 0);
+    EXPECT_EQ(Camera::Main()->GetNode().Position(), rest);
     Game.RunFrames(1);
     EXPECT_EQ(hurt(), 25);
+    EXPECT_GT(DamageOf(next), 0);
     Game.RunFrames(3);
     EXPECT_NE(Camera::Main()->GetNode().Position(), rest);
 }

@@ -1,7 +1,9 @@
 #include "game/app/common/game_object_physics_layer.h"
 #include "game/content/weapons/projectile_weapon_controller.h"
+#include "game/content/weapons/weapon_animation.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "game/content/weapons/weapon_projectile.h"
+#include "game/content/weapons/weapon_sound.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "harness/object_world.h"
@@ -86,6 +88,24 @@ TEST_F(FirearmsTest, EveryBarrelFiresForOneBulletTheWayTheGunFacesOnItsTeamsLaye
         EXPECT_EQ(bullet->GetNode().Layer(), GameObjectPhysicsLayer::TeamBlueBullet);
         EXPECT_NEAR(bullet->Body->Velocity().x, -bullet->ProjectileSpeed, 0.1f);
     }
+}
+
+TEST_F(FirearmsTest, AShotShowsTheFiredPictureForHalfTheTimeBetweenShotsAndIsHeard) {
+    const ObjectController& gun = Mount("pistol", {0, 1});
+    auto& source = PartOf<ProjectileWeaponController>(gun);
+    source.Initialize(std::make_shared<ProjectileWeaponInitializationModel>(), nullptr);
+    const auto& look = PartOf<WeaponAnimation>(gun);
+    RunFrames();
+    ASSERT_NE(look._shotedSprite, look._normalSprite);
+    EXPECT_FALSE(PartOf<WeaponSound>(gun)._shootSource->IsPlaying());
+
+    source.TryStartShot();
+    EXPECT_EQ(look._view->Sprite(), look._shotedSprite);
+    EXPECT_TRUE(PartOf<WeaponSound>(gun)._shootSource->IsPlaying());
+    RunFrames();
+    EXPECT_EQ(look._view->Sprite(), look._shotedSprite);
+    RunFrames(2);
+    EXPECT_EQ(look._view->Sprite(), look._normalSprite);
 }
 
 TEST_F(FirearmsTest, AReusedBulletHasItsWholeLifetime) {

@@ -40,6 +40,23 @@ TEST_F(LightsTest, ACandleGoesOutWhenItIsTippedThrownOrTouched) {
         Destruction().DestroyAllObjects();
         RunFrames();
     }
+
+    const ObjectController& level = Spawn("candle", {0, 5});
+    RunSteps(2);
+    level.GetNode().SetRotation(90);
+    RunSteps(2);
+    EXPECT_TRUE(PartOf<CandleLight>(level).IsActivated());
+}
+
+TEST_F(LightsTest, ACandleLitUnderSomethingStaysOutAndSmokes) {
+    SpawnBox({0, 5.65f});
+    const ObjectController& candle = Spawn("candle", {0, 5});
+    RunSteps(2);
+    const auto& flame = PartOf<CandleLight>(candle);
+    EXPECT_FALSE(flame.IsActivated());
+    EXPECT_FALSE(PartOf<Light>(candle).IsEnabled());
+    EXPECT_TRUE(flame._smokeParticleSystem->GetNode().IsActiveSelf());
+    EXPECT_FALSE(flame._temperatureChanger->GetNode().IsActiveSelf());
 }
 
 TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScale) {
