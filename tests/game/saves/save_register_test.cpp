@@ -74,6 +74,8 @@ TEST_F(SaveRegisterTest, ListsWholeReadablePairsAtOnceWithAutosavesFirst) {
     EXPECT_EQ(saves.CheckIsFileNameFree("scene"), ValidationErrorType::ValidationCorrect);
     EXPECT_EQ(saves.CheckIsFileNameFree("AutoSave_0"), ValidationErrorType::ProhibitedCharacter);
     EXPECT_EQ(saves.TryToGetSaveDataFileFromMeta(*Meta("Scene"))->FilePath(), Folder / "Scene.sd");
+    EXPECT_EQ(saves.TryToGetMetaFileFromMeta(*Meta("Scene"))->FileData(), saves.MetaDataList().back());
+    EXPECT_EQ(saves.TryToGetMetaFileFromMeta(*Meta("Broken")), nullptr);
     EXPECT_EQ(saves.TryToGetSaveDataFileFromMeta(ModMeta("Scene", nullptr, nullptr, "id")), nullptr);
 }
 
@@ -205,6 +207,10 @@ TEST_F(SaveRegisterTest, PresetsFollowTheLibraryAndAMissingOneIsLeftOut) {
     EXPECT_TRUE(bridge.IsPreset);
     EXPECT_EQ(bridge.Description(), "About Bridge");
     EXPECT_EQ(presets.GetPresetId(bridge), library->PresetDataContainers[2].PresetData);
+    EXPECT_EQ(presets.GetPresetId(*Meta("Unlisted")), nullptr);
+    const auto missing = presets.GetMetaFile(*library->PresetDataContainers[1].PresetData);
+    EXPECT_EQ(missing->FilePath(), Folder / "Missing.sm");
+    EXPECT_FALSE(missing->FileData());
     EXPECT_EQ(Listed(PresetSaveFileRegister(nullptr)), Names());
 }
 
