@@ -7,6 +7,7 @@
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/object_collisions_detector.h"
 #include "game/objects/physics/objects_physics_controller.h"
+#include "game/objects/physics/physics_values_validation_service.h"
 #include "game/objects/spawning/component_factory.h"
 #include "game/objects/spawning/object_on_spawn_controller.h"
 #include "game/services/debug/debug_options.h"
@@ -265,6 +266,18 @@ TEST_F(ObjectPhysicsTest, TriggerTellsOfWhatPassesThroughIt) {
     EXPECT_EQ(passes, (std::vector<std::pair<bool, Ref<Collider>>>{{true, falling}, {false, falling}}));
 }
 
+TEST_F(ObjectPhysicsTest, ScaledValuesGrowWithTheLengthOfTheScaleInThreeDimensions) {
+    Node& node = GetScene().AddRoot("Scaled");
+    for (const auto& [scale, value, physical, expected] : {std::tuple{Vec3(1), 2.0f, false, 3.4641016f},
+                                                           {Vec3(0), 2.0f, false, 0.0f},
+                                                           {Vec3(1, 1, 0), 10.0f, true, 1.4142135f}}) {
+        node.SetLocalScale(scale);
+        EXPECT_FLOAT_EQ(physical ? PhysicsValuesValidationService::GetScaleDependentPhysicsValue(value, node)
+                                 : PhysicsValuesValidationService::GetScaleDependentValue(value, node),
+                        expected);
+    }
+}
+
 TEST_F(ObjectPhysicsTest, StabilizerTurnsBackByTheSquareOfTheTilt) {
     for (const float tilt : {90.0f, 270.0f}) {
         const ObjectController& box =
@@ -275,6 +288,30 @@ TEST_F(ObjectPhysicsTest, StabilizerTurnsBackByTheSquareOfTheTilt) {
         EXPECT_NEAR(ToRadians(BodyOf(box).AngularVelocity()) * BodyOf(box).Inertia(), tilt == 90 ? -impulse : impulse,
                     1);
     }
+}
+
+TEST_F(ObjectPhysicsTest, AStabilizerStartedTwiceTurnsTwiceAsHardUntilTheNewerOneStops) {
+    const ObjectController& box = SpawnBox({0, 50}, [](ObjectBuilder& it) {
+        it.Body(materials::Wood).GravityScale = 0;
+        it.Add<ObjectStabilizer>()._rigidbody = it.Get<Body>();
+    });
+    auto& stabilizer = PartOf<ObjectStabilizer>(box);
+    Body& body = BodyOf(box);
+    const auto turnInAStep = [&] {
+        box.GetNode().SetRotation(10);
+        body.SetAngularVelocity(0);
+        RunSteps();
+        return body.AngularVelocity();
+    };
+    const float once = turnInAStep();
+    stabilizer.StartStabilize();
+    const float twice = turnInAStep();
+    stabilizer.StopStabilize();
+    EXPECT_LT(once, 0);
+    EXPECT_NEAR(twice / once, 2, 0.1f);
+    EXPECT_NEAR(turnInAStep() / once, 1, 0.05f);
+    stabilizer.StopStabilize();
+    EXPECT_NEAR(turnInAStep() / once, 1, 0.05f);
 }
 
 TEST_F(ObjectPhysicsTest, WingLiftsByItsAngleOfAttackUnlessTheLiftJumps) {

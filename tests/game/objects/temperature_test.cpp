@@ -113,6 +113,26 @@ TEST_F(TemperatureTest, TouchingPartsTakeTurnsToWarmEachOtherUntilTheyPart) {
     EXPECT_LT(HeatOf(cold).Temperature(), 100);
 }
 
+TEST_F(TemperatureTest, PartsPutInTouchByHandWarmEachOtherUntilTakenApart) {
+    const ObjectController& cold = SpawnConductor({0, 0.5f});
+    const ObjectController& hot = SpawnConductor({5, 0.5f});
+    Pause();
+    std::vector<float> heard;
+    HeatOf(hot).TemperatureChanged.Subscribe(
+        *this, [&](const ObjectTemperatureController&, float temperature) { heard.push_back(temperature); });
+    HeatOf(hot).OnEcsTemperatureChanged(100);
+    EXPECT_EQ(heard, std::vector{100.0f});
+
+    HeatOf(hot).AddToTemperatureDictionary(cold.GetNode());
+    HeatOf(hot).AddToTemperatureDictionary(cold.GetNode());
+    RunFrames();
+    EXPECT_FLOAT_EQ(HeatOf(cold).Temperature(), 25);
+
+    HeatOf(hot).RemoveFromTemperatureDictionary(cold.GetNode());
+    RunFrames();
+    EXPECT_FLOAT_EQ(HeatOf(cold).Temperature(), 25);
+}
+
 TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {
     Define({.Id = "ember", .Build = [](ObjectBuilder& ember) { Conducts(ember); }});
     Pause();
