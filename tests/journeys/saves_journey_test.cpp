@@ -263,7 +263,7 @@ TEST_F(SavesJourney, AConstructionGoesIntoTheLibraryAndComesOutAsOftenAsWanted) 
     EXPECT_THAT(name, MatchesRegex("Construction [0-9]{12}"));
 
     SubmitName("../x");
-    EXPECT_NE(ShownText("Prohibited character."), "");
+    EXPECT_EQ(ShownText("Prohibited character."), "Prohibited character. The name cannot hold a slash.");
     Choose({"Close"});
     SubmitName(name);
     EXPECT_EQ(ShownText("Custom construction saved"), "Custom construction saved");

@@ -37,6 +37,10 @@ TEST(ValidationStatus, JudgesNamesOfSavesAndOfConstructions) {
         EXPECT_EQ(ValidationStatus::NameValidation(name), asSave) << name;
         EXPECT_EQ(ValidationStatus::ConstructionNameValidation(name), asConstruction) << name;
     }
+    EXPECT_EQ(ValidationStatus::GetConstructionNameStatusInfo(ProhibitedCharacter),
+              "Prohibited character. The name cannot hold a slash.");
+    EXPECT_EQ(ValidationStatus::GetConstructionNameStatusInfo(WrongName),
+              ValidationStatus::GetNameStatusInfo(WrongName));
 }
 
 TEST(ValidationStatus, JudgesDescriptions) {

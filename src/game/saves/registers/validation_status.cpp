@@ -91,8 +91,15 @@ std::string ValidationStatus::GetNameStatusInfo(ValidationErrorType type) {
 }
 
 std::string ValidationStatus::GetConstructionNameStatusInfo(ValidationErrorType type) {
-    return type == IncorrectLength ? LengthMessage(MinimumConstructionTitle, MaximumConstructionTitle)
-                                   : GetNameStatusInfo(type);
+    // Any letter may be in the name of a construction, so the message for saves would send the player astray.
+    switch (type) {
+        case ProhibitedCharacter:
+            return "Prohibited character. The name cannot hold a slash.";
+        case IncorrectLength:
+            return LengthMessage(MinimumConstructionTitle, MaximumConstructionTitle);
+        default:
+            return GetNameStatusInfo(type);
+    }
 }
 
 std::string ValidationStatus::GetDescriptionStatusInfo(ValidationErrorType type) {
