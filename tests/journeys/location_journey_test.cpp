@@ -3,11 +3,14 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/controls/ui_slider.h"
 #include "engine/ui/controls/ui_toggle.h"
+#include "game/app/scenes/custom_scene_manager.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/locations/environment/location_environment.h"
+#include "game/locations/parallax/parallax_controller.h"
 #include "game/locations/settings/parallax_button.h"
+#include "game/locations/settings/scene_view_select_tab.h"
 #include "game/locations/settings/weather_tab_settings.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
@@ -93,6 +96,28 @@ TEST_F(LocationJourney, ThePickerMarksAndAppliesOnlyTheViewPickedLast) {
     Game.Tap("CityView");
     EXPECT_EQ(selected(), std::vector<std::string>{"city"});
     EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
+}
+
+TEST_F(LocationJourney, ThePickersOwnButtonsApplyTheViewAgainHideItAndLeave) {
+    Settings.Open();
+    auto& picker = Find<SceneViewSelectTab>();
+    picker.OnButtonSaveClick();
+    const Ref meadow = Find<ParallaxController>();
+    Game.RunFrames(1);
+    EXPECT_TRUE(meadow);
+
+    Game.Tap("CityView");
+    const Ref city = Find<ParallaxController>();
+    picker.OnButtonSaveClick();
+    Game.RunFrames(1);
+    EXPECT_FALSE(city);
+    EXPECT_EQ(Scenes::FindComponents<ParallaxController>().size(), 1);
+    EXPECT_EQ(Service<LocationOnSceneBuilderService>().CurrentSceneViewData()->Id, "city");
+
+    picker.OnButtonBackClick();
+    EXPECT_FALSE(picker._window->IsActiveSelf());
+    picker.OnButtonExitClick();
+    Game.WaitUntil([] { return Scenes::Active().Name() == CustomSceneManager::MainMenuName; }, 5);
 }
 
 TEST_F(LocationJourney, LookLightWeatherStainsAndCameraComeBackWithASave) {
