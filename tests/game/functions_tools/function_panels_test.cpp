@@ -143,6 +143,26 @@ TEST_F(FunctionPanels, AnArrowOfAMirroredBlockTestsAndFillsTheSideThatItPointsTo
     EXPECT_GT(WholeObjects().back()->GetNode().Position().x, 2.8f);
 }
 
+TEST_F(FunctionPanels, ACopyIsOfferedWhereverItFitsAndNowhereElse) {
+    ObjectController& crate = Spawn("crate", {-2, 2.5f});
+    Spawn("concrete_block", {-0.7f, 2.5f});
+    Spawn("concrete_block", {-4.1f, 2.5f});
+    const auto sidewaysArrows = [this] {
+        return std::ranges::count_if(Game.Controls(), [this](const Player::Control& control) {
+            return control.Name == "PasteButton" && std::abs(Game.ToWorld(control.Point).x + 2) > 0.1f;
+        });
+    };
+    Run(functions::Copy(), crate);
+    EXPECT_EQ(sidewaysArrows(), 2);
+    Choose(EmptySky);
+
+    // Now a copy would reach into the block on the left, and one on the right into the other.
+    crate.GetNode().SetLocalScale({3, 3, 1});
+    Run(functions::Copy(), crate);
+    EXPECT_EQ(sidewaysArrows(), 0);
+    EXPECT_GT(CountOf("PasteButton"), 0);
+}
+
 TEST_F(FunctionPanels, RemovingPiecesStepsBackAndTheLastTakesTheObjectWithIt) {
     const Ref<ObjectController> block = Spawn("concrete_block", {-1, 0.5f});
     Run(functions::Extend(), *block);

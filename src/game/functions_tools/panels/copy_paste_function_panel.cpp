@@ -16,8 +16,11 @@ void CopyPasteFunctionPanel::EnablePanel(std::shared_ptr<AbstractExpandObjectFun
 }
 
 void CopyPasteFunctionPanel::ExtendButtonOnClickEvent(EnumDirection direction) {
-    _copyPasteFunctionHandler->CopyPasteObject(*CashedInteractiveObject, direction,
-                                               InteractableObjectCanvas->CachedObjectWorldBoundsSize());
+    _copyPasteFunctionHandler->CopyPasteObject(*CashedInteractiveObject, direction, StepSize());
+}
+
+Vec2 CopyPasteFunctionPanel::StepSize() const {
+    return InteractableObjectCanvas->CachedObjectWorldBoundsSize();
 }
 
 }  // namespace plonx

@@ -15,6 +15,8 @@ public:
 private:
     void Construct(Container& container) override;
     void ExtendButtonOnClickEvent(EnumDirection direction) override;
+    /// A copy goes one size of the object away, so that much room must be free.
+    Vec2 StepSize() const override;
 
     CopyPasteFunctionHandler* _copyPasteFunctionHandler = nullptr;
 };

@@ -77,8 +77,8 @@ void ObjectCopyExtendAbstractPanel::SetUpRemoveButton() {
 bool ObjectCopyExtendAbstractPanel::IsFree(EnumDirection direction) {
     const Node& object = CashedInteractiveObject->GetNode();
     const Node& pose = PoseNodeOf(*CashedInteractiveObject);
-    const Vec2 reach =
-        ToWorldDirection(pose, CastToVector2(direction)) * CashedFunctionData->SpawnOffset * FreeSpaceReach;
+    const Vec2 reach = ToWorldDirection(pose, CastToVector2(direction) * StepSize()) * CashedFunctionData->SpawnOffset *
+                       FreeSpaceReach;
     // Wind and liquids are triggers, and leave room.
     const int count = Physics::Linecast(pose.Position(), pose.Position() + reach, _nonAllocRaycastHitArray,
                                         QueryFilter::Solid(GameObjectPhysicsLayer::ExtendCheckLayer()));

@@ -26,6 +26,9 @@ protected:
 
     virtual void ExtendButtonOnClickEvent(EnumDirection direction) = 0;
 
+    /// How far one step of the panel goes on each axis of the object, before its spacing: one unit by default.
+    virtual Vec2 StepSize() const { return {1, 1}; }
+
     /// The object that the panel is on will be gone at the end of the frame.
     virtual void OnRemoveObject() { DisablePanel(); }
 
