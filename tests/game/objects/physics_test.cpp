@@ -52,14 +52,18 @@ TEST_F(ObjectPhysicsTest, ChangesAddToTheAuthoredSettingsAndCanBeTakenBack) {
     physics.ChangeObjectFreezeState(true);
     physics.ChangeGravityEnabledState(false);
     physics.OverrideMass(50);
+    physics.OverrideRigidbodyType(BodyType::Kinematic);
     EXPECT_EQ(body.Constraints(), BodyConstraints::FreezeAll);
+    EXPECT_EQ(body.Type(), BodyType::Kinematic);
     EXPECT_EQ(body.GravityScale(), 0);
     EXPECT_FLOAT_EQ(body.Mass(), 5);
 
     physics.ChangeObjectFreezeState(false);
     physics.ChangeGravityEnabledState(true);
     physics.ClearMassOverride();
+    physics.ClearRigidbodyTypeOverride();
     EXPECT_EQ(body.Constraints(), BodyConstraints::FreezeRotation);
+    EXPECT_EQ(body.Type(), BodyType::Dynamic);
     EXPECT_EQ(body.GravityScale(), 2);
     EXPECT_NEAR(body.Mass(), 60, 2);
 }
