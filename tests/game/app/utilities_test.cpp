@@ -60,6 +60,20 @@ TEST(GameObjectPhysicsLayer, ATeamsEnemiesAreAllOtherRagdolls) {
     }
 }
 
+TEST(GameObjectPhysicsLayer, EachTeamHasItsLayerAndItsBulletsAndOthersHaveNone) {
+    const struct {
+        int Team;
+        int Members;
+        int Bullets;
+    } cases[] = {{0, 6, 12}, {1, 8, 14}, {2, 9, 16}, {3, 10, 17}, {4, 13, 15}, {5, 6, 12}, {-1, 6, 12}};
+    for (const auto& [team, members, bullets] : cases) {
+        EXPECT_EQ(GameObjectPhysicsLayer::GetTeamLayer(static_cast<Team>(team)), members) << team;
+        EXPECT_EQ(GameObjectPhysicsLayer::GetBulletLayer(static_cast<Team>(team)), bullets) << team;
+    }
+    EXPECT_EQ(GameObjectPhysicsLayer::ExplodingLayers(), 0xF7FFFFFFu);
+    EXPECT_EQ(GameObjectPhysicsLayer::ExtendCheckLayer(), static_cast<LayerMask>(-2049));
+}
+
 TEST(FormatExtensions, ChangesUnitsAtItsThresholds) {
     using namespace std::chrono_literals;
     const std::pair<std::string, const char*> cases[] = {
@@ -124,6 +138,35 @@ TEST_F(NodeUtilitiesTest, ChildrenAndPoolElementsAreMadeOnlyWhenNoneFits) {
     numbered.GetNode().SetActive(false);
     EXPECT_EQ(&PoolUtils::GetOrCreateInPool(pool, cell, Root), &numbered);
     EXPECT_EQ(pool.size(), 2u);
+}
+
+TEST_F(NodeUtilitiesTest, WalksGoFromTheTopmostChildAndAModalOneKeepsTheRestOut) {
+    std::string offered;
+    for (const char* name : {"low", "modal", "plain", "top"}) {
+        Node& child = Root.AddChild(name);
+        if (child.Name() != "plain") {
+            child.AddComponent<ExtendedBehaviour>();
+        }
+    }
+    const auto offer = [&offered](ExtendedBehaviour& window) {
+        offered += window.GetNode().Name() + " ";
+        return window.GetNode().Name() == "modal" ? ProcessResult::ModalCut : ProcessResult::PassedThrough;
+    };
+    EXPECT_EQ(Utils::ProcessModalChildReverse<ExtendedBehaviour>(Root, offer), ProcessResult::ModalCut);
+    EXPECT_EQ(offered, "top modal ");
+
+    offered.clear();
+    const auto take = [&offered](ExtendedBehaviour& window) {
+        offered += window.GetNode().Name() + " ";
+        return false;
+    };
+    EXPECT_FALSE(Utils::ProcessChildReverse<ExtendedBehaviour>(Root, take));
+    EXPECT_EQ(offered, "top modal low ");
+
+    SetLayerRecursively(Root, GameObjectPhysicsLayer::Debris);
+    Root.Children().front()->AddChild("grandchild");
+    SetLayerRecursively(Root, GameObjectPhysicsLayer::Tools);
+    Root.ForEachNode([](const Node& node) { EXPECT_EQ(node.Layer(), GameObjectPhysicsLayer::Tools) << node.Name(); });
 }
 
 TEST_F(NodeUtilitiesTest, AnInterpolationArrivesUnlessItIsCancelled) {
