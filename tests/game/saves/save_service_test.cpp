@@ -135,7 +135,7 @@ TEST_F(SaveServiceTest, AConstructionHoldsOnlyItsTrackedObjectsAndIsFramedByTheP
     const Placed left = Spawn("crate", {-2, 4});
     const Placed right = Spawn("barrel", {6, 7});
     const Placed untracked = Service<ObjectsSpawner>().TryToSpawnById("ball", {.RegisterInTracker = false});
-    Spawn("anvil", {0, 1});
+    const Placed anvil = Spawn("anvil", {0, 1});
     SaveConstruction("Pair", {left, untracked, right, left});
     EXPECT_THROW(SaveConstruction("Nothing", {untracked, nullptr}), std::runtime_error);
 
@@ -147,6 +147,11 @@ TEST_F(SaveServiceTest, AConstructionHoldsOnlyItsTrackedObjectsAndIsFramedByTheP
     Service<LocationOnSceneBuilderService>().ApplyMod(data);
     EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 4);
     EXPECT_EQ(Service<CameraMovement>().CurrentPos(), Vec3(2, 5.5f, -10));
+
+    // One object spans nothing, and the camera comes as near as it may.
+    SaveConstruction("Single", {anvil});
+    Service<LocationOnSceneBuilderService>().ApplyMod(constructions.GetSaveFromMeta(*constructions.MetaDataList()[1]));
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), Service<CameraZoom>().MinZoomBorders);
 }
 
 }  // namespace
