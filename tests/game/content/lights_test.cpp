@@ -59,7 +59,7 @@ TEST_F(LightsTest, ACandleLitUnderSomethingStaysOutAndSmokes) {
     EXPECT_FALSE(flame._temperatureChanger->GetNode().IsActiveSelf());
 }
 
-TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScale) {
+TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScaleAndFollowsItsParts) {
     const ObjectController& box = SpawnBox();
     box.GetNode().SetLocalScale({3, 1, 0});
     auto& glow = Spawner().InstantiatePrefab<GlowLight>(GlowLightPrefab(), &box.GetNode());
@@ -69,7 +69,17 @@ TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScale) {
 
     EXPECT_FALSE(glow.IsActive());
     EXPECT_EQ(glow.RuntimeModel()->Color, (Color32{255, 0, 128, 255}));
-    EXPECT_LT(Distance(glow.GetNode().TransformVector(glow._glowLight->ShapePath.at(2)), {2.5f, 1.5f}), 0.01f);
+    const auto farCorner = [&glow] { return glow.GetNode().TransformVector(glow._glowLight->ShapePath.at(2)); };
+    EXPECT_LT(Distance(farCorner(), {2.5f, 1.5f}), 0.01f);
+
+    Node& added = SpawnBox(box.GetNode().Position() + Vec2(4, 0)).GetNode();
+    added.SetParent(&box.GetNode());
+    EXPECT_LT(Distance(farCorner(), {2.5f, 1.5f}), 0.01f);
+    RunFrames();
+    EXPECT_NEAR(farCorner().x, 5.5f, 0.05f);
+    added.SetParent(nullptr);
+    RunFrames();
+    EXPECT_LT(Distance(farCorner(), {2.5f, 1.5f}), 0.01f);
 }
 
 }  // namespace
