@@ -1,3 +1,5 @@
+#include <set>
+
 #include "authored/locations/location_library.h"
 #include "engine/injection/container.h"
 #include "engine/render/screen.h"
@@ -83,7 +85,11 @@ TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {
     Launch();
     WriteEmptySave("My tower", "meadow");
     const auto files = [] {
-        return std::ranges::distance(std::filesystem::directory_iterator(Saves().SaveFolderFullDirectory()));
+        std::set<std::string> names;
+        for (const auto& file : std::filesystem::directory_iterator(Saves().SaveFolderFullDirectory())) {
+            names.insert(file.path().filename().string());
+        }
+        return names;
     };
     OpenSavedScenes();
     EXPECT_FALSE(Shows("No saved scenes yet"));
@@ -92,12 +98,12 @@ TEST_F(MainMenuJourney, DeletingAsksFirstAndTheLastSaveLeavesTheNotice) {
     EXPECT_TRUE(Shows("Delete save My tower ?"));
     Choose("No");
     EXPECT_FALSE(Shows("Delete save"));
-    EXPECT_EQ(files(), 2);
+    EXPECT_EQ(files(), (std::set<std::string>{"My tower.sd", "My tower.sm"}));
 
     Choose("DeleteButton");
     Choose("Yes");
     _player.WaitUntil([] { return Tiles().empty(); });
-    EXPECT_EQ(files(), 0);
+    EXPECT_TRUE(files().empty());
     EXPECT_TRUE(Shows("No saved scenes yet"));
 }
 
