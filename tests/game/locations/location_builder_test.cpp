@@ -13,6 +13,7 @@
 #include "game/locations/grid/location_grid.h"
 #include "game/locations/parallax/parallax_controller.h"
 #include "game/locations/parallax/parallax_layer.h"
+#include "game/locations/weather/environment_conditions_builder.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
 #include "harness/location_test.h"
@@ -102,6 +103,24 @@ TEST_F(LocationBuilder, ALocationWithoutAGridOrDecorationIsStillBuilt) {
     Game.Await(Builder().BuildFromLocationDataRoutine(bare, {}));
     Builder().SetSceneView("winter");
     EXPECT_EQ(log.Count("Grid not found on location Bare"), 1);
+}
+
+TEST_F(LocationBuilder, TheLaterOfTwoPresetWeathersHoldsAndASaveWithoutItsMetaLoadsNothing) {
+    auto& conditions = Scenes::Active().AddRoot("Weather").AddComponent<PreloadedEnvironmentConditions>();
+    conditions.Presets = {
+        {PrecipitationType::Rain, 0.2f}, {PrecipitationType::Wind, 1}, {PrecipitationType::Rain, 0.6f}};
+    Service<EnvironmentConditionsBuilder>().Build(conditions);
+    EXPECT_TRUE(Service<Rain>().IsEnabled());
+    EXPECT_EQ(Service<Rain>().IntensityMultiplier(), 0.6f);
+    EXPECT_EQ(Service<Wind>().RelativeForce(), 1);
+    EXPECT_FALSE(Service<Snow>().IsEnabled());
+
+    Spawn("crate", {0, 1});
+    const Routine applying = Builder().ApplySave(nullptr, nullptr, true);
+    EXPECT_FALSE(applying.HasSucceeded());
+    Game.RunFrames(1);
+    EXPECT_TRUE(applying.HasSucceeded());
+    EXPECT_EQ(GameShortcuts::Objects().size(), 1);
 }
 
 TEST_F(LocationBuilder, AViewReplacesTheWholeLookAndAnUnknownOneNothing) {
