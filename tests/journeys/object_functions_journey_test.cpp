@@ -173,6 +173,8 @@ TEST_F(ObjectFunctionsJourney, ABoxedSelectionIsActivatedPicturedAndDeleted) {
     for (const int x : {25, 256, 486}) {
         EXPECT_NE(picture.Pixel(x, 256), background) << x;
     }
+    EXPECT_EQ(request.IconTexture->Pixel(2, 64), background);
+    EXPECT_NE(request.IconTexture->Pixel(64, 64), background);
     Choose("Cancel");
 
     Choose(EmptySky);
