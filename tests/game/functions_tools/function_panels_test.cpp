@@ -163,6 +163,20 @@ TEST_F(FunctionPanels, ACopyIsOfferedWhereverItFitsAndNowhereElse) {
     EXPECT_GT(CountOf("PasteButton"), 0);
 }
 
+TEST_F(FunctionPanels, TheFirstPieceOffersNoRoomWhereAnotherPieceStands) {
+    ObjectController& block = Spawn("concrete_block", {0, 2});
+    Run(functions::Extend(), block);
+    Press("ExtendButton", {1, 0});
+    Choose(EmptySky);
+
+    Run(functions::Extend(), block);
+    EXPECT_EQ(CountOf("ExtendButton"), 3);
+    Press("ExtendButton", {1, 0});
+    ASSERT_EQ(PiecesOf(block).size(), 2);
+    EXPECT_GT(Distance(PiecesOf(block)[0]->GetNode().LocalPosition(), PiecesOf(block)[1]->GetNode().LocalPosition()),
+              0.9f);
+}
+
 TEST_F(FunctionPanels, RemovingPiecesStepsBackAndTheLastTakesTheObjectWithIt) {
     const Ref<ObjectController> block = Spawn("concrete_block", {-1, 0.5f});
     Run(functions::Extend(), *block);

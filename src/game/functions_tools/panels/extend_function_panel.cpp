@@ -30,4 +30,11 @@ void ExtendFunctionPanel::OnRemoveObject() {
     }
 }
 
+bool ExtendFunctionPanel::IsOwn(const Node& collider) const {
+    auto* composite = FirstAtRoot<CompositeObjectPartsController>(CashedObjectController.Get());
+    return ObjectCopyExtendAbstractPanel::IsOwn(collider) &&
+           (!composite || composite->GetChildPartControllerByItsChildTransform(collider) ==
+                              composite->GetChildPartControllerByItsChildTransform(CashedInteractiveObject->GetNode()));
+}
+
 }  // namespace plonx

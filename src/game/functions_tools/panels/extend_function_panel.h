@@ -15,6 +15,8 @@ private:
     void Construct(Container& container) override;
     void ExtendButtonOnClickEvent(EnumDirection direction) override;
     void OnRemoveObject() override;
+    /// The other pieces hang below the first one, and yet stand in its way.
+    bool IsOwn(const Node& collider) const override;
 
     ExtendFunctionHandler* _extendFunctionHandler = nullptr;
 };

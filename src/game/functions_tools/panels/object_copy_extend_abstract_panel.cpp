@@ -75,7 +75,6 @@ void ObjectCopyExtendAbstractPanel::SetUpRemoveButton() {
 }
 
 bool ObjectCopyExtendAbstractPanel::IsFree(EnumDirection direction) {
-    const Node& object = CashedInteractiveObject->GetNode();
     const Node& pose = PoseNodeOf(*CashedInteractiveObject);
     const Vec2 reach = ToWorldDirection(pose, CastToVector2(direction) * StepSize()) * CashedFunctionData->SpawnOffset *
                        FreeSpaceReach;
@@ -83,7 +82,11 @@ bool ObjectCopyExtendAbstractPanel::IsFree(EnumDirection direction) {
     const int count = Physics::Linecast(pose.Position(), pose.Position() + reach, _nonAllocRaycastHitArray,
                                         QueryFilter::Solid(GameObjectPhysicsLayer::ExtendCheckLayer()));
     return std::all_of(_nonAllocRaycastHitArray.begin(), _nonAllocRaycastHitArray.begin() + count,
-                       [&object](const CastHit& hit) { return hit.Collider->GetNode().IsAtOrBelow(object); });
+                       [this](const CastHit& hit) { return IsOwn(hit.Collider->GetNode()); });
+}
+
+bool ObjectCopyExtendAbstractPanel::IsOwn(const Node& collider) const {
+    return collider.IsAtOrBelow(CashedInteractiveObject->GetNode());
 }
 
 }  // namespace plonx

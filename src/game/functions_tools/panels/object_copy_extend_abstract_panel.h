@@ -29,6 +29,9 @@ protected:
     /// How far one step of the panel goes on each axis of the object, before its spacing: one unit by default.
     virtual Vec2 StepSize() const { return {1, 1}; }
 
+    /// Whether a collider that a step would meet is the panel's own object, which leaves room for the step.
+    virtual bool IsOwn(const Node& collider) const;
+
     /// The object that the panel is on will be gone at the end of the frame.
     virtual void OnRemoveObject() { DisablePanel(); }
 
