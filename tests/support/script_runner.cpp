@@ -1,7 +1,10 @@
 #include "support/script_runner.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <istream>
 #include <map>
+#include <ostream>
 #include <stdexcept>
 
 #include "engine/render/screen.h"
@@ -290,6 +293,21 @@ ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {
     arguments.End();
     _monkey.Play(seconds);
     return {};
+}
+
+int PlayScript(std::istream& commands, std::ostream& answers, PlayerOptions options) {
+    bool hasFailed = false;
+    {
+        Player player(std::move(options));
+        ScriptRunner runner(player);
+        for (std::string line; std::getline(commands, line);) {
+            if (line.find_first_not_of(Blanks) != std::string::npos) {
+                answers << runner.Run(line).Text() << '\n' << std::flush;
+            }
+        }
+        hasFailed = runner.HasFailed();
+    }
+    return hasFailed || Errors::Count() > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace plonx

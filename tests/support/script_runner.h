@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 namespace plonx {
 
 class Player;
+struct PlayerOptions;
 
 /// Carries out lines of the script language of `plonx-drive`, which docs/driving.md describes.
 class ScriptRunner {
@@ -48,5 +50,9 @@ private:
     Monkey _monkey;
     bool _hasFailed = false;
 };
+
+/// Plays the game by the script on `commands`, with one flushed answer a line on `answers`. Returns the exit status of
+/// `plonx-drive`: a failure if a command failed or an exception escaped, also while the game ended.
+int PlayScript(std::istream& commands, std::ostream& answers, PlayerOptions options);
 
 }  // namespace plonx

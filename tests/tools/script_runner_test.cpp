@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gmock/gmock.h>
 
 #include "authored/screens/kit/ui_builder.h"
@@ -85,6 +87,34 @@ TEST_F(ScriptRunnerTest, MonkeyPressesRealControlsAndRepeatsItselfForOneSeed) {
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(clickFrames, first);
     EXPECT_FALSE(player.IsDown(0));
+}
+
+TEST(PlayScript, AnswersEachLineAndFailsAfterAFailedCommandOrAnEscape) {
+    const auto start = [] {
+        Scenes::SetActive(Scenes::Create("Stage", [](Scene& scene) {
+            const auto screen = UiBuilder::Screen(scene.AddRoot("Screen"));
+            const auto button = screen.Button("BreakButton", "Break").Size(400, 200).At(Align::TopLeft);
+            button.Get<UiButton>().OnClick.Subscribe(&scene, [] { throw std::runtime_error("broken on purpose"); });
+        }));
+    };
+    const struct {
+        const char* Script;
+        std::vector<std::string> Answers;
+        int Status;
+    } cases[] = {
+        {"wait 0.1\n \t\nstate\n",
+         {Ok, R"({"ok":true,"scene":"Stage","timeScale":1.0,"errors":0,"objects":[]})"},
+         EXIT_SUCCESS},
+        {"jump\nwait 0.1", {R"({"ok":false,"error":"Unknown command \"jump\""})", Ok}, EXIT_FAILURE},
+        {"tap Break\n", {Ok}, EXIT_FAILURE},
+    };
+    for (const auto& [script, answers, status] : cases) {
+        std::istringstream commands(script);
+        std::ostringstream output;
+        EXPECT_EQ(PlayScript(commands, output, {.Width = 640, .Height = 360, .Start = start}), status) << script;
+        EXPECT_EQ(output.str(), fmt::format("{}\n", fmt::join(answers, "\n"))) << script;
+    }
+    EXPECT_EQ(Errors::Take(), 1);
 }
 
 TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {

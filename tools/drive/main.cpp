@@ -5,25 +5,12 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/core/errors.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen_size.h"
 #include "support/player.h"
 #include "support/script_runner.h"
 
 namespace {
-
-/// Whether every command succeeded.
-bool RunScript(plonx::PlayerOptions options) {
-    plonx::Player player(std::move(options));
-    plonx::ScriptRunner runner(player);
-    for (std::string line; std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") != std::string::npos) {
-            std::cout << runner.Run(line).Text() << '\n' << std::flush;
-        }
-    }
-    return !runner.HasFailed();
-}
 
 void SetSize(plonx::PlayerOptions& options, const std::string& text) {
     const auto size = engine::ParseScreenSize(text);
@@ -48,7 +35,7 @@ int main(int argc, char** argv) {
     parser.add_option("--seed", options.Seed, "Seeds the game and the monkey")->type_name("N");
     try {
         parser.parse(argc, argv);
-        return RunScript(std::move(options)) && engine::Errors::Count() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        return plonx::PlayScript(std::cin, std::cout, std::move(options));
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
     } catch (const std::exception& error) {
