@@ -34,6 +34,8 @@ struct Worker : Object {
         }
     }
 
+    Task<int> AwaitDeferred(DeferredTask<int>* deferred) { co_return co_await *deferred; }
+
     Task<> Hold(std::shared_ptr<int> resource) {
         co_await Until([resource] { return false; });
     }
@@ -61,6 +63,7 @@ TEST(Task, EachWaitEndsInItsFrame) {
         {"game time at half speed", [] { return Seconds(0.25f); }, 60},
         {"real time", [] { return RealSeconds(0.25f); }, 30},
         {"a condition that already holds", [] { return Until([] { return true; }); }, 1},
+        {"any of several", [] { return AnyOf({Completion<>().AsTask(), CompletedTask(true)}); }, 1},
         {"the step", NextFixedStep, 5},
         {"the late update", AfterLateUpdate, 1},
     };
@@ -74,6 +77,25 @@ TEST(Task, EachWaitEndsInItsFrame) {
         runtime.RunFrame();
         EXPECT_TRUE(task.HasSucceeded()) << test.Name;
     }
+}
+
+TEST(Task, ADeferredTaskStartsOnceWhenItIsFirstAwaited) {
+    Runtime runtime;
+    Worker worker;
+    int starts = 0;
+    DeferredTask<int> deferred([&] {
+        ++starts;
+        return worker.Answer(NextFrame());
+    });
+    runtime.RunFrames(2);
+    EXPECT_EQ(starts, 0);
+
+    const Task<int> first = worker.AwaitDeferred(&deferred);
+    const Task<int> second = worker.AwaitDeferred(&deferred);
+    runtime.RunFrame();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(first.Result(), 1);
+    EXPECT_EQ(second.Result(), 1);
 }
 
 TEST(Task, EndsWithItsOwnerAndCancelsWhoeverAwaitsIt) {

@@ -28,6 +28,11 @@ public:
         Tell("ring");
     }
 
+    Task<> Chime() {
+        co_await Frames(2);
+        Tell("chime");
+    }
+
     std::function<void()> WhenDestroyed = [] {};
 
 private:
@@ -120,6 +125,26 @@ TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
     EXPECT_EQ(Errors::Take(), 2);
     EXPECT_EQ(next.Ticks, 2);
     EXPECT_EQ(disabled.Ticks, 1);
+}
+
+TEST_F(SceneTest, SwitchingANodeOffStopsTheRoutinesBelowItButNotTheTasks) {
+    Node& root = Instantiate(Family, Stage);
+    Probe& below = root.Children()[0]->RequireComponent<Probe>();
+    below.Ring();
+    below.Chime();
+    Probe& beside = Instantiate(Family, Stage).RequireComponent<Probe>();
+    beside.Ring();
+    Game.RunFrame();
+    // Off and on again within a frame is enough.
+    root.SetActive(false);
+    root.SetActive(true);
+    Game.RunFrames(3);
+    EXPECT_THAT(Told, testing::IsSupersetOf({"B chime", "A ring"}));
+    EXPECT_THAT(Told, testing::Not(testing::Contains("B ring")));
+
+    below.Ring();
+    Game.RunFrames(3);
+    EXPECT_THAT(Told, testing::Contains("B ring"));
 }
 
 TEST_F(SceneTest, APooledInstanceComesBackWithoutItsTimers) {
