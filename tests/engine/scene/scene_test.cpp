@@ -41,6 +41,7 @@ private:
     void Awake() override { Tell("awake"); }
     void Start() override { Tell("start"); }
     void OnDisable() override { Tell("disable"); }
+    void OnParentChanged() override { Tell("parent"); }
     void OnDestroy() override {
         Tell("destroy");
         WhenDestroyed();
@@ -90,6 +91,18 @@ TEST_F(SceneTest, AnInstanceIsInjectedWholeBeforeItsActiveNodesWake) {
     EXPECT_THAT(Told,
                 ElementsAre("A start", "B start", "A disable", "B disable", "A destroy", "B destroy", "C destroy"));
     EXPECT_FALSE(child);
+}
+
+TEST_F(SceneTest, AComponentAddedLaterWakesAtOnceAndAMoveIsToldToTheWholeTree) {
+    Node& root = Instantiate(Family, Stage);
+    Node& holder = Stage.AddRoot("Holder");
+    Told.clear();
+    holder.AddChild("D").AddComponent<Probe>(Told);
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("D awake"));
+
+    // C has never woken, so it hears of nothing yet.
+    root.SetParent(&holder);
+    EXPECT_THAT(Told, testing::UnorderedElementsAre("A parent", "B parent"));
 }
 
 TEST_F(SceneTest, ABatchStaysAliveForItsHooksAndTakesAlongWhatTheyDestroy) {
