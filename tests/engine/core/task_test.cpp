@@ -190,5 +190,20 @@ TEST(Runtime, ALongFrameIsClampedAndAPauseRunsNoStep) {
     EXPECT_NEAR(Time::UnscaledNow(), 31, 1e-3);
 }
 
+TEST(Runtime, AStepMayChangeTheStepAndPauseTheGame) {
+    Runtime runtime;
+    std::vector<float> steps;
+    Frame::On(Phase::Solve).Subscribe(RunOwner(), [&] {
+        steps.push_back(Time::Delta());
+        if (steps.size() == 1) {
+            Time::SetFixedStep(0.01f);
+        } else if (steps.size() == 3) {
+            Time::SetScale(0);
+        }
+    });
+    runtime.RunFrame(0.1f);
+    EXPECT_EQ(steps, (std::vector{0.02f, 0.01f, 0.01f}));
+}
+
 }  // namespace
 }  // namespace engine
