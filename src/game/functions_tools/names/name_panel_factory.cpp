@@ -14,6 +14,7 @@ ObjectNamePanel* NamePanelFactory::Create(BaseObjectComponent& target,
                                           std::shared_ptr<ObjectNameRuntimeModel> runtimeModel) {
     // It wakes right below the target's keeper, so that this one lists and saves it wherever it hangs afterwards.
     BaseComponentsKeeper& keeper = *target.Keeper();
+    const bool isRebuilt = runtimeModel != nullptr;
     Node& label = Instantiate(_tools.NamePanelPrefab, keeper.GetNode());
     auto& panel = label.RequireComponent<ObjectNamePanel>();
     panel.SetKeeperRuntime(keeper);
@@ -23,14 +24,23 @@ ObjectNamePanel* NamePanelFactory::Create(BaseObjectComponent& target,
     const auto* root = target.FindAtRoot<ObjectController>();
     if (root && root->IsRagdoll()) {
         label.SetParent(&GetObjectNameContainerTransform(target), Keep::LocalPose);
-    } else {
-        const auto* interactable = target.FindAtRoot<InteractableObject>();
-        Node& anchor = interactable ? interactable->GetNode() : keeper.GetRoot().GetNode();
-        label.SetParent(&anchor, Keep::LocalPose);
-        label.SetPosition(GetObjectTopPoint(target, anchor));
+        label.SetLocalPosition(label.LocalPosition() + Vec2(panel.CurrentInitializationModel()->OffsetField));
+        return &panel;
     }
-    label.SetLocalPosition(label.LocalPosition() + Vec2(panel.CurrentInitializationModel()->OffsetField));
+    PlaceOnTop(panel, target);
+    if (isRebuilt) {
+        panel.PlaceWhenStarted(*this, target);
+    }
     return &panel;
+}
+
+void NamePanelFactory::PlaceOnTop(ObjectNamePanel& panel, BaseObjectComponent& target) const {
+    const auto* interactable = target.FindAtRoot<InteractableObject>();
+    Node& anchor = interactable ? interactable->GetNode() : target.Keeper()->GetRoot().GetNode();
+    Node& label = panel.GetNode();
+    label.SetParent(&anchor, Keep::LocalPose);
+    label.SetPosition(GetObjectTopPoint(target, anchor));
+    label.SetLocalPosition(label.LocalPosition() + Vec2(panel.CurrentInitializationModel()->OffsetField));
 }
 
 Node& NamePanelFactory::GetObjectNameContainerTransform(const BaseObjectComponent& part) {

@@ -21,6 +21,9 @@ public:
     /// The first name container at or below the part's node, or else that node.
     static Node& GetObjectNameContainerTransform(const BaseObjectComponent& part);
 
+    /// Hangs a label of an object that is not a character under the object's anchor, above its top.
+    void PlaceOnTop(ObjectNamePanel& panel, BaseObjectComponent& target) const;
+
     /// The point of the world at which the anchor's up axis reaches the height of the object's top.
     Vec2 GetObjectTopPoint(BaseObjectComponent& target, const Node& anchor) const;
 

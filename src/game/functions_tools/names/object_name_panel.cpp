@@ -1,6 +1,7 @@
 #include "game/functions_tools/names/object_name_panel.h"
 
 #include "engine/ui/text/world_text.h"
+#include "game/functions_tools/names/name_panel_factory.h"
 #include "game/objects/object_controller.h"
 
 namespace plonx {
@@ -23,6 +24,18 @@ void ObjectNamePanel::SetName(std::string newName) {
 
 void ObjectNamePanel::ApplyModels() {
     NameText->SetText(RuntimeModel()->Name);
+}
+
+void ObjectNamePanel::PlaceWhenStarted(NamePanelFactory& factory, BaseObjectComponent& target) {
+    _placer = &factory;
+    _placedOn = target;
+}
+
+void ObjectNamePanel::Start() {
+    if (_placer && _placedOn) {
+        _placer->PlaceOnTop(*this, *_placedOn);
+    }
+    _placer = nullptr;
 }
 
 // A loaded label is made before its object has its saved scale, so its size cannot be settled once and for all.

@@ -11,6 +11,8 @@ class WorldText;
 
 namespace plonx {
 
+class NamePanelFactory;
+
 class ObjectNameRuntimeModel final : public Model<ObjectNameRuntimeModel, ISavableRuntimeModel> {
 public:
     std::string Name;
@@ -28,11 +30,18 @@ public:
     /// Names the object that it belongs to.
     void SetTarget(BaseComponentsKeeper& keeper) { _componentsKeeper = keeper; }
 
+    /// A label rebuilt from a save is made before the object has its pieces back, so it takes its place again once
+    /// they are.
+    void PlaceWhenStarted(NamePanelFactory& factory, BaseObjectComponent& target);
+
 private:
     void ApplyModels() override;
+    void Start() override;
     void LateUpdate() override;
 
     Ref<BaseComponentsKeeper> _componentsKeeper;
+    NamePanelFactory* _placer = nullptr;  // A scene service, which outlives the label.
+    Ref<BaseObjectComponent> _placedOn;
 };
 
 }  // namespace plonx
