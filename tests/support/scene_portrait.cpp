@@ -73,7 +73,14 @@ std::optional<Trait> TraitOf(Component& component) {
         return Trait{"text " + text->Text(), {}};
     }
     if (const auto* light = component.As<Light>()) {
-        return Trait{"light", {light->Color.R, light->Color.G, light->Color.B}};
+        Trait trait{"light", {light->Color.R, light->Color.G, light->Color.B}};
+        if (const auto* shaped = light->As<PolygonLight>()) {
+            for (const Vec2 corner : shaped->ShapePath) {
+                const Vec2 point = node.TransformPoint(corner);
+                trait.Numbers.insert(trait.Numbers.end(), {point.x, point.y});
+            }
+        }
+        return trait;
     }
     if (const auto* body = component.As<Body>()) {
         return Trait{fmt::format("body {} {} {}", static_cast<int>(body->Type()), static_cast<int>(body->Constraints()),

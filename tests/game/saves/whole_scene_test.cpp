@@ -206,6 +206,9 @@ TEST_F(WholeScene, ExtendedAndNamedBlocks) {
         ClosePanels();
     }
     Use(functions::Glow(), block);
+    const Placed grown = Spawn("crate", {3, 1});
+    grown->GetNode().SetLocalScale(Vec3(2, 2, 1));
+    Use(functions::Glow(), grown);
     Join("Steel Rope", At(block), {-1, 2.5f});
     ClosePanels();
     ExpectNothingIsLost(before);

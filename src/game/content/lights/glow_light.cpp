@@ -35,8 +35,7 @@ void GlowLight::SetGlovColor(const Color& color) {
 
 void GlowLight::ApplyModels() {
     Follow(Ref(GetNode().GetComponentInParent<BaseComponentsKeeper>())->GetRoot());
-    const Vec3 scale = _rootKeeper->GetNode().LossyScale();
-    GetNode().SetLocalScale({Inverse(scale.x), Inverse(scale.y), Inverse(scale.z)});
+    Unstretch();
     UpdateRenderers();
     SetIsActive(RuntimeModel()->isActive);
     SetGlovColor(RuntimeModel()->Color.ToColor());
@@ -50,11 +49,18 @@ void GlowLight::Follow(BaseComponentsKeeper& rootKeeper) {
     rootKeeper.OnChildKeepersCountChanged.Subscribe(this, &GlowLight::UpdateRenderers);
 }
 
+void GlowLight::Unstretch() {
+    const Vec3 scale = _rootKeeper->GetNode().LossyScale();
+    GetNode().SetLocalScale({Inverse(scale.x), Inverse(scale.y), Inverse(scale.z)});
+}
+
+// A glow rebuilt from a save is made before its object has its saved scale, which comes by the next frame.
 Task<> GlowLight::UpdateRenderers() {
     co_await NextFrame();
     if (!_rootKeeper) {
         co_return;
     }
+    Unstretch();
     const Node& root = _rootKeeper->GetNode();
     const auto found = root.GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
     const std::vector<Ref<SpriteRenderer>> renderers(found.begin(), found.end());

@@ -30,6 +30,8 @@ public:
 private:
     void ApplyModels() override;
     void Follow(BaseComponentsKeeper& rootKeeper);
+    /// Undoes the root's scale, so that the light is not stretched with the object.
+    void Unstretch();
 
     Ref<BaseComponentsKeeper> _rootKeeper;
 };
