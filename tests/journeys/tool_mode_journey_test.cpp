@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
+#include "game/hud/object_menu/object_menu_panel.h"
+#include "game/hud/sandbox_ui_state_handler.h"
 #include "game/hud/tools/layer_tool_menu.h"
 #include "game/hud/tools/tool_border.h"
 #include "game/hud/tools/tool_panel.h"
@@ -97,6 +100,24 @@ TEST_F(ToolModeJourney, AnUndoneRopeIsGoneWhenTheToolIsLeft) {
     Choose(Game.ToScreen({1, 0.1f}));
     EXPECT_THAT(TextsOf(*Find<UndoToolPanel>().ScrollRect), ElementsAre("1", "2"));
     EXPECT_THAT(Undone(), ElementsAre(false, false));
+}
+
+TEST_F(ToolModeJourney, TheMenuOfWhatTheEraserTookDoesNotComeBackWithTheHud) {
+    ObjectController& kept = Place("Crate", 1);
+    const Vec2 erased = PointOn(Place("Crate", -1));
+    Hud.PickTool("Eraser");
+    Choose(erased);
+    ASSERT_TRUE(Gui().CachedObjectMenuViewModel()) << "The press has chosen the crate";
+    ASSERT_EQ(Gui().ObjectMenuPanel->Target(), nullptr) << "The eraser has taken the crate that it pressed";
+    Hud.LeaveToolMode();
+    EXPECT_FALSE(Gui().ObjectMenuPanel->IsVisible());
+    EXPECT_FALSE(Service<SandboxUiStateHandler>().ObjectMenuActive);
+
+    Hud.PickTool("Steel Rope");
+    Choose(PointOn(kept));
+    Hud.LeaveToolMode();
+    EXPECT_TRUE(Gui().ObjectMenuPanel->IsVisible()) << "The menu of what is still there comes back";
+    EXPECT_EQ(Gui().ObjectMenuPanel->Target(), &PartOf<InteractableObject>(kept));
 }
 
 TEST_F(ToolModeJourney, TheUndoPanelUndoesAllFoldsAndIgnoresTapsWhileItSlides) {

@@ -268,6 +268,10 @@ void GameGUI::OnToolModeEnable(UIElement& /*sender*/, RoutedEventArgs& /*e*/) {
 
 void GameGUI::OnToolModeDisable(UIElement& /*sender*/, RoutedEventArgs& /*e*/) {
     SetToolMode(false);
+    // What the eraser or a cleaning tool took leaves no menu to come back with the HUD.
+    if (_cachedObjectMenuViewModel && _cachedObjectMenuViewModel->HasLostTarget()) {
+        OnObjectDestroyingHandler();
+    }
     MainListView->GetNode().SetActive(true);
     The::SignalBus().Fire(ObjectToolsSignals::ActiveLayerToolSignal{.State = false});
 }
