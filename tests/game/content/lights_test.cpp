@@ -80,6 +80,10 @@ TEST_F(LightsTest, AGlowReachesOneUnitBeyondItsObjectWhateverTheScaleAndFollowsI
     added.SetParent(nullptr);
     RunFrames();
     EXPECT_LT(Distance(farCorner(), {2.5f, 1.5f}), 0.01f);
+
+    box.GetNode().SetLocalScale({3, 3, 0});
+    RunFrames(2);
+    EXPECT_LT(Distance(farCorner(), {2.5f, 2.5f}), 0.01f) << "after a resize";
 }
 
 }  // namespace

@@ -51,16 +51,23 @@ void GlowLight::Follow(BaseComponentsKeeper& rootKeeper) {
 
 void GlowLight::Unstretch() {
     const Vec3 scale = _rootKeeper->GetNode().LossyScale();
+    _unstretchedScale = scale;
     GetNode().SetLocalScale({Inverse(scale.x), Inverse(scale.y), Inverse(scale.z)});
 }
 
-// A glow rebuilt from a save is made before its object has its saved scale, which comes by the next frame.
+// A resize, and a load, which gives the object its saved scale only after its parts are made, would stretch the light.
+void GlowLight::LateUpdate() {
+    if (_rootKeeper && _rootKeeper->GetNode().LossyScale() != _unstretchedScale) {
+        Unstretch();
+        UpdateRenderers();
+    }
+}
+
 Task<> GlowLight::UpdateRenderers() {
     co_await NextFrame();
     if (!_rootKeeper) {
         co_return;
     }
-    Unstretch();
     const Node& root = _rootKeeper->GetNode();
     const auto found = root.GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
     const std::vector<Ref<SpriteRenderer>> renderers(found.begin(), found.end());

@@ -29,11 +29,13 @@ public:
 
 private:
     void ApplyModels() override;
+    void LateUpdate() override;
     void Follow(BaseComponentsKeeper& rootKeeper);
     /// Undoes the root's scale, so that the light is not stretched with the object.
     void Unstretch();
 
     Ref<BaseComponentsKeeper> _rootKeeper;
+    Vec3 _unstretchedScale{1};
 };
 
 }  // namespace plonx
