@@ -4,6 +4,7 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/geometry/area.h"
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/scene/node.h"
@@ -22,6 +23,8 @@ constexpr float MinInertiaPerOffset = 1e-5f;
 /// The farthest that Box2D moves a body in a step.
 constexpr float MaxBoxTravel = b2_maxTranslation / BoxScale;
 constexpr float CapTolerance = 0.999f;
+/// How far into a node its pose and its draw correction reach.
+constexpr std::size_t NodePoseBytes = 128;
 
 b2BodyType BoxTypeOf(const Body& body) {
     // A body that cannot move at all bears any load, and lets what lies on it sleep.
@@ -386,15 +389,18 @@ void BodyLink::WritePose() {
         return;
     }
     const Vec2 position = FromBox(_box->GetPosition());
-    const bool hasMoved = position != _startPosition || _box->GetAngle() != _startAngle;
+    const float angle = _box->GetAngle();
+    const bool hasMoved = position != _startPosition || angle != _startAngle;
     if (_isMoving && !hasMoved) {
         StopInterpolating();
     }
     _isMoving = hasMoved;
+    _endPosition = position;
+    _endAngle = angle;
 
     Node& node = _owner.GetNode();
     if (hasMoved || (_isDisplaced && MovesItself())) {
-        node.SetPose(position, ToDegrees(_box->GetAngle()));
+        node.SetPose(position, ToDegrees(angle));
         node.LocalToWorld();  // Reading the pose asks to be told of its next change.
     } else if (_isDisplaced) {
         MarkStale();
@@ -410,11 +416,23 @@ void BodyLink::Interpolate(float fraction) {
         StopInterpolating();
         return;
     }
-    const Vec2 position = FromBox(_box->GetPosition());
-    const b2Rot turnBack((_startAngle - _box->GetAngle()) * (1 - fraction));
+    // Nothing moves the body between the step and its drawing without ending the interpolation.
+    const b2Rot turnBack((_startAngle - _endAngle) * (1 - fraction));
     Affine correction{{turnBack.c, turnBack.s}, {-turnBack.s, turnBack.c}};
-    correction.Origin = Mix(_startPosition, position, fraction) - correction.Vector(position);
+    correction.Origin = Mix(_startPosition, _endPosition, fraction) - correction.Vector(_endPosition);
     _owner.GetNode().SetDrawCorrection(correction);
+}
+
+void BodyLink::PrefetchOwner() const {
+    if (_isMoving) {
+        Prefetch(&_owner, sizeof(Body));
+    }
+}
+
+void BodyLink::PrefetchNode() const {
+    if (_isMoving) {
+        Prefetch(&_owner.GetNode(), NodePoseBytes);
+    }
 }
 
 void BodyLink::StopInterpolating() {

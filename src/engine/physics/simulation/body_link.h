@@ -75,6 +75,9 @@ public:
     void WritePose();
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);
+    /// Start to fetch what `Interpolate` reads beyond the link: the component, and once that has come, the node.
+    void PrefetchOwner() const;
+    void PrefetchNode() const;
 
 private:
     bool MovesItself() const;
@@ -94,6 +97,9 @@ private:
 
     Vec2 _startPosition;
     float _startAngle = 0;
+    /// Where the last step left the body, which it keeps until the next one, or until it stops moving.
+    Vec2 _endPosition;
+    float _endAngle = 0;
     Vec2 _startCenter;
     Vec2 _startVelocity;
     Vec2 _travel;

@@ -161,7 +161,20 @@ void PhysicsWorld::Interpolate() {
     Sync();
     // While time stands still, things are picked and placed where they are seen.
     const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
-    ForEachBody([fraction](BodyLink& body) { body.Interpolate(fraction); });
+    // A moving body's link leads to its component and that to its node, so each is fetched a lead after the other.
+    for (const BodyRoster& bodies : _bodiesByDepth) {
+        const std::vector<BodyLink*>& links = bodies.Items();
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            PrefetchAhead(links, i + 2 * PrefetchLead, sizeof(BodyLink));
+            if (i + 2 * PrefetchLead < links.size()) {
+                links[i + 2 * PrefetchLead]->PrefetchOwner();
+            }
+            if (i + PrefetchLead < links.size()) {
+                links[i + PrefetchLead]->PrefetchNode();
+            }
+            links[i]->Interpolate(fraction);
+        }
+    }
 }
 
 }  // namespace engine
