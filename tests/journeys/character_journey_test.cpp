@@ -6,6 +6,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/app/common/game_object_physics_layer.h"
+#include "game/content/lights/glow_light.h"
+#include "game/content/weapons/projectile_weapon_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
 #include "game/ragdolls/erosion/sprite_dissolve_controller.h"
@@ -184,6 +186,36 @@ TEST_F(CharacterJourney, RewindingOverADeathPutsTheGunBackInTheHand) {
     EXPECT_TRUE(gun.IsAttached());
     EXPECT_TRUE(PassesThrough(gun, ragdoll));
     EXPECT_LT(Distance(gun.GetNode().Position(), place), 0.03f);
+}
+
+TEST_F(CharacterJourney, AGlowLightsACharacterThatFellFromHighUpAndWasTurned) {
+    RagdollController& ragdoll = *Spawn("human_ragdoll", {1, 2.5f}).As<RagdollController>();
+    Game.Wait(2);
+    const Node& muzzle = *PartOf<ProjectileWeaponController>(Arm(ragdoll, "rifle"))._shooting.front().ShootPoint;
+    Hud.Select(ragdoll);
+    Hud.PressFunction("Flip");
+    Game.Wait(1);
+    Hud.PressFunction("Glow");
+    Game.RunFrames(2);
+    const auto& glow = PartOf<GlowLight>(ragdoll);
+    ASSERT_TRUE(glow.IsActive());
+    const auto lights = [&glow](const Node& part) {
+        Rect box{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        for (const Vec2 corner : glow._glowLight->ShapePath) {
+            box.Encapsulate(glow._glowLight->GetNode().TransformPoint(corner));
+        }
+        // Within the light's full strength, which begins where the character's own box ends.
+        return box.Expanded(-0.9f).Contains(part.Position());
+    };
+    for (const bool isFlipped : {true, false}) {
+        SCOPED_TRACE(isFlipped);
+        EXPECT_TRUE(lights(muzzle));
+        for (const BoneType bone : {HEAD_MID, FOOT_BACK}) {
+            EXPECT_TRUE(lights(BoneOf(ragdoll, bone))) << NameOf(bone);
+        }
+        Hud.PressFunction("Flip");
+        Game.Wait(1);
+    }
 }
 
 }  // namespace

@@ -71,10 +71,17 @@ Task<> GlowLight::UpdateRenderers() {
     const Node& root = _rootKeeper->GetNode();
     const auto found = root.GetComponentsInChildren<SpriteRenderer>(Inactive::Include);
     const std::vector<Ref<SpriteRenderer>> renderers(found.begin(), found.end());
-    const Rect box = SpawnableObjectBounds::GetObjectBoundsBySpriteRenderers(root, renderers).Local.Expanded(Reach);
-    if (IsFinite(box.Size())) {
-        _glowLight->ShapePath = {box.Min, {box.Max.x, box.Min.y}, box.Max, {box.Min.x, box.Max.y}};
+    // Measured from where the light hangs: a character's hangs on its hip, which travels far from its root.
+    const Node& holder = GetNode().Parent() ? *GetNode().Parent() : root;
+    Rect box = SpawnableObjectBounds::GetObjectBoundsBySpriteRenderers(holder, renderers).Local.Expanded(Reach);
+    if (!IsFinite(box.Size())) {
+        co_return;
     }
+    // The measure keeps to the holder's turn alone, while a flipped character mirrors the light too.
+    if (GetNode().LocalToWorld().Determinant() < 0) {
+        box = {{-box.Max.x, box.Min.y}, {-box.Min.x, box.Max.y}};
+    }
+    _glowLight->ShapePath = {box.Min, {box.Max.x, box.Min.y}, box.Max, {box.Min.x, box.Max.y}};
 }
 
 }  // namespace plonx
