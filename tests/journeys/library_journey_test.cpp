@@ -6,6 +6,7 @@
 #include "game/hud/library/library_view_item.h"
 #include "game/objects/variants/object_images_data.h"
 #include "game/objects/variants/sprites_changer_button_manager.h"
+#include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/registers/mod_save_register.h"
@@ -181,6 +182,28 @@ TEST_F(LibraryJourney, ANewConstructionIsListedFirstAndKeepsItsShape) {
         }
     }
     EXPECT_THAT(carriedX, testing::UnorderedElementsAre(5, 15));
+}
+
+TEST_F(LibraryJourney, ACharacterCarriedFarFromWhereItWasMadeComesOutOfItsConstructionUnderTheFinger) {
+    auto& human = *Spawn("human_ragdoll", {3, 0.4f}).As<RagdollController>();
+    Game.Wait(0.5f);
+    // Its root stays where it was made, and only the body travels.
+    Game.Down(0, Game.ToScreen(human.GetFollowPoint().Position() + Vec2(0, 0.2f)));
+    Game.Slide(0, Game.ToScreen({0, 0.6f}), 1);
+    Game.Up(0);
+    Game.Wait(2);
+    ASSERT_NEAR(human.GetFollowPoint().Position().x, 0, 0.5f);
+    SaveConstruction("Walker", {human.Keeper()});
+
+    Hud.CarryOut("Walker", Game.ToScreen({-2, 1.5f}));
+    const std::vector<Node*>& roots = Scenes::Active().Roots();
+    const Ref carried(
+        (*std::ranges::find(roots, "DraggedObjects", &Node::Name))->GetComponentInChildren<RagdollController>());
+    ASSERT_TRUE(carried);
+    EXPECT_LT(Distance(carried->GetFollowPoint().Position(), {-2, 1.5f}), 0.05f);
+    Game.Up(0);
+    Game.Wait(2);
+    EXPECT_NEAR(carried->GetFollowPoint().Position().x, -2, 0.2f);
 }
 
 TEST_F(LibraryJourney, AConstructionWithoutAFirstObjectHasNoNameAndMatchesNothing) {

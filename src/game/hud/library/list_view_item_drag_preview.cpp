@@ -15,6 +15,7 @@
 #include "game/objects/spawning/object_on_spawn_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/dragging/drag_and_drop.h"
+#include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/services/debug/debug_options.h"
 
@@ -84,7 +85,13 @@ void ListViewItemDragPreview::Spawn(const SpawnContainer& what) {
 }
 
 void ListViewItemDragPreview::GatherInContainer() {
-    const Vec2 center = Vector3Extensions::GetObjectsCenter(_spawnedItems);
+    // A character's root stays where the character was made, and its body may have gone far from there.
+    std::vector<Ref<Node>> bodies;
+    for (const Ref<Node>& item : _spawnedItems) {
+        const auto* ragdoll = item->GetComponent<RagdollController>();
+        bodies.push_back(ragdoll ? Ref(ragdoll->GetFollowPoint()) : item);
+    }
+    const Vec2 center = Vector3Extensions::GetObjectsCenter(bodies);
     for (const Ref<Node>& item : _spawnedItems) {
         // What has a parent already, as a held weapon has, travels with that.
         if (!item->Parent()) {
