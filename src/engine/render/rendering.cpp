@@ -18,7 +18,7 @@ namespace {
 
 /// How much of each drawing reads.
 constexpr std::size_t HotRendererBytes = 320;
-constexpr std::size_t HotNodeBytes = 128;
+constexpr std::size_t HotNodeBytes = 144;
 
 Vec2 PictureSize(int width, int height) {
     if (width < 1 || height < 1) {

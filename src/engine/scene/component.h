@@ -102,6 +102,10 @@ protected:
     /// The node has gone back to its pool, and must forget what it did in this life.
     virtual void OnRecycled() {}
 
+    /// Starts to fetch what the per-frame hooks read beyond the component itself, with `Prefetch`. It is called a few
+    /// components before the component's turn, and must read nothing but the component's own fields.
+    virtual void PrefetchForHooks() const {}
+
     /// After `WatchTransform`: the world pose has become stale, by a change here or above. It is called once, and
     /// again only after the world pose has been read. Take a note and return: it must not read or write any pose.
     virtual void OnTransformChanged() {}

@@ -141,7 +141,11 @@ void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
     CloseGaps(hook);
     const auto& members = _hookLists[hook].Members;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        PrefetchAhead(members, i, HotComponentBytes);
+        // Components are fetched two leads ahead, and one lead ahead each asks for what its hooks read beyond it.
+        PrefetchAhead(members, i + PrefetchLead, HotComponentBytes);
+        if (i + PrefetchLead < count && members[i + PrefetchLead]) {
+            members[i + PrefetchLead]->PrefetchForHooks();
+        }
         if (Component* component = members[i]) {
             Call(*component, function);
             if (component->_class->UnusedHooks & 1 << hook) {

@@ -270,7 +270,8 @@ void Node::MarkWorldStale() {
         return;
     }
     for (const Node* child : _children) {
-        Prefetch(&child->_isWorldStale);
+        const auto* flag = reinterpret_cast<const std::byte*>(&child->_isWorldStale);
+        Prefetch(flag, reinterpret_cast<const std::byte*>(&child->_transformWatchers + 1) - flag);
     }
     for (Component* watcher : _transformWatchers) {
         watcher->OnTransformChanged();

@@ -267,7 +267,8 @@ private:
     void AttachTo(Node* parent, Scene* scene);
     void Notify(void (Component::*hook)());
 
-    // What drawing and moving read comes first, so that it lies in few cache lines.
+    // What drawing and moving read comes first, so that it lies in few cache lines: drawing reads from the parent to
+    // the local pose, and marking a tree stale from the flag to the watchers.
     Node* _parent = nullptr;
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
@@ -276,8 +277,8 @@ private:
     bool _isDoomed = false;
     bool _isDestroyed = false;
     int _layer = 0;
-    mutable WorldPose _world;
     std::optional<Affine> _drawCorrection;
+    mutable WorldPose _world;
     Vec2 _localPosition;
     Vec3 _localScale{1, 1, 1};
     float _localRotation = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
 #include "engine/injection/container.h"
 #include "engine/physics/colliders/collider.h"
 #include "game/locations/weather/environment_weather_service.h"
@@ -104,6 +105,25 @@ void ObjectTemperatureController::LateUpdate() {
     }
 }
 
+void ObjectTemperatureController::PrefetchForHooks() const {
+    if (RuntimeModel()) {
+        Prefetch(RuntimeModel().get(), sizeof(TemperatureRuntimeModel));
+        Prefetch(CurrentInitializationModel().get(), sizeof(TemperatureInitializationModel));
+    }
+}
+
+template <class Range, class Projection>
+void ObjectTemperatureController::PrefetchStates(const Range& parts, Projection part) {
+    for (const auto& entry : parts) {
+        Prefetch(part(entry), sizeof(ObjectTemperatureController));
+    }
+    for (const auto& entry : parts) {
+        if (const auto& model = part(entry)->RuntimeModel()) {
+            Prefetch(model.get(), sizeof(TemperatureRuntimeModel));
+        }
+    }
+}
+
 void ObjectTemperatureController::ApplyModels() {
     BurningPercentChanged.Fire(*this, BurningPercent());
     OnInitalialized.Fire(*this);
@@ -132,6 +152,8 @@ void ObjectTemperatureController::EvenOutObject() {
         return;
     }
     std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
+    PrefetchStates(_objectTemperatureControllers,
+                   [](const Ref<ObjectTemperatureController>& part) { return part.Get(); });
 
     float sum = 0;
     float highest = Temperature();
@@ -158,6 +180,7 @@ void ObjectTemperatureController::WarmContacts() {
         return;
     }
     std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
+    PrefetchStates(_collidedTempControllersDict, [](const Contact& contact) { return contact.Part.Get(); });
 
     float sum = Temperature();
     for (const Contact& contact : _collidedTempControllersDict) {

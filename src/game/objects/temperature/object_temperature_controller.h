@@ -71,6 +71,7 @@ private:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void PrefetchForHooks() const override;
     void ApplyModels() override;
 
     void Burn();
@@ -78,6 +79,9 @@ private:
     void EvenOutObject();
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
+    /// Of several parts, each of which leads to its runtime model: fetches the parts, and then their models.
+    template <class Range, class Projection>
+    static void PrefetchStates(const Range& parts, Projection part);
     void AddContact(const Ref<Collider>& collider);
     void RemoveContact(const Ref<Collider>& collider);
     void CollectParts();
