@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -9,11 +8,14 @@ namespace engine {
 /// Starts to fetch the first bytes of an object that is about to be read. Objects lie scattered in memory, and a loop
 /// with a short body would spend most of its time waiting for them.
 inline void Prefetch(const void* object, std::size_t bytes = 1) {
-    constexpr std::uintptr_t CacheLine = 64;
-    // An object seldom starts on a line, so its bytes may reach into one more line than their count needs.
-    const auto start = reinterpret_cast<std::uintptr_t>(object);
-    for (std::uintptr_t line = start & ~(CacheLine - 1); line < start + bytes; line += CacheLine) {
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    constexpr std::size_t CacheLine = 64;
+    const auto* first = static_cast<const std::byte*>(object);
+    for (std::size_t offset = 0; offset < bytes; offset += CacheLine) {
+        __builtin_prefetch(first + offset);
+    }
+    // An object seldom starts on a line, so its last bytes may lie in one line more than their count needs.
+    if (bytes > 1) {
+        __builtin_prefetch(first + bytes - 1);
     }
 }
 
