@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "authored/catalogue/functions/functions.h"
@@ -282,6 +284,39 @@ TEST_F(SavesJourney, AConstructionGoesIntoTheLibraryAndComesOutAsOftenAsWanted) 
     Use(*first, functions::Freeze());
     EXPECT_TRUE(first->ObjectsPhysicsController->IsMovementFrozen());
     EXPECT_FALSE(second->ObjectsPhysicsController->IsMovementFrozen());
+}
+
+TEST_F(SavesJourney, ConstructionsMadeInTheSameSecondShareAnIdAndStayApart) {
+    // The second is made as the clock is set back to the moment of the first.
+    const std::int64_t moment = DateTime(CalendarTime{2026, 3, 3, 14, 5, 9}, DateTimeKind::Utc).Ticks();
+    for (const auto& [name, object, x] : {std::tuple{"Crates", "crate", -2.0f}, {"Barrels", "barrel", 2.0f}}) {
+        Time::SetUtcTicks(moment);
+        Service<SignalBus>().Fire(UiSignals::CreateNewModRequest{
+            Texture::Create(128, 128), Texture::Create(512, 512), {Spawn(object, {x, 0.2f})}});
+        Game.RunFrames(1);
+        SubmitName(name);
+        Choose({"Ok"});
+    }
+    const auto& constructions = Service<ModSaveRegister>();
+    ASSERT_EQ(constructions.MetaDataList().size(), 2u);
+    for (const auto& meta : constructions.MetaDataList()) {
+        EXPECT_EQ(meta->LocationId, "CustomConstructions2026-03-03T14:05:09") << meta->Name;
+    }
+    const auto placedFrom = [this](const std::string& construction, float x) {
+        return Hud.DragOut(construction, {x, 1.5f}).CurrentInitializationModel()->Id;
+    };
+    EXPECT_EQ(placedFrom("Barrels", 0), "barrel");
+
+    Game.Restart();
+    Shortcuts.FinishStarting();
+    EXPECT_EQ(placedFrom("Barrels", -1), "barrel");
+    EXPECT_EQ(placedFrom("Crates", 1), "crate");
+
+    const auto& listed = Service<ModSaveRegister>().MetaDataList();
+    Game.Await(Service<ModSaveRegister>().DeleteSaveFile(*std::ranges::find(listed, "Crates", &ModMeta::Name)));
+    EXPECT_THAT(FilesIn("LocalModData"), ElementsAre("Barrels.sd", "Barrels.sm"));
+    EXPECT_THROW(Hud.ShowItem("Crates"), std::runtime_error);
+    EXPECT_EQ(placedFrom("Barrels", 3), "barrel");
 }
 
 }  // namespace

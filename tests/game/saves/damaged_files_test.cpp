@@ -7,6 +7,9 @@
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
+#include "game/hud/game_gui.h"
+#include "game/hud/library/library_panel.h"
+#include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
 #include "game/hud/settings/location_grid_ui.h"
 #include "game/hud/settings/settings.h"
 #include "game/locations/camera/camera_movement.h"
@@ -114,6 +117,36 @@ TEST_F(DamagedFiles, ACopiedSaveOpensItsOwnObjects) {
     auto& saves = Service<SaveRegister>();
     Game.Await(Service<SaveService>().LoadFromSaveFile(saves.MetaDataList().at(1), &saves, true));
     EXPECT_EQ(GameShortcuts::Objects().size(), 1u);
+}
+
+TEST_F(DamagedFiles, WhatAWriteCutShortLeftUnderItsTemporaryNameIsNeverListed) {
+    const Placed crate = Spawn("crate", {0, 1});
+    Save("Kept");
+    const auto made = std::make_shared<ModMeta>("Made", Texture::Create(4, 4), Texture::Create(2, 2), "made");
+    Game.Await(Service<SaveService>().SaveToCustomConstructions(made, {crate}));
+    // A write may be cut short at any point: before anything is written, or with all of it written.
+    for (const auto& [folder, meta] : {std::pair{"SaveData", "Kept.sm"}, {"LocalModData", "Made.sm"}}) {
+        Write(fmt::format("{}/.writing-abc123", folder), Read(fmt::format("{}/{}", folder, meta)));
+        Write(fmt::format("{}/.writing-XYZ789", folder), "");
+    }
+    Restart();
+
+    HudPlayer hud(Game);
+    hud.OpenGroup(ObjectGroup::CustomConstruction);
+    EXPECT_EQ(HudPlayer::Gui().LibraryPanel->LibraryItems->List().size(), 1u);
+    hud.DragOut("Made", {1, 1});
+    Save("Later");
+    EXPECT_EQ(SaveNames(), (std::vector<std::string>{"Kept", "Later"}));
+
+    Choose({"Exit", "Yes", "PlayToggle", "Saved scenes"});
+    EXPECT_EQ(Find<UILocationLoaderButtonsController>().SpawnedButtons().size(), 2u);
+    Choose({"Kept"});
+    Shortcuts.FinishStarting();
+    EXPECT_EQ(GameShortcuts::Objects().size(), 1u);
+    EXPECT_EQ(Log.Count(LogLevel::Error), 0);
+    for (const char* folder : {"SaveData", "LocalModData"}) {
+        EXPECT_TRUE(FileExists(Game.DataFolder() / folder / ".writing-abc123")) << folder;
+    }
 }
 
 TEST_F(DamagedFiles, NoNumberInASaveLeavesTheLocationUnfitToPlay) {
