@@ -101,6 +101,24 @@ TEST_F(ObjectFunctionsJourney, AnExtendedBlockIsOneBodyAndKeepsItsPiecesWhenCopi
     check(SaveAndLoad());
 }
 
+// The panel moves onto the copy at once, and its remove button then lies under the finger.
+TEST_F(ObjectFunctionsJourney, ADoubleTapOnAnArrowKeepsTheCopyThatItMade) {
+    ObjectController& crate = Spawn("crate", {0, 0.3f});
+    Use("Copy", crate);
+    const Vec2 arrow = Farthest("PasteButton", {1, 0});
+    Game.Tap(arrow);
+    Game.Tap(arrow);
+    Game.Wait(0.5f);
+    ASSERT_EQ(WholeObjects().size(), 2);
+    const Ref<ObjectController> copy = WholeObjects().back();
+    EXPECT_TRUE(IsOn(functions::Copy(), *copy));
+
+    Game.Tap(Farthest("RemoveButton", {}));
+    Game.RunFrames(2);
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(TrackedCount(), 1);
+}
+
 TEST_F(ObjectFunctionsJourney, ABlockIsResizedNamedAndFlipped) {
     ObjectController& block = Spawn("concrete_block", {0, 1.2f});
     Use("Resize", block);

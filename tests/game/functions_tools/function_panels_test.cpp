@@ -182,6 +182,8 @@ TEST_F(FunctionPanels, RemovingPiecesStepsBackAndTheLastTakesTheObjectWithIt) {
     Run(functions::Extend(), *block);
     Press("ExtendButton", {1, 0});
     Press("ExtendButton", {1, 0});
+    // Not so soon that it would be a double tap on the arrow.
+    Game.Wait(0.5f);
 
     Press("RemoveButton", {});
     ASSERT_EQ(PiecesOf(*block).size(), 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/physics/colliders/collider.h"
 #include "game/app/common/game_object_physics_layer.h"
@@ -17,6 +18,10 @@ namespace {
 
 /// From the middle of a piece to just short of the far side of the next.
 constexpr float FreeSpaceReach = 1.45f;
+
+/// A tap this soon after an arrow's is the second of a double tap. The panel has moved onto what the arrow made by
+/// then, and its remove button may lie under the finger.
+constexpr double DoubleTapTime = 0.4;
 
 }  // namespace
 
@@ -60,6 +65,7 @@ void ObjectCopyExtendAbstractPanel::SetUpArrows() {
     for (const auto& [direction, arrow] : _directionExtendButtonsDict) {
         arrow->Setup(*InteractableObjectCanvas, PoseNodeOf(*CashedInteractiveObject), direction, [this, direction] {
             if (CashedInteractiveObject) {
+                _steppedAt = Time::UnscaledNow();
                 ExtendButtonOnClickEvent(direction);
             }
         });
@@ -69,8 +75,11 @@ void ObjectCopyExtendAbstractPanel::SetUpArrows() {
 
 void ObjectCopyExtendAbstractPanel::SetUpRemoveButton() {
     CashedDestroyFunctionData = CashedInteractiveObject->TryToGetFunctionData<DestroyFunctionData>();
-    RemoveButton->Setup(*InteractableObjectCanvas, CashedInteractiveObject->GetNode(), EnumDirection::None,
-                        [this] { RemoveObject(); });
+    RemoveButton->Setup(*InteractableObjectCanvas, CashedInteractiveObject->GetNode(), EnumDirection::None, [this] {
+        if (Time::UnscaledNow() - _steppedAt >= DoubleTapTime) {
+            RemoveObject();
+        }
+    });
     RemoveButton->ChangeEnabledState(CashedDestroyFunctionData != nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 
 #include "engine/physics/physics.h"
@@ -49,6 +50,8 @@ private:
     /// Every arrow that was ever needed.
     std::map<EnumDirection, Ref<ExtendFunctionPanelButton>> _directionExtendButtonsDict;
     std::array<CastHit, MaxHits> _nonAllocRaycastHitArray;
+    /// The unscaled time at which an arrow was last pressed.
+    double _steppedAt = -std::numeric_limits<double>::infinity();
 };
 
 }  // namespace plonx
