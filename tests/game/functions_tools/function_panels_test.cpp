@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
 #include "engine/physics/body.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/pointer/raycast.h"
 #include "engine/ui/text/world_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/content/props/rotation_inverter.h"
@@ -10,6 +15,7 @@
 #include "game/functions_tools/names/add_name_function_handler.h"
 #include "game/functions_tools/names/object_name_panel.h"
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
+#include "game/functions_tools/panels/extend_function_panel_button.h"
 #include "game/functions_tools/panels/object_rotate_angle.h"
 #include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/panels/object_rotate_stick.h"
@@ -123,6 +129,84 @@ TEST_F(FunctionPanels, LabelsChangeSidesAtTheEdgeOfTheScreen) {
     EXPECT_LT(UiRect::Of(Service<ObjectResizePanel>().heightSizeText->GetNode()).WorldCenter().x, 1750);
     Run(functions::Rotate(), crate);
     EXPECT_LT(Service<ObjectRotatePanel>().ObjectRotateAngle->GetNode().Position().y, 800);
+}
+
+/// Whether a finger at a screen point meets the node or a node below it, and nothing of the HUD.
+bool Reaches(Vec2 screenPoint, const Node& node) {
+    const Node* hit = Rect{{0, 0}, Screen::Size()}.Contains(screenPoint) ? TopGraphicAt(screenPoint) : nullptr;
+    return hit && hit->IsAtOrBelow(node);
+}
+
+/// Whether all of a label is on the screen, with nothing that takes hits over it.
+bool IsInView(const UiRect& plate) {
+    const Canvas* own = Canvas::RootOf(plate.GetNode());
+    return std::ranges::all_of(plate.WorldCorners(), [own](Vec2 corner) {
+        const Node* hit = TopGraphicAt(corner);
+        return Rect{{0, 0}, Screen::Size()}.Contains(corner) && (!hit || Canvas::RootOf(*hit) == own);
+    });
+}
+
+TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
+    for (const auto [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+        if (Game.Options().Width != width) {
+            Game.Options().Width = width;
+            Game.Options().Height = height;
+            Game.Restart();
+            SetUp();
+        }
+        const Vec2 screenSize = Screen::Size();
+        // Fractions of the screen: by the time controls, the logo, the main list, the right edge and the top.
+        for (const Vec2 place :
+             {Vec2(0.94f, 0.85f), Vec2(0.1f, 0.86f), Vec2(0.1f, 0.55f), Vec2(0.98f, 0.5f), Vec2(0.5f, 0.97f)}) {
+            SCOPED_TRACE(fmt::format("{}x{} at {}, {}", width, height, place.x, place.y));
+            const Ref<ObjectController> crate = Spawn("crate", Game.ToWorld(place * screenSize));
+
+            Run(functions::Copy(), *crate);
+            const auto shown = std::ranges::count_if(
+                Scenes::FindComponents<ExtendFunctionPanelButton>(),
+                [](const ExtendFunctionPanelButton* button) { return button->GetNode().IsActiveInHierarchy(); });
+            EXPECT_GE(shown, 4);
+            EXPECT_EQ(CountOf("PasteButton") + CountOf("RemoveButton"), shown);
+
+            Run(functions::Rotate(), *crate);
+            const ObjectRotateStick& stick = *Service<ObjectRotatePanel>().ObjectRotateStick;
+            EXPECT_TRUE(Reaches(stick.HandlePos(), stick.RotationHandle->GetNode()));
+            EXPECT_TRUE(IsInView(UiRect::Of(Service<ObjectRotatePanel>().ObjectRotateAngle->GetNode())));
+
+            Run(functions::Resize(), *crate);
+            for (const Ref<UiText>& text :
+                 {Service<ObjectResizePanel>().heightSizeText, Service<ObjectResizePanel>().widthSizeText}) {
+                EXPECT_TRUE(IsInView(UiRect::Of(*text->GetNode().Parent())));
+            }
+            Run(functions::Destroy(), *crate);
+        }
+    }
+}
+
+TEST_F(FunctionPanels, AKnobTurnedAwayFromTheHudTurnsTheObjectAsFarAsTheFinger) {
+    ObjectController& crate = Spawn("crate", Game.ToWorld(Vec2(0.94f, 0.85f) * Screen::Size()));
+    Run(functions::Rotate(), crate);
+    const Vec2 pivot = Game.ToScreen(PoseNodeOf(crate).Position());
+    const Vec2 knob = Service<ObjectRotatePanel>().ObjectRotateStick->HandlePos();
+    EXPECT_GT(std::abs(DeltaAngle(90, AngleOf(knob - pivot))), 10);
+    Game.Down(0, knob);
+    Game.Slide(0, pivot + Rotated(knob - pivot, -60), 0.1f);
+    EXPECT_NEAR(DeltaAngle(-60, PoseNodeOf(crate).Rotation()), 0, 0.4f);
+    Game.Up(0);
+}
+
+TEST_F(FunctionPanels, ControlsWithRoomKeepToTheObject) {
+    ObjectController& crate = Spawn("crate", {0, 2});
+    Run(functions::Copy(), crate);
+    const Vec2 middle = Game.ToScreen(PoseNodeOf(crate).Position());
+    EXPECT_NEAR(Farthest("PasteButton", {1, 0}).y, middle.y, 1);
+    EXPECT_NEAR(Farthest("PasteButton", {0, 1}).x, middle.x, 1);
+    EXPECT_NEAR(Farthest("PasteButton", {1, 0}).x - middle.x, middle.x - Farthest("PasteButton", {-1, 0}).x, 1);
+
+    Run(functions::Rotate(), crate);
+    const Vec2 knob = Service<ObjectRotatePanel>().ObjectRotateStick->HandlePos();
+    EXPECT_NEAR(knob.x, middle.x, 1);
+    EXPECT_GT(knob.y, middle.y);
 }
 
 TEST_F(FunctionPanels, AnArrowOfAMirroredBlockTestsAndFillsTheSideThatItPointsTo) {

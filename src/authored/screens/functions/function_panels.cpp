@@ -87,8 +87,8 @@ void BuildStick(UiBuilder panel, ObjectRotatePanel& rotate) {
 ExtendFunctionPanelButton& RingButton(UiBuilder root, std::string name, Color color, std::string_view icon,
                                       float offset) {
     const UiBuilder face = root.Child(std::move(name)).Size(TouchSize, TouchSize).At(Align::Center, {offset, 0});
-    Knob(face, ButtonSize, color, icon);
     auto& button = root.Add<ExtendFunctionPanelButton>();
+    button.Face = Knob(face, ButtonSize, color, icon);
     button._button = face.Clickable();
     return button;
 }

@@ -8,6 +8,10 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sorting.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace engine {
@@ -57,6 +61,25 @@ Node* TopGraphicAt(Vec2 screenPoint) {
         }
     }
     return nullptr;
+}
+
+void CollectCovers(const Canvas& canvas, std::vector<Rect>& covers) {
+    covers.clear();
+    const std::vector<CanvasLayer>& layers = UiSystem::Get().Layers();
+    const auto own = std::ranges::find(layers, &canvas, &CanvasLayer::Canvas);
+    if (own == layers.end()) {
+        return;
+    }
+    for (const CanvasLayer& layer : std::ranges::subrange(std::next(own), layers.end())) {
+        const Affine toScreen = layer.Canvas->WorldToScreen();
+        VisitLayer(layer, [&covers, &toScreen](const Node& node, const Inherited& inherited) {
+            const auto* graphic = node.GetComponent<Graphic>();
+            const auto* rect = node.GetComponent<UiRect>();
+            if (graphic && rect && graphic->IsEnabled() && graphic->TakesHits && inherited.BlocksRays) {
+                covers.push_back((toScreen * inherited.Warp * node.LocalToWorld()).Bounds(rect->LocalRect()));
+            }
+        });
+    }
 }
 
 }  // namespace engine

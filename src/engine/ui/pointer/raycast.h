@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Canvas;
+
 /// On a camera's node, makes `RaycastScreen` find the colliders that the camera shows.
 class WorldRaycaster final : public Component {
 public:
@@ -21,5 +23,9 @@ void RaycastScreen(Vec2 screenPoint, std::vector<Node*>& hits);
 
 /// The node of the topmost interface graphic under a screen point; null when there is none.
 Node* TopGraphicAt(Vec2 screenPoint);
+
+/// Replaces `covers` with the upright screen rectangles round the graphics that take hits on the canvases drawn over
+/// one, which a finger meets before anything on it. Nothing covers a canvas that is not shown.
+void CollectCovers(const Canvas& canvas, std::vector<Rect>& covers);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/functions_tools/panels/interactable_object_canvas.h"
+#include "game/functions_tools/panels/reachable_area.h"
 
 namespace plonx {
 
@@ -43,6 +44,20 @@ void ExtendFunctionPanelButton::Place() const {
         }
     }
     rectangle.SetSize(size);
+}
+
+void ExtendFunctionPanelButton::KeepReachable(ReachableArea& area) const {
+    const Rect face = FaceBounds();
+    // An arrow stays on the side of the object that it points to.
+    const Vec2 middle = _objectCanvas->BaseRectTransform->GetNode().Position();
+    const Vec2 outwards = _buttonDirection == EnumDirection::None ? Vec2() : GetNode().Right();
+    const Vec2 shift = area.ShiftToClear(face, {middle, outwards});
+    GetNode().SetPosition(GetNode().Position() + shift);
+    area.Occupy({face.Min + shift, face.Max + shift});
+}
+
+Rect ExtendFunctionPanelButton::FaceBounds() const {
+    return ReachableArea::ScreenBoundsOf(*Face);
 }
 
 }  // namespace plonx

@@ -12,11 +12,14 @@ class UiButton;
 namespace plonx {
 
 class InteractableObjectCanvas;
+class ReachableArea;
 
 /// A button on the edge of an object's rectangle, or in its middle. It is authored pointing right.
 class ExtendFunctionPanelButton final : public Component {
 public:
     Ref<UiButton> _button;
+    /// What the player sees of it, which is kept clear of the HUD and of the other buttons.
+    Ref<UiRect> Face;
     /// How its size is bound to that of the object's rectangle.
     ReferenceSizeDimension referenceSizeDimension = ReferenceSizeDimension::None;
     ReferenceSizeConstraint referenceSizeConstraint = ReferenceSizeConstraint::None;
@@ -31,6 +34,10 @@ public:
 
     /// Follows the rectangle. Call it after `Setup`, whenever that has been fitted.
     void Place() const;
+    /// Moves it, as little as it takes, to where a finger reaches it, and keeps the buttons moved later clear of it.
+    void KeepReachable(ReachableArea& area) const;
+    /// Where a finger reaches it, on the screen.
+    Rect FaceBounds() const;
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "game/functions_tools/panels/object_copy_extend_abstract_panel.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/injection/signal_bus.h"
@@ -11,6 +12,7 @@
 #include "game/functions_tools/functions/function_data.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/functions_tools/panels/extend_function_panel_button.h"
+#include "game/functions_tools/panels/reachable_area.h"
 
 namespace plonx {
 
@@ -48,11 +50,29 @@ void ObjectCopyExtendAbstractPanel::Update() {
 }
 
 void ObjectCopyExtendAbstractPanel::OnCanvasFitted() {
-    for (const auto& [direction, arrow] : _directionExtendButtonsDict) {
-        arrow->ChangeEnabledState(Contains(CashedFunctionData->SupportedDirections, direction) && IsFree(direction));
-        arrow->Place();
-    }
+    std::vector<const ExtendFunctionPanelButton*> shown;
     RemoveButton->Place();
+    if (RemoveButton->GetNode().IsActiveSelf()) {
+        shown.push_back(RemoveButton.Get());
+    }
+    for (const auto& [direction, arrow] : _directionExtendButtonsDict) {
+        const bool isShown = Contains(CashedFunctionData->SupportedDirections, direction) && IsFree(direction);
+        arrow->ChangeEnabledState(isShown);
+        arrow->Place();
+        if (isShown) {
+            shown.push_back(arrow.Get());
+        }
+    }
+    // The buttons that have room stay, and the others find room round them.
+    ReachableArea area(*InteractableObjectCanvas->RootCanvas);
+    const auto cramped = std::ranges::partition(
+        shown, [&area](const ExtendFunctionPanelButton* button) { return area.IsClear(button->FaceBounds()); });
+    for (const ExtendFunctionPanelButton* button : std::ranges::subrange(shown.begin(), cramped.begin())) {
+        area.Occupy(button->FaceBounds());
+    }
+    for (const ExtendFunctionPanelButton* button : cramped) {
+        button->KeepReachable(area);
+    }
 }
 
 void ObjectCopyExtendAbstractPanel::SetUpArrows() {

@@ -6,6 +6,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/functions_tools/handlers/resize_function_handler.h"
+#include "game/functions_tools/panels/reachable_area.h"
 #include "game/functions_tools/panels/resize_object_slider.h"
 #include "game/input_ui/touch/intersection_handler.h"
 #include "game/objects/geometry/object_scale_controller.h"
@@ -19,11 +20,6 @@ std::string SizeText(float metres, float scale) {
     return fmt::format("{:.2f}m (x{:g})", metres, std::round(std::abs(scale) * 100) / 100);
 }
 
-bool IsOnScreen(const UiRect& plate) {
-    const Rect screen{{0, 0}, Screen::Size()};
-    return std::ranges::all_of(plate.WorldCorners(), [&screen](Vec2 corner) { return screen.Contains(corner); });
-}
-
 void MoveToOppositeSide(UiRect& plate) {
     const Vec2 anchor = 1.0f - plate.AnchorMin();
     const Vec2 position = -plate.AnchoredPosition();
@@ -31,18 +27,30 @@ void MoveToOppositeSide(UiRect& plate) {
     plate.SetAnchoredPosition(position);
 }
 
-/// A label that the edge of the screen cuts changes sides, if it is whole there.
-void KeepOnScreen(UiRect& plate) {
-    if (IsOnScreen(plate)) {
+/// A label that the edge of the screen or the HUD cuts goes to the other side, if it is whole there, and otherwise
+/// to the nearest place where it is.
+void KeepReachable(UiRect& plate, const ObjectResizePanel::LabelPlace& resting, const ReachableArea& area) {
+    plate.SetAnchors(resting.Anchor, resting.Anchor);
+    plate.SetAnchoredPosition(resting.Position);
+    if (area.IsClear(ReachableArea::ScreenBoundsOf(plate))) {
         return;
     }
     MoveToOppositeSide(plate);
-    if (!IsOnScreen(plate)) {
-        MoveToOppositeSide(plate);
+    if (area.IsClear(ReachableArea::ScreenBoundsOf(plate))) {
+        return;
     }
+    MoveToOppositeSide(plate);
+    plate.GetNode().SetPosition(plate.GetNode().Position() + area.ShiftToClear(ReachableArea::ScreenBoundsOf(plate)));
 }
 
 }  // namespace
+
+void ObjectResizePanel::Awake() {
+    for (auto [text, resting] : {std::pair(heightSizeText, &_heightPlace), std::pair(widthSizeText, &_widthPlace)}) {
+        const UiRect& plate = UiRect::Of(*text->GetNode().Parent());
+        *resting = {plate.AnchorMin(), plate.AnchoredPosition()};
+    }
+}
 
 void ObjectResizePanel::Construct(Container& container) {
     ObjectAbstractFunctionPanel::Construct(container);
@@ -58,11 +66,13 @@ void ObjectResizePanel::EnablePanel(std::shared_ptr<ResizeFunctionData> resizeFu
 
 void ObjectResizePanel::OnCanvasFitted() {
     UpdateSizeTexts();
+    const ReachableArea area(*InteractableObjectCanvas->RootCanvas);
     const bool isUpsideDown = GetNode().Up().y < 0;
-    for (const Ref<UiText>& text : {heightSizeText, widthSizeText}) {
+    for (const auto& [text, resting] :
+         {std::pair(heightSizeText, _heightPlace), std::pair(widthSizeText, _widthPlace)}) {
         Node& plate = *text->GetNode().Parent();
         plate.SetLocalRotation(isUpsideDown ? 180 : 0);
-        KeepOnScreen(UiRect::Of(plate));
+        KeepReachable(UiRect::Of(plate), resting, area);
     }
 }
 

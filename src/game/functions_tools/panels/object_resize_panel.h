@@ -27,9 +27,16 @@ public:
     Ref<UiText> heightSizeText;
     Ref<UiText> widthSizeText;
 
+    /// Where a label's plate lies when there is room for it: its anchor, and its place from there.
+    struct LabelPlace {
+        Vec2 Anchor;
+        Vec2 Position;
+    };
+
     void EnablePanel(std::shared_ptr<ResizeFunctionData> resizeFunctionData, InteractableObject& invoker);
 
 private:
+    void Awake() override;
     void Construct(Container& container) override;
     void OnCanvasFitted() override;
 
@@ -43,6 +50,8 @@ private:
     std::vector<Ref<ResizeObjectSlider>> _availableSliders;
     /// What the handles have moved since the last step.
     Vec2 _modifiedDelta;
+    LabelPlace _heightPlace;
+    LabelPlace _widthPlace;
 };
 
 }  // namespace plonx

@@ -7,8 +7,10 @@
 #include "engine/injection/container.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/functions_tools/panels/reachable_area.h"
 
 namespace plonx {
 
@@ -37,6 +39,11 @@ void ObjectRotateAngle::Place() const {
     const float behind = std::min(Reach(center, -up), halfObject + UiRect::Of(GetNode()).Width() * scale);
     const bool isCramped = ahead < halfObject + Clearance * scale && behind > halfObject;
     GetNode().SetPose(center + up * (isCramped ? -behind : ahead), 0);
+
+    // What the HUD covers is not room.
+    const ReachableArea area(*Canvas::RootOf(GetNode()));
+    GetNode().SetPosition(GetNode().Position() +
+                          area.ShiftToClear(ReachableArea::ScreenBoundsOf(UiRect::Of(GetNode()))));
 }
 
 float ObjectRotateAngle::Reach(Vec2 center, Vec2 direction) const {

@@ -1,10 +1,12 @@
 #include "game/functions_tools/panels/object_rotate_panel.h"
 
 #include "engine/injection/container.h"
+#include "engine/ui/ui_rect.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/functions_tools/handlers/rotate_function_handler.h"
 #include "game/functions_tools/panels/object_rotate_angle.h"
 #include "game/functions_tools/panels/object_rotate_stick.h"
+#include "game/functions_tools/panels/reachable_area.h"
 
 namespace plonx {
 
@@ -19,11 +21,14 @@ void ObjectRotatePanel::EnablePanel(float startRotation, bool showStick,
                                     IRotationBackend& rotationBackend) {
     ObjectAbstractFunctionPanel::EnablePanel(invoker, std::move(rotateFunctionData), {.RootTarget = true});
     ObjectRotateStick->GetNode().SetActive(showStick);
-    if (showStick) {
-        ObjectRotateStick->ResetPosition();
-    }
     ObjectRotateAngle->UpdateRotationAngleText(startRotation);
     ObjectRotateAngle->Enable(PoseNodeOf(invoker.Keeper()->GetRoot()));
+    if (showStick) {
+        ObjectRotateStick->ResetPosition();
+        ReachableArea area(*InteractableObjectCanvas->RootCanvas);
+        area.Occupy(ReachableArea::ScreenBoundsOf(UiRect::Of(ObjectRotateAngle->GetNode())));
+        ObjectRotateStick->TurnToReach(area);
+    }
     LeaveBackend();
     _cachedRotationBackend = rotationBackend;
     rotationBackend.OnTargetRotationChanged.Subscribe(this, &ObjectRotatePanel::OnTargetRotationChanged);

@@ -3,11 +3,20 @@
 #include "engine/injection/container.h"
 #include "engine/ui/ui_rect.h"
 #include "game/app/utilities/extensions.h"
+#include "game/functions_tools/panels/reachable_area.h"
 #include "game/input_ui/sizing/rem_reference_size.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/input_ui/touch/intersection_handler.h"
 
 namespace plonx {
+
+namespace {
+
+/// The turns that the stick tries, each a little further from where it was authored.
+constexpr float TurnStep = 15;
+constexpr int HalfTurnSteps = 12;
+
+}  // namespace
 
 void ObjectRotateStick::Construct(Container& container) {
     container.Fill(_intersectionHandler, _mergeManager);
@@ -34,6 +43,18 @@ void ObjectRotateStick::ResetPosition() {
     remReferenceSizeRotateStick->ClearSizeOverride();
     _cachedHandlePos = {};
     _cachedTouchPos = {};
+}
+
+void ObjectRotateStick::TurnToReach(const ReachableArea& area) {
+    // Clockwise first, then the other way, and each turn once.
+    for (int step = 0; step < 2 * HalfTurnSteps; ++step) {
+        const int turns = (step + 1) / 2;
+        GetNode().SetLocalRotation(TurnStep * static_cast<float>(step % 2 == 1 ? -turns : turns));
+        if (area.IsClear(ReachableArea::ScreenBoundsOf(*RotationHandle))) {
+            return;
+        }
+    }
+    GetNode().SetLocalRotation(0);
 }
 
 // An object that moves goes on turning towards a finger that rests.

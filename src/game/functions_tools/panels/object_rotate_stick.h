@@ -14,6 +14,7 @@ namespace plonx {
 
 class InteractionMergeManager;
 class IntersectionHandler;
+class ReachableArea;
 class RemReferenceSizeRotateStick;
 struct IntersectionsData;
 
@@ -33,6 +34,9 @@ public:
 
     /// Gives the stick its resting length again.
     void ResetPosition();
+
+    /// Turns the stick about the middle of the object, as little as it takes for a finger to reach the knob.
+    void TurnToReach(const ReachableArea& area);
 
 private:
     void Construct(Container& container) override;

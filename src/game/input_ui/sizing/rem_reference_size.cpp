@@ -98,6 +98,8 @@ void RemReferenceSizeRotateStick::OverrideSize(float size) {
 
 void RemReferenceSizeRotateStick::ClearSizeOverride() {
     _sizeOverride.reset();
+    // The canvas may have been fitted over another object since it was last measured.
+    OnRemReferenceValueChanged();
     UpdateSize();
 }
 
