@@ -137,13 +137,20 @@ bool Reaches(Vec2 screenPoint, const Node& node) {
     return hit && hit->IsAtOrBelow(node);
 }
 
-/// Whether all of a label is on the screen, with nothing that takes hits over it.
-bool IsInView(const UiRect& plate) {
-    const Canvas* own = Canvas::RootOf(plate.GetNode());
-    return std::ranges::all_of(plate.WorldCorners(), [own](Vec2 corner) {
-        const Node* hit = TopGraphicAt(corner);
-        return Rect{{0, 0}, Screen::Size()}.Contains(corner) && (!hit || Canvas::RootOf(*hit) == own);
-    });
+/// Whether all of a rectangle is on the screen, with nothing over it that takes hits on another canvas.
+bool IsInView(const UiRect& rect) {
+    const Canvas* own = Canvas::RootOf(rect.GetNode());
+    const Rect area = rect.LocalRect();
+    for (const float x : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+        for (const float y : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+            const Vec2 point = rect.LocalToScreen(area.Min + (area.Size() * Vec2(x, y)));
+            const Node* hit = TopGraphicAt(point);
+            if (!Rect{{0, 0}, Screen::Size()}.Contains(point) || (hit && Canvas::RootOf(*hit) != own)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
@@ -178,6 +185,8 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
                  {Service<ObjectResizePanel>().heightSizeText, Service<ObjectResizePanel>().widthSizeText}) {
                 EXPECT_TRUE(IsInView(UiRect::Of(*text->GetNode().Parent())));
             }
+            Run(functions::Temperature(), *crate);
+            EXPECT_TRUE(IsInView(UiRect::Of(Service<ChangeTemperatureFunctionPanel>().GetNode())));
             Run(functions::Destroy(), *crate);
         }
     }

@@ -7,11 +7,12 @@
 
 #include "engine/physics/colliders/collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/handlers/one_shot_handlers.h"
+#include "game/functions_tools/panels/reachable_area.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 
 namespace plonx {
@@ -20,16 +21,17 @@ namespace {
 
 constexpr float HeightAboveObject = 0.3f;
 
-/// The middle of the top of the highest collider.
-Vec2 TopOf(const Node& object) {
-    std::optional<Vec2> top;
+/// The middle of the top of the highest collider, or of the bottom of the lowest, which `up` picks.
+Vec2 EdgeOf(const Node& object, float up) {
+    std::optional<Vec2> edge;
     for (const Collider* collider : object.GetComponentsInChildren<Collider>()) {
         const Rect bounds = collider->Bounds();
-        if (collider->IsEnabled() && (!top || bounds.Max.y > top->y)) {
-            top = Vec2(bounds.Center().x, bounds.Max.y);
+        const Vec2 middle(bounds.Center().x, up > 0 ? bounds.Max.y : bounds.Min.y);
+        if (collider->IsEnabled() && (!edge || (middle.y - edge->y) * up > 0)) {
+            edge = middle;
         }
     }
-    return top.value_or(object.Position());
+    return edge.value_or(object.Position());
 }
 
 /// Not infinity or NaN, which would end up in a save.
@@ -53,13 +55,25 @@ void ChangeTemperatureFunctionPanel::EnablePanel(
     std::shared_ptr<ChangeTemperatureFunctionData> changeTemperatureFunctionData, InteractableObject& invoker) {
     ObjectAbstractFunctionPanel::EnablePanel(invoker, std::move(changeTemperatureFunctionData), {});
     _temperatureInput->SetText(fmt::format("{:.2f}", temperatureController.Temperature()));
-    PlaceAbove(invoker.Keeper()->GetNode());
+    PlaceBy(invoker.Keeper()->GetNode());
 }
 
-void ChangeTemperatureFunctionPanel::PlaceAbove(const Node& object) const {
-    const Vec2 wanted = SceneCamera->WorldToScreen(TopOf(object) + Vec2(0, HeightAboveObject));
-    const Vec2 half = UiRect::Of(GetNode()).Size() * Vec2(GetNode().LossyScale()) / 2.0f;
-    GetNode().SetPosition(glm::min(glm::max(wanted, half), Screen::Size() - half));
+void ChangeTemperatureFunctionPanel::PlaceBy(const Node& object) const {
+    const ReachableArea area(*Canvas::RootOf(GetNode()));
+    // As near the wanted place as it can be, and all of it above the object's top or below its bottom.
+    const auto placeBeyond = [&](float up) {
+        const Vec2 edge = EdgeOf(object, up);
+        GetNode().SetPosition(SceneCamera->WorldToScreen(edge + Vec2(0, up * HeightAboveObject)));
+        const Rect bounds = ReachableArea::ScreenBoundsOf(UiRect::Of(GetNode()));
+        const Vec2 beyond = SceneCamera->WorldToScreen(edge) + Vec2(0, up * bounds.Size().y / 2);
+        const Vec2 shift = area.ShiftToClear(bounds, {beyond, {0, up}});
+        GetNode().SetPosition(GetNode().Position() + shift);
+        return area.IsClear({bounds.Min + shift, bounds.Max + shift});
+    };
+    // Below the object, where the HUD or the edge of the screen leaves no room above it.
+    if (!placeBeyond(1) && !placeBeyond(-1)) {
+        placeBeyond(1);
+    }
 }
 
 void ChangeTemperatureFunctionPanel::OnTemperatureSubmited(const std::string& text) const {

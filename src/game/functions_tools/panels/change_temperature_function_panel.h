@@ -26,7 +26,8 @@ public:
 private:
     void Construct(Container& container) override;
 
-    void PlaceAbove(const Node& object) const;
+    /// Above the object, where there is room, and otherwise below it.
+    void PlaceBy(const Node& object) const;
     void OnTemperatureSubmited(const std::string& text) const;
 };
 
