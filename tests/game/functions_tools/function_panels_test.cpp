@@ -16,9 +16,11 @@
 #include "game/functions_tools/names/object_name_panel.h"
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
 #include "game/functions_tools/panels/extend_function_panel_button.h"
+#include "game/functions_tools/panels/interactable_object_canvas.h"
 #include "game/functions_tools/panels/object_rotate_angle.h"
 #include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/panels/object_rotate_stick.h"
+#include "game/functions_tools/panels/reachable_area.h"
 #include "game/functions_tools/panels/resize_object_slider.h"
 #include "game/objects/geometry/non_scalable_object.h"
 #include "game/objects/health/abstract_health_controller.h"
@@ -162,9 +164,12 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
             SetUp();
         }
         const Vec2 screenSize = Screen::Size();
-        // Fractions of the screen: by the time controls, the logo, the main list, the right edge and the top.
-        for (const Vec2 place :
-             {Vec2(0.94f, 0.85f), Vec2(0.1f, 0.86f), Vec2(0.1f, 0.55f), Vec2(0.98f, 0.5f), Vec2(0.5f, 0.97f)}) {
+        // An arrow farther off than this would be taken for another object's.
+        const float nearObject = 0.25f * screenSize.y;
+        // Fractions of the screen: by the time controls, the logo, the main list, the right edge, the top, and half
+        // under the logo.
+        for (const Vec2 place : {Vec2(0.94f, 0.85f), Vec2(0.1f, 0.86f), Vec2(0.1f, 0.55f), Vec2(0.98f, 0.5f),
+                                 Vec2(0.5f, 0.97f), Vec2(0.08f, 0.95f)}) {
             SCOPED_TRACE(fmt::format("{}x{} at {}, {}", width, height, place.x, place.y));
             const Ref<ObjectController> crate = Spawn("crate", Game.ToWorld(place * screenSize));
 
@@ -174,6 +179,12 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
                 [](const ExtendFunctionPanelButton* button) { return button->GetNode().IsActiveInHierarchy(); });
             EXPECT_GE(shown, 4);
             EXPECT_EQ(CountOf("PasteButton") + CountOf("RemoveButton"), shown);
+            const Vec2 middle = Game.ToScreen(PoseNodeOf(*crate).Position());
+            for (const Player::Control& control : Game.Controls()) {
+                if (control.Name == "PasteButton") {
+                    EXPECT_LT(Distance(control.Point, middle), nearObject);
+                }
+            }
 
             Run(functions::Rotate(), *crate);
             const ObjectRotateStick& stick = *Service<ObjectRotatePanel>().ObjectRotateStick;
@@ -181,9 +192,12 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
             EXPECT_TRUE(IsInView(UiRect::Of(Service<ObjectRotatePanel>().ObjectRotateAngle->GetNode())));
 
             Run(functions::Resize(), *crate);
+            const Rect object = ReachableArea::ScreenBoundsOf(*Service<InteractableObjectCanvas>().BaseRectTransform);
             for (const Ref<UiText>& text :
                  {Service<ObjectResizePanel>().heightSizeText, Service<ObjectResizePanel>().widthSizeText}) {
-                EXPECT_TRUE(IsInView(UiRect::Of(*text->GetNode().Parent())));
+                const UiRect& plate = UiRect::Of(*text->GetNode().Parent());
+                EXPECT_TRUE(IsInView(plate));
+                EXPECT_FALSE(ReachableArea::ScreenBoundsOf(plate).Overlaps(object));
             }
             Run(functions::Temperature(), *crate);
             EXPECT_TRUE(IsInView(UiRect::Of(Service<ChangeTemperatureFunctionPanel>().GetNode())));

@@ -68,7 +68,7 @@ void ChangeTemperatureFunctionPanel::PlaceBy(const Node& object) const {
         const Vec2 beyond = SceneCamera->WorldToScreen(edge) + Vec2(0, up * bounds.Size().y / 2);
         const Vec2 shift = area.ShiftToClear(bounds, {beyond, {0, up}});
         GetNode().SetPosition(GetNode().Position() + shift);
-        return area.IsClear({bounds.Min + shift, bounds.Max + shift});
+        return area.IsClear(bounds, shift);
     };
     // Below the object, where the HUD or the edge of the screen leaves no room above it.
     if (!placeBeyond(1) && !placeBeyond(-1)) {

@@ -8,6 +8,13 @@
 
 namespace plonx {
 
+namespace {
+
+/// How far, in sizes of its face, an arrow may move along its own side of the object.
+constexpr float FarthestOnItsSide = 3;
+
+}  // namespace
+
 void ExtendFunctionPanelButton::Awake() {
     _button->OnClick.Subscribe(this, [this] {
         // A copy, since the click sets the buttons up anew.
@@ -48,10 +55,17 @@ void ExtendFunctionPanelButton::Place() const {
 
 void ExtendFunctionPanelButton::KeepReachable(ReachableArea& area) const {
     const Rect face = FaceBounds();
-    // An arrow stays on the side of the object that it points to.
+    // An arrow stays on the side of the object that it points to. Where the HUD leaves room there only far off, it
+    // would read as another object's, and takes the nearest place on any side instead.
     const Vec2 middle = _objectCanvas->BaseRectTransform->GetNode().Position();
     const Vec2 outwards = _buttonDirection == EnumDirection::None ? Vec2() : GetNode().Right();
-    const Vec2 shift = area.ShiftToClear(face, {middle, outwards});
+    Vec2 shift = area.ShiftToClear(face, {middle, outwards});
+    if (!area.IsClear(face, shift) || Length(shift) > FarthestOnItsSide * face.Size().y) {
+        const Vec2 anywhere = area.ShiftToClear(face);
+        if (area.IsClear(face, anywhere) && (!area.IsClear(face, shift) || Length(anywhere) < Length(shift))) {
+            shift = anywhere;
+        }
+    }
     GetNode().SetPosition(GetNode().Position() + shift);
     area.Occupy({face.Min + shift, face.Max + shift});
 }

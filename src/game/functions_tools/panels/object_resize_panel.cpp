@@ -28,19 +28,25 @@ void MoveToOppositeSide(UiRect& plate) {
 }
 
 /// A label that the edge of the screen or the HUD cuts goes to the other side, if it is whole there, and otherwise
-/// to the nearest place where it is.
+/// to the nearest place where it is, from whichever side is nearer to one.
 void KeepReachable(UiRect& plate, const ObjectResizePanel::LabelPlace& resting, const ReachableArea& area) {
     plate.SetAnchors(resting.Anchor, resting.Anchor);
     plate.SetAnchoredPosition(resting.Position);
-    if (area.IsClear(ReachableArea::ScreenBoundsOf(plate))) {
+    const Rect restingBounds = ReachableArea::ScreenBoundsOf(plate);
+    if (area.IsClear(restingBounds)) {
         return;
     }
+    const Vec2 restingShift = area.ShiftToClear(restingBounds);
     MoveToOppositeSide(plate);
-    if (area.IsClear(ReachableArea::ScreenBoundsOf(plate))) {
-        return;
+    const Rect bounds = ReachableArea::ScreenBoundsOf(plate);
+    Vec2 shift = area.ShiftToClear(bounds);
+    const bool isRestingNearer =
+        area.IsClear(restingBounds, restingShift) && LengthSquared(restingShift) < LengthSquared(shift);
+    if (!area.IsClear(bounds, shift) || isRestingNearer) {
+        MoveToOppositeSide(plate);
+        shift = restingShift;
     }
-    MoveToOppositeSide(plate);
-    plate.GetNode().SetPosition(plate.GetNode().Position() + area.ShiftToClear(ReachableArea::ScreenBoundsOf(plate)));
+    plate.GetNode().SetPosition(plate.GetNode().Position() + shift);
 }
 
 }  // namespace

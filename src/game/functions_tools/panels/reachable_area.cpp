@@ -15,9 +15,14 @@ namespace {
 constexpr float Gap = 8;
 constexpr float ReferenceHeight = 1080;
 
+/// Edges that line up on the screen come out of their own transforms a little apart, and a control put against one
+/// must not be taken to overlap the other.
+constexpr float Slack = 0.01f;
+
 /// A rectangle that only touches another's edge is clear of it.
 bool Overlaps(const Rect& a, const Rect& b) {
-    return a.Min.x < b.Max.x && a.Max.x > b.Min.x && a.Min.y < b.Max.y && a.Max.y > b.Min.y;
+    return a.Min.x < b.Max.x - Slack && a.Max.x > b.Min.x + Slack && a.Min.y < b.Max.y - Slack &&
+           a.Max.y > b.Min.y + Slack;
 }
 
 bool Contains(const Rect& outer, const Rect& inner) {
@@ -47,12 +52,16 @@ ReachableArea::ReachableArea(const Canvas& canvas) {
 }
 
 bool ReachableArea::IsClear(const Rect& rect) const {
-    return IsClearAt(rect.Center(), rect.Size() / 2.0f);
+    return IsClear(rect, {});
+}
+
+bool ReachableArea::IsClear(const Rect& rect, Vec2 shift) const {
+    return IsClearAt(rect.Center() + shift, rect.Size() / 2.0f);
 }
 
 bool ReachableArea::IsClearAt(Vec2 center, Vec2 half) const {
     const Rect rect = Rect::FromCenter(center, half * 2.0f);
-    return Contains(_screen, rect) &&
+    return Contains(_screen.Expanded(Slack), rect) &&
            std::ranges::none_of(_covers, [&rect](const Rect& cover) { return Overlaps(cover, rect); });
 }
 
