@@ -5,6 +5,7 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/scene/node.h"
 
@@ -188,6 +189,12 @@ void Animator::WritePose() {
     const float time = TimeIn(*clip, _normalizedTime);
     const auto channels = Machine->ChannelsOf(_state);
     for (std::size_t track = 0; track < channels.size(); ++track) {
+        // The bones lie apart, and writing one reads and marks the whole of its pose.
+        if (track + PrefetchLead < channels.size()) {
+            if (const Node* later = _bindings[channels[track + PrefetchLead]].Target.Get()) {
+                later->PrefetchPose();
+            }
+        }
         const Binding& binding = _bindings[channels[track]];
         Node* target = binding.Target.Get();
         if (!target) {

@@ -264,6 +264,11 @@ void Node::RefreshWorld() const {
     _isWorldStale = false;
 }
 
+void Node::PrefetchPose() const {
+    Prefetch(this,
+             reinterpret_cast<const std::byte*>(&_transformWatchers + 1) - reinterpret_cast<const std::byte*>(this));
+}
+
 void Node::MarkWorldStale() {
     // Below a stale node everything is stale already.
     if (std::exchange(_isWorldStale, true)) {

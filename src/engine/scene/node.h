@@ -224,6 +224,8 @@ public:
     Vec2 DrawPosition() const { return DrawMatrix().Origin; }
     /// A world-space map that only drawing applies. A body sets it, to be drawn between its last two steps.
     void SetDrawCorrection(const std::optional<Affine>& correction) { _drawCorrection = correction; }
+    /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it.
+    void PrefetchPose() const;
 
 private:
     friend class Component;

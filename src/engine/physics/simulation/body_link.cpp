@@ -423,6 +423,15 @@ void BodyLink::Interpolate(float fraction) {
     _owner.GetNode().SetDrawCorrection(correction);
 }
 
+void BodyLink::PrefetchForPose() const {
+    Prefetch(_box, sizeof(b2Body));
+    Prefetch(&_owner, sizeof(Body));
+}
+
+void BodyLink::PrefetchNodeForPose() const {
+    _owner.GetNode().PrefetchPose();
+}
+
 void BodyLink::PrefetchOwner() const {
     if (_isMoving) {
         Prefetch(&_owner, sizeof(Body));

@@ -73,6 +73,10 @@ public:
     void Shift(Vec2 offset);
     /// Gives the node the body's pose, once after each step. The bodies above it must have done so first.
     void WritePose();
+    /// Start to fetch what `WritePose` reads beyond the link: the Box2D body and the component, and once that has
+    /// come, the node.
+    void PrefetchForPose() const;
+    void PrefetchNodeForPose() const;
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);
     /// Start to fetch what `Interpolate` reads beyond the link: the component, and once that has come, the node.

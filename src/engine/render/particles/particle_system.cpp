@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/prefetch.h"
 #include "engine/core/time.h"
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
@@ -116,6 +117,12 @@ void ParticleSystem::LateUpdate() {
     if (DestroyWhenDone && IsSpent() && std::ranges::all_of(SelfAndBelow(), &ParticleSystem::IsSpent)) {
         GetNode().Destroy();
     }
+}
+
+// Its state lies behind its settings, past what the hook's list fetches of it.
+void ParticleSystem::PrefetchForHooks() const {
+    Prefetch(&_particles, sizeof(_particles));
+    Prefetch(&_hasPlayed);
 }
 
 std::vector<ParticleSystem*> ParticleSystem::SelfAndBelow() {

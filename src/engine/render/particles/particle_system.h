@@ -122,6 +122,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
+    void PrefetchForHooks() const override;
     bool DrawsInWorldSpace() const override { return WorldSpace; }
     /// Most things carry flames that are never lit.
     bool IsDormant() const override { return !_hasPlayed; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/prefetch.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/teams/team_member.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
@@ -60,8 +61,23 @@ void RagdollBalancerController::FixedUpdate() {
         return;
     }
     const float force = _currentBalanceForce / MeanScaleOf(*ObjectScaleController);
-    for (const Ref<RagdollPartBalancer>& balancer : ragdollPartBalancers) {
-        balancer->Rotate(force);
+    // The parts, their bodies and their bones lie apart, and are fetched a few turns ahead, one after the other.
+    constexpr std::size_t Lead = PrefetchLead / 2;
+    for (std::size_t i = 0; i < ragdollPartBalancers.size(); ++i) {
+        if (i + 2 * Lead < ragdollPartBalancers.size()) {
+            Prefetch(ragdollPartBalancers[i + 2 * Lead].Get(), sizeof(RagdollPartBalancer));
+        }
+        if (i + Lead < ragdollPartBalancers.size()) {
+            if (const RagdollPartBalancer* later = ragdollPartBalancers[i + Lead].Get()) {
+                later->PrefetchBodyAndBone();
+            }
+        }
+        if (i + 1 < ragdollPartBalancers.size()) {
+            if (const RagdollPartBalancer* next = ragdollPartBalancers[i + 1].Get()) {
+                next->PrefetchBodyParts();
+            }
+        }
+        ragdollPartBalancers[i]->Rotate(force);
     }
     ragdollHipController->TryRaycastAndAdjustHipYPosition();
 }

@@ -1,5 +1,8 @@
 #include "game/ragdolls/balance/ragdoll_part_balancer.h"
 
+#include "engine/core/prefetch.h"
+#include "engine/physics/simulation/body_link.h"
+
 namespace plonx {
 
 void RagdollPartBalancer::Awake() {
@@ -20,6 +23,20 @@ void RagdollPartBalancer::Rotate(float force) {
     const float angle = body->Rotation();
     _remainingTurn = carried + DeltaAngle(angle + carried, targetBone->Rotation());
     body->MoveRotation(MoveTowards(angle, angle + _remainingTurn, force * Time::FixedStep()));
+}
+
+void RagdollPartBalancer::PrefetchBodyAndBone() const {
+    Prefetch(rigidBody2D.Get(), sizeof(Body));
+    if (const Node* bone = targetBone.Get()) {
+        bone->PrefetchPose();
+    }
+}
+
+void RagdollPartBalancer::PrefetchBodyParts() const {
+    if (const Body* body = rigidBody2D.Get()) {
+        body->GetNode().PrefetchPose();
+        Prefetch(&body->Link(), sizeof(BodyLink));
+    }
 }
 
 void RagdollPartBalancer::DisableGravity() {
