@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/functions_tools/handlers/resize_function_handler.h"
 #include "game/functions_tools/panels/reachable_area.h"
