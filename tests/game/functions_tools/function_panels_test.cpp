@@ -155,6 +155,11 @@ bool IsInView(const UiRect& rect) {
     return true;
 }
 
+/// The screen rectangle round the object that the panels are fitted over.
+Rect ObjectBounds() {
+    return ReachableArea::ScreenBoundsOf(*GameShortcuts::Service<InteractableObjectCanvas>().BaseRectTransform);
+}
+
 TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
     for (const auto [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
         if (Game.Options().Width != width) {
@@ -192,15 +197,16 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
             EXPECT_TRUE(IsInView(UiRect::Of(Service<ObjectRotatePanel>().ObjectRotateAngle->GetNode())));
 
             Run(functions::Resize(), *crate);
-            const Rect object = ReachableArea::ScreenBoundsOf(*Service<InteractableObjectCanvas>().BaseRectTransform);
             for (const Ref<UiText>& text :
                  {Service<ObjectResizePanel>().heightSizeText, Service<ObjectResizePanel>().widthSizeText}) {
                 const UiRect& plate = UiRect::Of(*text->GetNode().Parent());
                 EXPECT_TRUE(IsInView(plate));
-                EXPECT_FALSE(ReachableArea::ScreenBoundsOf(plate).Overlaps(object));
+                EXPECT_FALSE(ReachableArea::ScreenBoundsOf(plate).Overlaps(ObjectBounds()));
             }
             Run(functions::Temperature(), *crate);
-            EXPECT_TRUE(IsInView(UiRect::Of(Service<ChangeTemperatureFunctionPanel>().GetNode())));
+            const UiRect& field = UiRect::Of(Service<ChangeTemperatureFunctionPanel>().GetNode());
+            EXPECT_TRUE(IsInView(field));
+            EXPECT_FALSE(ReachableArea::ScreenBoundsOf(field).Overlaps(ObjectBounds()));
             Run(functions::Destroy(), *crate);
         }
     }

@@ -65,10 +65,11 @@ void ChangeTemperatureFunctionPanel::PlaceBy(const Node& object) const {
         const Vec2 edge = EdgeOf(object, up);
         GetNode().SetPosition(SceneCamera->WorldToScreen(edge + Vec2(0, up * HeightAboveObject)));
         const Rect bounds = ReachableArea::ScreenBoundsOf(UiRect::Of(GetNode()));
-        const Vec2 beyond = SceneCamera->WorldToScreen(edge) + Vec2(0, up * bounds.Size().y / 2);
-        const Vec2 shift = area.ShiftToClear(bounds, {beyond, {0, up}});
+        const HalfPlane beyond{SceneCamera->WorldToScreen(edge) + Vec2(0, up * bounds.Size().y / 2), {0, up}};
+        const Vec2 shift = area.ShiftToClear(bounds, beyond);
         GetNode().SetPosition(GetNode().Position() + shift);
-        return area.IsClear(bounds, shift);
+        // Where no place beyond the object is clear, the shift has only brought the field inside the screen.
+        return area.IsClear(bounds) || area.IsClear(bounds, shift, beyond);
     };
     // Below the object, where the HUD or the edge of the screen leaves no room above it.
     if (!placeBeyond(1) && !placeBeyond(-1)) {

@@ -57,12 +57,13 @@ void ExtendFunctionPanelButton::KeepReachable(ReachableArea& area) const {
     const Rect face = FaceBounds();
     // An arrow stays on the side of the object that it points to. Where the HUD leaves room there only far off, it
     // would read as another object's, and takes the nearest place on any side instead.
-    const Vec2 middle = _objectCanvas->BaseRectTransform->GetNode().Position();
-    const Vec2 outwards = _buttonDirection == EnumDirection::None ? Vec2() : GetNode().Right();
-    Vec2 shift = area.ShiftToClear(face, {middle, outwards});
-    if (!area.IsClear(face, shift) || Length(shift) > FarthestOnItsSide * face.Size().y) {
+    const HalfPlane side{_objectCanvas->BaseRectTransform->GetNode().Position(),
+                         _buttonDirection == EnumDirection::None ? Vec2() : GetNode().Right()};
+    Vec2 shift = area.ShiftToClear(face, side);
+    const bool isOnItsSide = area.IsClear(face, shift, side);
+    if (!isOnItsSide || Length(shift) > FarthestOnItsSide * face.Size().y) {
         const Vec2 anywhere = area.ShiftToClear(face);
-        if (area.IsClear(face, anywhere) && (!area.IsClear(face, shift) || Length(anywhere) < Length(shift))) {
+        if (area.IsClear(face, anywhere) && (!isOnItsSide || Length(anywhere) < Length(shift))) {
             shift = anywhere;
         }
     }

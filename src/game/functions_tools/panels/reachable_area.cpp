@@ -55,8 +55,8 @@ bool ReachableArea::IsClear(const Rect& rect) const {
     return IsClear(rect, {});
 }
 
-bool ReachableArea::IsClear(const Rect& rect, Vec2 shift) const {
-    return IsClearAt(rect.Center() + shift, rect.Size() / 2.0f);
+bool ReachableArea::IsClear(const Rect& rect, Vec2 shift, const HalfPlane& side) const {
+    return side.Contains(rect.Center() + shift) && IsClearAt(rect.Center() + shift, rect.Size() / 2.0f);
 }
 
 bool ReachableArea::IsClearAt(Vec2 center, Vec2 half) const {

@@ -27,8 +27,8 @@ public:
 
     /// Screen rectangles, in pixels from the bottom left.
     bool IsClear(const Rect& rect) const;
-    /// Whether a rectangle is clear once it has been moved.
-    bool IsClear(const Rect& rect, Vec2 shift) const;
+    /// Whether a rectangle is clear once it has been moved, with its middle on a side.
+    bool IsClear(const Rect& rect, Vec2 shift, const HalfPlane& side = {}) const;
     /// The shortest move that makes a rectangle clear and leaves its middle on a side: zero when it is clear already,
     /// and when no place is, the move that brings it inside the screen.
     Vec2 ShiftToClear(const Rect& rect, const HalfPlane& side = {}) const;
