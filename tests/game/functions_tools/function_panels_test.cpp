@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/body.h"
+#include "engine/physics/colliders/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/text_field.h"
@@ -236,6 +237,12 @@ TEST_F(FunctionPanels, ControlsWithRoomKeepToTheObject) {
     const Vec2 knob = Service<ObjectRotatePanel>().ObjectRotateStick->HandlePos();
     EXPECT_NEAR(knob.x, middle.x, 1);
     EXPECT_GT(knob.y, middle.y);
+
+    Run(functions::Temperature(), crate);
+    ASSERT_EQ(crate.GetNode().GetComponentsInChildren<Collider>().size(), 1);
+    const Rect body = PartOf<Collider>(crate).Bounds();
+    const Vec2 field = Service<ChangeTemperatureFunctionPanel>().GetNode().Position();
+    EXPECT_LT(Distance(field, Game.ToScreen({body.Center().x, body.Max.y + 0.3f})), 1);
 }
 
 TEST_F(FunctionPanels, AnArrowOfAMirroredBlockTestsAndFillsTheSideThatItPointsTo) {
