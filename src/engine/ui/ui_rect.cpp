@@ -108,6 +108,10 @@ Vec2 UiRect::LocalToScreen(Vec2 localPoint) const {
     return LocalToScreenOf(GetNode()).Point(localPoint);
 }
 
+Rect UiRect::ScreenBounds() const {
+    return LocalToScreenOf(GetNode()).Bounds(LocalRect());
+}
+
 bool UiRect::ContainsScreenPoint(Vec2 screenPoint) const {
     const Affine toScreen = LocalToScreenOf(GetNode());
     return toScreen.Determinant() != 0 && LocalRect().Contains(toScreen.Inverse().Point(screenPoint));

@@ -61,6 +61,8 @@ public:
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
     Vec2 LocalToScreen(Vec2 localPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
+    /// The upright screen rectangle round it.
+    Rect ScreenBounds() const;
 
 protected:
     void Awake() override;

@@ -158,7 +158,7 @@ bool IsInView(const UiRect& rect) {
 
 /// The screen rectangle round the object that the panels are fitted over.
 Rect ObjectBounds() {
-    return ReachableArea::ScreenBoundsOf(*GameShortcuts::Service<InteractableObjectCanvas>().BaseRectTransform);
+    return GameShortcuts::Service<InteractableObjectCanvas>().BaseRectTransform->ScreenBounds();
 }
 
 TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
@@ -202,12 +202,12 @@ TEST_F(FunctionPanels, ControlsByTheEdgesAndTheHudStayWithinReach) {
                  {Service<ObjectResizePanel>().heightSizeText, Service<ObjectResizePanel>().widthSizeText}) {
                 const UiRect& plate = UiRect::Of(*text->GetNode().Parent());
                 EXPECT_TRUE(IsInView(plate));
-                EXPECT_FALSE(ReachableArea::ScreenBoundsOf(plate).Overlaps(ObjectBounds()));
+                EXPECT_FALSE(plate.ScreenBounds().Overlaps(ObjectBounds()));
             }
             Run(functions::Temperature(), *crate);
             const UiRect& field = UiRect::Of(Service<ChangeTemperatureFunctionPanel>().GetNode());
             EXPECT_TRUE(IsInView(field));
-            EXPECT_FALSE(ReachableArea::ScreenBoundsOf(field).Overlaps(ObjectBounds()));
+            EXPECT_FALSE(field.ScreenBounds().Overlaps(ObjectBounds()));
             Run(functions::Destroy(), *crate);
         }
     }

@@ -64,7 +64,7 @@ void ChangeTemperatureFunctionPanel::PlaceBy(const Node& object) const {
     const auto placeBeyond = [&](float up) {
         const Vec2 edge = EdgeOf(object, up);
         GetNode().SetPosition(SceneCamera->WorldToScreen(edge + Vec2(0, up * HeightAboveObject)));
-        const Rect bounds = ReachableArea::ScreenBoundsOf(UiRect::Of(GetNode()));
+        const Rect bounds = UiRect::Of(GetNode()).ScreenBounds();
         const HalfPlane beyond{SceneCamera->WorldToScreen(edge) + Vec2(0, up * bounds.Size().y / 2), {0, up}};
         const Vec2 shift = area.ShiftToClear(bounds, beyond);
         GetNode().SetPosition(GetNode().Position() + shift);

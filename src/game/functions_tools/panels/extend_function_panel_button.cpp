@@ -72,7 +72,7 @@ void ExtendFunctionPanelButton::KeepReachable(ReachableArea& area) const {
 }
 
 Rect ExtendFunctionPanelButton::FaceBounds() const {
-    return ReachableArea::ScreenBoundsOf(*Face);
+    return Face->ScreenBounds();
 }
 
 }  // namespace plonx

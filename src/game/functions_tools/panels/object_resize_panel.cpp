@@ -31,13 +31,13 @@ void MoveToOppositeSide(UiRect& plate) {
 void KeepReachable(UiRect& plate, const ObjectResizePanel::LabelPlace& resting, const ReachableArea& area) {
     plate.SetAnchors(resting.Anchor, resting.Anchor);
     plate.SetAnchoredPosition(resting.Position);
-    const Rect restingBounds = ReachableArea::ScreenBoundsOf(plate);
+    const Rect restingBounds = plate.ScreenBounds();
     if (area.IsClear(restingBounds)) {
         return;
     }
     const Vec2 restingShift = area.ShiftToClear(restingBounds);
     MoveToOppositeSide(plate);
-    const Rect bounds = ReachableArea::ScreenBoundsOf(plate);
+    const Rect bounds = plate.ScreenBounds();
     Vec2 shift = area.ShiftToClear(bounds);
     const bool isRestingNearer =
         area.IsClear(restingBounds, restingShift) && LengthSquared(restingShift) < LengthSquared(shift);

@@ -42,8 +42,7 @@ void ObjectRotateAngle::Place() const {
 
     // What the HUD covers is not room.
     const ReachableArea area(*Canvas::RootOf(GetNode()));
-    GetNode().SetPosition(GetNode().Position() +
-                          area.ShiftToClear(ReachableArea::ScreenBoundsOf(UiRect::Of(GetNode()))));
+    GetNode().SetPosition(GetNode().Position() + area.ShiftToClear(UiRect::Of(GetNode()).ScreenBounds()));
 }
 
 float ObjectRotateAngle::Reach(Vec2 center, Vec2 direction) const {

@@ -26,7 +26,7 @@ void ObjectRotatePanel::EnablePanel(float startRotation, bool showStick,
     if (showStick) {
         ObjectRotateStick->ResetPosition();
         ReachableArea area(*InteractableObjectCanvas->RootCanvas);
-        area.Occupy(ReachableArea::ScreenBoundsOf(UiRect::Of(ObjectRotateAngle->GetNode())));
+        area.Occupy(UiRect::Of(ObjectRotateAngle->GetNode()).ScreenBounds());
         ObjectRotateStick->TurnToReach(area);
     }
     LeaveBackend();

@@ -50,7 +50,7 @@ void ObjectRotateStick::TurnToReach(const ReachableArea& area) {
     for (int step = 0; step < 2 * HalfTurnSteps; ++step) {
         const int turns = (step + 1) / 2;
         GetNode().SetLocalRotation(TurnStep * static_cast<float>(step % 2 == 1 ? -turns : turns));
-        if (area.IsClear(ReachableArea::ScreenBoundsOf(*RotationHandle))) {
+        if (area.IsClear(RotationHandle->ScreenBounds())) {
             return;
         }
     }

@@ -98,13 +98,4 @@ Vec2 ReachableArea::ShiftToClear(const Rect& rect, const HalfPlane& side) const 
     return best - center;
 }
 
-Rect ReachableArea::ScreenBoundsOf(const UiRect& rect) {
-    const Rect local = rect.LocalRect();
-    Rect bounds = Rect::FromCenter(rect.LocalToScreen(local.Min), {});
-    for (const Vec2 corner : {local.Max, Vec2(local.Min.x, local.Max.y), Vec2(local.Max.x, local.Min.y)}) {
-        bounds.Encapsulate(rect.LocalToScreen(corner));
-    }
-    return bounds;
-}
-
 }  // namespace plonx

@@ -36,9 +36,6 @@ public:
     /// Keeps later controls clear of one that has been placed.
     void Occupy(const Rect& rect) { _covers.push_back(rect); }
 
-    /// The upright screen rectangle round a rectangle of the interface.
-    static Rect ScreenBoundsOf(const UiRect& rect);
-
 private:
     /// Whether a rectangle of that half size, centred there, lies inside the screen and clear of every cover.
     bool IsClearAt(Vec2 center, Vec2 half) const;
