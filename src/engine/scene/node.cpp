@@ -152,6 +152,7 @@ void Node::SetSiblingIndex(int index) {
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + place, this);
     if (_parent) {
+        _parent->ForgetBranches();
         _parent->Notify(&Component::OnChildrenChanged);
     }
 }
@@ -265,8 +266,7 @@ void Node::RefreshWorld() const {
 }
 
 void Node::PrefetchPose() const {
-    Prefetch(this,
-             reinterpret_cast<const std::byte*>(&_transformWatchers + 1) - reinterpret_cast<const std::byte*>(this));
+    Prefetch(this, reinterpret_cast<const std::byte*>(&_localZ + 1) - reinterpret_cast<const std::byte*>(this));
 }
 
 void Node::MarkWorldStale() {
@@ -274,15 +274,67 @@ void Node::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true)) {
         return;
     }
-    for (const Node* child : _children) {
-        const auto* flag = reinterpret_cast<const std::byte*>(&child->_isWorldStale);
-        Prefetch(flag, reinterpret_cast<const std::byte*>(&child->_transformWatchers + 1) - flag);
+    NotifyWatchers();
+    if (_children.empty()) {
+        return;
     }
+    // A flat list lets the nodes be fetched well ahead, where the tree would have to be read one level at a time.
+    constexpr std::size_t Lead = 4 * PrefetchLead;
+    const std::vector<Descendant>& branch = Branch();
+    const std::size_t count = branch.size();
+    for (std::size_t i = 0; i < std::min(Lead, count); ++i) {
+        Prefetch(branch[i].Below);
+    }
+    for (std::size_t i = 0; i < count;) {
+        // Each node leads to its list of watchers, and that to the watchers themselves.
+        if (i + Lead < count) {
+            Prefetch(branch[i + Lead].Below);
+        }
+        if (i + Lead / 2 < count && !branch[i + Lead / 2].Below->_transformWatchers.empty()) {
+            Prefetch(branch[i + Lead / 2].Below->_transformWatchers.data());
+        }
+        if (i + Lead / 6 < count) {
+            for (const Component* watcher : branch[i + Lead / 6].Below->_transformWatchers) {
+                Prefetch(watcher);
+            }
+        }
+        Node& node = *branch[i].Below;
+        if (std::exchange(node._isWorldStale, true)) {
+            i = branch[i].BranchEnd;
+        } else {
+            node.NotifyWatchers();
+            ++i;
+        }
+    }
+}
+
+void Node::NotifyWatchers() const {
     for (Component* watcher : _transformWatchers) {
         watcher->OnTransformChanged();
     }
+}
+
+const std::vector<Node::Descendant>& Node::Branch() {
+    if (_branch.empty()) {
+        for (Node* child : _children) {
+            child->AppendBranch(_branch);
+        }
+    }
+    return _branch;
+}
+
+void Node::AppendBranch(std::vector<Descendant>& list) {
+    const std::size_t place = list.size();
+    list.push_back({this, 0});
     for (Node* child : _children) {
-        child->MarkWorldStale();
+        child->AppendBranch(list);
+    }
+    list[place].BranchEnd = static_cast<std::uint32_t>(list.size());
+}
+
+void Node::ForgetBranches() {
+    for (Node* node = this; node; node = node->_parent) {
+        node->_branch.clear();
     }
 }
 
@@ -294,6 +346,9 @@ std::vector<Node*>* Node::Siblings() const {
 }
 
 void Node::Detach() {
+    if (_parent) {
+        _parent->ForgetBranches();
+    }
     if (auto* siblings = Siblings()) {
         std::erase(*siblings, this);
     }
@@ -306,6 +361,9 @@ void Node::AttachTo(Node* parent, Scene* scene) {
         ForEachNode([scene](Node& node) { node._scene = scene; });
     }
     Siblings()->push_back(this);
+    if (parent) {
+        parent->ForgetBranches();
+    }
     MarkWorldStale();
     if (parent) {
         parent->Notify(&Component::OnChildrenChanged);

@@ -29,7 +29,7 @@ enum class Keep { WorldPose, LocalPose };
 
 /// A place in a scene: a transform, children and components. Its parent owns it, or its scene if it is a root.
 /// While a template or a scene is being built its nodes are inert: nothing on them wakes until the tree is complete.
-class Node final : public Object {
+class alignas(64) Node final : public Object {
 public:
     ~Node() override;
     Node(const Node&) = delete;
@@ -234,6 +234,12 @@ private:
     friend class NodeTemplate;
     friend class Scene;
 
+    /// A node below another, and the place in the list after its own branch.
+    struct Descendant {
+        Node* Below;
+        std::uint32_t BranchEnd;
+    };
+
     struct WorldPose {
         Affine Matrix;
         Vec3 Scale{1, 1, 1};
@@ -264,6 +270,11 @@ private:
     [[noreturn]] void ThrowMissing(std::string_view type) const;
     void RefreshWorld() const;
     void MarkWorldStale();
+    void NotifyWatchers() const;
+    const std::vector<Descendant>& Branch();
+    void AppendBranch(std::vector<Descendant>& list);
+    /// After a change among its children: its branch and those of every node above.
+    void ForgetBranches();
     std::vector<Node*>* Siblings() const;
     void Detach();
     void AttachTo(Node* parent, Scene* scene);
@@ -271,7 +282,9 @@ private:
 
     // What drawing and moving read comes first, so that it lies in few cache lines: drawing reads from the parent to
     // the local pose, and marking a tree stale from the flag to the watchers.
+    // What a step's marking reads comes first, so that it finds all of it in the node's first line.
     Node* _parent = nullptr;
+    std::vector<Component*> _transformWatchers;
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
@@ -286,7 +299,9 @@ private:
     float _localRotation = 0;
     float _localZ = 0;
     std::vector<Node*> _children;
-    std::vector<Component*> _transformWatchers;
+    /// Everything below, in the order that marking takes, once marking has started here. Empty until then, and
+    /// again after any change of the tree below.
+    std::vector<Descendant> _branch;
     std::vector<std::unique_ptr<Component>> _components;
     int _instanceId;
     Scene* _scene = nullptr;

@@ -64,6 +64,18 @@ private:
     }
 };
 
+/// Tells each stale world pose, as a physics part would.
+class Watcher final : public Component {
+public:
+    explicit Watcher(Story& story) : _story(story) {}
+
+private:
+    void Awake() override { WatchTransform(); }
+    void OnTransformChanged() override { _story.push_back(GetNode().Name()); }
+
+    Story& _story;
+};
+
 struct SceneTest : testing::Test {
     Story Told;
     Runtime Game;
@@ -191,6 +203,50 @@ TEST_F(SceneTest, AMirroredParentTurnsItsChildrenTheOtherWayAndReparentingKeepsT
         EXPECT_EQ(Vec2(child.LossyScale()), Vec2(-2, 2));
     }
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+TEST_F(SceneTest, AMoveTellsTheWatchersBelowInTreeOrderThroughEveryChangeOfTheTree) {
+    Story moved;
+    Node& top = Stage.AddRoot("A");
+    Node& b = top.AddChild("B");
+    Node& d = b.AddChild("D");
+    Node& c = top.AddChild("C");
+    for (Node* node : {&top, &b, &c, &d}) {
+        node->AddComponent<Watcher>(moved);
+    }
+    const auto move = [&] {
+        moved.clear();
+        top.SetPosition(top.Position() + Vec2(1, 0));
+        return moved;
+    };
+    const auto readAll = [&] { top.ForEachNode([](Node& node) { node.Position(); }); };
+
+    readAll();
+    EXPECT_THAT(move(), ElementsAre("A", "B", "D", "C"));
+    // What has not been read since is still stale, and so is not told again; neither is anything below it.
+    d.Position();
+    EXPECT_THAT(move(), ElementsAre("A", "B", "D"));
+
+    readAll();
+    c.SetAsFirstSibling();
+    EXPECT_THAT(move(), ElementsAre("A", "C", "B", "D"));
+
+    Node& e = b.AddChild("E");
+    e.AddComponent<Watcher>(moved);
+    readAll();
+    EXPECT_THAT(move(), ElementsAre("A", "C", "B", "D", "E"));
+
+    d.SetParent(&c);
+    readAll();
+    EXPECT_THAT(move(), ElementsAre("A", "C", "D", "B", "E"));
+
+    d.SetParent(nullptr);
+    e.Destroy();
+    Game.RunFrame();
+    readAll();
+    d.Position();
+    EXPECT_THAT(move(), ElementsAre("A", "C", "B"));
+    EXPECT_EQ(c.Position(), top.Position());
 }
 
 }  // namespace
