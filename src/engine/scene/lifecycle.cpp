@@ -140,11 +140,15 @@ void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
     RunStarts();
     CloseGaps(hook);
     const auto& members = _hookLists[hook].Members;
+    // Most hooks are short, so a lead here is twice the usual. Components are fetched two leads ahead, and one lead
+    // ahead each asks for what its hooks read beyond it.
+    constexpr std::size_t Lead = 2 * PrefetchLead;
     for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        // Components are fetched two leads ahead, and one lead ahead each asks for what its hooks read beyond it.
-        PrefetchAhead(members, i + PrefetchLead, HotComponentBytes);
-        if (i + PrefetchLead < count && members[i + PrefetchLead]) {
-            members[i + PrefetchLead]->PrefetchForHooks();
+        if (i + 2 * Lead < count && members[i + 2 * Lead]) {
+            Prefetch(members[i + 2 * Lead], HotComponentBytes);
+        }
+        if (i + Lead < count && members[i + Lead]) {
+            members[i + Lead]->PrefetchForHooks();
         }
         if (Component* component = members[i]) {
             Call(*component, function);

@@ -110,6 +110,27 @@ void PhysicsWorld::ApplyEffectors(float step) {
     }
 }
 
+// A fixture leads to its piece and its body, and the piece to its collider, so each is fetched a lead after the other.
+void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first) const {
+    constexpr std::size_t BodyPoseBytes = 64;
+    const std::size_t end = _found.size();
+    if (index == first) {
+        for (std::size_t i = first; i < std::min(end, first + 3 * PrefetchLead); ++i) {
+            Prefetch(_found[i], sizeof(b2Fixture));
+        }
+    } else if (index + 3 * PrefetchLead < end) {
+        Prefetch(_found[index + 3 * PrefetchLead], sizeof(b2Fixture));
+    }
+    if (index + 2 * PrefetchLead < end) {
+        b2Fixture& fixture = *_found[index + 2 * PrefetchLead];
+        Prefetch(&PieceOf(fixture), sizeof(Piece));
+        Prefetch(fixture.GetBody(), BodyPoseBytes);
+    }
+    if (index + PrefetchLead < end) {
+        Prefetch(PieceOf(*_found[index + PrefetchLead]).Owner, sizeof(ColliderLink));
+    }
+}
+
 void PhysicsWorld::Solve(float step) {
     const double start = ThreadCpuSeconds();
     Box.Step(step, Solver.VelocityIterations, Solver.PositionIterations);
@@ -169,16 +190,20 @@ void PhysicsWorld::Interpolate() {
     Sync();
     // While time stands still, things are picked and placed where they are seen.
     const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
-    // A moving body's link leads to its component and that to its node, so each is fetched a lead after the other.
+    // A moving body's link leads to its component and that to its node, so each is fetched two leads after the other:
+    // the loop is short, and one lead is less than the time that a fetch takes.
+    constexpr std::size_t Lead = 2 * PrefetchLead;
     for (const BodyRoster& bodies : _bodiesByDepth) {
         const std::vector<BodyLink*>& links = bodies.Items();
         for (std::size_t i = 0; i < links.size(); ++i) {
-            PrefetchAhead(links, i + 2 * PrefetchLead, sizeof(BodyLink));
-            if (i + 2 * PrefetchLead < links.size()) {
-                links[i + 2 * PrefetchLead]->PrefetchOwner();
+            if (i + 3 * Lead < links.size()) {
+                Prefetch(links[i + 3 * Lead], sizeof(BodyLink));
             }
-            if (i + PrefetchLead < links.size()) {
-                links[i + PrefetchLead]->PrefetchNode();
+            if (i + 2 * Lead < links.size()) {
+                links[i + 2 * Lead]->PrefetchOwner();
+            }
+            if (i + Lead < links.size()) {
+                links[i + Lead]->PrefetchNode();
             }
             links[i]->Interpolate(fraction);
         }

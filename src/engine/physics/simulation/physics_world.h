@@ -69,18 +69,26 @@ public:
     /// Wakes the bodies that a solid collider could be pushing or bearing.
     void WakeAround(const ColliderLink& collider);
 
-    /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area.
+    /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area. A visit may search again.
     template <class Visit>
     void ForEachFixture(const Rect& area, Visit visit) const {
-        struct Visitor final : b2QueryCallback {
-            explicit Visitor(Visit& visit) : Call(visit) {}
+        struct Collector final : b2QueryCallback {
+            explicit Collector(std::vector<b2Fixture*>& found) : Found(found) {}
             bool ReportFixture(b2Fixture* fixture) override {
-                Call(*fixture);
+                Found.push_back(fixture);
                 return true;
             }
-            Visit& Call;
-        } visitor(visit);
-        Box.QueryAABB(&visitor, {ToBox(area.Min), ToBox(area.Max)});
+            std::vector<b2Fixture*>& Found;
+        } collector(_found);
+        // Those found are listed first, so that each fixture, its piece, its body and its collider can be fetched
+        // ahead of its visit.
+        const std::size_t first = _found.size();
+        Box.QueryAABB(&collector, {ToBox(area.Min), ToBox(area.Max)});
+        for (std::size_t i = first; i < _found.size(); ++i) {
+            PrefetchFound(i, first);
+            visit(*_found[i]);
+        }
+        _found.resize(first);
     }
 
 private:
@@ -97,6 +105,7 @@ private:
 
     void Step();
     void ApplyEffectors(float step);
+    void PrefetchFound(std::size_t index, std::size_t first) const;
     void Solve(float step);
     void WritePoses();
     void WritePosesFrom(BodyLink& top);
@@ -109,6 +118,8 @@ private:
     std::vector<BodyLink*> _displaced;
     std::vector<Collider*> _affected;
     std::vector<Joint*> _broken;
+    /// What searches have found and not yet visited. A search within a visit lists its own after them.
+    mutable std::vector<b2Fixture*> _found;
     double _solverSeconds = 0;
     bool _isWritingPoses = false;
 };
