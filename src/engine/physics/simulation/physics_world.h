@@ -96,9 +96,14 @@ private:
     template <class Visit>
     void ForEachBody(Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
-            for (std::size_t i = 0; i < bodies.Items().size(); ++i) {
-                PrefetchAhead(bodies.Items(), i, sizeof(BodyLink));
-                visit(*bodies.Items()[i]);
+            const std::vector<BodyLink*>& links = bodies.Items();
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                // A link leads to its Box2D body, which is fetched a lead later.
+                PrefetchAhead(links, i + PrefetchLead, sizeof(BodyLink));
+                if (i + PrefetchLead < links.size() && links[i + PrefetchLead]->IsAttached()) {
+                    Prefetch(&links[i + PrefetchLead]->Box(), sizeof(b2Body));
+                }
+                visit(*links[i]);
             }
         }
     }
