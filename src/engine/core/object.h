@@ -16,6 +16,8 @@ struct Handle {
     std::uint32_t Generation = 0;
 
     bool IsAlive() const { return detail::Generations[Slot] == Generation; }
+    /// Starts to fetch what `IsAlive` reads.
+    void PrefetchLife() const { __builtin_prefetch(&detail::Generations[Slot]); }
     std::uint64_t Bits() const { return std::uint64_t{Generation} << 32 | Slot; }
     auto operator<=>(const Handle&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/object.h"
+#include "engine/core/prefetch.h"
 
 namespace engine {
 
@@ -52,6 +53,11 @@ public:
     }
 
     explicit operator bool() const { return _identity.IsAlive(); }
+    /// Starts to fetch the first bytes of the target, which may have gone, and what tells whether it has.
+    void Prefetch(std::size_t bytes) const {
+        _identity.PrefetchLife();
+        engine::Prefetch(_target, bytes);
+    }
     Handle Identity() const { return _identity; }
 
     template <class U>

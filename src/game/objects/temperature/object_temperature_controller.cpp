@@ -110,13 +110,25 @@ void ObjectTemperatureController::PrefetchForHooks() const {
         Prefetch(RuntimeModel().get(), sizeof(TemperatureRuntimeModel));
         Prefetch(CurrentInitializationModel().get(), sizeof(TemperatureInitializationModel));
     }
+    _baseObjectController.Identity().PrefetchLife();
+    if (!_collidedTempControllersDict.empty()) {
+        Prefetch(_collidedTempControllersDict.data(), _collidedTempControllersDict.size() * sizeof(Contact));
+    }
+    if (!_objectTemperatureControllers.empty()) {
+        Prefetch(_objectTemperatureControllers.data(),
+                 _objectTemperatureControllers.size() * sizeof(Ref<ObjectTemperatureController>));
+    }
 }
 
 template <class Range, class Projection>
 void ObjectTemperatureController::PrefetchStates(const Range& parts, Projection part) {
     for (const auto& entry : parts) {
-        Prefetch(part(entry), sizeof(ObjectTemperatureController));
+        part(entry).Prefetch(sizeof(ObjectTemperatureController));
     }
+}
+
+template <class Range, class Projection>
+void ObjectTemperatureController::PrefetchModels(const Range& parts, Projection part) {
     for (const auto& entry : parts) {
         if (const auto& model = part(entry)->RuntimeModel()) {
             Prefetch(model.get(), sizeof(TemperatureRuntimeModel));
@@ -151,9 +163,10 @@ void ObjectTemperatureController::EvenOutObject() {
     if (_objectTemperatureControllers.size() < 2) {
         return;
     }
+    const auto self = [](const Ref<ObjectTemperatureController>& part) -> const auto& { return part; };
+    PrefetchStates(_objectTemperatureControllers, self);
     std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
-    PrefetchStates(_objectTemperatureControllers,
-                   [](const Ref<ObjectTemperatureController>& part) { return part.Get(); });
+    PrefetchModels(_objectTemperatureControllers, self);
 
     float sum = 0;
     float highest = Temperature();
@@ -179,8 +192,10 @@ void ObjectTemperatureController::WarmContacts() {
     if (_collidedTempControllersDict.empty()) {
         return;
     }
+    const auto part = [](const Contact& contact) -> const auto& { return contact.Part; };
+    PrefetchStates(_collidedTempControllersDict, part);
     std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
-    PrefetchStates(_collidedTempControllersDict, [](const Contact& contact) { return contact.Part.Get(); });
+    PrefetchModels(_collidedTempControllersDict, part);
 
     float sum = Temperature();
     for (const Contact& contact : _collidedTempControllersDict) {

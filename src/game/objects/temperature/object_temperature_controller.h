@@ -79,9 +79,12 @@ private:
     void EvenOutObject();
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
-    /// Of several parts, each of which leads to its runtime model: fetches the parts, and then their models.
+    /// Of several parts, each of which leads to its runtime model: fetches the parts, alive or not, and then, once the
+    /// dead ones are gone, their models.
     template <class Range, class Projection>
     static void PrefetchStates(const Range& parts, Projection part);
+    template <class Range, class Projection>
+    static void PrefetchModels(const Range& parts, Projection part);
     void AddContact(const Ref<Collider>& collider);
     void RemoveContact(const Ref<Collider>& collider);
     void CollectParts();
