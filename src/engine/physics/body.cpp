@@ -217,6 +217,10 @@ void Body::OnTransformChanged() {
     _link->NoteNodeMoved();
 }
 
+void Body::PrefetchForTransformChange() const {
+    _link->PrefetchForMove();
+}
+
 void Body::OnParentChanged() {
     _link->MarkStale();
 }

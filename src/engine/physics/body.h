@@ -143,6 +143,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+    void PrefetchForTransformChange() const override;
     void OnParentChanged() override;
 
 private:

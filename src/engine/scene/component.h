@@ -109,6 +109,8 @@ protected:
     /// After `WatchTransform`: the world pose has become stale, by a change here or above. It is called once, and
     /// again only after the world pose has been read. Take a note and return: it must not read or write any pose.
     virtual void OnTransformChanged() {}
+    /// Starts to fetch what `OnTransformChanged` reads beyond the component, as `PrefetchForHooks` does for its hooks.
+    virtual void PrefetchForTransformChange() const {}
     void WatchTransform();
 
 private:

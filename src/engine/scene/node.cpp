@@ -46,6 +46,9 @@ float ScaleUnder(float parentScale, float worldScale, float localScale) {
     return parentScale != 0 && worldScale != 0 ? worldScale / parentScale : localScale;
 }
 
+/// How much of a component its `PrefetchForTransformChange` reads.
+constexpr std::size_t HotWatcherBytes = 128;
+
 }  // namespace
 
 Node::Node(std::string name) : _instanceId(Lifecycle::Get().NewInstanceId()), _name(std::move(name)) {}
@@ -278,26 +281,29 @@ void Node::MarkWorldStale() {
     if (_children.empty()) {
         return;
     }
-    // A flat list lets the nodes be fetched well ahead, where the tree would have to be read one level at a time.
-    constexpr std::size_t Lead = 4 * PrefetchLead;
+    // A flat list lets everything be fetched ahead, where the tree would have to be read one level at a time. Each
+    // node leads to its list of watchers, that to the watchers, and each watcher to what it notes down: each of those
+    // is asked for in a pass of its own, once the pass before has had its turn.
     const std::vector<Descendant>& branch = Branch();
-    const std::size_t count = branch.size();
-    for (std::size_t i = 0; i < std::min(Lead, count); ++i) {
-        Prefetch(branch[i].Below);
+    for (const Descendant& below : branch) {
+        Prefetch(below.Below);
     }
-    for (std::size_t i = 0; i < count;) {
-        // Each node leads to its list of watchers, and that to the watchers themselves.
-        if (i + Lead < count) {
-            Prefetch(branch[i + Lead].Below);
+    for (const Descendant& below : branch) {
+        if (!below.Below->_transformWatchers.empty()) {
+            Prefetch(below.Below->_transformWatchers.data());
         }
-        if (i + Lead / 2 < count && !branch[i + Lead / 2].Below->_transformWatchers.empty()) {
-            Prefetch(branch[i + Lead / 2].Below->_transformWatchers.data());
+    }
+    for (const Descendant& below : branch) {
+        for (const Component* watcher : below.Below->_transformWatchers) {
+            Prefetch(watcher, HotWatcherBytes);
         }
-        if (i + Lead / 6 < count) {
-            for (const Component* watcher : branch[i + Lead / 6].Below->_transformWatchers) {
-                Prefetch(watcher);
-            }
+    }
+    for (const Descendant& below : branch) {
+        for (const Component* watcher : below.Below->_transformWatchers) {
+            watcher->PrefetchForTransformChange();
         }
+    }
+    for (std::size_t i = 0, count = branch.size(); i < count;) {
         Node& node = *branch[i].Below;
         if (std::exchange(node._isWorldStale, true)) {
             i = branch[i].BranchEnd;

@@ -77,6 +77,10 @@ void Collider::OnTransformChanged() {
     _link->NoteNodeMoved();
 }
 
+void Collider::PrefetchForTransformChange() const {
+    _link->PrefetchForMove();
+}
+
 void Collider::OnParentChanged() {
     _link->MarkStale();
 }

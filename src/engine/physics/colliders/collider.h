@@ -68,6 +68,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformChanged() override;
+    void PrefetchForTransformChange() const override;
     void OnParentChanged() override;
     void OnLayerChanged() override;
     void OnRecycled() override;

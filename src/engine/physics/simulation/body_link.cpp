@@ -432,6 +432,10 @@ void BodyLink::PrefetchNodeForPose() const {
     _owner.GetNode().PrefetchPose();
 }
 
+void BodyLink::PrefetchForMove() const {
+    Prefetch(this, reinterpret_cast<const std::byte*>(&_isDisplaced + 1) - reinterpret_cast<const std::byte*>(this));
+}
+
 void BodyLink::PrefetchOwner() const {
     if (_isMoving) {
         Prefetch(&_owner, sizeof(Body));

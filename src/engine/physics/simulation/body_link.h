@@ -76,6 +76,8 @@ public:
     /// Start to fetch what `WritePose` reads beyond the link: the Box2D body and the component, and once that has
     /// come, the node.
     void PrefetchForPose() const;
+    /// Start to fetch what `NoteNodeMoved` reads.
+    void PrefetchForMove() const;
     void PrefetchNodeForPose() const;
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);

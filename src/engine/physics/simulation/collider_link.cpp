@@ -170,6 +170,10 @@ void ColliderLink::NoteNodeMoved() {
     }
 }
 
+void ColliderLink::PrefetchForMove() const {
+    Prefetch(this, reinterpret_cast<const std::byte*>(&_world + 1) - reinterpret_cast<const std::byte*>(this));
+}
+
 void ColliderLink::Sync() {
     const Node& node = _owner.GetNode();
     node.LocalToWorld();  // Reading the pose asks to be told of its next change.

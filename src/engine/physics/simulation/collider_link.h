@@ -63,6 +63,8 @@ public:
     void MarkFilterStale();
     void MarkMassStale();
     void NoteNodeMoved();
+    /// Start to fetch what `NoteNodeMoved` reads.
+    void PrefetchForMove() const;
     void Sync();
 
     bool Ignores(const ColliderLink& other) const;
