@@ -29,6 +29,7 @@ bool Component::IsBeingDestroyed() const {
 void Component::WatchTransform() {
     if (!std::exchange(_watchesTransform, true)) {
         _node->_transformWatchers.push_back(this);
+        _node->ForgetBranches();
     }
     _node->World();
 }

@@ -233,7 +233,9 @@ void Lifecycle::FreeDoomed(const std::vector<Scene*>& scenes) {
         const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*place));
         siblings.erase(place);
-        std::erase(component->_node->_transformWatchers, component);
+        if (std::erase(component->_node->_transformWatchers, component) > 0) {
+            component->_node->ForgetBranches();
+        }
         component->Retire();
     }
 

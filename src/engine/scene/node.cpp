@@ -282,35 +282,27 @@ void Node::MarkWorldStale() {
         return;
     }
     // A flat list lets everything be fetched ahead, where the tree would have to be read one level at a time. Each
-    // node leads to its list of watchers, that to the watchers, and each watcher to what it notes down: each of those
-    // is asked for in a pass of its own, once the pass before has had its turn.
+    // watcher leads to what it notes down, which is asked for once the watchers have had their turn.
     const std::vector<Descendant>& branch = Branch();
     for (const Descendant& below : branch) {
         Prefetch(below.Below);
     }
-    for (const Descendant& below : branch) {
-        if (!below.Below->_transformWatchers.empty()) {
-            Prefetch(below.Below->_transformWatchers.data());
-        }
+    for (const Component* watcher : _branchWatchers) {
+        Prefetch(watcher, HotWatcherBytes);
     }
-    for (const Descendant& below : branch) {
-        for (const Component* watcher : below.Below->_transformWatchers) {
-            Prefetch(watcher, HotWatcherBytes);
-        }
-    }
-    for (const Descendant& below : branch) {
-        for (const Component* watcher : below.Below->_transformWatchers) {
-            watcher->PrefetchForTransformChange();
-        }
+    for (const Component* watcher : _branchWatchers) {
+        watcher->PrefetchForTransformChange();
     }
     for (std::size_t i = 0, count = branch.size(); i < count;) {
-        Node& node = *branch[i].Below;
-        if (std::exchange(node._isWorldStale, true)) {
+        if (std::exchange(branch[i].Below->_isWorldStale, true)) {
             i = branch[i].BranchEnd;
-        } else {
-            node.NotifyWatchers();
-            ++i;
+            continue;
         }
+        const std::size_t lastWatcher = i + 1 < count ? branch[i + 1].FirstWatcher : _branchWatchers.size();
+        for (std::size_t watcher = branch[i].FirstWatcher; watcher < lastWatcher; ++watcher) {
+            _branchWatchers[watcher]->OnTransformChanged();
+        }
+        ++i;
     }
 }
 
@@ -323,17 +315,18 @@ void Node::NotifyWatchers() const {
 const std::vector<Node::Descendant>& Node::Branch() {
     if (_branch.empty()) {
         for (Node* child : _children) {
-            child->AppendBranch(_branch);
+            child->AppendBranch(_branch, _branchWatchers);
         }
     }
     return _branch;
 }
 
-void Node::AppendBranch(std::vector<Descendant>& list) {
+void Node::AppendBranch(std::vector<Descendant>& list, std::vector<Component*>& watchers) {
     const std::size_t place = list.size();
-    list.push_back({this, 0});
+    list.push_back({this, 0, static_cast<std::uint32_t>(watchers.size())});
+    watchers.insert(watchers.end(), _transformWatchers.begin(), _transformWatchers.end());
     for (Node* child : _children) {
-        child->AppendBranch(list);
+        child->AppendBranch(list, watchers);
     }
     list[place].BranchEnd = static_cast<std::uint32_t>(list.size());
 }
@@ -341,6 +334,7 @@ void Node::AppendBranch(std::vector<Descendant>& list) {
 void Node::ForgetBranches() {
     for (Node* node = this; node; node = node->_parent) {
         node->_branch.clear();
+        node->_branchWatchers.clear();
     }
 }
 

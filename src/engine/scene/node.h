@@ -234,10 +234,12 @@ private:
     friend class NodeTemplate;
     friend class Scene;
 
-    /// A node below another, and the place in the list after its own branch.
+    /// A node below another, the place in the list after its own branch, and where its watchers start in the list
+    /// of the branch's watchers.
     struct Descendant {
         Node* Below;
         std::uint32_t BranchEnd;
+        std::uint32_t FirstWatcher;
     };
 
     struct WorldPose {
@@ -272,7 +274,7 @@ private:
     void MarkWorldStale();
     void NotifyWatchers() const;
     const std::vector<Descendant>& Branch();
-    void AppendBranch(std::vector<Descendant>& list);
+    void AppendBranch(std::vector<Descendant>& list, std::vector<Component*>& watchers);
     /// After a change among its children: its branch and those of every node above.
     void ForgetBranches();
     std::vector<Node*>* Siblings() const;
@@ -302,6 +304,8 @@ private:
     /// Everything below, in the order that marking takes, once marking has started here. Empty until then, and
     /// again after any change of the tree below.
     std::vector<Descendant> _branch;
+    /// The watchers of the nodes in the branch, in the same order.
+    std::vector<Component*> _branchWatchers;
     std::vector<std::unique_ptr<Component>> _components;
     int _instanceId;
     Scene* _scene = nullptr;

@@ -247,6 +247,15 @@ TEST_F(SceneTest, AMoveTellsTheWatchersBelowInTreeOrderThroughEveryChangeOfTheTr
     d.Position();
     EXPECT_THAT(move(), ElementsAre("A", "C", "B"));
     EXPECT_EQ(c.Position(), top.Position());
+
+    // Watchers that come and go below count as much as nodes do.
+    b.AddComponent<Watcher>(moved);
+    readAll();
+    EXPECT_THAT(move(), ElementsAre("A", "C", "B", "B"));
+    c.GetComponent<Watcher>()->Destroy();
+    Game.RunFrame();
+    readAll();
+    EXPECT_THAT(move(), ElementsAre("A", "B", "B"));
 }
 
 }  // namespace
