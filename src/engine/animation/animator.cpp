@@ -188,13 +188,17 @@ void Animator::WritePose() {
     }
     const float time = TimeIn(*clip, _normalizedTime);
     const auto channels = Machine->ChannelsOf(_state);
-    for (std::size_t track = 0; track < channels.size(); ++track) {
-        // The bones lie apart, and writing one reads and marks the whole of its pose.
-        if (track + PrefetchLead < channels.size()) {
-            if (const Node* later = _bindings[channels[track + PrefetchLead]].Target.Get()) {
-                later->PrefetchPose();
-            }
+    // The bones lie apart, and writing one reads and marks the whole of its pose. They are few, so all of them are
+    // fetched before the first is written: whether each is still there, and then its pose.
+    for (const std::size_t channel : channels) {
+        _bindings[channel].Target.Identity().PrefetchLife();
+    }
+    for (const std::size_t channel : channels) {
+        if (const Node* target = _bindings[channel].Target.Get()) {
+            target->PrefetchPose();
         }
+    }
+    for (std::size_t track = 0; track < channels.size(); ++track) {
         const Binding& binding = _bindings[channels[track]];
         Node* target = binding.Target.Get();
         if (!target) {
