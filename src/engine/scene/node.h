@@ -282,9 +282,8 @@ private:
     void AttachTo(Node* parent, Scene* scene);
     void Notify(void (Component::*hook)());
 
-    // What drawing and moving read comes first, so that it lies in few cache lines: drawing reads from the parent to
-    // the local pose, and marking a tree stale from the flag to the watchers.
-    // What a step's marking reads comes first, so that it finds all of it in the node's first line.
+    // What drawing and moving read comes first, so that it lies in few cache lines: marking a tree stale finds the
+    // parent, the watchers and the flag in the first line, and drawing reads on from there to the local pose.
     Node* _parent = nullptr;
     std::vector<Component*> _transformWatchers;
     mutable bool _isWorldStale = true;

@@ -115,7 +115,7 @@ void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first) const {
     constexpr std::size_t BodyPoseBytes = 64;
     const std::size_t end = _found.size();
     if (index == first) {
-        for (std::size_t i = first; i < std::min(end, first + 3 * PrefetchLead); ++i) {
+        for (std::size_t i = first; i < std::min(end, first + 3 * PrefetchLead + 1); ++i) {
             Prefetch(_found[i], sizeof(b2Fixture));
         }
     } else if (index + 3 * PrefetchLead < end) {

@@ -83,12 +83,17 @@ public:
         // Those found are listed first, so that each fixture, its piece, its body and its collider can be fetched
         // ahead of its visit.
         const std::size_t first = _found.size();
+        // Even a visit that throws leaves the list as it was before this search.
+        struct Truncation {
+            std::vector<b2Fixture*>& Found;
+            std::size_t Size;
+            ~Truncation() { Found.resize(Size); }
+        } truncation{_found, first};
         Box.QueryAABB(&collector, {ToBox(area.Min), ToBox(area.Max)});
         for (std::size_t i = first; i < _found.size(); ++i) {
             PrefetchFound(i, first);
             visit(*_found[i]);
         }
-        _found.resize(first);
     }
 
 private:
