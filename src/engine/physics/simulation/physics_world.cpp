@@ -146,16 +146,17 @@ void PhysicsWorld::WritePoses() {
 // What lies below a body is finished along with it, while its nodes are still in the processor's cache.
 void PhysicsWorld::WritePosesFrom(BodyLink& top) {
     _displaced.assign(1, &top);
-    // Writing the top one lists those below it, so that the rest of them can be fetched ahead.
+    // Writing a body lists those below it, whose links marking them has just read. Their Box2D bodies and
+    // components, and then their nodes, are asked for all together as soon as they are listed.
+    std::size_t fetched = 1;
     for (std::size_t i = 0; i < _displaced.size(); ++i) {
-        PrefetchAhead(_displaced, i + PrefetchLead, sizeof(BodyLink));
-        if (i + PrefetchLead < _displaced.size()) {
-            _displaced[i + PrefetchLead]->PrefetchForPose();
-        }
-        if (i + PrefetchLead / 2 < _displaced.size()) {
-            _displaced[i + PrefetchLead / 2]->PrefetchNodeForPose();
-        }
         _displaced[i]->WritePose();
+        for (std::size_t later = fetched; later < _displaced.size(); ++later) {
+            _displaced[later]->PrefetchForPose();
+        }
+        for (; fetched < _displaced.size(); ++fetched) {
+            _displaced[fetched]->PrefetchNodeForPose();
+        }
     }
     UnreadColliders.Drain([](const ColliderLink& collider) { collider.Owner().GetNode().LocalToWorld(); });
 }
