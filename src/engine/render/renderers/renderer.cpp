@@ -12,8 +12,4 @@ Affine Renderer::DrawTransform() const {
     return DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix();
 }
 
-void Renderer::AppendRenderers(std::vector<Renderer*>& ordered) {
-    ordered.push_back(this);
-}
-
 }  // namespace engine

@@ -24,9 +24,6 @@ public:
 protected:
     /// Whether its points are in the world rather than in its node's space.
     virtual bool DrawsInWorldSpace() const { return false; }
-
-private:
-    void AppendRenderers(std::vector<Renderer*>& ordered) final;
 };
 
 }  // namespace engine

@@ -45,8 +45,8 @@ std::string_view SortingLayerName(SortingLayer layer) {
 }
 
 SortedList::~SortedList() {
-    for (Sorted* member : _members) {
-        member->_list = nullptr;
+    for (const Entry& entry : _members) {
+        entry.Member->_list = nullptr;
     }
 }
 
@@ -56,34 +56,38 @@ void SortedList::Add(Sorted& member) {
     }
     member._list = this;
     member._index = _members.size();
-    _members.push_back(&member);
+    _members.push_back({&member, member.As<SortingGroup>()});
 }
 
 void SortedList::Remove(Sorted& member) {
     _members[member._index] = _members.back();
-    _members[member._index]->_index = member._index;
+    _members[member._index].Member->_index = member._index;
     _members.pop_back();
     member._list = nullptr;
 }
 
 void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
-    for (const Sorted* member : _members) {
-        Prefetch(member, sizeof(Sorted));
+    for (const Entry& entry : _members) {
+        Prefetch(entry.Member, sizeof(Sorted));
     }
     Sort();
-    for (Sorted* member : _members) {
-        member->AppendRenderers(ordered);
+    for (const Entry& entry : _members) {
+        if (entry.Group) {
+            entry.Group->_members.AppendRenderers(ordered);
+        } else {
+            ordered.push_back(static_cast<Renderer*>(entry.Member));
+        }
     }
 }
 
 void SortedList::Sort() {
-    const auto isBefore = [](const Sorted* a, const Sorted* b) { return a->IsDrawnBefore(*b); };
+    const auto isBefore = [](const Entry& a, const Entry& b) { return a.Member->IsDrawnBefore(*b.Member); };
     if (std::ranges::is_sorted(_members, isBefore)) {
         return;
     }
     std::ranges::sort(_members, isBefore);
     for (std::size_t i = 0; i < _members.size(); ++i) {
-        _members[i]->_index = i;
+        _members[i].Member->_index = i;
     }
 }
 
@@ -144,15 +148,11 @@ void SortingGroup::OnEnable() {
 
 void SortingGroup::OnDisable() {
     Sorted::OnDisable();
-    while (!_members.Members().empty()) {
-        Sorted& member = *_members.Members().back();
+    while (!_members.IsEmpty()) {
+        Sorted& member = _members.Last();
         _members.Remove(member);
         member.PlaceAgain();
     }
-}
-
-void SortingGroup::AppendRenderers(std::vector<Renderer*>& ordered) {
-    _members.AppendRenderers(ordered);
 }
 
 DrawOrder& DrawOrder::Get() {
@@ -167,8 +167,8 @@ const std::vector<Renderer*>& DrawOrder::Renderers() {
 }
 
 void DrawOrder::PlaceNewcomers() {
-    while (!_newcomers.Members().empty()) {
-        Sorted& member = *_newcomers.Members().back();
+    while (!_newcomers.IsEmpty()) {
+        Sorted& member = _newcomers.Last();
         SortingGroup* group = GroupOf(member);
         (group ? group->_members : _ungrouped).Add(member);
     }

@@ -11,6 +11,7 @@ namespace engine {
 
 class Renderer;
 class Sorted;
+class SortingGroup;
 
 /// The bands that the world is drawn in, furthest first.
 enum class SortingLayer : std::uint8_t { Background, Back, Default, Middle, Front, Effects, Overlay };
@@ -32,16 +33,23 @@ public:
     void Remove(Sorted& member);
     /// Appends the renderers in it and in its groups, in drawing order.
     void AppendRenderers(std::vector<Renderer*>& ordered);
-    const std::vector<Sorted*>& Members() const { return _members; }
+    bool IsEmpty() const { return _members.empty(); }
+    Sorted& Last() const { return *_members.back().Member; }
 
 private:
+    /// A member, and the same as a group, or null for a renderer: appending a renderer then reads nothing of it.
+    struct Entry {
+        Sorted* Member;
+        SortingGroup* Group;
+    };
+
     void Sort();
 
-    std::vector<Sorted*> _members;
+    std::vector<Entry> _members;
 };
 
-/// What has a place in the drawing order. Among the members of one group, and among those in none, the lower
-/// layer is drawn first, then the lower order, then the greater z, then what was made earlier.
+/// What has a place in the drawing order: a renderer or a group. Among the members of one group, and among those in
+/// none, the lower layer is drawn first, then the lower order, then the greater z, then what was made earlier.
 class Sorted : public Component {
 public:
     engine::SortingLayer SortingLayer = engine::SortingLayer::Default;
@@ -52,6 +60,8 @@ public:
     bool IsDrawnBefore(const Sorted& other) const;
 
 protected:
+    Sorted() = default;
+
     /// A class that overrides one of these calls it too.
     void OnEnable() override;
     void OnDisable() override;
@@ -64,8 +74,6 @@ protected:
 private:
     friend class SortedList;
     friend class SortingGroup;
-
-    virtual void AppendRenderers(std::vector<Renderer*>& ordered) = 0;
 
     SortedList* _list = nullptr;
     std::size_t _index = 0;
@@ -84,8 +92,7 @@ protected:
 
 private:
     friend class DrawOrder;
-
-    void AppendRenderers(std::vector<Renderer*>& ordered) override;
+    friend class SortedList;
 
     SortedList _members;
 };
