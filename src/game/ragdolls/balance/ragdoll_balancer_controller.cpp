@@ -61,18 +61,25 @@ void RagdollBalancerController::FixedUpdate() {
         return;
     }
     const float force = _currentBalanceForce / MeanScaleOf(*ObjectScaleController);
-    // The parts, their bodies and their bones lie apart, and are fetched a few turns ahead, one after the other.
+    // The parts, their bodies and their bones lie apart, and are fetched a few turns ahead, one after the other. Each
+    // stage also fetches what tells whether the targets of the next are still there, so that no stage waits for it.
     constexpr std::size_t Lead = PrefetchLead / 2;
-    for (std::size_t i = 0; i < ragdollPartBalancers.size(); ++i) {
-        if (i + 2 * Lead < ragdollPartBalancers.size()) {
-            Prefetch(ragdollPartBalancers[i + 2 * Lead].Get(), sizeof(RagdollPartBalancer));
+    const std::size_t count = ragdollPartBalancers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 3 * Lead < count) {
+            ragdollPartBalancers[i + 3 * Lead].Prefetch(sizeof(RagdollPartBalancer));
         }
-        if (i + Lead < ragdollPartBalancers.size()) {
-            if (const RagdollPartBalancer* later = ragdollPartBalancers[i + Lead].Get()) {
-                later->PrefetchBodyAndBone();
+        if (i + 2 * Lead < count) {
+            if (const RagdollPartBalancer* later = ragdollPartBalancers[i + 2 * Lead].Get()) {
+                later->PrefetchBodyAndBoneLife();
             }
         }
-        if (i + 1 < ragdollPartBalancers.size()) {
+        if (i + Lead < count) {
+            if (const RagdollPartBalancer* later = ragdollPartBalancers[i + Lead].Get()) {
+                later->PrefetchBone();
+            }
+        }
+        if (i + 1 < count) {
             if (const RagdollPartBalancer* next = ragdollPartBalancers[i + 1].Get()) {
                 next->PrefetchBodyParts();
             }

@@ -97,8 +97,11 @@ std::optional<Vec2> RagdollHipController::HighestSupport(std::span<const CastHit
 }
 
 bool RagdollHipController::CanSupport(const Collider& collider) const {
+    // Matched by identity, which the references hold, the list is read without asking whether each of its colliders
+    // is still there: one that has gone has another identity than any collider that a search can find.
+    const Handle identity = collider.Identity();
     const std::vector<Ref<Collider>>& ignored = rootCollisionsController->GetIgnoredColliders();
-    if (std::ranges::find(ignored, &collider, &Ref<Collider>::Get) != ignored.end()) {
+    if (std::ranges::any_of(ignored, [identity](const Ref<Collider>& own) { return own.Identity() == identity; })) {
         return false;
     }
     const Body* body = collider.AttachedBody();

@@ -25,8 +25,12 @@ void RagdollPartBalancer::Rotate(float force) {
     body->MoveRotation(MoveTowards(angle, angle + _remainingTurn, force * Time::FixedStep()));
 }
 
-void RagdollPartBalancer::PrefetchBodyAndBone() const {
-    Prefetch(rigidBody2D.Get(), sizeof(Body));
+void RagdollPartBalancer::PrefetchBodyAndBoneLife() const {
+    rigidBody2D.Prefetch(sizeof(Body));
+    targetBone.Identity().PrefetchLife();
+}
+
+void RagdollPartBalancer::PrefetchBone() const {
     if (const Node* bone = targetBone.Get()) {
         bone->PrefetchPose();
     }

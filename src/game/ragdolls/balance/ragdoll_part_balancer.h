@@ -21,9 +21,10 @@ public:
     /// Turns the body for one fixed step, at no more than `force` degrees a second. Turn the bone above it first.
     void Rotate(float force);
     void UpdateBalancer(float force) { Rotate(force); }
-    /// Start to fetch what `Rotate` reads beyond the part: its body and its bone, and once the body has come, the
-    /// body's node and link.
-    void PrefetchBodyAndBone() const;
+    /// Start to fetch what `Rotate` reads beyond the part, in this order, each once the one before has come: its body
+    /// and what tells whether body and bone are still there; its bone; the body's node and link.
+    void PrefetchBodyAndBoneLife() const;
+    void PrefetchBone() const;
     void PrefetchBodyParts() const;
 
     /// However often it is repeated, `EnableGravity` brings back the gravity from before the first call.
