@@ -19,7 +19,7 @@ public:
     /// Calls `visit(ColliderLink&, const Convex&)` for the pieces that pass the filter and may reach into the area.
     template <class Visit>
     void ForEachPiece(const Rect& area, Visit visit) {
-        PhysicsWorld::Get().ForEachFixture(area, [&](b2Fixture& fixture) {
+        PhysicsWorld::Get().ForEachFixture(area, _filter.Layers, [&](b2Fixture& fixture) {
             ColliderLink& collider = ColliderOf(fixture);
             if ((_filter.Layers & MaskOf(collider.Layer())) != 0 &&
                 (_filter.IncludesTriggers || !collider.IsTrigger())) {

@@ -73,6 +73,22 @@ TEST_F(QueryTest, OverlapsAreExactOrderedAndSeeAMoveAtOnce) {
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found), 0);
 }
 
+TEST_F(QueryTest, ASearchByLayerSeesANewLayerAtOnce) {
+    Body& crate = AddBox("Crate", {0, 0});
+    const LayerMask notTwenty = ~MaskOf(20);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found, notTwenty), 1);
+
+    crate.GetNode().SetLayer(20);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found, notTwenty), 0);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found, MaskOf(20)), 1);
+    EXPECT_EQ(Physics::Raycast({-5, 0}, {1, 0}, 9, Hits, notTwenty), 0);
+
+    crate.GetNode().SetLayer(3);
+    EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found, MaskOf(20)), 0);
+    ASSERT_EQ(Physics::Raycast({-5, 0}, {1, 0}, 9, Hits, MaskOf(3)), 1);
+    EXPECT_EQ(Hits[0].Collider->GetNode().Name(), "Crate");
+}
+
 TEST_F(QueryTest, AnUnsimulatedGhostStillKnowsHowDeepItIs) {
     BoxCollider& ground = AddGround();
     auto& ghost = AddNode("Ghost", {0, 0.45f}).AddComponent<CapsuleCollider>();

@@ -13,6 +13,8 @@ struct Piece {
     Convex Shape;
     /// How much of its area counts, where it overlaps another piece.
     float AreaShare = 1;
+    /// Its collider's layer as of the last sync, so that a search can pass over it without reading the collider.
+    int Layer = 0;
     ColliderLink* Owner = nullptr;
 };
 

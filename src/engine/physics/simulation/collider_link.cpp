@@ -70,7 +70,7 @@ std::span<const Piece> ColliderLink::WorldPieces(std::vector<Piece>& buffer) {
     }
     _world->Sync();
     for (const Piece& piece : _pieces) {
-        buffer.push_back({piece.Shape.Placed(Frame()), piece.AreaShare, this});
+        buffer.push_back({piece.Shape.Placed(Frame()), piece.AreaShare, _layer, this});
     }
     return buffer;
 }
@@ -192,6 +192,9 @@ void ColliderLink::Sync() {
         Rebuild();
     } else if (_isFilterStale) {
         std::ranges::for_each(_fixtures, &b2Fixture::Refilter);
+    }
+    for (Piece& piece : _pieces) {
+        piece.Layer = _layer;
     }
     if (hasMoved || isReshaped || _isFilterStale) {
         _world->WakeAround(*this);

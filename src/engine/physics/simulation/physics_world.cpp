@@ -111,7 +111,9 @@ void PhysicsWorld::ApplyEffectors(float step) {
 }
 
 // A fixture leads to its piece and its body, and the piece to its collider, so each is fetched a lead after the other.
-void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first) const {
+// Of a piece on a layer that the search passes over, only the fixture and the piece are read; for a search of some
+// layers, the body is fetched along with the collider, once the piece has said that it is wanted.
+void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first, LayerMask layers) const {
     constexpr std::size_t BodyPoseBytes = 64;
     const std::size_t end = _found.size();
     if (index == first) {
@@ -121,13 +123,23 @@ void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first) const {
     } else if (index + 3 * PrefetchLead < end) {
         Prefetch(_found[index + 3 * PrefetchLead], sizeof(b2Fixture));
     }
+    const bool isSome = layers != AllLayers;
     if (index + 2 * PrefetchLead < end) {
         b2Fixture& fixture = *_found[index + 2 * PrefetchLead];
         Prefetch(&PieceOf(fixture), sizeof(Piece));
-        Prefetch(fixture.GetBody(), BodyPoseBytes);
+        if (!isSome) {
+            Prefetch(fixture.GetBody(), BodyPoseBytes);
+        }
     }
     if (index + PrefetchLead < end) {
-        Prefetch(PieceOf(*_found[index + PrefetchLead]).Owner, sizeof(ColliderLink));
+        b2Fixture& fixture = *_found[index + PrefetchLead];
+        const Piece& piece = PieceOf(fixture);
+        if ((layers & MaskOf(piece.Layer)) != 0) {
+            Prefetch(piece.Owner, sizeof(ColliderLink));
+            if (isSome) {
+                Prefetch(fixture.GetBody(), BodyPoseBytes);
+            }
+        }
     }
 }
 

@@ -72,6 +72,12 @@ public:
     /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area. A visit may search again.
     template <class Visit>
     void ForEachFixture(const Rect& area, Visit visit) const {
+        ForEachFixture(area, AllLayers, visit);
+    }
+
+    /// As above, for the fixtures on these layers alone. The others are passed over unread beyond their pieces.
+    template <class Visit>
+    void ForEachFixture(const Rect& area, LayerMask layers, Visit visit) const {
         struct Collector final : b2QueryCallback {
             explicit Collector(std::vector<b2Fixture*>& found) : Found(found) {}
             bool ReportFixture(b2Fixture* fixture) override {
@@ -91,8 +97,10 @@ public:
         } truncation{_found, first};
         Box.QueryAABB(&collector, {ToBox(area.Min), ToBox(area.Max)});
         for (std::size_t i = first; i < _found.size(); ++i) {
-            PrefetchFound(i, first);
-            visit(*_found[i]);
+            PrefetchFound(i, first, layers);
+            if ((layers & MaskOf(PieceOf(*_found[i]).Layer)) != 0) {
+                visit(*_found[i]);
+            }
         }
     }
 
@@ -115,7 +123,7 @@ private:
 
     void Step();
     void ApplyEffectors(float step);
-    void PrefetchFound(std::size_t index, std::size_t first) const;
+    void PrefetchFound(std::size_t index, std::size_t first, LayerMask layers) const;
     void Solve(float step);
     void WritePoses();
     void WritePosesFrom(BodyLink& top);
