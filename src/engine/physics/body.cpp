@@ -171,20 +171,20 @@ void Body::AddTorque(float torque, ForceMode mode) {
 void Body::MovePosition(Vec2 target) {
     target = Checked(target, Position(), MaxCoordinate, "a position");
     if (ArrivesAtOnce(*this)) {
-        _link->TargetPosition.reset();
+        _link->SetTargetPosition(std::nullopt);
         GetNode().SetPosition(target);
     } else {
-        _link->TargetPosition = target;
+        _link->SetTargetPosition(target);
     }
 }
 
 void Body::MoveRotation(float degrees) {
     degrees = Checked(degrees, Rotation(), -AnyFloat, AnyFloat, "an angle");
     if (ArrivesAtOnce(*this)) {
-        _link->TargetRotation.reset();
+        _link->SetTargetRotation(std::nullopt);
         GetNode().SetRotation(degrees);
     } else {
-        _link->TargetRotation = degrees;
+        _link->SetTargetRotation(degrees);
     }
 }
 

@@ -179,6 +179,28 @@ TEST_F(BodyTest, ABulletKeepsItsSpeedAndHitsALimb) {
     }
 }
 
+TEST_F(BodyTest, AFastBodyMeetsWhatCrossesItsPathInTheSameStep) {
+    Physics::SetGravity({0, 0});
+    // Whichever of the two ends its step first, the sweep knows how far the other has gone.
+    for (const bool isCrosserFirst : {true, false}) {
+        const float y = isCrosserFirst ? 0 : 10;
+        Body* crosser = nullptr;
+        Body* bullet = nullptr;
+        for (const bool isCrosser : {isCrosserFirst, !isCrosserFirst}) {
+            if (isCrosser) {
+                crosser = &AddBox("Crosser", {0.25f, y + 0.2f}, {0.1f, 0.1f});
+                crosser->SetType(BodyType::Kinematic);
+                crosser->SetVelocity({0, -20});
+            } else {
+                bullet = &AddBox("Bullet", {0, y}, {0.1f, 0.1f});
+                bullet->SetVelocity({20, 0});
+            }
+        }
+        Step();
+        EXPECT_LT(bullet->Position().x, crosser->Position().x) << isCrosserFirst;
+    }
+}
+
 TEST_F(BodyTest, ALongFallKeepsGatheringSpeed) {
     Body& body = AddBox("Box", {0, 0});
     Step(250);

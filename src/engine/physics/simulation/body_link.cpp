@@ -67,6 +67,21 @@ b2Body* BodyLink::Pushable() {
     return _box->IsEnabled() && _box->GetType() == b2_dynamicBody ? _box : nullptr;
 }
 
+void BodyLink::SetTargetPosition(std::optional<Vec2> position) {
+    // Only a target that is set is read, so that dropping one touches nothing beyond the first line.
+    _isSteeredToPosition = position.has_value();
+    if (position) {
+        _targetPosition = *position;
+    }
+}
+
+void BodyLink::SetTargetRotation(std::optional<float> degrees) {
+    _isSteeredToRotation = degrees.has_value();
+    if (degrees) {
+        _targetRotation = *degrees;
+    }
+}
+
 void BodyLink::Attach() {
     Node& node = _owner.GetNode();
     // A body that has been destroyed stays on its node until the end of the frame.
@@ -83,6 +98,8 @@ void BodyLink::Attach() {
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     _world = &PhysicsWorld::Get();
     _box = _world->Box.CreateBody(&definition);
+    _endPosition = FromBox(_box->GetPosition());
+    _endAngle = _box->GetAngle();
     SetVelocity(std::exchange(_velocity, {}));
     SetAngularVelocity(std::exchange(_angularVelocity, 0));
 
@@ -118,8 +135,8 @@ void BodyLink::Detach() {
     _rail = nullptr;
     _railed = BodyConstraints::None;
     _isMoving = false;
-    TargetPosition.reset();
-    TargetRotation.reset();
+    SetTargetPosition(std::nullopt);
+    SetTargetRotation(std::nullopt);
     _owner.GetNode().SetDrawCorrection(std::nullopt);
 }
 
@@ -145,9 +162,11 @@ void BodyLink::MarkMassStale() {
 }
 
 void BodyLink::NoteNodeMoved() {
-    if (_world && _world->IsWritingPoses()) {
+    // An attached link's world is the run's, which spares reading more than the first line of the link while the poses
+    // are written.
+    if (_box && PhysicsWorld::Get().IsWritingPoses()) {
         _isDisplaced = true;
-        _world->NoteDisplaced(*this);
+        PhysicsWorld::Get().NoteDisplaced(*this);
     } else {
         MarkStale();
     }
@@ -191,7 +210,7 @@ bool BodyLink::SyncPose() {
     if (Distance(pose.Position, FromBox(_box->GetPosition())) < PositionTolerance && std::abs(turn) < AngleTolerance) {
         return false;
     }
-    _box->SetTransform(ToBox(pose.Position), _box->GetAngle() + ToRadians(turn));
+    Place(ToBox(pose.Position), _box->GetAngle() + ToRadians(turn));
     // What rested on the body, or hangs from it, does not notice by itself that it has gone.
     for (const b2ContactEdge* edge = _box->GetContactList(); edge; edge = edge->next) {
         edge->other->SetAwake(true);
@@ -308,26 +327,26 @@ void BodyLink::SetAngularVelocity(float degreesPerSecond) {
     _box->SetAngularVelocity(_box->IsFixedRotation() ? 0 : ToRadians(degreesPerSecond));
 }
 
-void BodyLink::BeginStep(float step) {
-    if (TargetPosition || TargetRotation) {
+Vec2 BodyLink::BeginStep(float step) {
+    if (_isSteeredToPosition || _isSteeredToRotation) {
         Steer(step);
     }
     _startPosition = FromBox(_box->GetPosition());
     _startAngle = _box->GetAngle();
     _startCenter = FromBox(_box->GetWorldCenter());
-    _startVelocity = FromBox(_box->GetLinearVelocity());
+    return FromBox(_box->GetLinearVelocity());
 }
 
 void BodyLink::Steer(float step) {
     float angle = _box->GetAngle();
-    if (TargetRotation && !_box->IsFixedRotation()) {
-        const float turn = DeltaAngle(ToDegrees(angle), *TargetRotation);
+    if (_isSteeredToRotation && !_box->IsFixedRotation()) {
+        const float turn = DeltaAngle(ToDegrees(angle), _targetRotation);
         _box->SetAngularVelocity(ToRadians(Clamp(turn / step, -MaxAngularSpeed, MaxAngularSpeed)));
         _box->SetAngularDamping(0);
     }
-    if (TargetPosition) {
+    if (_isSteeredToPosition) {
         angle += _box->GetAngularVelocity() * step;
-        const Vec2 center = *TargetPosition + FromBox(b2Mul(b2Rot(angle), _box->GetLocalCenter()));
+        const Vec2 center = _targetPosition + FromBox(b2Mul(b2Rot(angle), _box->GetLocalCenter()));
         const Vec2 way = ClampLength(center - FromBox(_box->GetWorldCenter()), MaxSpeed * step);
         _box->SetLinearVelocity(ToBox(way / step));
         _box->SetLinearDamping(0);
@@ -336,42 +355,47 @@ void BodyLink::Steer(float step) {
 }
 
 void BodyLink::StopSteering() {
-    if (TargetPosition) {
+    if (_isSteeredToPosition) {
         _box->SetLinearVelocity({0, 0});
     }
-    if (TargetRotation) {
+    if (_isSteeredToRotation) {
         _box->SetAngularVelocity(0);
     }
-    TargetPosition.reset();
-    TargetRotation.reset();
+    SetTargetPosition(std::nullopt);
+    SetTargetRotation(std::nullopt);
     ApplyDrags();
 }
 
-void BodyLink::EndStep(float step) {
-    if (!_box->GetPosition().IsValid() || !b2IsValid(_box->GetAngle())) {
+void BodyLink::EndStep(float step, Vec2 startVelocity) {
+    const b2Vec2 position = _box->GetPosition();
+    const float angle = _box->GetAngle();
+    if (!position.IsValid() || !b2IsValid(angle)) {
         // No check of single values rules out every combination that makes the solver overflow.
-        _box->SetTransform(ToBox(_startPosition), _startAngle);
+        Place(ToBox(_startPosition), _startAngle);
         _box->SetAwake(false);
+    } else {
+        _endPosition = FromBox(position);
+        _endAngle = angle;
     }
     _hasOutrunContacts = false;
     _isPoseWritten = false;
     _travel = FromBox(_box->GetWorldCenter()) - _startCenter;
     if (Length(_travel) > MaxBoxTravel * CapTolerance) {
-        RestoreCappedSpeed(step);
+        RestoreCappedSpeed(step, startVelocity);
     }
-    if (TargetPosition || TargetRotation) {
+    if (_isSteeredToPosition || _isSteeredToRotation) {
         StopSteering();
     }
 }
 
 /// Box2D slows down whatever exceeds its travel for a step. A body in free flight can safely be given the rest.
-void BodyLink::RestoreCappedSpeed(float step) {
+void BodyLink::RestoreCappedSpeed(float step, Vec2 startVelocity) {
     const Vec2 capped = FromBox(_box->GetLinearVelocity());
     if (Length(capped) * step < MaxBoxTravel * CapTolerance || _box->GetJointList() || TouchesAnything(*_box)) {
         return;
     }
     const float gravityScale = _box->GetType() == b2_dynamicBody ? _box->GetGravityScale() : 0;
-    const Vec2 uncapped = _startVelocity + FromBox(_world->Box.GetGravity()) * (gravityScale * step);
+    const Vec2 uncapped = startVelocity + FromBox(_world->Box.GetGravity()) * (gravityScale * step);
     const float speed = std::min(Length(uncapped), MaxSpeed) / (1 + step * _box->GetLinearDamping());
     const Vec2 velocity = capped * std::max(1.0f, speed / Length(capped));
     _box->SetLinearVelocity(ToBox(velocity));
@@ -380,27 +404,32 @@ void BodyLink::RestoreCappedSpeed(float step) {
 }
 
 void BodyLink::Shift(Vec2 offset) {
-    _box->SetTransform(_box->GetPosition() + ToBox(offset), _box->GetAngle());
+    Place(_box->GetPosition() + ToBox(offset), _box->GetAngle());
     _travel += offset;
 }
 
+void BodyLink::Place(b2Vec2 position, float angle) {
+    _box->SetTransform(position, angle);
+    // Box2D keeps both as they are given.
+    _endPosition = FromBox(position);
+    _endAngle = angle;
+}
+
+// The pose that the step has left the body in is the one that `EndStep` and every move since have noted.
 void BodyLink::WritePose() {
-    if (std::exchange(_isPoseWritten, true)) {
+    if (_isPoseWritten) {
         return;
     }
-    const Vec2 position = FromBox(_box->GetPosition());
-    const float angle = _box->GetAngle();
-    const bool hasMoved = position != _startPosition || angle != _startAngle;
+    _isPoseWritten = true;
+    const bool hasMoved = IsPoseChanging();
     if (_isMoving && !hasMoved) {
         StopInterpolating();
     }
     _isMoving = hasMoved;
-    _endPosition = position;
-    _endAngle = angle;
 
     Node& node = _owner.GetNode();
     if (hasMoved || (_isDisplaced && MovesItself())) {
-        node.SetPose(position, ToDegrees(angle));
+        node.SetPose(_endPosition, ToDegrees(_endAngle));
         node.LocalToWorld();  // Reading the pose asks to be told of its next change.
     } else if (_isDisplaced) {
         MarkStale();
@@ -423,17 +452,23 @@ void BodyLink::Interpolate(float fraction) {
     _owner.GetNode().SetDrawCorrection(correction);
 }
 
-void BodyLink::PrefetchForPose() const {
-    Prefetch(_box, sizeof(b2Body));
-    Prefetch(&_owner, sizeof(Body));
+void BodyLink::PrefetchOwnerForPose() const {
+    if (WritesNode()) {
+        Prefetch(&_owner, sizeof(Body));
+    }
 }
 
 void BodyLink::PrefetchNodeForPose() const {
-    _owner.GetNode().PrefetchPose();
+    if (WritesNode()) {
+        _owner.GetNode().PrefetchPose();
+    }
 }
 
 void BodyLink::PrefetchForMove() const {
-    Prefetch(this, reinterpret_cast<const std::byte*>(&_isDisplaced + 1) - reinterpret_cast<const std::byte*>(this));
+    Prefetch(this);
+    // Outside the writing of poses, a move marks the link stale, which reads its world and its place on that list.
+    Prefetch(&StalePlace);
+    Prefetch(&_world);
 }
 
 void BodyLink::PrefetchOwner() const {

@@ -15,14 +15,33 @@ class PhysicsWorld;
 
 /// Keeps a Box2D body and its node in line with each other.
 /// It is attached while the component is enabled. Changes are only noted, and applied by the next `Sync`.
-class BodyLink {
+class alignas(64) BodyLink {
+    // What the passes of a step over all bodies and the drawing between steps read and write of a link comes first,
+    // and fills one line of the processor's cache up to the flags. The rest is seldom read.
+    b2Body* _box = nullptr;
+    Body& _owner;
+    Vec2 _startPosition;
+    float _startAngle = 0;
+    /// Where the centre of mass starts the step.
+    Vec2 _startCenter;
+    Vec2 _travel;
+    float _thickness = 0;
+    /// Where the last step has left the body: the pose of the Box2D body from the end of the step until it is
+    /// written to the node, and afterwards what the body is drawn moving to until the next step, or until it stops.
+    Vec2 _endPosition;
+    float _endAngle = 0;
+    bool _isMoving : 1 = false;
+    bool _isDisplaced : 1 = false;
+    bool _isPoseWritten : 1 = false;
+    bool _hasOutrunContacts : 1 = false;
+    /// Whether the next step is to take the body to the target position, and to the target rotation.
+    bool _isSteeredToPosition : 1 = false;
+    bool _isSteeredToRotation : 1 = false;
+
 public:
     RosterPlace DepthPlace;
     RosterPlace StalePlace;
     RosterPlace MassPlace;
-    /// Where the next step is to take the body.
-    std::optional<Vec2> TargetPosition;
-    std::optional<float> TargetRotation;
 
     explicit BodyLink(Body& owner) : _owner(owner) {}
 
@@ -36,6 +55,9 @@ public:
     b2Body& Box() const { return *_box; }
     /// The Box2D body, brought up to date, when forces act on it; otherwise null.
     b2Body* Pushable();
+    /// Where the next step is to take the body, if anywhere.
+    void SetTargetPosition(std::optional<Vec2> position);
+    void SetTargetRotation(std::optional<float> degrees);
 
     void Attach();
     void Detach();
@@ -60,9 +82,10 @@ public:
     float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    void BeginStep(float step);
+    /// Gives the velocity that the body starts the step with, which `EndStep` is to be given back.
+    Vec2 BeginStep(float step);
     /// Completes what Box2D did to the body in the step.
-    void EndStep(float step);
+    void EndStep(float step, Vec2 startVelocity);
     /// How far the step has moved the centre of mass.
     Vec2 Travel() const { return _travel; }
     /// Whether the step took the body farther than Box2D has looked for contacts.
@@ -73,12 +96,12 @@ public:
     void Shift(Vec2 offset);
     /// Gives the node the body's pose, once after each step. The bodies above it must have done so first.
     void WritePose();
-    /// Start to fetch what `WritePose` reads beyond the link: the Box2D body and the component, and once that has
-    /// come, the node.
-    void PrefetchForPose() const;
+    /// Start to fetch what `WritePose` reads beyond the link: the component, and once that has come, the node, if the
+    /// step has moved the body or its node has been carried along.
+    void PrefetchOwnerForPose() const;
+    void PrefetchNodeForPose() const;
     /// Start to fetch what `NoteNodeMoved` reads.
     void PrefetchForMove() const;
-    void PrefetchNodeForPose() const;
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);
     /// Start to fetch what `Interpolate` reads beyond the link: the component, and once that has come, the node.
@@ -94,27 +117,17 @@ private:
     void RebuildRail();
     void Steer(float step);
     void StopSteering();
-    void RestoreCappedSpeed(float step);
+    void RestoreCappedSpeed(float step, Vec2 startVelocity);
+    /// Moves the Box2D body, and notes where it now is.
+    void Place(b2Vec2 position, float angle);
+    bool IsPoseChanging() const { return _endPosition != _startPosition || _endAngle != _startAngle; }
+    /// Whether `WritePose` is still to touch the node: to move it, to end its interpolation, or to carry it along.
+    bool WritesNode() const { return !_isPoseWritten && (IsPoseChanging() || _isMoving || _isDisplaced); }
     void StopInterpolating();
 
-    Body& _owner;
-    b2Body* _box = nullptr;
     PhysicsWorld* _world = nullptr;
-
-    Vec2 _startPosition;
-    float _startAngle = 0;
-    /// Where the last step left the body, which it keeps until the next one, or until it stops moving.
-    Vec2 _endPosition;
-    float _endAngle = 0;
-    Vec2 _startCenter;
-    Vec2 _startVelocity;
-    Vec2 _travel;
-    float _thickness = 0;
-    bool _isMoving = false;
-    bool _isDisplaced = false;
-    bool _isPoseWritten = false;
-    bool _hasOutrunContacts = false;
-
+    Vec2 _targetPosition;
+    float _targetRotation = 0;
     std::size_t _depth = 0;
     float _mass = 1;
     float _inertia = 1;

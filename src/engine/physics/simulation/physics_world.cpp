@@ -14,6 +14,9 @@ namespace {
 const Vec2 DefaultGravity{0, -9.81f};
 /// Box2D divides by the step. Time that creeps more slowly than this moves nothing.
 constexpr float MinStep = 1e-7f;
+/// How far into a Box2D body its pose and centre of mass reach, and its velocity.
+constexpr std::size_t BoxPoseBytes = 60;
+constexpr std::size_t BoxVelocityBytes = 72;
 
 b2Body& CreateGround(b2World& world) {
     const b2BodyDef definition;
@@ -71,10 +74,22 @@ void PhysicsWorld::Step() {
     const float step = Clamp(Time::Delta(), MinStep, Time::MaxFrameTime);
     Sync();
     ApplyEffectors(step);
-    ForEachBody([step](BodyLink& body) { body.BeginStep(step); });
+    _startVelocities.clear();
+    ForEachBody(BoxVelocityBytes, [&](BodyLink& body) { _startVelocities.push_back(body.BeginStep(step)); });
     Solve(step);
-    ForEachBody([step](BodyLink& body) { body.EndStep(step); });
-    ForEachBody([this](BodyLink& body) { Sweep(body, *this); });
+    // Nothing joins or leaves the rosters during the solve, so the bodies come in the same order.
+    std::size_t next = 0;
+    _swept.clear();
+    ForEachBody(BoxPoseBytes, [&](BodyLink& body) {
+        body.EndStep(step, _startVelocities[next++]);
+        if (NeedsSweep(body)) {
+            _swept.push_back(&body);
+        }
+    });
+    // Each body in the order of the passes, once all have ended the step.
+    for (BodyLink* body : _swept) {
+        Sweep(*body, *this);
+    }
     for (const JointLink* joint : BreakableJoints) {
         if (joint->IsOverloaded(step)) {
             _broken.push_back(&joint->Owner());
@@ -151,20 +166,35 @@ void PhysicsWorld::Solve(float step) {
 
 void PhysicsWorld::WritePoses() {
     _isWritingPoses = true;
-    ForEachBody([this](BodyLink& body) { WritePosesFrom(body); });
+    // A link leads to its component and that to its node, so each is fetched a lead after the other.
+    for (const BodyRoster& bodies : _bodiesByDepth) {
+        const std::vector<BodyLink*>& links = bodies.Items();
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (i + 3 * PrefetchLead < links.size()) {
+                Prefetch(links[i + 3 * PrefetchLead]);
+            }
+            if (i + 2 * PrefetchLead < links.size()) {
+                links[i + 2 * PrefetchLead]->PrefetchOwnerForPose();
+            }
+            if (i + PrefetchLead < links.size()) {
+                links[i + PrefetchLead]->PrefetchNodeForPose();
+            }
+            WritePosesFrom(*links[i]);
+        }
+    }
     _isWritingPoses = false;
 }
 
 // What lies below a body is finished along with it, while its nodes are still in the processor's cache.
 void PhysicsWorld::WritePosesFrom(BodyLink& top) {
     _displaced.assign(1, &top);
-    // Writing a body lists those below it, whose links marking them has just read. Their Box2D bodies and
-    // components, and then their nodes, are asked for all together as soon as they are listed.
+    // Writing a body lists those below it, whose links marking them has just read. Their components, and then their
+    // nodes, are asked for all together as soon as they are listed.
     std::size_t fetched = 1;
     for (std::size_t i = 0; i < _displaced.size(); ++i) {
         _displaced[i]->WritePose();
         for (std::size_t later = fetched; later < _displaced.size(); ++later) {
-            _displaced[later]->PrefetchForPose();
+            _displaced[later]->PrefetchOwnerForPose();
         }
         for (; fetched < _displaced.size(); ++fetched) {
             _displaced[fetched]->PrefetchNodeForPose();

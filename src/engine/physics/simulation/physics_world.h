@@ -105,16 +105,17 @@ public:
     }
 
 private:
-    /// Parents before their children.
+    /// Parents before their children. What is fetched ahead is the first line of each link, and the first `boxBytes`
+    /// of its Box2D body, which is what the visit is to read.
     template <class Visit>
-    void ForEachBody(Visit visit) {
+    void ForEachBody(std::size_t boxBytes, Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
             const std::vector<BodyLink*>& links = bodies.Items();
             for (std::size_t i = 0; i < links.size(); ++i) {
                 // A link leads to its Box2D body, which is fetched a lead later.
-                PrefetchAhead(links, i + PrefetchLead, sizeof(BodyLink));
-                if (i + PrefetchLead < links.size() && links[i + PrefetchLead]->IsAttached()) {
-                    Prefetch(&links[i + PrefetchLead]->Box(), sizeof(b2Body));
+                PrefetchAhead(links, i + PrefetchLead, 1);
+                if (boxBytes > 0 && i + PrefetchLead < links.size() && links[i + PrefetchLead]->IsAttached()) {
+                    Prefetch(&links[i + PrefetchLead]->Box(), boxBytes);
                 }
                 visit(*links[i]);
             }
@@ -132,6 +133,10 @@ private:
     void Interpolate();
 
     std::vector<BodyRoster> _bodiesByDepth;
+    /// The velocities that the bodies start the step with, in the order of the passes over them.
+    std::vector<Vec2> _startVelocities;
+    /// The bodies that the step has taken far enough to be swept, in the order of the passes.
+    std::vector<BodyLink*> _swept;
     /// Parents before their children.
     std::vector<BodyLink*> _displaced;
     std::vector<Collider*> _affected;

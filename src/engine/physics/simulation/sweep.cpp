@@ -29,16 +29,19 @@ std::optional<Impact> FindImpact(const Convex& piece, Vec2 travel, const Convex&
     return Cast(Convex::Circle(piece.Middle(), coreRadius), travel, obstacle);
 }
 
+float MinTravelOf(const BodyLink& body) {
+    return std::min(MinSweptTravel, body.Thickness() / 2);
+}
+
 /// Finds the earliest impact of one body's fixtures.
 class Sweeper {
 public:
     explicit Sweeper(BodyLink& body)
         : _body(body),
-          _minTravel(std::min(MinSweptTravel, body.Thickness() / 2)),
+          _minTravel(MinTravelOf(body)),
           _meetsMoving(body.Owner().IsContinuous() ||
                        (Length(body.Travel()) > BulletTravel && !body.Box().GetJointList())) {}
 
-    bool IsNeeded() const { return LengthSquared(_body.Travel()) > _minTravel * _minTravel; }
     bool Meets(const b2Body& other) const { return _meetsMoving || other.GetType() != b2_dynamicBody; }
 
     void Test(b2Fixture& own, b2Fixture& other) {
@@ -104,11 +107,13 @@ void TestWholePath(Sweeper& sweeper, BodyLink& body, const PhysicsWorld& world) 
 
 }  // namespace
 
+bool NeedsSweep(const BodyLink& body) {
+    const float minTravel = MinTravelOf(body);
+    return LengthSquared(body.Travel()) > minTravel * minTravel && body.Box().GetType() == b2_dynamicBody;
+}
+
 void Sweep(BodyLink& body, const PhysicsWorld& world) {
     Sweeper sweeper(body);
-    if (!sweeper.IsNeeded() || body.Box().GetType() != b2_dynamicBody) {
-        return;
-    }
     if (body.HasOutrunContacts()) {
         TestWholePath(sweeper, body, world);
     } else {
