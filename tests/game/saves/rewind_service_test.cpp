@@ -3,6 +3,7 @@
 #include "authored/locations/packaged_presets.h"
 #include "game/functions_tools/activation/activation_button.h"
 #include "game/objects/health/damagable.h"
+#include "game/saves/models/model_provider.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/save_bench.h"
 
@@ -109,6 +110,56 @@ TEST_F(RewindServiceTest, SnapshotsShareWhatHasNotChangedAndNeverWithTheParts) {
     Rewind().StartRewindingData();
     Game.WaitUntil([] { return !Rewind().IsRewindingData(); });
     EXPECT_EQ(HitPointsOf(crate), whole);
+}
+
+TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
+    const Placed ragdoll = Spawn("human_ragdoll", {0, 0.5f});
+    const Placed crate = SpawnFrozen("crate", {-2, 1});
+    SpawnFrozen("crate", {2, 1});
+    Game.Wait(1);
+    SetTimeScale(0);
+    ForgetHistory();
+    const auto next = [this](bool full) {
+        const std::size_t size = History().size();
+        Game.WaitUntil([size, full] { return History().size() > size && History().back().IsFullData == full; });
+        return History().back().SaveData->ObjectModels;
+    };
+    const auto childOf = [](const ObjectModelPtr& record, std::size_t index) {
+        return record->childObjectModelsList.at(index).objectModel;
+    };
+    const ModelProvider& hip =
+        *ragdoll->GetNode().GetComponent<ModelProvider>()->MappedChildProviders.at(0).childProvider;
+    ASSERT_GE(hip.MappedChildProviders.size(), 2U);
+    Node& limb = hip.MappedChildProviders.at(1).childProvider->GetNode();
+
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full);
+        const std::vector<ObjectModelPtr> still = next(full);
+        ASSERT_EQ(still.size(), 3U);
+        // The ragdoll's own controllers keep no model that can tell a copy.
+        const std::vector<ObjectModelPtr> again = next(full);
+        EXPECT_EQ(childOf(again[0], 0), childOf(still[0], 0));
+        EXPECT_THAT(again, ElementsAre(testing::_, still[1], still[2]));
+
+        // Only the turned limb and the nodes above it are copied.
+        limb.SetLocalRotation(limb.LocalRotation() + 10);
+        const std::vector<ObjectModelPtr> turned = next(full);
+        EXPECT_NE(turned[0], still[0]);
+        EXPECT_EQ(turned[1], still[1]);
+        const ObjectModelPtr hipThen = childOf(still[0], 0);
+        const ObjectModelPtr hipNow = childOf(turned[0], 0);
+        EXPECT_NE(hipNow, hipThen);
+        EXPECT_EQ(childOf(hipNow, 0), childOf(hipThen, 0));
+        EXPECT_NE(childOf(hipNow, 1), childOf(hipThen, 1));
+        EXPECT_EQ(childOf(hipNow, 1)->transformModel.GetRotation(), TransformModel(limb).GetRotation());
+        EXPECT_EQ(childOf(hipNow, 1)->staticMappedSavableDataList.empty(), !full);
+        EXPECT_EQ(childOf(hipNow, 1)->staticMappedSavableDataList, childOf(hipThen, 1)->staticMappedSavableDataList);
+    }
+
+    // The last crate's record now has another place in the list, and is still shared.
+    const std::vector<ObjectModelPtr> before = next(false);
+    Destroy(crate);
+    EXPECT_THAT(next(false), ElementsAre(before[0], before[2]));
 }
 
 TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {

@@ -21,6 +21,13 @@ public:
     /// Null for an object with one look.
     std::shared_ptr<plonx::ObjectImagesDataLibrary> ObjectImagesDataLibrary;
 
+    /// A copy shares what the entry points at, so that rewind snapshots can share the entry while it is the same.
+    bool operator==(const ObjectData& other) const {
+        return ObjectType == other.ObjectType && Id == other.Id && Prefab == other.Prefab &&
+               FunctionsPreset == other.FunctionsPreset && Image == other.Image && Name == other.Name &&
+               ObjectImagesDataLibrary == other.ObjectImagesDataLibrary;
+    }
+
     void Members(Archive& saved) override;
 };
 

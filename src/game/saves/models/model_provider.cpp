@@ -42,16 +42,61 @@ const MappedSavableComponent* FindMapped(const std::vector<MappedSavableComponen
 }
 
 ObjectModelPtr ModelProvider::GetObjectModel(bool forceUpdate) {
-    if (forceUpdate || !_actualModel || IsNeedToGenerateObjectModel()) {
+    MarkDueRebuilds();
+    return Collect(forceUpdate);
+}
+
+void ModelProvider::PrefetchForSnapshot() const {
+    Prefetch(this, SnapshotBytes());
+}
+
+std::size_t ModelProvider::SnapshotBytes() const {
+    return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&_isNeedToGenerateObjectModel + 1) -
+                                    reinterpret_cast<const std::byte*>(this));
+}
+
+const SharedId& ModelProvider::PrepareSnapshot() {
+    if (_isNeedToGenerateObjectModel || !_actualModel) {
         Rebuild();
     }
-    _actualModel->UpdateModel(TransformModel(GetNode()));
-    _actualModel->childObjectModelsList.resize(MappedChildProviders.size());
-    for (std::size_t i = 0; i < MappedChildProviders.size(); ++i) {
-        _actualModel->childObjectModelsList[i].objectModel =
-            MappedChildProviders[i].childProvider->GetObjectModel(false);
+    return _actualModel->objectTrackedId;
+}
+
+ObjectModelPtr ModelProvider::Snapshot(const ObjectModelPtr& earlier, bool full) {
+    bool isDue = false;
+    return SnapshotBelow(earlier, full, nullptr, isDue);
+}
+
+ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId,
+                                            bool& isDue) {
+    // The children come first, since whether this record is rebuilt depends on theirs. Reading the parts' models
+    // changes nothing, so the order does not matter otherwise.
+    for (const MappedModelProvider& child : MappedChildProviders) {
+        child.childProvider.Prefetch(SnapshotBytes());
     }
-    return _actualModel;
+    const auto alive = static_cast<std::size_t>(std::ranges::count_if(
+        MappedChildProviders, [](const MappedModelProvider& child) { return bool(child.childProvider); }));
+    isDue = _isNeedToGenerateObjectModel || alive != MappedChildProviders.size();
+    const bool isAligned = earlier && earlier->childObjectModelsList.size() == alive;
+    ChildSnapshots children(isAligned ? earlier.get() : nullptr, alive);
+    // The record's own id as it is now, unless it is rebuilt below.
+    const SharedId* ownId = _actualModel && !isDue ? &_actualModel->objectTrackedId : nullptr;
+    for (const MappedModelProvider& child : MappedChildProviders) {
+        if (ModelProvider* provider = child.childProvider.Get()) {
+            bool isChildDue = false;
+            children.Add(provider->SnapshotBelow(children.NextEarlier(), full, ownId, isChildDue));
+            isDue = isDue || isChildDue;
+        }
+    }
+    if (isDue || !_actualModel) {
+        Rebuild();
+    }
+    // The parts of an object mostly have its id, which they then share, and a snapshot touches one text for them all.
+    if (objectId && _actualModel->objectTrackedId == *objectId) {
+        _actualModel->objectTrackedId = *objectId;
+    }
+    return _actualModel->SnapshotSharingWith(TransformModel(GetNode()), std::move(children),
+                                             isAligned ? earlier : nullptr, full);
 }
 
 bool ModelProvider::IsNeedToGenerateObjectModel() const {
@@ -59,6 +104,31 @@ bool ModelProvider::IsNeedToGenerateObjectModel() const {
            std::ranges::any_of(MappedChildProviders, [](const MappedModelProvider& child) {
                return !child.childProvider || child.childProvider->IsNeedToGenerateObjectModel();
            });
+}
+
+bool ModelProvider::MarkDueRebuilds() {
+    bool isDue = _isNeedToGenerateObjectModel;
+    for (const MappedModelProvider& child : MappedChildProviders) {
+        ModelProvider* provider = child.childProvider.Get();
+        // Every child is visited, so that each marks those below it.
+        isDue = (!provider || provider->MarkDueRebuilds()) || isDue;
+    }
+    if (isDue) {
+        _isNeedToGenerateObjectModel = true;
+    }
+    return isDue;
+}
+
+ObjectModelPtr ModelProvider::Collect(bool forceUpdate) {
+    if (forceUpdate || _isNeedToGenerateObjectModel || !_actualModel) {
+        Rebuild();
+    }
+    _actualModel->UpdateModel(TransformModel(GetNode()));
+    _actualModel->childObjectModelsList.resize(MappedChildProviders.size());
+    for (std::size_t i = 0; i < MappedChildProviders.size(); ++i) {
+        _actualModel->childObjectModelsList[i].objectModel = MappedChildProviders[i].childProvider->Collect(false);
+    }
+    return _actualModel;
 }
 
 Component* ModelProvider::TryGetMappedComponent(const std::string& targetProviderInternalId, int mappedComponentId) {

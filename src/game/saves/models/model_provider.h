@@ -34,14 +34,22 @@ struct MappedModelProvider {
 /// Every savable object has one on its root. AssignStableIds fills all authored fields but the mode.
 class ModelProvider final : public BaseObjectComponent {
 public:
+    // What a snapshot reads of every provider comes first, so that it lies in few cache lines.
+
+    /// The nearest providers below.
+    std::vector<MappedModelProvider> MappedChildProviders;
+
+private:
+    ObjectModelPtr _actualModel;
+    bool _isNeedToGenerateObjectModel = true;
+
+public:
     /// A GUID, unique within the object.
     SharedId uniqueInternalId;
     /// The nearest controller at or above the node.
     Ref<ObjectController> objectController;
     /// The parts that the template put there.
     std::vector<MappedSavableComponent> staticMappedComponentList;
-    /// The nearest providers below.
-    std::vector<MappedModelProvider> MappedChildProviders;
     plonx::InitializationMode InitializationMode = plonx::InitializationMode::ChildrenFirst;
 
     /// The parts that have joined the node's keeper during play.
@@ -52,6 +60,16 @@ public:
     /// The node's record, as a live view: Clone it to keep it. Unless it is rebuilt, it is the same record as last time
     /// with new transforms. Forcing a rebuild does not reach the children.
     ObjectModelPtr GetObjectModel(bool forceUpdate);
+
+    /// Starts to fetch what Snapshot reads of the provider itself.
+    void PrefetchForSnapshot() const;
+    /// Rebuilds this provider's own record if it is due, and gives the tracked id that the record now has, by which an
+    /// earlier one is found. Call Snapshot next.
+    const SharedId& PrepareSnapshot();
+    /// What cloning GetObjectModel(false) with CloneSharingWith(earlier, full) gives, made straight from the parts
+    /// and nodes: the live records are left as they were, and a node that has not changed since `earlier` is not
+    /// copied.
+    ObjectModelPtr Snapshot(const ObjectModelPtr& earlier, bool full);
 
     /// Whether the record of this provider or of one below is to be rebuilt.
     bool IsNeedToGenerateObjectModel() const;
@@ -95,11 +113,18 @@ private:
     bool IsInOwnArea(const Node& node) const;
     int NextRuntimeId() const;
     Component* FindOwnPart(int id) const;
+    /// Marks for a rebuild each provider here and below that is to be rebuilt, since one below it is, and says
+    /// whether this one is. The tree is walked once, where asking each provider would walk it again for each level.
+    bool MarkDueRebuilds();
+    ObjectModelPtr Collect(bool forceUpdate);
+    /// Snapshot, which says whether the record of this provider or of one below had to be rebuilt. `objectId` is null,
+    /// or the tracked id of the record above.
+    /// The bytes of a provider up to the last member that a snapshot reads.
+    std::size_t SnapshotBytes() const;
+    ObjectModelPtr SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId, bool& isDue);
     void Rebuild();
 
     std::vector<MappedSavableComponent> _runtimeMappedChildComponents;
-    ObjectModelPtr _actualModel;
-    bool _isNeedToGenerateObjectModel = true;
 };
 
 /// The first entry with this id, or null.

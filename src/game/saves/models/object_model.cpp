@@ -35,6 +35,18 @@ std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<Mapped
     return copies;
 }
 
+/// Whether CloneOrShareAll would give the earlier list itself.
+bool IsSharedBy(const std::vector<MappedComponentSavableData>& list,
+                const std::vector<MappedComponentSavableData>& earlier) {
+    const auto isShared = [](const auto& model, const auto& earlierModel) {
+        return model ? earlierModel && model->IsCopiedBy(*earlierModel) : !earlierModel;
+    };
+    return list.size() == earlier.size() && std::ranges::equal(list, earlier, [&](const auto& entry, const auto& old) {
+               return entry.uniqueId == old.uniqueId && isShared(entry.InitializationModel, old.InitializationModel) &&
+                      isShared(entry.RuntimeModel, old.RuntimeModel);
+           });
+}
+
 void RestoreIfHolder(IModel* model, const ReferenceTargets& targets) {
     if (auto* holder = dynamic_cast<ISavableRuntimeReferenceHolder*>(model)) {
         holder->RestoreReference(targets);
@@ -75,27 +87,65 @@ ObjectModelPtr ObjectModel::SimpleClone() const {
     return CopyTree(false);
 }
 
-ObjectModelPtr ObjectModel::CloneSharingWith(const ObjectModelPtr& earlier, bool full) const {
-    if (!earlier || earlier->childObjectModelsList.size() != childObjectModelsList.size()) {
-        return full ? Clone() : SimpleClone();
+const ObjectModelPtr& ChildSnapshots::NextEarlier() const {
+    static const ObjectModelPtr None;
+    return _earlier ? _earlier->childObjectModelsList[_added].objectModel : None;
+}
+
+void ChildSnapshots::Add(ObjectModelPtr record) {
+    if (_areEarlier) {
+        const std::vector<SavableChildObjectModel>& earlier = _earlier->childObjectModelsList;
+        if (record == earlier[_added].objectModel) {
+            ++_added;
+            return;
+        }
+        _areEarlier = false;
+        _records.reserve(_count);
+        _records.assign(earlier.begin(), earlier.begin() + static_cast<std::ptrdiff_t>(_added));
+    } else if (_records.empty()) {
+        _records.reserve(_count);
     }
-    ObjectModelPtr copy = CopyWithoutChildren(false);
-    if (full) {
+    _records.push_back({std::move(record)});
+    ++_added;
+}
+
+ObjectModelPtr ObjectModel::CloneSharingWith(const ObjectModelPtr& earlier, bool full) const {
+    const bool isAligned = earlier && earlier->childObjectModelsList.size() == childObjectModelsList.size();
+    ChildSnapshots children(isAligned ? earlier.get() : nullptr, childObjectModelsList.size());
+    for (const auto& [child] : childObjectModelsList) {
+        children.Add(child->CloneSharingWith(children.NextEarlier(), full));
+    }
+    return SnapshotSharingWith(transformModel, std::move(children), isAligned ? earlier : nullptr, full);
+}
+
+ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform, ChildSnapshots children,
+                                                const ObjectModelPtr& earlier, bool full) const {
+    // The cheap members first: most nodes that have changed have moved.
+    const bool isSameNode = earlier && children.AreEarlier() && transform == earlier->transformModel &&
+                            IdentificationParams == earlier->IdentificationParams &&
+                            objectTrackedId == earlier->objectTrackedId &&
+                            modelProviderInternalId == earlier->modelProviderInternalId;
+    if (isSameNode &&
+        (full ? IsSharedBy(staticMappedSavableDataList, earlier->staticMappedSavableDataList) &&
+                    IsSharedBy(runtimeMappedSavableDataList, earlier->runtimeMappedSavableDataList)
+              : earlier->staticMappedSavableDataList.empty() && earlier->runtimeMappedSavableDataList.empty())) {
+        return earlier;
+    }
+    ObjectModelPtr copy = CopyWithoutChildren(full && !earlier);
+    copy->transformModel = transform;
+    copy->childObjectModelsList = children.AreEarlier() ? earlier->childObjectModelsList : children.Take();
+    if (full && earlier) {
         copy->staticMappedSavableDataList =
             CloneOrShareAll(staticMappedSavableDataList, earlier->staticMappedSavableDataList);
         copy->runtimeMappedSavableDataList =
             CloneOrShareAll(runtimeMappedSavableDataList, earlier->runtimeMappedSavableDataList);
     }
-    for (std::size_t i = 0; i < childObjectModelsList.size(); ++i) {
-        const ObjectModelPtr& earlierChild = earlier->childObjectModelsList[i].objectModel;
-        copy->childObjectModelsList.push_back(
-            {childObjectModelsList[i].objectModel->CloneSharingWith(earlierChild, full)});
-    }
-    return copy->HasSameMembers(*earlier) ? earlier : copy;
+    return copy;
 }
 
 ObjectModelPtr ObjectModel::CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const {
     ObjectModelPtr blended = CopyWithoutChildren(full);
+    blended->childObjectModelsList.reserve(childObjectModelsList.size());
     blended->transformModel = transformModel.CreateIntermediateModel(nextModel.transformModel, t);
     for (const auto& [child] : childObjectModelsList) {
         // Even an unblended child is copied, since the parts that receive its models go on to change them.
@@ -143,7 +193,6 @@ ObjectModelPtr ObjectModel::CopyWithoutChildren(bool full) const {
     copy->modelProviderInternalId = modelProviderInternalId;
     copy->transformModel = transformModel;
     copy->IdentificationParams = full ? CloneOf(IdentificationParams) : IdentificationParams;
-    copy->childObjectModelsList.reserve(childObjectModelsList.size());
     if (full) {
         copy->staticMappedSavableDataList = CloneAll(staticMappedSavableDataList);
         copy->runtimeMappedSavableDataList = CloneAll(runtimeMappedSavableDataList);
@@ -153,18 +202,11 @@ ObjectModelPtr ObjectModel::CopyWithoutChildren(bool full) const {
 
 ObjectModelPtr ObjectModel::CopyTree(bool full) const {
     ObjectModelPtr copy = CopyWithoutChildren(full);
+    copy->childObjectModelsList.reserve(childObjectModelsList.size());
     for (const auto& [child] : childObjectModelsList) {
         copy->childObjectModelsList.push_back({child->CopyTree(full)});
     }
     return copy;
-}
-
-bool ObjectModel::HasSameMembers(const ObjectModel& other) const {
-    return transformModel == other.transformModel && childObjectModelsList == other.childObjectModelsList &&
-           staticMappedSavableDataList == other.staticMappedSavableDataList &&
-           runtimeMappedSavableDataList == other.runtimeMappedSavableDataList &&
-           objectTrackedId == other.objectTrackedId && modelProviderInternalId == other.modelProviderInternalId &&
-           IdentificationParams == other.IdentificationParams;
 }
 
 }  // namespace plonx

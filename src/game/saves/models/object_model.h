@@ -35,18 +35,43 @@ struct SavableChildObjectModel {
     void Members(Archive& saved);
 };
 
+/// The records of a node's children, as a snapshot makes them one by one. While each is the very record that the
+/// earlier snapshot holds, none is copied.
+class ChildSnapshots {
+public:
+    /// `earlier` is null, or the earlier record of the node, which has `count` children.
+    ChildSnapshots(const ObjectModel* earlier, std::size_t count) : _earlier(earlier), _count(count) {}
+
+    /// The earlier record of the next child, or null.
+    const ObjectModelPtr& NextEarlier() const;
+    void Add(ObjectModelPtr record);
+
+    /// Whether every child's record is the earlier one's.
+    bool AreEarlier() const { return _areEarlier; }
+    /// Those given by Add, unless AreEarlier.
+    std::vector<SavableChildObjectModel> Take() { return std::move(_records); }
+
+private:
+    const ObjectModel* _earlier;
+    std::size_t _count;
+    std::size_t _added = 0;
+    bool _areEarlier = _earlier != nullptr;
+    std::vector<SavableChildObjectModel> _records;
+};
+
 /// The record of one node of a placed object: its ids, transform, the models of its parts and the records of its child
 /// nodes. One that a provider hands out is a live view of the parts' own models: Clone it to keep it.
 class ObjectModel final : public Record {
 public:
+    // What a snapshot compares comes first, and the models of the parts, which only a full one reads, last.
     SharedId objectTrackedId;
     SharedId modelProviderInternalId;
-    TransformModel transformModel;
-    std::vector<MappedComponentSavableData> staticMappedSavableDataList;
-    std::vector<MappedComponentSavableData> runtimeMappedSavableDataList;
-    std::vector<SavableChildObjectModel> childObjectModelsList;
     /// The object's type and catalogue id. A file may leave it null.
     std::shared_ptr<IObjectIdentificationParams> IdentificationParams;
+    TransformModel transformModel;
+    std::vector<SavableChildObjectModel> childObjectModelsList;
+    std::vector<MappedComponentSavableData> staticMappedSavableDataList;
+    std::vector<MappedComponentSavableData> runtimeMappedSavableDataList;
 
     /// A deep copy, which later changes to the parts do not reach.
     ObjectModelPtr Clone() const;
@@ -57,6 +82,12 @@ public:
     /// A Clone, or a SimpleClone unless `full`, that takes whatever has not changed from an earlier one, and may be
     /// that very record. Neither may be changed afterwards, so clone it before giving its models to any part.
     ObjectModelPtr CloneSharingWith(const ObjectModelPtr& earlier, bool full) const;
+
+    /// What CloneSharingWith gives for this node with `transform` in place of its own and with the records of its
+    /// children made beforehand. `earlier` is null, or has as many children as the node. Nothing is copied or
+    /// allocated when the node has not changed.
+    ObjectModelPtr SnapshotSharingWith(const TransformModel& transform, ChildSnapshots children,
+                                       const ObjectModelPtr& earlier, bool full) const;
 
     /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
     /// A child that the next record lacks is carried over as it is.
@@ -76,7 +107,6 @@ public:
 private:
     ObjectModelPtr CopyWithoutChildren(bool full) const;
     ObjectModelPtr CopyTree(bool full) const;
-    bool HasSameMembers(const ObjectModel& other) const;
 };
 
 /// The first entry with this id, or null.

@@ -41,11 +41,46 @@ double UndoneTime(const RewindData& linkBroken, const RewindData& following) {
     return std::abs(following.DateTime.SecondsSince(hadNext ? linkBroken.NextElementDateTime : linkBroken.DateTime));
 }
 
-/// Those of the newest snapshot that is full, or that is not.
-ModelsByTrackedId NewestModels(const std::deque<RewindData>& history, bool full) {
-    const auto newest = std::ranges::find(history.rbegin(), history.rend(), full, &RewindData::IsFullData);
-    return newest != history.rend() ? IndexByTrackedId(*newest->SaveData) : ModelsByTrackedId();
-}
+/// The records of the newest snapshot that is full, or that is not, to be found by tracked id. The objects mostly
+/// come in the same order as they did then, so each is first looked for right after the one found before.
+class EarlierRecords {
+public:
+    EarlierRecords(const std::deque<RewindData>& history, bool full) {
+        const auto newest = std::ranges::find(history.rbegin(), history.rend(), full, &RewindData::IsFullData);
+        if (newest != history.rend()) {
+            _records = &newest->SaveData->ObjectModels;
+        }
+    }
+
+    /// A record with the id, or null.
+    ObjectModelPtr Find(const SharedId& trackedId) {
+        if (!_records) {
+            return nullptr;
+        }
+        const std::vector<ObjectModelPtr>& records = *_records;
+        // Should two records have one id, sharing with either keeps the same state.
+        if (_next < records.size() && records[_next]->objectTrackedId == trackedId) {
+            return records[_next++];
+        }
+        if (_index.empty()) {
+            _index.reserve(records.size());
+            for (std::size_t i = 0; i < records.size(); ++i) {
+                _index.try_emplace(records[i]->objectTrackedId.Text(), i);
+            }
+        }
+        const auto found = _index.find(trackedId.Text());
+        if (found == _index.end()) {
+            return nullptr;
+        }
+        _next = found->second + 1;
+        return records[found->second];
+    }
+
+private:
+    const std::vector<ObjectModelPtr>* _records = nullptr;
+    std::size_t _next = 0;
+    std::unordered_map<std::string_view, std::size_t> _index;
+};
 
 std::vector<ProviderModelPair> PairWithModels(const ObjectTracker& tracker, const ModelsByTrackedId& models) {
     std::vector<ProviderModelPair> pairs;
@@ -179,14 +214,17 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
     _objectTracker->ForEachTrackedObject(
         [&objects](const TrackedObjectData& entry) { objects.Add(entry.ObjectType, *entry.SceneObject); });
 
-    const ModelsByTrackedId earlier = NewestModels(TrackedDataList, full);
+    EarlierRecords earlier(TrackedDataList, full);
     const std::vector<ModelProvider*> providers = objects.Providers();
     auto data = std::make_shared<SaveData>();
     data->ObjectModels.reserve(providers.size());
-    for (ModelProvider* provider : providers) {
-        const ObjectModelPtr live = provider->GetObjectModel(false);
-        const auto found = earlier.find(live->objectTrackedId.Text());
-        data->ObjectModels.push_back(live->CloneSharingWith(found != earlier.end() ? found->second : nullptr, full));
+    for (std::size_t i = 0; i < providers.size(); ++i) {
+        ModelProvider* provider = providers[i];
+        if (i + 1 < providers.size()) {
+            providers[i + 1]->PrefetchForSnapshot();
+        }
+        const ObjectModelPtr shared = earlier.Find(provider->PrepareSnapshot());
+        data->ObjectModels.push_back(provider->Snapshot(shared, full));
     }
     return data;
 }
