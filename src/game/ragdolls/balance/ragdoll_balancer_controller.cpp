@@ -57,14 +57,27 @@ void RagdollBalancerController::Start() {
 }
 
 void RagdollBalancerController::FixedUpdate() {
-    if (!_isBalancing || !_frameSkipped || !CanUpdateBalancers()) {
+    if (!_isBalancing || !_frameSkipped) {
         return;
     }
-    const float force = _currentBalanceForce / MeanScaleOf(*ObjectScaleController);
     // The parts, their bodies and their bones lie apart, and are fetched a few turns ahead, one after the other. Each
     // stage also fetches what tells whether the targets of the next are still there, so that no stage waits for it.
+    // The first parts are asked for before the feeling for ground, and their bodies after it, so that the first turns
+    // have something to work on.
     constexpr std::size_t Lead = PrefetchLead / 2;
     const std::size_t count = ragdollPartBalancers.size();
+    for (std::size_t i = 0; i < std::min(count, 3 * Lead); ++i) {
+        ragdollPartBalancers[i].Prefetch(sizeof(RagdollPartBalancer));
+    }
+    if (!CanUpdateBalancers()) {
+        return;
+    }
+    for (std::size_t i = 0; i < std::min(count, 2 * Lead); ++i) {
+        if (const RagdollPartBalancer* part = ragdollPartBalancers[i].Get()) {
+            part->PrefetchBodyAndBoneLife();
+        }
+    }
+    const float force = _currentBalanceForce / MeanScaleOf(*ObjectScaleController);
     for (std::size_t i = 0; i < count; ++i) {
         if (i + 3 * Lead < count) {
             ragdollPartBalancers[i + 3 * Lead].Prefetch(sizeof(RagdollPartBalancer));
