@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/prefetch.h"
+
 namespace engine::detail {
 
 struct EventBase::Handlers {
@@ -60,9 +62,17 @@ std::size_t EventBase::SubscriberCount() const {
 
 void EventBase::Dispatch(void* const* arguments) const {
     const std::shared_ptr<const Handlers> snapshot = _handlers;
-    for (const auto& entry : snapshot->Entries) {
-        if (entry.Subscriber.IsAlive()) {
-            entry.Function->Call(arguments);
+    const std::vector<Handlers::Entry>& entries = snapshot->Entries;
+    // A long list, such as a phase of the frame, leads to handlers and owners that lie apart: a few turns ahead, what
+    // tells whether an owner is still there is asked for, and the handler with what it calls.
+    constexpr std::size_t HandlerBytes = 2 * sizeof(void*);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + PrefetchLead < entries.size()) {
+            entries[i + PrefetchLead].Subscriber.PrefetchLife();
+            Prefetch(entries[i + PrefetchLead].Function.get(), HandlerBytes);
+        }
+        if (entries[i].Subscriber.IsAlive()) {
+            entries[i].Function->Call(arguments);
         }
     }
 }
