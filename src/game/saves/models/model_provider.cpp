@@ -70,7 +70,8 @@ ObjectModelPtr ModelProvider::Snapshot(const ObjectModelPtr& earlier, bool full)
 ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId,
                                             bool& isDue) {
     // The children come first, since whether this record is rebuilt depends on theirs. Reading the parts' models
-    // changes nothing, so the order does not matter otherwise.
+    // changes nothing, so the order does not matter otherwise. The node, which is read last, is fetched meanwhile.
+    GetNode().PrefetchPose();
     for (const MappedModelProvider& child : MappedChildProviders) {
         child.childProvider.Prefetch(SnapshotBytes());
     }

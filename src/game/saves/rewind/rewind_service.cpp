@@ -218,10 +218,17 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
     const std::vector<ModelProvider*> providers = objects.Providers();
     auto data = std::make_shared<SaveData>();
     data->ObjectModels.reserve(providers.size());
+    // Each provider is fetched two objects ahead, and its node once it has come.
+    if (providers.size() > 1) {
+        providers[1]->PrefetchForSnapshot();
+    }
     for (std::size_t i = 0; i < providers.size(); ++i) {
         ModelProvider* provider = providers[i];
+        if (i + 2 < providers.size()) {
+            providers[i + 2]->PrefetchForSnapshot();
+        }
         if (i + 1 < providers.size()) {
-            providers[i + 1]->PrefetchForSnapshot();
+            providers[i + 1]->GetNode().PrefetchPose();
         }
         const ObjectModelPtr shared = earlier.Find(provider->PrepareSnapshot());
         data->ObjectModels.push_back(provider->Snapshot(shared, full));
