@@ -171,7 +171,7 @@ void ColliderLink::NoteNodeMoved() {
 }
 
 void ColliderLink::PrefetchForMove() const {
-    Prefetch(this, reinterpret_cast<const std::byte*>(&_world + 1) - reinterpret_cast<const std::byte*>(this));
+    Prefetch(this, reinterpret_cast<const std::byte*>(&UnreadPlace + 1) - reinterpret_cast<const std::byte*>(this));
 }
 
 void ColliderLink::Sync() {

@@ -19,6 +19,10 @@ class PhysicsWorld;
 /// Keeps a collider's Box2D fixtures in line with the component and its node.
 /// It is attached while the component is enabled. Changes are only noted, and applied by the next `Sync`.
 class ColliderLink {
+    // A move of the node reads these together with the places on the rosters, and so does reading its pose afterwards.
+    PhysicsWorld* _world = nullptr;
+    Collider& _owner;
+
 public:
     RosterPlace StalePlace;
     RosterPlace UnreadPlace;
@@ -86,8 +90,6 @@ private:
     bool _wasRefused = false;
     /// Sorted.
     std::vector<ColliderLink*> _ignored;
-    Collider& _owner;
-    PhysicsWorld* _world = nullptr;
     BodyLink* _carrier = nullptr;
     /// The carrier's, or else a static one of the collider's own.
     b2Body* _boxBody = nullptr;

@@ -239,8 +239,9 @@ void PhysicsWorld::Interpolate() {
     for (const BodyRoster& bodies : _bodiesByDepth) {
         const std::vector<BodyLink*>& links = bodies.Items();
         for (std::size_t i = 0; i < links.size(); ++i) {
+            // Drawing reads nothing of a link beyond its first line.
             if (i + 3 * Lead < links.size()) {
-                Prefetch(links[i + 3 * Lead], sizeof(BodyLink));
+                Prefetch(links[i + 3 * Lead]);
             }
             if (i + 2 * Lead < links.size()) {
                 links[i + 2 * Lead]->PrefetchOwner();
