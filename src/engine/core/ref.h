@@ -58,6 +58,13 @@ public:
         _identity.PrefetchLife();
         engine::Prefetch(_target, bytes);
     }
+    /// Starts to fetch bytes that lie this far into the target, which may have gone, and what tells whether it has.
+    void PrefetchAt(std::size_t offset, std::size_t bytes) const {
+        _identity.PrefetchLife();
+        if (_target) {
+            engine::Prefetch(reinterpret_cast<const std::byte*>(_target) + offset, bytes);
+        }
+    }
     Handle Identity() const { return _identity; }
 
     template <class U>

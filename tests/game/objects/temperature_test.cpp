@@ -27,6 +27,22 @@ protected:
 
     /// Nothing drifts, but what touches still evens out.
     static void Pause() { Time::SetScale(0); }
+
+    /// What a part reports is what its models hold, and so what a save keeps.
+    static void ExpectInStep(const ObjectTemperatureController& heat) {
+        const TemperatureRuntimeModel& state = *heat.RuntimeModel();
+        EXPECT_EQ(heat.Temperature(), state.currentTemperature);
+        EXPECT_EQ(heat.BurningPercent(), state.currentBurningPercent);
+        EXPECT_EQ(heat.IsFireResistance(), state.isFireResistance);
+        EXPECT_EQ(heat.TemperatureToFire(), heat.CurrentInitializationModel()->TemperatureToFire);
+    }
+
+    static std::shared_ptr<TemperatureRuntimeModel> StateAt(float temperature, bool isFireResistance = false) {
+        auto state = std::make_shared<TemperatureRuntimeModel>();
+        state->currentTemperature = temperature;
+        state->isFireResistance = isFireResistance;
+        return state;
+    }
 };
 
 TEST_F(TemperatureTest, DriftsTowardsTheLocationsAndCoolsFasterInTheWind) {
@@ -95,6 +111,63 @@ TEST_F(TemperatureTest, ResistanceCoolsAndStopsAFireAndAllOfItIsSaved) {
     EXPECT_FALSE(PartOf<ParticleSystem>(*loaded).IsPlaying());
 }
 
+TEST_F(TemperatureTest, GivenModelsRuleHowPartsBurnAndOneSetUpMayServeSeveral) {
+    // Wood would not burn at this heat.
+    const auto quick = std::make_shared<TemperatureInitializationModel>();
+    quick->TemperatureToFire = 50;
+    quick->BurnSpeed = 0.5f;
+    quick->IsDestroyOnBurningPercent = true;
+    quick->BurningPercentToDestroy = 0.3f;
+    std::vector<Ref<ObjectController>> crates;
+    for (const float x : {0.0f, 3.0f, 6.0f}) {
+        crates.emplace_back(Spawn("crate", {x, 0.19f}));
+    }
+    RunSteps(20);
+    for (const auto& crate : crates) {
+        HeatOf(*crate).Initialize(quick, StateAt(100, crate == crates.back()));
+    }
+    RunFor(0.5f);
+    for (const auto& crate : crates) {
+        const ObjectTemperatureController& heat = HeatOf(*crate);
+        EXPECT_EQ(heat.CurrentInitializationModel(), quick);
+        EXPECT_EQ(heat.TemperatureToFire(), 50);
+        ExpectInStep(heat);
+    }
+    EXPECT_NEAR(HeatOf(*crates[0]).BurningPercent(), 0.25f, 0.02f);
+    EXPECT_EQ(HeatOf(*crates[1]).BurningPercent(), HeatOf(*crates[0]).BurningPercent());
+    EXPECT_EQ(HeatOf(*crates[2]).BurningPercent(), 0);
+    EXPECT_EQ(HeatOf(*crates[2]).Temperature(), 100);
+
+    RunFor(0.2f);
+    EXPECT_FALSE(crates[0]);
+    EXPECT_FALSE(crates[1]);
+    EXPECT_TRUE(crates[2]);
+}
+
+TEST_F(TemperatureTest, ARewindPutsBackTheHeatAndTheFire) {
+    const ObjectController& crate = Spawn("crate", {0, 0.19f});
+    ObjectTemperatureController& heat = HeatOf(crate);
+    RunSteps(20);
+    heat.SetTemperature(800);
+    RunFor(1);
+    const ObjectModelPtr burning = Snapshot(crate);
+    const float burnt = heat.BurningPercent();
+    heat.SetIsFireResistance(true);
+    heat.SetTemperature(800);
+    RunFor(0.5f);
+    EXPECT_EQ(heat.BurningPercent(), burnt);
+    EXPECT_EQ(heat.Temperature(), 800);
+    ExpectInStep(heat);
+
+    Restore(crate, burning);
+    EXPECT_FALSE(heat.IsFireResistance());
+    EXPECT_EQ(heat.BurningPercent(), burnt);
+    EXPECT_GT(heat.Temperature(), 790);
+    RunFor(1);
+    EXPECT_NEAR(heat.BurningPercent(), burnt + 0.1f, 0.01f);
+    ExpectInStep(heat);
+}
+
 TEST_F(TemperatureTest, TouchingPartsTakeTurnsToWarmEachOtherUntilTheyPart) {
     const ObjectController& cold = SpawnConductor({0, 0.5f});
     ObjectController& hot = SpawnConductor({0, 1.5f});
@@ -153,7 +226,34 @@ TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {
         EXPECT_FLOAT_EQ(limb.Temperature(), aggregate / 2);
         EXPECT_FLOAT_EQ(HeatOf(ember).Temperature(), (90 + aggregate) / 2);
         EXPECT_EQ(HeatOf(ember).BurningPercent(), 0.4f);
+
+        // Switched on again, it is evened out like the rest.
+        ember.ChangeSelfEnabledState(true, true);
+        for (ObjectTemperatureController* part : {&HeatOf(box), &limb, &HeatOf(ember)}) {
+            part->SetTemperature(part == &HeatOf(box) ? 90 : 0);
+        }
+        RunFrames();
+        EXPECT_FLOAT_EQ(HeatOf(ember).Temperature(), limb.Temperature());
+        ExpectInStep(HeatOf(ember));
     }
+}
+
+TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
+        Conducts(root);
+        const ObjectBuilder late = root.Child("Late");
+        Conducts(late, Kindling);
+        late.GetNode().SetActive(false);
+    });
+    box.ChangeSelfEnabledState(false, true);
+    Node& late = *box.GetNode().Find("Late");
+    late.SetActive(true);
+    auto& heat = late.RequireComponent<ObjectTemperatureController>();
+    heat.SetTemperature(300);
+    RunSteps(50);
+    EXPECT_EQ(heat.Temperature(), HeatOf(box).Temperature());
+    EXPECT_EQ(heat.BurningPercent(), 0);
 }
 
 TEST_F(TemperatureTest, AZoneHeatsWhatIsInItButNotItsOwnObject) {

@@ -1,6 +1,7 @@
 #include "game/objects/temperature/object_temperature_controller.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/prefetch.h"
 #include "engine/injection/container.h"
@@ -30,6 +31,7 @@ bool ObjectTemperatureController::IsEnabled() const {
 void ObjectTemperatureController::SetTemperature(float temperature) {
     if (!Approximately(temperature, Temperature())) {
         EditState().currentTemperature = temperature;
+        _hot.Temperature = temperature;
     }
 }
 
@@ -41,16 +43,18 @@ void ObjectTemperatureController::OnEcsTemperatureChanged(float temperature) {
 void ObjectTemperatureController::SetBurningPercent(float percent) {
     if (!Approximately(percent, BurningPercent())) {
         EditState().currentBurningPercent = percent;
+        _hot.BurningPercent = percent;
         BurningPercentChanged.Fire(*this, percent);
     }
 }
 
 bool ObjectTemperatureController::IsBurning() const {
-    return IsInitialized() && Temperature() >= TemperatureToFire() && BurningPercent() < 1;
+    return _hot.IsInitialized && _hot.Temperature >= _hot.TemperatureToFire && _hot.BurningPercent < 1;
 }
 
 void ObjectTemperatureController::SetIsFireResistance(bool isResistant) {
     EditState().isFireResistance = isResistant;
+    _hot.IsFireResistance = isResistant;
     OnEcsTemperatureChanged(0);
 }
 
@@ -69,6 +73,13 @@ void ObjectTemperatureController::Construct(Container& container) {
 void ObjectTemperatureController::Awake() {
     BaseObjectComponent::Awake();
     _baseObjectController = GetNode().GetComponentInParent<ObjectController>();
+    if (!_baseObjectController) {
+        return;
+    }
+    // Read back rather than taken from the event, which a nested switch may have overtaken.
+    _hot.IsObjectOn = _baseObjectController->Enabled();
+    _baseObjectController->OnSelfEnabledStateChanged.Subscribe(
+        this, [this](const ObjectController& object, bool /*isOn*/) { _hot.IsObjectOn = object.Enabled(); });
 }
 
 void ObjectTemperatureController::Start() {
@@ -84,7 +95,7 @@ void ObjectTemperatureController::Start() {
 }
 
 void ObjectTemperatureController::Update() {
-    if (!IsInitialized() || !IsEnabled() || IsFireResistance()) {
+    if (!_hot.IsInitialized || !IsObjectOn() || _hot.IsFireResistance) {
         return;
     }
     SetTemperature(_environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature()));
@@ -95,7 +106,7 @@ void ObjectTemperatureController::Update() {
 }
 
 void ObjectTemperatureController::LateUpdate() {
-    if (!IsInitialized()) {
+    if (!_hot.IsInitialized) {
         return;
     }
     EvenOutObject();
@@ -106,11 +117,9 @@ void ObjectTemperatureController::LateUpdate() {
 }
 
 void ObjectTemperatureController::PrefetchForHooks() const {
-    if (RuntimeModel()) {
-        Prefetch(RuntimeModel().get(), sizeof(TemperatureRuntimeModel));
-        Prefetch(CurrentInitializationModel().get(), sizeof(TemperatureInitializationModel));
+    if (!_hot.IsObjectOn) {
+        _baseObjectController.Identity().PrefetchLife();
     }
-    _baseObjectController.Identity().PrefetchLife();
     if (!_collidedTempControllersDict.empty()) {
         Prefetch(_collidedTempControllersDict.data(), _collidedTempControllersDict.size() * sizeof(Contact));
     }
@@ -121,34 +130,42 @@ void ObjectTemperatureController::PrefetchForHooks() const {
 }
 
 template <class Range, class Projection>
-void ObjectTemperatureController::PrefetchStates(const Range& parts, Projection part) {
+void ObjectTemperatureController::PrefetchStates(const Range& parts, Projection part) const {
+    // Every part lies at the same offset, since the class is final.
+    const auto offset =
+        static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&_hot) - reinterpret_cast<const std::byte*>(this));
     for (const auto& entry : parts) {
-        part(entry).Prefetch(sizeof(ObjectTemperatureController));
-    }
-}
-
-template <class Range, class Projection>
-void ObjectTemperatureController::PrefetchModels(const Range& parts, Projection part) {
-    for (const auto& entry : parts) {
-        if (const auto& model = part(entry)->RuntimeModel()) {
-            Prefetch(model.get(), sizeof(TemperatureRuntimeModel));
-        }
+        part(entry).PrefetchAt(offset, sizeof(HotState));
     }
 }
 
 void ObjectTemperatureController::ApplyModels() {
+    CopyModels();
     BurningPercentChanged.Fire(*this, BurningPercent());
     OnInitalialized.Fire(*this);
 }
 
+void ObjectTemperatureController::CopyModels() {
+    const TemperatureRuntimeModel& state = *RuntimeModel();
+    const TemperatureInitializationModel& settings = *CurrentInitializationModel();
+    _hot.Temperature = state.currentTemperature;
+    _hot.BurningPercent = state.currentBurningPercent;
+    _hot.IsFireResistance = state.isFireResistance;
+    _hot.TemperatureToFire = settings.TemperatureToFire;
+    _hot.BurnSpeed = settings.BurnSpeed;
+    _hot.BurningPercentToDestroy = settings.BurningPercentToDestroy;
+    _hot.IsDestroyOnBurningPercent = settings.IsDestroyOnBurningPercent;
+    _hot.TakesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
+    _hot.IsInitialized = true;
+}
+
 void ObjectTemperatureController::Burn() {
-    SetBurningPercent(Clamp01(BurningPercent() + CurrentInitializationModel()->BurnSpeed * Time::Delta()));
+    SetBurningPercent(Clamp01(BurningPercent() + _hot.BurnSpeed * Time::Delta()));
     SetTemperature(Temperature() + BurningTemperatureChangeSpeed * Time::Delta());
 }
 
 void ObjectTemperatureController::DieIfBurntAway() {
-    const TemperatureInitializationModel& settings = *CurrentInitializationModel();
-    if (!settings.IsDestroyOnBurningPercent || BurningPercent() < settings.BurningPercentToDestroy) {
+    if (!_hot.IsDestroyOnBurningPercent || _hot.BurningPercent < _hot.BurningPercentToDestroy) {
         return;
     }
     if (auto* health = GetNode().GetComponent<AbstractHealthController>()) {
@@ -166,19 +183,18 @@ void ObjectTemperatureController::EvenOutObject() {
     const auto self = [](const Ref<ObjectTemperatureController>& part) -> const auto& { return part; };
     PrefetchStates(_objectTemperatureControllers, self);
     std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
-    PrefetchModels(_objectTemperatureControllers, self);
 
     float sum = 0;
     float highest = Temperature();
     for (const auto& part : _objectTemperatureControllers) {
-        sum += part->Temperature();
-        highest = std::max(highest, part->Temperature());
+        sum += part->_hot.Temperature;
+        highest = std::max(highest, part->_hot.Temperature);
     }
-    const bool takesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
-    const float aggregate = takesAverage ? sum / static_cast<float>(_objectTemperatureControllers.size()) : highest;
+    const float count = static_cast<float>(_objectTemperatureControllers.size());
+    const float aggregate = _hot.TakesAverage ? sum / count : highest;
 
     for (const auto& part : _objectTemperatureControllers) {
-        if (part->IsEnabled()) {
+        if (part->IsObjectOn()) {
             part->MoveHalfWayTo(aggregate);
         } else {
             part->SetTemperature(Temperature());
@@ -195,11 +211,10 @@ void ObjectTemperatureController::WarmContacts() {
     const auto part = [](const Contact& contact) -> const auto& { return contact.Part; };
     PrefetchStates(_collidedTempControllersDict, part);
     std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
-    PrefetchModels(_collidedTempControllersDict, part);
 
     float sum = Temperature();
     for (const Contact& contact : _collidedTempControllersDict) {
-        sum += contact.Part->Temperature();
+        sum += contact.Part->_hot.Temperature;
     }
     const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
     for (const Contact& contact : _collidedTempControllersDict) {

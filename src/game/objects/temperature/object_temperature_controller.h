@@ -13,7 +13,8 @@ class ObjectController;
 
 /// The heat of an object or a limb. It drifts towards the location's, evens out with what it touches and with the rest
 /// of its object, and burns at its fire point. Others find it only on the very node of a collider. It needs a collision
-/// part in its keeper and, if it is to burn away, a health part on its node.
+/// part in its keeper and, if it is to burn away, a health part on its node. Change its models through its setters
+/// and `Initialize` only, since its hooks read a copy of them.
 class ObjectTemperatureController final : public SavablePart<TemperatureInitializationModel, TemperatureRuntimeModel> {
 public:
     /// The degrees that burning adds in a second.
@@ -33,26 +34,26 @@ public:
     }
     void Validate() override;
 
-    bool IsInitialized() const { return RuntimeModel() != nullptr; }
+    bool IsInitialized() const { return _hot.IsInitialized; }
     /// Whether its object is switched on. This is not the component's own switch.
     bool IsEnabled() const;
 
-    float Temperature() const { return IsInitialized() ? RuntimeModel()->currentTemperature : 0; }
+    float Temperature() const { return _hot.Temperature; }
     /// Raises nothing.
     void SetTemperature(float temperature);
     /// Sets the temperature, and announces it at once.
     void OnEcsTemperatureChanged(float temperature);
     /// Only once it is initialized.
-    float TemperatureToFire() const { return CurrentInitializationModel()->TemperatureToFire; }
+    float TemperatureToFire() const { return _hot.TemperatureToFire; }
 
-    float BurningPercent() const { return IsInitialized() ? RuntimeModel()->currentBurningPercent : 0; }
+    float BurningPercent() const { return _hot.BurningPercent; }
     /// It is stored as it is given, even outside 0..1.
     void SetBurningPercent(float percent);
     /// At or above the fire point, and not burnt out.
     bool IsBurning() const;
 
     /// A resistant part neither drifts nor burns, but still takes and gives heat by touch.
-    bool IsFireResistance() const { return IsInitialized() && RuntimeModel()->isFireResistance; }
+    bool IsFireResistance() const { return _hot.IsFireResistance; }
     /// Either way, the temperature becomes 0.
     void SetIsFireResistance(bool isResistant);
 
@@ -66,6 +67,24 @@ private:
         Ref<ObjectTemperatureController> Part;
     };
 
+    /// What the per-frame hooks read, of this part and of the parts that it evens out with: the values of the models,
+    /// and whether its object is switched on. It fills half a line, so that another part is one fetch away. Before the
+    /// first `Initialize` it holds what the part reports without models.
+    struct alignas(32) HotState {
+        float Temperature = 0;
+        float BurningPercent = 0;
+        float TemperatureToFire = 0;
+        float BurnSpeed = 0;
+        float BurningPercentToDestroy = 0;
+        bool IsInitialized = false;
+        bool IsFireResistance = false;
+        bool IsDestroyOnBurningPercent = false;
+        /// Of the default model, by which the root evens out its parts.
+        bool TakesAverage = false;
+        /// The object's switch as its last change left it.
+        bool IsObjectOn = true;
+    };
+
     void Construct(Container& container) override;
     void Awake() override;
     void Start() override;
@@ -73,29 +92,31 @@ private:
     void LateUpdate() override;
     void PrefetchForHooks() const override;
     void ApplyModels() override;
+    void CopyModels();
+    /// As `IsEnabled`, but from the copy.
+    bool IsObjectOn() const { return _hot.IsObjectOn || !_baseObjectController; }
 
     void Burn();
     void DieIfBurntAway();
     void EvenOutObject();
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
-    /// Of several parts, each of which leads to its runtime model: fetches the parts, alive or not, and then, once the
-    /// dead ones are gone, their models.
+    /// Of several parts: fetches what the hooks read of them, and whether they are alive.
     template <class Range, class Projection>
-    static void PrefetchStates(const Range& parts, Projection part);
-    template <class Range, class Projection>
-    static void PrefetchModels(const Range& parts, Projection part);
+    void PrefetchStates(const Range& parts, Projection part) const;
     void AddContact(const Ref<Collider>& collider);
     void RemoveContact(const Ref<Collider>& collider);
     void CollectParts();
     void OnSwitched(ObjectController& object, bool isOn);
 
+    // What the hooks read comes first. The object is looked at only while it is switched off.
+    HotState _hot;
     EnvironmentWeatherService* _environmentWeatherService = nullptr;
-    Ref<ObjectController> _baseObjectController;
     /// At the root, every temperature part of the object. Elsewhere it is empty.
     std::vector<Ref<ObjectTemperatureController>> _objectTemperatureControllers;
-    bool _arePartsStale = true;
     std::vector<Contact> _collidedTempControllersDict;
+    bool _arePartsStale = true;
+    Ref<ObjectController> _baseObjectController;
 };
 
 }  // namespace plonx
