@@ -30,8 +30,9 @@ bool ObjectTemperatureController::IsEnabled() const {
 
 void ObjectTemperatureController::SetTemperature(float temperature) {
     if (!Approximately(temperature, Temperature())) {
-        EditState().currentTemperature = temperature;
+        WritableState().currentTemperature = temperature;
         _hot.Temperature = temperature;
+        _hot.IsChanging = true;
     }
 }
 
@@ -42,18 +43,19 @@ void ObjectTemperatureController::OnEcsTemperatureChanged(float temperature) {
 
 void ObjectTemperatureController::SetBurningPercent(float percent) {
     if (!Approximately(percent, BurningPercent())) {
-        EditState().currentBurningPercent = percent;
+        WritableState().currentBurningPercent = percent;
         _hot.BurningPercent = percent;
+        _hot.IsChanging = true;
         BurningPercentChanged.Fire(*this, percent);
     }
 }
 
 bool ObjectTemperatureController::IsBurning() const {
-    return _hot.IsInitialized && _hot.Temperature >= _hot.TemperatureToFire && _hot.BurningPercent < 1;
+    return _hot.State && _hot.Temperature >= _hot.TemperatureToFire && _hot.BurningPercent < 1;
 }
 
 void ObjectTemperatureController::SetIsFireResistance(bool isResistant) {
-    EditState().isFireResistance = isResistant;
+    WritableState().isFireResistance = isResistant;
     _hot.IsFireResistance = isResistant;
     OnEcsTemperatureChanged(0);
 }
@@ -95,7 +97,8 @@ void ObjectTemperatureController::Start() {
 }
 
 void ObjectTemperatureController::Update() {
-    if (!_hot.IsInitialized || !IsObjectOn() || _hot.IsFireResistance) {
+    _hot.IsChanging = false;
+    if (!_hot.State || !IsObjectOn() || _hot.IsFireResistance) {
         return;
     }
     SetTemperature(_environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature()));
@@ -106,7 +109,7 @@ void ObjectTemperatureController::Update() {
 }
 
 void ObjectTemperatureController::LateUpdate() {
-    if (!_hot.IsInitialized) {
+    if (!_hot.State) {
         return;
     }
     EvenOutObject();
@@ -117,6 +120,7 @@ void ObjectTemperatureController::LateUpdate() {
 }
 
 void ObjectTemperatureController::PrefetchForHooks() const {
+    PrefetchStateIfChanging(_hot);
     if (!_hot.IsObjectOn) {
         _baseObjectController.Identity().PrefetchLife();
     }
@@ -139,6 +143,12 @@ void ObjectTemperatureController::PrefetchStates(const Range& parts, Projection 
     }
 }
 
+void ObjectTemperatureController::PrefetchStateIfChanging(const HotState& part) {
+    if (part.IsChanging) {
+        Prefetch(part.State, sizeof(TemperatureRuntimeModel));
+    }
+}
+
 void ObjectTemperatureController::ApplyModels() {
     CopyModels();
     BurningPercentChanged.Fire(*this, BurningPercent());
@@ -155,8 +165,8 @@ void ObjectTemperatureController::CopyModels() {
     _hot.BurnSpeed = settings.BurnSpeed;
     _hot.BurningPercentToDestroy = settings.BurningPercentToDestroy;
     _hot.IsDestroyOnBurningPercent = settings.IsDestroyOnBurningPercent;
-    _hot.TakesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
-    _hot.IsInitialized = true;
+    _takesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
+    _hot.State = RuntimeModel().get();
 }
 
 void ObjectTemperatureController::Burn() {
@@ -187,11 +197,13 @@ void ObjectTemperatureController::EvenOutObject() {
     float sum = 0;
     float highest = Temperature();
     for (const auto& part : _objectTemperatureControllers) {
-        sum += part->_hot.Temperature;
-        highest = std::max(highest, part->_hot.Temperature);
+        const HotState& hot = part->_hot;
+        PrefetchStateIfChanging(hot);
+        sum += hot.Temperature;
+        highest = std::max(highest, hot.Temperature);
     }
     const float count = static_cast<float>(_objectTemperatureControllers.size());
-    const float aggregate = _hot.TakesAverage ? sum / count : highest;
+    const float aggregate = _takesAverage ? sum / count : highest;
 
     for (const auto& part : _objectTemperatureControllers) {
         if (part->IsObjectOn()) {
@@ -214,7 +226,9 @@ void ObjectTemperatureController::WarmContacts() {
 
     float sum = Temperature();
     for (const Contact& contact : _collidedTempControllersDict) {
-        sum += contact.Part->_hot.Temperature;
+        const HotState& hot = contact.Part->_hot;
+        PrefetchStateIfChanging(hot);
+        sum += hot.Temperature;
     }
     const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
     for (const Contact& contact : _collidedTempControllersDict) {

@@ -34,7 +34,7 @@ public:
     }
     void Validate() override;
 
-    bool IsInitialized() const { return _hot.IsInitialized; }
+    bool IsInitialized() const { return _hot.State != nullptr; }
     /// Whether its object is switched on. This is not the component's own switch.
     bool IsEnabled() const;
 
@@ -71,19 +71,22 @@ private:
     /// and whether its object is switched on. It fills half a line, so that another part is one fetch away. Before the
     /// first `Initialize` it holds what the part reports without models.
     struct alignas(32) HotState {
+        /// The runtime model, to be written to. Null until the first `Initialize`.
+        TemperatureRuntimeModel* State = nullptr;
         float Temperature = 0;
         float BurningPercent = 0;
         float TemperatureToFire = 0;
         float BurnSpeed = 0;
         float BurningPercentToDestroy = 0;
-        bool IsInitialized = false;
         bool IsFireResistance = false;
         bool IsDestroyOnBurningPercent = false;
-        /// Of the default model, by which the root evens out its parts.
-        bool TakesAverage = false;
         /// The object's switch as its last change left it.
         bool IsObjectOn = true;
+        /// Whether the runtime model has been written since the part's last update began, and so is likely to be
+        /// written again.
+        bool IsChanging = false;
     };
+    static_assert(sizeof(HotState) == 32, "Another part is to be one fetch away");
 
     void Construct(Container& container) override;
     void Awake() override;
@@ -93,6 +96,9 @@ private:
     void PrefetchForHooks() const override;
     void ApplyModels() override;
     void CopyModels();
+    TemperatureRuntimeModel& WritableState() { return _hot.State ? *_hot.State : EditState(); }
+    /// Starts to fetch the runtime model of a part that is likely to write to it.
+    static void PrefetchStateIfChanging(const HotState& part);
     /// As `IsEnabled`, but from the copy.
     bool IsObjectOn() const { return _hot.IsObjectOn || !_baseObjectController; }
 
@@ -116,6 +122,8 @@ private:
     std::vector<Ref<ObjectTemperatureController>> _objectTemperatureControllers;
     std::vector<Contact> _collidedTempControllersDict;
     bool _arePartsStale = true;
+    /// Of the default model, copied with the others, by which the root evens out its parts.
+    bool _takesAverage = false;
     Ref<ObjectController> _baseObjectController;
 };
 
