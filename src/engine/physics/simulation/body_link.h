@@ -86,6 +86,9 @@ public:
     Vec2 BeginStep(float step);
     /// Completes what Box2D did to the body in the step.
     void EndStep(float step, Vec2 startVelocity);
+    /// Start to fetch what `BeginStep` and `EndStep` read beyond the link, which is more for a body that is steered.
+    void PrefetchForBeginStep() const;
+    void PrefetchForEndStep() const;
     /// How far the step has moved the centre of mass.
     Vec2 Travel() const { return _travel; }
     /// Whether the step took the body farther than Box2D has looked for contacts.

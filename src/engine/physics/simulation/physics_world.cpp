@@ -14,9 +14,6 @@ namespace {
 const Vec2 DefaultGravity{0, -9.81f};
 /// Box2D divides by the step. Time that creeps more slowly than this moves nothing.
 constexpr float MinStep = 1e-7f;
-/// How far into a Box2D body its pose and centre of mass reach, and its velocity.
-constexpr std::size_t BoxPoseBytes = 60;
-constexpr std::size_t BoxVelocityBytes = 72;
 
 b2Body& CreateGround(b2World& world) {
     const b2BodyDef definition;
@@ -75,12 +72,13 @@ void PhysicsWorld::Step() {
     Sync();
     ApplyEffectors(step);
     _startVelocities.clear();
-    ForEachBody(BoxVelocityBytes, [&](BodyLink& body) { _startVelocities.push_back(body.BeginStep(step)); });
+    ForEachBody(&BodyLink::PrefetchForBeginStep,
+                [&](BodyLink& body) { _startVelocities.push_back(body.BeginStep(step)); });
     Solve(step);
     // Nothing joins or leaves the rosters during the solve, so the bodies come in the same order.
     std::size_t next = 0;
     _swept.clear();
-    ForEachBody(BoxPoseBytes, [&](BodyLink& body) {
+    ForEachBody(&BodyLink::PrefetchForEndStep, [&](BodyLink& body) {
         body.EndStep(step, _startVelocities[next++]);
         if (NeedsSweep(body)) {
             _swept.push_back(&body);

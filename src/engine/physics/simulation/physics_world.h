@@ -105,17 +105,17 @@ public:
     }
 
 private:
-    /// Parents before their children. What is fetched ahead is the first line of each link, and the first `boxBytes`
-    /// of its Box2D body, which is what the visit is to read.
+    /// Parents before their children. The first line of each link is fetched ahead, and `fetch` asks for the rest of
+    /// what the visit is to read.
     template <class Visit>
-    void ForEachBody(std::size_t boxBytes, Visit visit) {
+    void ForEachBody(void (BodyLink::*fetch)() const, Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
             const std::vector<BodyLink*>& links = bodies.Items();
             for (std::size_t i = 0; i < links.size(); ++i) {
                 // A link leads to its Box2D body, which is fetched a lead later.
                 PrefetchAhead(links, i + PrefetchLead, 1);
-                if (boxBytes > 0 && i + PrefetchLead < links.size() && links[i + PrefetchLead]->IsAttached()) {
-                    Prefetch(&links[i + PrefetchLead]->Box(), boxBytes);
+                if (i + PrefetchLead < links.size()) {
+                    (links[i + PrefetchLead]->*fetch)();
                 }
                 visit(*links[i]);
             }
