@@ -164,22 +164,8 @@ void PhysicsWorld::Solve(float step) {
 
 void PhysicsWorld::WritePoses() {
     _isWritingPoses = true;
-    // A link leads to its component and that to its node, so each is fetched a lead after the other.
-    for (const BodyRoster& bodies : _bodiesByDepth) {
-        const std::vector<BodyLink*>& links = bodies.Items();
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            if (i + 3 * PrefetchLead < links.size()) {
-                Prefetch(links[i + 3 * PrefetchLead]);
-            }
-            if (i + 2 * PrefetchLead < links.size()) {
-                links[i + 2 * PrefetchLead]->PrefetchOwnerForPose();
-            }
-            if (i + PrefetchLead < links.size()) {
-                links[i + PrefetchLead]->PrefetchNodeForPose();
-            }
-            WritePosesFrom(*links[i]);
-        }
-    }
+    ForEachBody(PrefetchLead, &BodyLink::PrefetchOwnerForPose, &BodyLink::PrefetchNodeForPose,
+                [this](BodyLink& body) { WritePosesFrom(body); });
     _isWritingPoses = false;
 }
 
@@ -231,25 +217,10 @@ void PhysicsWorld::Interpolate() {
     Sync();
     // While time stands still, things are picked and placed where they are seen.
     const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
-    // A moving body's link leads to its component and that to its node, so each is fetched two leads after the other:
-    // the loop is short, and one lead is less than the time that a fetch takes.
-    constexpr std::size_t Lead = 2 * PrefetchLead;
-    for (const BodyRoster& bodies : _bodiesByDepth) {
-        const std::vector<BodyLink*>& links = bodies.Items();
-        for (std::size_t i = 0; i < links.size(); ++i) {
-            // Drawing reads nothing of a link beyond its first line.
-            if (i + 3 * Lead < links.size()) {
-                Prefetch(links[i + 3 * Lead]);
-            }
-            if (i + 2 * Lead < links.size()) {
-                links[i + 2 * Lead]->PrefetchOwner();
-            }
-            if (i + Lead < links.size()) {
-                links[i + Lead]->PrefetchNode();
-            }
-            links[i]->Interpolate(fraction);
-        }
-    }
+    // The loop is short, and one lead is less than the time that a fetch takes. Drawing reads nothing of a link
+    // beyond its first line.
+    ForEachBody(2 * PrefetchLead, &BodyLink::PrefetchOwner, &BodyLink::PrefetchNode,
+                [fraction](BodyLink& body) { body.Interpolate(fraction); });
 }
 
 }  // namespace engine

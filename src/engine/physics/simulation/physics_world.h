@@ -122,6 +122,28 @@ private:
         }
     }
 
+    /// Parents before their children, for a visit that reads a link, then its component, then its node: each is
+    /// fetched `lead` turns after the one that leads to it.
+    template <class Visit>
+    void ForEachBody(std::size_t lead, void (BodyLink::*fetchOwner)() const, void (BodyLink::*fetchNode)() const,
+                     Visit visit) {
+        for (const BodyRoster& bodies : _bodiesByDepth) {
+            const std::vector<BodyLink*>& links = bodies.Items();
+            for (std::size_t i = 0; i < links.size(); ++i) {
+                if (i + 3 * lead < links.size()) {
+                    Prefetch(links[i + 3 * lead]);
+                }
+                if (i + 2 * lead < links.size()) {
+                    (links[i + 2 * lead]->*fetchOwner)();
+                }
+                if (i + lead < links.size()) {
+                    (links[i + lead]->*fetchNode)();
+                }
+                visit(*links[i]);
+            }
+        }
+    }
+
     void Step();
     void ApplyEffectors(float step);
     void PrefetchFound(std::size_t index, std::size_t first, LayerMask layers) const;
