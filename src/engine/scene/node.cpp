@@ -208,7 +208,7 @@ void Node::SetLocalScale(Vec3 scale) {
 
 void Node::SetPosition(Vec2 position) {
     // Going through the parent's inverse would turn an equal value into a slightly different one.
-    if (_isWorldStale || position != _world.Matrix.Origin) {
+    if (IsWorldStale() || position != _world.Matrix.Origin) {
         SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
     }
 }
@@ -220,14 +220,14 @@ void Node::SetZ(float z) {
 void Node::SetRotation(float degrees) {
     if (!_parent) {
         SetLocalRotation(degrees);
-    } else if (_isWorldStale || degrees != _world.Rotation) {
+    } else if (IsWorldStale() || degrees != _world.Rotation) {
         const float turn = degrees - _parent->Rotation();
         SetLocalRotation(_parent->IsMirrored() ? -turn : turn);
     }
 }
 
 void Node::SetPose(Vec2 position, float degrees) {
-    if (_isWorldStale || position != _world.Matrix.Origin || degrees != _world.Rotation) {
+    if (IsWorldStale() || position != _world.Matrix.Origin || degrees != _world.Rotation) {
         SetPosition(position);
         SetRotation(degrees);
     }
@@ -260,6 +260,7 @@ void Node::RefreshWorld() const {
     const Affine local = Affine::FromPose(_localPosition, _localRotation, Vec2(_localScale));
     if (_parent) {
         const WorldPose& above = _parent->World();
+        _parentStaleCount = _parent->_staleCount;
         const float turn = above.Scale.x * above.Scale.y < 0 ? -_localRotation : _localRotation;
         _world = {above.Matrix * local, above.Scale * _localScale, above.Rotation + turn, above.Z + _localZ};
     } else {
@@ -274,7 +275,7 @@ void Node::PrefetchPose() const {
 
 void Node::MarkWorldStale() {
     // Below a stale node everything is stale already.
-    if (std::exchange(_isWorldStale, true)) {
+    if (!MarkSelfStale()) {
         return;
     }
     NotifyWatchers();
@@ -294,7 +295,7 @@ void Node::MarkWorldStale() {
         watcher->PrefetchForTransformChange();
     }
     for (std::size_t i = 0, count = branch.size(); i < count;) {
-        if (std::exchange(branch[i].Below->_isWorldStale, true)) {
+        if (!branch[i].Below->MarkSelfStale()) {
             i = branch[i].BranchEnd;
             continue;
         }
@@ -322,6 +323,9 @@ const std::vector<Node::Descendant>& Node::Branch() {
 }
 
 void Node::AppendBranch(std::vector<Descendant>& list, std::vector<Component*>& watchers) {
+    if (_children.empty() && _transformWatchers.empty()) {
+        return;
+    }
     const std::size_t place = list.size();
     list.push_back({this, 0, static_cast<std::uint32_t>(watchers.size())});
     watchers.insert(watchers.end(), _transformWatchers.begin(), _transformWatchers.end());

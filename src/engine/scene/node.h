@@ -251,8 +251,12 @@ private:
 
     explicit Node(std::string name);
 
+    /// A node goes stale when it or a node above it moves. Its own flag says the first; for the second it compares
+    /// what it last saw of its parent's count of going stale, so that a leaf with no watchers need not be marked.
+    bool IsWorldStale() const { return _isWorldStale || (_parent && _parent->_staleCount != _parentStaleCount); }
+
     const WorldPose& World() const {
-        if (_isWorldStale) {
+        if (IsWorldStale()) {
             RefreshWorld();
         }
         return _world;
@@ -272,6 +276,15 @@ private:
     [[noreturn]] void ThrowMissing(std::string_view type) const;
     void RefreshWorld() const;
     void MarkWorldStale();
+    /// Sets the flag and counts the change; false if the node was stale already.
+    bool MarkSelfStale() {
+        if (_isWorldStale) {
+            return false;
+        }
+        _isWorldStale = true;
+        ++_staleCount;
+        return true;
+    }
     void NotifyWatchers() const;
     const std::vector<Descendant>& Branch();
     void AppendBranch(std::vector<Descendant>& list, std::vector<Component*>& watchers);
@@ -283,16 +296,21 @@ private:
     void Notify(void (Component::*hook)());
 
     // What drawing and moving read comes first, so that it lies in few cache lines: marking a tree stale finds the
-    // parent, the watchers and the flag in the first line, and drawing reads on from there to the local pose.
+    // parent, the watchers, the flag and the count in the first line, and drawing reads on from there to the local
+    // pose.
     Node* _parent = nullptr;
     std::vector<Component*> _transformWatchers;
+    /// How often the node has gone stale. Its children compare it with the count that they last saw.
+    std::uint32_t _staleCount = 0;
     mutable bool _isWorldStale = true;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;
-    bool _isInert = false;
     bool _isDoomed = false;
-    bool _isDestroyed = false;
     int _layer = 0;
+    bool _isInert = false;
+    bool _isDestroyed = false;
+    /// The parent's count when the world pose was last worked out.
+    mutable std::uint32_t _parentStaleCount = 0;
     std::optional<Affine> _drawCorrection;
     mutable WorldPose _world;
     Vec2 _localPosition;
@@ -300,8 +318,9 @@ private:
     float _localRotation = 0;
     float _localZ = 0;
     std::vector<Node*> _children;
-    /// Everything below, in the order that marking takes, once marking has started here. Empty until then, and
-    /// again after any change of the tree below.
+    /// Everything below that has children or watchers, in the order that marking takes, once marking has started
+    /// here. Empty until then, and again after any change of the tree below. A leaf with no watchers is left out:
+    /// it sees that it is stale from its parent's count.
     std::vector<Descendant> _branch;
     /// The watchers of the nodes in the branch, in the same order.
     std::vector<Component*> _branchWatchers;

@@ -258,5 +258,41 @@ TEST_F(SceneTest, AMoveTellsTheWatchersBelowInTreeOrderThroughEveryChangeOfTheTr
     EXPECT_THAT(move(), ElementsAre("A", "B", "B"));
 }
 
+TEST_F(SceneTest, ANodeWithoutChildrenOrWatchersFollowsEveryMoveAboveIt) {
+    Story moved;
+    Node& top = Stage.AddRoot("A");
+    Node& middle = top.AddChild("B", {1, 0});
+    Node& leaf = middle.AddChild("C", {1, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(2, 0));
+
+    top.SetPosition({10, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(12, 0));
+    // The middle is read, and so fresh again, before it moves once more.
+    middle.SetLocalPosition({2, 0});
+    EXPECT_EQ(middle.Position(), Vec2(12, 0));
+    middle.SetLocalPosition({3, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(14, 0));
+
+    // Putting it back where it was last seen is a move, as it has been carried away since.
+    top.SetPosition({20, 0});
+    middle.Position();
+    leaf.SetPosition({14, 0});
+    EXPECT_EQ(leaf.Position(), Vec2(14, 0));
+    EXPECT_EQ(leaf.LocalPosition(), Vec2(-9, 0));
+
+    // Once it has a child or a watcher, it is marked and told like any other node.
+    top.SetPosition({30, 0});
+    Node& below = leaf.AddChild("D", {1, 0});
+    EXPECT_EQ(below.Position(), Vec2(25, 0));
+    top.SetPosition({40, 0});
+    EXPECT_EQ(below.Position(), Vec2(35, 0));
+    Node& other = middle.AddChild("E");
+    top.SetPosition({50, 0});
+    other.AddComponent<Watcher>(moved);
+    top.SetPosition({60, 0});
+    EXPECT_THAT(moved, ElementsAre("E"));
+    EXPECT_EQ(other.Position(), Vec2(63, 0));
+}
+
 }  // namespace
 }  // namespace engine
