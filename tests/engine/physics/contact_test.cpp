@@ -17,9 +17,13 @@ class StayCounter final : public Component, public ContactStayListener {
 public:
     int Collisions = 0;
     int Triggers = 0;
+    Collision Last;
 
 private:
-    void OnCollisionStay(const Collision&) override { ++Collisions; }
+    void OnCollisionStay(const Collision& collision) override {
+        ++Collisions;
+        Last = collision;
+    }
     void OnTriggerStay(Collider&) override { ++Triggers; }
 };
 
@@ -66,6 +70,19 @@ TEST_F(ContactTest, AConcaveColliderIsOneContactThroughRebuilds) {
 
     arch.SetEnabled(false);
     EXPECT_THAT(heard.Heard, ElementsAre("enter Arch", "exit Arch"));
+}
+
+TEST_F(ContactTest, AStayTellsWhereTheContactIsNow) {
+    BoxCollider& ground = AddGround();
+    Body& box = AddBox("Box", {0, 0.5f});
+    auto& stays = Add<StayCounter>(box);
+    Step(20);
+    box.SetVelocity({4, 0});
+    Step(20);
+    ASSERT_GT(stays.Collisions, 30);
+    EXPECT_EQ(stays.Last.Other, &ground);
+    EXPECT_GT(stays.Last.Point.x, 0.5f);
+    EXPECT_NEAR(stays.Last.Point.y, 0, 0.05f);
 }
 
 TEST_F(ContactTest, IgnoringEndsALiveContactAndCanBeTakenBack) {

@@ -238,10 +238,20 @@ void ColliderLink::Rebuild() {
     definition.isSensor = _isTrigger;
     for (Piece& piece : _pieces) {
         piece.Owner = this;
-        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&piece);
+        definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&piece) | (_stayCount > 0 ? WantsStayBit : 0);
         _fixtures.push_back(CreateFixture(*_boxBody, definition, piece.Shape));
     }
     MarkMassStale();
+}
+
+void ColliderLink::CountStay(int change) {
+    const bool wanted = _stayCount > 0;
+    _stayCount += change;
+    if (wanted != (_stayCount > 0)) {
+        for (b2Fixture* fixture : _fixtures) {
+            fixture->GetUserData().pointer ^= WantsStayBit;
+        }
+    }
 }
 
 void ColliderLink::DestroyFixtures() {

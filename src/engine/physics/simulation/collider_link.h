@@ -27,9 +27,8 @@ public:
     RosterPlace StalePlace;
     RosterPlace UnreadPlace;
     RosterPlace TriggerPlace;
-    /// How many entries of the contact book name this collider, and how many of those want stay events.
+    /// How many entries of the contact book name this collider.
     int TouchCount = 0;
-    int StayCount = 0;
     /// Where the query in progress has put this collider among its results.
     std::size_t ResultIndex = 0;
 
@@ -71,6 +70,11 @@ public:
     void PrefetchForMove() const;
     void Sync();
 
+    /// How many entries of the contact book that name this collider want stay events. Its fixtures carry whether
+    /// there are any, so that a contact can tell without reading the collider.
+    int StayCount() const { return _stayCount; }
+    void CountStay(int change);
+
     bool Ignores(const ColliderLink& other) const;
     void SetIgnored(ColliderLink& other, bool isIgnored);
     void ForgetIgnored();
@@ -84,6 +88,7 @@ private:
     void BuildPieces(const Affine& map, std::vector<Piece>& pieces);
 
     int _layer = 0;
+    int _stayCount = 0;
     bool _isTrigger = false;
     bool _isShapeStale = false;
     bool _isFilterStale = false;
@@ -98,8 +103,15 @@ private:
     std::vector<b2Fixture*> _fixtures;
 };
 
+/// A fixture's user data is the address of its piece, and its lowest bit says whether the collider wants stay events.
+inline constexpr std::uintptr_t WantsStayBit = 1;
+
 inline const Piece& PieceOf(b2Fixture& fixture) {
-    return *reinterpret_cast<const Piece*>(fixture.GetUserData().pointer);
+    return *reinterpret_cast<const Piece*>(fixture.GetUserData().pointer & ~WantsStayBit);
+}
+
+inline bool WantsStay(b2Fixture& fixture) {
+    return (fixture.GetUserData().pointer & WantsStayBit) != 0;
 }
 
 inline ColliderLink& ColliderOf(b2Fixture& fixture) {

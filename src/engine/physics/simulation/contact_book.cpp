@@ -41,7 +41,9 @@ void ContactBook::Close(Touch& touch) {
     _indexByKey.erase(touch.Key);
     for (const Side& side : touch.Sides) {
         --side.Collider->TouchCount;
-        side.Collider->StayCount -= touch.WantsStay ? 1 : 0;
+        if (touch.WantsStay) {
+            side.Collider->CountStay(-1);
+        }
     }
     if (touch.IsAnnounced) {
         _exits.push_back(static_cast<std::size_t>(&touch - _touches.data()));
@@ -91,10 +93,9 @@ void ContactBook::EndContact(b2Contact* contact) {
 
 void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
     contact->SetRestitutionThreshold(BounceThreshold * BoxScale);
-    const ColliderLink& first = ColliderOf(*contact->GetFixtureA());
-    const ColliderLink& second = ColliderOf(*contact->GetFixtureB());
-    if (first.StayCount > 0 && second.StayCount > 0) {
-        if (Touch* touch = Find(first, second)) {
+    // Most contacts want no stay events, and are told from their fixtures alone.
+    if (WantsStay(*contact->GetFixtureA()) && WantsStay(*contact->GetFixtureB())) {
+        if (Touch* touch = Find(ColliderOf(*contact->GetFixtureA()), ColliderOf(*contact->GetFixtureB()))) {
             Describe(*touch, *contact);
         }
     }
@@ -163,7 +164,9 @@ void ContactBook::Enter(Touch& touch) {
         touch.WantsStay |= node.GetComponent<ContactStayListener>() != nullptr;
     }
     for (const Side& side : touch.Sides) {
-        side.Collider->StayCount += touch.WantsStay ? 1 : 0;
+        if (touch.WantsStay) {
+            side.Collider->CountStay(1);
+        }
     }
     Send(touch, Stage::Enter);
 }
