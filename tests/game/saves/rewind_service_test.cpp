@@ -3,6 +3,7 @@
 #include "authored/locations/packaged_presets.h"
 #include "game/functions_tools/activation/activation_button.h"
 #include "game/objects/health/damagable.h"
+#include "game/objects/health/health_model.h"
 #include "game/saves/models/model_provider.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/save_bench.h"
@@ -160,6 +161,67 @@ TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
     const std::vector<ObjectModelPtr> before = next(false);
     Destroy(crate);
     EXPECT_THAT(next(false), ElementsAre(before[0], before[2]));
+}
+
+TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNoOther) {
+    const Placed left = SpawnFrozen("crate", {-2, 1});
+    const Placed right = SpawnFrozen("crate", {2, 1});
+    SetTimeScale(0);
+    ForgetHistory();
+    const auto nextFull = [this] {
+        const std::size_t size = History().size();
+        Game.WaitUntil([size] { return History().size() > size && History().back().IsFullData; });
+        return History().back().SaveData->ObjectModels;
+    };
+    const auto healthOf = [](const ObjectModel& record) -> const HealthModel& {
+        for (const MappedComponentSavableData& entry : record.staticMappedSavableDataList) {
+            if (const auto* health = dynamic_cast<const HealthModel*>(entry.RuntimeModel.get())) {
+                return *health;
+            }
+        }
+        throw std::logic_error("The crate has no health");
+    };
+    // Each pair of models is one model exactly when the two are equal.
+    const auto expectSharedWhereEqual = [](const ObjectModel& one, const ObjectModel& other) {
+        ASSERT_EQ(one.staticMappedSavableDataList.size(), other.staticMappedSavableDataList.size());
+        int shared = 0;
+        for (std::size_t i = 0; i < one.staticMappedSavableDataList.size(); ++i) {
+            const MappedComponentSavableData& mine = one.staticMappedSavableDataList[i];
+            const MappedComponentSavableData& theirs = other.staticMappedSavableDataList[i];
+            for (const auto& [model, twin] : {std::pair<const IModel*, const IModel*>(mine.InitializationModel.get(),
+                                                                                      theirs.InitializationModel.get()),
+                                              {mine.RuntimeModel.get(), theirs.RuntimeModel.get()}}) {
+                if (model && twin) {
+                    EXPECT_EQ(model == twin, model->IsCopiedBy(*twin)) << typeid(*model).name();
+                    shared += model == twin ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(shared, 0);
+    };
+
+    // The first full records copy what the later ones take from the objects themselves.
+    const std::vector<ObjectModelPtr> first = nextFull();
+    ASSERT_EQ(first.size(), 2U);
+    expectSharedWhereEqual(*first[0], *first[1]);
+    const std::vector<ObjectModelPtr> whole = nextFull();
+    expectSharedWhereEqual(*whole[0], *whole[1]);
+    EXPECT_EQ(&healthOf(*whole[0]), &healthOf(*whole[1]));
+
+    // The wound reaches the right crate's record alone, and the left one's is kept as it was.
+    const float unhurt = HitPointsOf(right);
+    Hurt(right);
+    const std::vector<ObjectModelPtr> hurt = nextFull();
+    EXPECT_EQ(hurt[0], whole[0]);
+    EXPECT_NE(&healthOf(*hurt[1]), &healthOf(*hurt[0]));
+    EXPECT_LT(healthOf(*hurt[1]).CurrentHp, healthOf(*hurt[0]).CurrentHp);
+    EXPECT_EQ(healthOf(*hurt[0]).CurrentHp, unhurt);
+    expectSharedWhereEqual(*hurt[0], *hurt[1]);
+
+    Rewind().StartRewindingData();
+    Game.WaitUntil([] { return !Rewind().IsRewindingData(); });
+    EXPECT_EQ(HitPointsOf(left), unhurt);
+    EXPECT_EQ(HitPointsOf(right), unhurt);
 }
 
 TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {

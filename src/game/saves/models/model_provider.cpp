@@ -62,13 +62,13 @@ const SharedId& ModelProvider::PrepareSnapshot() {
     return _actualModel->objectTrackedId;
 }
 
-ObjectModelPtr ModelProvider::Snapshot(const ObjectModelPtr& earlier, bool full) {
+ObjectModelPtr ModelProvider::Snapshot(const ObjectModelPtr& earlier, bool full, ModelTwins* twins) {
     bool isDue = false;
-    return SnapshotBelow(earlier, full, nullptr, isDue);
+    return SnapshotBelow(earlier, full, nullptr, isDue, twins);
 }
 
 ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId,
-                                            bool& isDue) {
+                                            bool& isDue, ModelTwins* twins) {
     // The children come first, since whether this record is rebuilt depends on theirs. Reading the parts' models
     // changes nothing, so the order does not matter otherwise. The node, which is read last, is fetched meanwhile.
     GetNode().PrefetchPose();
@@ -85,7 +85,7 @@ ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool 
     for (const MappedModelProvider& child : MappedChildProviders) {
         if (ModelProvider* provider = child.childProvider.Get()) {
             bool isChildDue = false;
-            children.Add(provider->SnapshotBelow(children.NextEarlier(), full, ownId, isChildDue));
+            children.Add(provider->SnapshotBelow(children.NextEarlier(), full, ownId, isChildDue, twins));
             isDue = isDue || isChildDue;
         }
     }
@@ -97,7 +97,7 @@ ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool 
         _actualModel->objectTrackedId = *objectId;
     }
     return _actualModel->SnapshotSharingWith(TransformModel(GetNode()), std::move(children),
-                                             isAligned ? earlier : nullptr, full);
+                                             isAligned ? earlier : nullptr, full, twins);
 }
 
 bool ModelProvider::IsNeedToGenerateObjectModel() const {

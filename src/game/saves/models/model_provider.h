@@ -68,8 +68,8 @@ public:
     const SharedId& PrepareSnapshot();
     /// What cloning GetObjectModel(false) with CloneSharingWith(earlier, full) gives, made straight from the parts
     /// and nodes: the live records are left as they were, and a node that has not changed since `earlier` is not
-    /// copied.
-    ObjectModelPtr Snapshot(const ObjectModelPtr& earlier, bool full);
+    /// copied. The nodes of one snapshot share equal models through `twins`.
+    ObjectModelPtr Snapshot(const ObjectModelPtr& earlier, bool full, ModelTwins* twins = nullptr);
 
     /// Whether the record of this provider or of one below is to be rebuilt.
     bool IsNeedToGenerateObjectModel() const;
@@ -121,7 +121,8 @@ private:
     /// or the tracked id of the record above.
     /// The bytes of a provider up to the last member that a snapshot reads.
     std::size_t SnapshotBytes() const;
-    ObjectModelPtr SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId, bool& isDue);
+    ObjectModelPtr SnapshotBelow(const ObjectModelPtr& earlier, bool full, const SharedId* objectId, bool& isDue,
+                                 ModelTwins* twins);
     void Rebuild();
 
     std::vector<MappedSavableComponent> _runtimeMappedChildComponents;

@@ -16,21 +16,46 @@ std::vector<MappedComponentSavableData> CloneAll(const std::vector<MappedCompone
     return copies;
 }
 
+/// An equal twin, else the earlier model if it is equal, else a copy. The twin, which most often is the earlier model
+/// too, is asked first: it is in cache.
 template <class T>
-std::shared_ptr<T> CloneOrShare(const std::shared_ptr<T>& model, const std::shared_ptr<T>& earlier) {
-    return model && earlier && model->IsCopiedBy(*earlier) ? earlier : CloneOf(model);
+std::shared_ptr<T> CloneOrShare(const std::shared_ptr<T>& model, const std::shared_ptr<T>* earlier,
+                                const std::shared_ptr<T>* twin) {
+    if (!model) {
+        return nullptr;
+    }
+    if (twin && *twin && model->IsCopiedBy(**twin)) {
+        return *twin;
+    }
+    if (earlier && *earlier && (!twin || *earlier != *twin) && model->IsCopiedBy(**earlier)) {
+        return *earlier;
+    }
+    return CloneOf(model);
 }
 
+/// The list for a new record: each model shared with an equal one of `twins` or of `earlier` (either may be null, and
+/// `earlier` counts only if it is as long), or else copied. `twins` is then this list.
 std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<MappedComponentSavableData>& list,
-                                                        const std::vector<MappedComponentSavableData>& earlier) {
-    if (list.size() != earlier.size()) {
-        return CloneAll(list);
+                                                        const std::vector<MappedComponentSavableData>* earlier,
+                                                        std::vector<MappedComponentSavableData>* twins) {
+    if (earlier && earlier->size() != list.size()) {
+        earlier = nullptr;
     }
     std::vector<MappedComponentSavableData> copies;
     copies.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        copies.push_back({list[i].uniqueId, CloneOrShare(list[i].InitializationModel, earlier[i].InitializationModel),
-                          CloneOrShare(list[i].RuntimeModel, earlier[i].RuntimeModel)});
+        const MappedComponentSavableData& entry = list[i];
+        const MappedComponentSavableData* old = earlier ? &(*earlier)[i] : nullptr;
+        const MappedComponentSavableData* twin =
+            twins && i < twins->size() && (*twins)[i].uniqueId == entry.uniqueId ? &(*twins)[i] : nullptr;
+        copies.push_back({entry.uniqueId,
+                          CloneOrShare(entry.InitializationModel, old ? &old->InitializationModel : nullptr,
+                                       twin ? &twin->InitializationModel : nullptr),
+                          CloneOrShare(entry.RuntimeModel, old ? &old->RuntimeModel : nullptr,
+                                       twin ? &twin->RuntimeModel : nullptr)});
+    }
+    if (twins) {
+        *twins = copies;
     }
     return copies;
 }
@@ -119,7 +144,7 @@ ObjectModelPtr ObjectModel::CloneSharingWith(const ObjectModelPtr& earlier, bool
 }
 
 ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform, ChildSnapshots children,
-                                                const ObjectModelPtr& earlier, bool full) const {
+                                                const ObjectModelPtr& earlier, bool full, ModelTwins* twins) const {
     // The cheap members first: most nodes that have changed have moved.
     const bool isSameNode = earlier && children.AreEarlier() && transform == earlier->transformModel &&
                             IdentificationParams == earlier->IdentificationParams &&
@@ -129,16 +154,28 @@ ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform,
         (full ? IsSharedBy(staticMappedSavableDataList, earlier->staticMappedSavableDataList) &&
                     IsSharedBy(runtimeMappedSavableDataList, earlier->runtimeMappedSavableDataList)
               : earlier->staticMappedSavableDataList.empty() && earlier->runtimeMappedSavableDataList.empty())) {
+        if (full && twins) {
+            // Offered to the nodes of this kind that come later, while they are in cache.
+            ModelTwins::Lists& lists = twins->Of(modelProviderInternalId);
+            lists.staticList = earlier->staticMappedSavableDataList;
+            lists.runtimeList = earlier->runtimeMappedSavableDataList;
+        }
         return earlier;
     }
-    ObjectModelPtr copy = CopyWithoutChildren(full && !earlier);
+    ObjectModelPtr copy = CopyWithoutChildren(false);
+    if (full && !earlier) {
+        copy->IdentificationParams = CloneOf(IdentificationParams);
+    }
     copy->transformModel = transform;
     copy->childObjectModelsList = children.AreEarlier() ? earlier->childObjectModelsList : children.Take();
-    if (full && earlier) {
+    if (full) {
+        ModelTwins::Lists* lists = twins ? &twins->Of(modelProviderInternalId) : nullptr;
         copy->staticMappedSavableDataList =
-            CloneOrShareAll(staticMappedSavableDataList, earlier->staticMappedSavableDataList);
+            CloneOrShareAll(staticMappedSavableDataList, earlier ? &earlier->staticMappedSavableDataList : nullptr,
+                            lists ? &lists->staticList : nullptr);
         copy->runtimeMappedSavableDataList =
-            CloneOrShareAll(runtimeMappedSavableDataList, earlier->runtimeMappedSavableDataList);
+            CloneOrShareAll(runtimeMappedSavableDataList, earlier ? &earlier->runtimeMappedSavableDataList : nullptr,
+                            lists ? &lists->runtimeList : nullptr);
     }
     return copy;
 }

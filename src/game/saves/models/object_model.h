@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/saves/models/model.h"
@@ -33,6 +35,24 @@ struct SavableChildObjectModel {
     /// By identity.
     bool operator==(const SavableChildObjectModel&) const = default;
     void Members(Archive& saved);
+};
+
+/// The models that one snapshot has recorded so far, by the id of the node's provider and the place of the part in
+/// its list. The same node of many objects of one kind mostly has equal models: recording them as one model keeps that
+/// model in cache for every comparison, where each object's own copy would be read from memory. A model is only ever
+/// taken for another that it is equal to.
+class ModelTwins {
+public:
+    /// The entries recorded last for a node with this provider id: the static list and the runtime one. The id must
+    /// outlive the snapshot.
+    struct Lists {
+        std::vector<MappedComponentSavableData> staticList;
+        std::vector<MappedComponentSavableData> runtimeList;
+    };
+    Lists& Of(const SharedId& providerId) { return _lists[providerId.Text()]; }
+
+private:
+    std::unordered_map<std::string_view, Lists> _lists;
 };
 
 /// The records of a node's children, as a snapshot makes them one by one. While each is the very record that the
@@ -85,9 +105,10 @@ public:
 
     /// What CloneSharingWith gives for this node with `transform` in place of its own and with the records of its
     /// children made beforehand. `earlier` is null, or has as many children as the node. Nothing is copied or
-    /// allocated when the node has not changed.
+    /// allocated when the node has not changed. A new record of a full snapshot takes an equal model that `twins`
+    /// holds, if any, before the earlier one's or a copy, and leaves its own there.
     ObjectModelPtr SnapshotSharingWith(const TransformModel& transform, ChildSnapshots children,
-                                       const ObjectModelPtr& earlier, bool full) const;
+                                       const ObjectModelPtr& earlier, bool full, ModelTwins* twins = nullptr) const;
 
     /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
     /// A child that the next record lacks is carried over as it is.

@@ -215,6 +215,7 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
         [&objects](const TrackedObjectData& entry) { objects.Add(entry.ObjectType, *entry.SceneObject); });
 
     EarlierRecords earlier(TrackedDataList, full);
+    ModelTwins twins;
     const std::vector<ModelProvider*> providers = objects.Providers();
     auto data = std::make_shared<SaveData>();
     data->ObjectModels.reserve(providers.size());
@@ -231,7 +232,7 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
             providers[i + 1]->GetNode().PrefetchPose();
         }
         const ObjectModelPtr shared = earlier.Find(provider->PrepareSnapshot());
-        data->ObjectModels.push_back(provider->Snapshot(shared, full));
+        data->ObjectModels.push_back(provider->Snapshot(shared, full, &twins));
     }
     return data;
 }
