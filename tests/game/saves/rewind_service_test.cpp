@@ -217,6 +217,11 @@ TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNo
     EXPECT_LT(healthOf(*hurt[1]).CurrentHp, healthOf(*hurt[0]).CurrentHp);
     EXPECT_EQ(healthOf(*hurt[0]).CurrentHp, unhurt);
     expectSharedWhereEqual(*hurt[0], *hurt[1]);
+    // Unequal to the left crate's, the wounded health of the moved crate is taken from its own earlier record.
+    right->GetNode().SetPosition(At(right) + Vec2(0.5f, 0));
+    const std::vector<ObjectModelPtr> moved = nextFull();
+    EXPECT_NE(moved[1], hurt[1]);
+    EXPECT_EQ(&healthOf(*moved[1]), &healthOf(*hurt[1]));
 
     Rewind().StartRewindingData();
     Game.WaitUntil([] { return !Rewind().IsRewindingData(); });
