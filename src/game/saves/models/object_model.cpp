@@ -34,10 +34,10 @@ std::shared_ptr<T> CloneOrShare(const std::shared_ptr<T>& model, const std::shar
 }
 
 /// The list for a new record: each model shared with an equal one of `twins` or of `earlier` (either may be null, and
-/// `earlier` counts only if it is as long), or else copied. `twins` is then this list.
+/// `earlier` counts only if it is as long), or else copied.
 std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<MappedComponentSavableData>& list,
                                                         const std::vector<MappedComponentSavableData>* earlier,
-                                                        std::vector<MappedComponentSavableData>* twins) {
+                                                        const std::vector<MappedComponentSavableData>* twins) {
     if (earlier && earlier->size() != list.size()) {
         earlier = nullptr;
     }
@@ -53,9 +53,6 @@ std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<Mapped
                                        twin ? &twin->InitializationModel : nullptr),
                           CloneOrShare(entry.RuntimeModel, old ? &old->RuntimeModel : nullptr,
                                        twin ? &twin->RuntimeModel : nullptr)});
-    }
-    if (twins) {
-        *twins = copies;
     }
     return copies;
 }
@@ -156,9 +153,8 @@ ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform,
               : earlier->staticMappedSavableDataList.empty() && earlier->runtimeMappedSavableDataList.empty())) {
         if (full && twins) {
             // Offered to the nodes of this kind that come later, while they are in cache.
-            ModelTwins::Lists& lists = twins->Of(modelProviderInternalId);
-            lists.staticList = earlier->staticMappedSavableDataList;
-            lists.runtimeList = earlier->runtimeMappedSavableDataList;
+            twins->Of(modelProviderInternalId) = {&earlier->staticMappedSavableDataList,
+                                                  &earlier->runtimeMappedSavableDataList};
         }
         return earlier;
     }
@@ -172,10 +168,13 @@ ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform,
         ModelTwins::Lists* lists = twins ? &twins->Of(modelProviderInternalId) : nullptr;
         copy->staticMappedSavableDataList =
             CloneOrShareAll(staticMappedSavableDataList, earlier ? &earlier->staticMappedSavableDataList : nullptr,
-                            lists ? &lists->staticList : nullptr);
+                            lists ? lists->staticList : nullptr);
         copy->runtimeMappedSavableDataList =
             CloneOrShareAll(runtimeMappedSavableDataList, earlier ? &earlier->runtimeMappedSavableDataList : nullptr,
-                            lists ? &lists->runtimeList : nullptr);
+                            lists ? lists->runtimeList : nullptr);
+        if (lists) {
+            *lists = {&copy->staticMappedSavableDataList, &copy->runtimeMappedSavableDataList};
+        }
     }
     return copy;
 }

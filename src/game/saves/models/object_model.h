@@ -40,14 +40,14 @@ struct SavableChildObjectModel {
 /// The models that one snapshot has recorded so far, by the id of the node's provider and the place of the part in
 /// its list. The same node of many objects of one kind mostly has equal models: recording them as one model keeps that
 /// model in cache for every comparison, where each object's own copy would be read from memory. A model is only ever
-/// taken for another that it is equal to.
+/// taken for another that it is equal to. It lives for one snapshot, whose records keep what it points to.
 class ModelTwins {
 public:
-    /// The entries recorded last for a node with this provider id: the static list and the runtime one. The id must
-    /// outlive the snapshot.
+    /// The lists of the record made or taken last for a node with this provider id, or null. The id must outlive the
+    /// snapshot.
     struct Lists {
-        std::vector<MappedComponentSavableData> staticList;
-        std::vector<MappedComponentSavableData> runtimeList;
+        const std::vector<MappedComponentSavableData>* staticList = nullptr;
+        const std::vector<MappedComponentSavableData>* runtimeList = nullptr;
     };
     Lists& Of(const SharedId& providerId) { return _lists[providerId.Text()]; }
 
