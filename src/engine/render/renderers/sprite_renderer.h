@@ -23,18 +23,26 @@ public:
         float Cutoff = 0;
     };
 
+    // What drawing reads follows the material without a gap, ending with the holes' texture, so that it lies in
+    // four cache lines wherever the renderer starts; what only a mask or the holes need comes after it.
     engine::Color Color;
     /// Mirror the picture about its pivot.
     bool FlipX = false;
     bool FlipY = false;
-    /// How the picture fills a size given by `SetSize`.
-    SpriteFill Fill = SpriteFill::Stretch;
     /// Shows it only through `Mask` or, while that is empty, through the nearest mask above its node.
     /// Without any it is drawn whole.
     bool Masked = false;
-    Ref<SpriteMask> Mask;
+    /// How the picture fills a size given by `SetSize`.
+    SpriteFill Fill = SpriteFill::Stretch;
+
+private:
+    std::optional<Vec2> _size;
+    SpritePtr _sprite;
+
+public:
     /// Not used while it has no texture, or while the sprite is shown through a mask.
     AlphaMap Holes;
+    Ref<SpriteMask> Mask;
 
     /// Raised when `SetSprite` changes the sprite.
     Event<SpriteRenderer&> OnSpriteChanged;
@@ -56,9 +64,6 @@ public:
 
 private:
     const SpriteMask* FindMask() const;
-
-    SpritePtr _sprite;
-    std::optional<Vec2> _size;
 };
 
 }  // namespace engine
