@@ -235,8 +235,8 @@ void Node::SetPose(Vec2 position, float degrees) {
 
 Affine Node::DrawMatrix() const {
     for (const Node* node = this; node; node = node->_parent) {
-        if (node->_drawCorrection) {
-            return *node->_drawCorrection * LocalToWorld();
+        if (node->_hasDrawCorrection) {
+            return node->_drawCorrection * LocalToWorld();
         }
     }
     return LocalToWorld();
@@ -262,9 +262,9 @@ void Node::RefreshWorld() const {
         const WorldPose& above = _parent->World();
         _parentStaleCount = _parent->_staleCount;
         const float turn = above.Scale.x * above.Scale.y < 0 ? -_localRotation : _localRotation;
-        _world = {above.Matrix * local, above.Scale * _localScale, above.Rotation + turn, above.Z + _localZ};
+        _world = {above.Z + _localZ, above.Matrix * local, above.Scale * _localScale, above.Rotation + turn};
     } else {
-        _world = {local, _localScale, _localRotation, _localZ};
+        _world = {_localZ, local, _localScale, _localRotation};
     }
     _isWorldStale = false;
 }

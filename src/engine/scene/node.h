@@ -223,7 +223,10 @@ public:
     /// What a camera, a rope's end or a label should follow in the late update, to move smoothly between steps.
     Vec2 DrawPosition() const { return DrawMatrix().Origin; }
     /// A world-space map that only drawing applies. A body sets it, to be drawn between its last two steps.
-    void SetDrawCorrection(const std::optional<Affine>& correction) { _drawCorrection = correction; }
+    void SetDrawCorrection(const std::optional<Affine>& correction) {
+        _hasDrawCorrection = correction.has_value();
+        _drawCorrection = correction.value_or(Affine{});
+    }
     /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it.
     void PrefetchPose() const;
 
@@ -243,10 +246,11 @@ private:
     };
 
     struct WorldPose {
+        /// First, so that it lies in the second line with the matrix, where the drawing order reads it.
+        float Z = 0;
         Affine Matrix;
         Vec3 Scale{1, 1, 1};
         float Rotation = 0;
-        float Z = 0;
     };
 
     explicit Node(std::string name);
@@ -297,7 +301,8 @@ private:
 
     // What drawing and moving read comes first, so that it lies in few cache lines: marking a tree stale finds the
     // parent, the watchers, the flag and the count in the first line, and drawing reads on from there to the local
-    // pose.
+    // pose. The second line holds all that drawing and sorting read of a node whose pose is up to date: its layer,
+    // the parent's count, the draw correction, the world z and the world matrix.
     Node* _parent = nullptr;
     std::vector<Component*> _transformWatchers;
     /// How often the node has gone stale. Its children compare it with the count that they last saw.
@@ -309,9 +314,11 @@ private:
     int _layer = 0;
     bool _isInert = false;
     bool _isDestroyed = false;
+    /// Whether `_drawCorrection` is set. Kept apart from it, in the padding here, to leave room for the world z.
+    bool _hasDrawCorrection = false;
     /// The parent's count when the world pose was last worked out.
     mutable std::uint32_t _parentStaleCount = 0;
-    std::optional<Affine> _drawCorrection;
+    Affine _drawCorrection;
     mutable WorldPose _world;
     Vec2 _localPosition;
     Vec3 _localScale{1, 1, 1};
