@@ -294,5 +294,37 @@ TEST_F(SceneTest, ANodeWithoutChildrenOrWatchersFollowsEveryMoveAboveIt) {
     EXPECT_EQ(other.Position(), Vec2(63, 0));
 }
 
+TEST_F(SceneTest, ANodeIsDrawnWithTheNearestCorrectionAtOrAboveItWhileThereIsOne) {
+    Node& top = Stage.AddRoot("A", {1, 0});
+    Node& middle = top.AddChild("B", {1, 0});
+    Node& leaf = middle.AddChild("C", {1, 0});
+    Node& elsewhere = Stage.AddRoot("D", {0, 5});
+    const Affine lift{{1, 0}, {0, 1}, {0, 1}};
+    const Affine push{{1, 0}, {0, 1}, {2, 0}};
+    const auto drawnAt = [&] { return leaf.DrawPosition(); };
+    EXPECT_EQ(drawnAt(), Vec2(3, 0));
+
+    top.SetDrawCorrection(lift);
+    EXPECT_EQ(drawnAt(), Vec2(3, 1));
+    middle.SetDrawCorrection(push);
+    EXPECT_EQ(drawnAt(), Vec2(5, 0));
+    // The identity is a correction too, and hides those above it.
+    middle.SetDrawCorrection(Affine{});
+    EXPECT_EQ(drawnAt(), Vec2(3, 0));
+    middle.SetDrawCorrection(std::nullopt);
+    EXPECT_EQ(drawnAt(), Vec2(3, 1));
+
+    leaf.SetParent(&elsewhere, Keep::LocalPose);
+    EXPECT_EQ(drawnAt(), Vec2(1, 5));
+    elsewhere.SetDrawCorrection(push);
+    EXPECT_EQ(drawnAt(), Vec2(3, 5));
+    leaf.SetParent(&middle, Keep::LocalPose);
+    EXPECT_EQ(drawnAt(), Vec2(3, 1));
+    top.SetDrawCorrection(std::nullopt);
+    EXPECT_EQ(drawnAt(), Vec2(3, 0));
+    leaf.SetDrawCorrection(lift);
+    EXPECT_EQ(drawnAt(), Vec2(3, 1));
+}
+
 }  // namespace
 }  // namespace engine
