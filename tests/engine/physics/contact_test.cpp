@@ -83,6 +83,14 @@ TEST_F(ContactTest, AStayTellsWhereTheContactIsNow) {
     EXPECT_EQ(stays.Last.Other, &ground);
     EXPECT_GT(stays.Last.Point.x, 0.5f);
     EXPECT_NEAR(stays.Last.Point.y, 0, 0.05f);
+
+    // Fixtures rebuilt during the touch know from the start that it wants stay events.
+    static_cast<BoxCollider*>(box.Colliders()[0])->SetSize({1.2f, 1});
+    Step();
+    const float rebuiltAt = stays.Last.Point.x;
+    box.SetVelocity({4, 0});
+    Step(10);
+    EXPECT_GT(stays.Last.Point.x, rebuiltAt + 0.3f);
 }
 
 TEST_F(ContactTest, IgnoringEndsALiveContactAndCanBeTakenBack) {
