@@ -225,7 +225,9 @@ public:
     /// A world-space map that only drawing applies. A body sets it, to be drawn between its last two steps.
     void SetDrawCorrection(const std::optional<Affine>& correction) {
         _hasDrawCorrection = correction.has_value();
-        _drawCorrection = correction.value_or(Affine{});
+        if (correction) {
+            _drawCorrection = *correction;
+        }
     }
     /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it.
     void PrefetchPose() const;
