@@ -24,6 +24,13 @@ protected:
         Rewind().StartTrackingData();
     }
 
+    /// The records of the next snapshot that is full, or that is not.
+    std::vector<ObjectModelPtr> NextSnapshot(bool full = true) {
+        const std::size_t size = History().size();
+        Game.WaitUntil([size, full] { return History().size() > size && History().back().IsFullData == full; });
+        return History().back().SaveData->ObjectModels;
+    }
+
     void RewindFor(float seconds) {
         Rewind().StartRewindingData();
         Game.Wait(seconds);
@@ -86,11 +93,7 @@ TEST_F(RewindServiceTest, SnapshotsShareWhatHasNotChangedAndNeverWithTheParts) {
     const Placed crate = SpawnFrozen("crate", {0, 1});
     SetTimeScale(0);
     ForgetHistory();
-    const auto nextFullRecord = [this] {
-        const std::size_t size = History().size();
-        Game.WaitUntil([size] { return History().size() > size && History().back().IsFullData; });
-        return History().back().SaveData->ObjectModels.at(0);
-    };
+    const auto nextFullRecord = [this] { return NextSnapshot().at(0); };
     const auto countUnshared = [](const ObjectModel& earlier, const ObjectModel& later) {
         return std::ranges::count_if(later.staticMappedSavableDataList, [&](const auto& entry) {
             return entry.RuntimeModel !=
@@ -120,11 +123,6 @@ TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
     Game.Wait(1);
     SetTimeScale(0);
     ForgetHistory();
-    const auto next = [this](bool full) {
-        const std::size_t size = History().size();
-        Game.WaitUntil([size, full] { return History().size() > size && History().back().IsFullData == full; });
-        return History().back().SaveData->ObjectModels;
-    };
     const auto childOf = [](const ObjectModelPtr& record, std::size_t index) {
         return record->childObjectModelsList.at(index).objectModel;
     };
@@ -135,16 +133,16 @@ TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
 
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full);
-        const std::vector<ObjectModelPtr> still = next(full);
+        const std::vector<ObjectModelPtr> still = NextSnapshot(full);
         ASSERT_EQ(still.size(), 3U);
         // The ragdoll's own controllers keep no model that can tell a copy.
-        const std::vector<ObjectModelPtr> again = next(full);
+        const std::vector<ObjectModelPtr> again = NextSnapshot(full);
         EXPECT_EQ(childOf(again[0], 0), childOf(still[0], 0));
         EXPECT_THAT(again, ElementsAre(testing::_, still[1], still[2]));
 
         // Only the turned limb and the nodes above it are copied.
         limb.SetLocalRotation(limb.LocalRotation() + 10);
-        const std::vector<ObjectModelPtr> turned = next(full);
+        const std::vector<ObjectModelPtr> turned = NextSnapshot(full);
         EXPECT_NE(turned[0], still[0]);
         EXPECT_EQ(turned[1], still[1]);
         const ObjectModelPtr hipThen = childOf(still[0], 0);
@@ -158,9 +156,9 @@ TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
     }
 
     // The last crate's record now has another place in the list, and is still shared.
-    const std::vector<ObjectModelPtr> before = next(false);
+    const std::vector<ObjectModelPtr> before = NextSnapshot(false);
     Destroy(crate);
-    EXPECT_THAT(next(false), ElementsAre(before[0], before[2]));
+    EXPECT_THAT(NextSnapshot(false), ElementsAre(before[0], before[2]));
 }
 
 TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNoOther) {
@@ -168,11 +166,6 @@ TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNo
     const Placed right = SpawnFrozen("crate", {2, 1});
     SetTimeScale(0);
     ForgetHistory();
-    const auto nextFull = [this] {
-        const std::size_t size = History().size();
-        Game.WaitUntil([size] { return History().size() > size && History().back().IsFullData; });
-        return History().back().SaveData->ObjectModels;
-    };
     const auto healthOf = [](const ObjectModel& record) -> const HealthModel& {
         for (const MappedComponentSavableData& entry : record.staticMappedSavableDataList) {
             if (const auto* health = dynamic_cast<const HealthModel*>(entry.RuntimeModel.get())) {
@@ -201,17 +194,17 @@ TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNo
     };
 
     // The first full records copy what the later ones take from the objects themselves.
-    const std::vector<ObjectModelPtr> first = nextFull();
+    const std::vector<ObjectModelPtr> first = NextSnapshot();
     ASSERT_EQ(first.size(), 2U);
     expectSharedWhereEqual(*first[0], *first[1]);
-    const std::vector<ObjectModelPtr> whole = nextFull();
+    const std::vector<ObjectModelPtr> whole = NextSnapshot();
     expectSharedWhereEqual(*whole[0], *whole[1]);
     EXPECT_EQ(&healthOf(*whole[0]), &healthOf(*whole[1]));
 
     // The wound reaches the right crate's record alone, and the left one's is kept as it was.
     const float unhurt = HitPointsOf(right);
     Hurt(right);
-    const std::vector<ObjectModelPtr> hurt = nextFull();
+    const std::vector<ObjectModelPtr> hurt = NextSnapshot();
     EXPECT_EQ(hurt[0], whole[0]);
     EXPECT_NE(&healthOf(*hurt[1]), &healthOf(*hurt[0]));
     EXPECT_LT(healthOf(*hurt[1]).CurrentHp, healthOf(*hurt[0]).CurrentHp);
@@ -219,7 +212,7 @@ TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNo
     expectSharedWhereEqual(*hurt[0], *hurt[1]);
     // Unequal to the left crate's, the wounded health of the moved crate is taken from its own earlier record.
     right->GetNode().SetPosition(At(right) + Vec2(0.5f, 0));
-    const std::vector<ObjectModelPtr> moved = nextFull();
+    const std::vector<ObjectModelPtr> moved = NextSnapshot();
     EXPECT_NE(moved[1], hurt[1]);
     EXPECT_EQ(&healthOf(*moved[1]), &healthOf(*hurt[1]));
 
