@@ -50,15 +50,19 @@ protected:
     }
 };
 
-TEST_F(CatalogueTest, IdsAreUniqueAndWhatIsShownHasANameAndAPicture) {
+TEST_F(CatalogueTest, IdsAreUniqueAndWhatIsShownHasANameAndAPictureOfItsOwn) {
     std::set<std::string> ids;
     for (const ObjectsDataLibraryPtr& library : Catalogue().DataLibrariesList) {
         for (const ObjectDataContainerPtr& entry : library->Data) {
             EXPECT_TRUE(ids.insert(entry->ObjectData->Id).second) << entry->ObjectData->Id;
         }
     }
+    std::set<std::string> names;
+    std::set<std::string> pictures;
     for (const auto& object : ShownObjects()) {
-        EXPECT_TRUE(object->Image && !object->Name.empty()) << object->Id;
+        ASSERT_TRUE(object->Image && !object->Name.empty()) << object->Id;
+        EXPECT_TRUE(names.insert(object->Name).second) << object->Id;
+        EXPECT_TRUE(pictures.insert(object->Image->Name()).second) << object->Id;
         if (object->ObjectImagesDataLibrary) {
             EXPECT_LE(std::ssize(object->ObjectImagesDataLibrary->ObjectImagesDatas), MaxLooks) << object->Id;
         }

@@ -32,12 +32,20 @@ protected:
     }
 };
 
-TEST_F(LocationCamera, TheWorldStaysUnderAPanningFingerAtEveryZoom) {
+TEST_F(LocationCamera, TheWorldStaysUnderAPanningFingerOnEveryFrameAtEveryZoom) {
+    constexpr int Frames = 36;
     for (const float zoom : {1.0f, 12.0f}) {
         Zoom().ChangeCameraZoom(zoom);
         const Vec2 held = Service<Camera>().ScreenToWorld(EmptySpace);
-        Game.Drag(EmptySpace, EmptySpace + Vec2(300, -100));
-        EXPECT_LT(Distance(Game.ToScreen(held), EmptySpace + Vec2(300, -100)), 1) << zoom;
+        float stray = 0;
+        Game.Down(0, EmptySpace);
+        for (int frame = 1; frame <= Frames; ++frame) {
+            const Vec2 finger = EmptySpace + Vec2(300, -100) * (static_cast<float>(frame) / Frames);
+            Game.Move(0, finger);
+            stray = std::max(stray, Distance(Game.ToScreen(held), finger));
+        }
+        Game.Up(0);
+        EXPECT_LT(stray, 1) << zoom;
     }
 }
 
