@@ -5,6 +5,8 @@
 #include "game/app/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
+#include "game/functions_tools/joints/points/connecting_tool_point.h"
+#include "game/locations/building/location_on_scene_builder_service.h"
 #include "harness/character_journey.h"
 
 namespace plonx {
@@ -42,6 +44,10 @@ protected:
         Game.Up(0);
     }
 
+    static bool InTheDefaultLocation() {
+        return Service<LocationOnSceneBuilderService>().CurrentLocationData()->IsLoadingByDefault;
+    }
+
     void ExitToTheMenu() {
         Choose("Exit");
         Game.Tap("Yes");
@@ -68,6 +74,7 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
     AwaitScene(CustomSceneManager::GdprName);
     Game.Tap("OK");
     AwaitScene("SandboxScene");
+    EXPECT_TRUE(InTheDefaultLocation());
 
     const auto& character = *Hud.DragOut("Human", {0, 0.6f}).As<RagdollController>();
     Game.Wait(2);
@@ -93,14 +100,26 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
     Game.Drag(PointOn(anvil), PointOn(safe));
     Hud.LeaveToolMode();
     ASSERT_EQ(Count(ObjectType::Tool), 1);
+    const auto& rope = Find<SpawnableToolController>();
+    EXPECT_EQ(Ref(rope.StartPoint())->TargetObjectController(), &anvil);
+    EXPECT_EQ(Ref(rope.EndPoint())->TargetObjectController(), &safe);
 
     Game.Wait(1);
     Choose("StartStopToggle");
     EXPECT_EQ(Time::Scale(), 0);
     const Ref ball(Hud.DragOut("Bowling Ball", {1.5f, 1.5f}));
     Hud.Open(MainListViewItem::Time);
-    Choose("ScaleSlider");
+    // Paused, it hangs where it was let go.
+    EXPECT_NEAR(ball->GetNode().Position().y, 1.5f, 0.01f);
+    Game.Tap("ScaleSlider");
     EXPECT_NEAR(Time::Scale(), 0.5f, 0.05f);
+    // At half speed it falls, but not half as far as it would from rest in the same time at full speed.
+    const float top = ball->GetNode().Position().y;
+    Game.Wait(0.3f);
+    const float fall = top - ball->GetNode().Position().y;
+    EXPECT_GT(fall, 0.05f);
+    EXPECT_LT(fall, 0.5f * (0.5f * 9.81f * 0.3f * 0.3f));
+    Game.Wait(0.4f);
     EXPECT_LT(ball->GetNode().Position().y, 1.2f);
     Game.Tap("RewindButton");
     Game.WaitUntil([&] { return !ball; });
@@ -119,6 +138,7 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
 
     Game.Restart();
     AwaitScene("SandboxScene");
+    EXPECT_TRUE(InTheDefaultLocation());
     EXPECT_EQ(ObjectCount(), 0u);
     ExitToTheMenu();
     Choose("PlayToggle");
