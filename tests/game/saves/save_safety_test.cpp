@@ -142,6 +142,7 @@ TEST_F(SaveSafety, AFullDiskFailsTheSaveAndCostsNoEarlierOne) {
     Game.Await(Service<SaveRegister>().DeleteSaveFile("Probe"));
     Game.Wait(2 * Preferences::WriteDelay);
 
+    const std::string location = Game.SceneName();
     for (const rlim_t room : {rlim_t{0}, dataSize / 2, dataSize + 500}) {
         SCOPED_TRACE(room);
         const LogCapture log;
@@ -154,6 +155,21 @@ TEST_F(SaveSafety, AFullDiskFailsTheSaveAndCostsNoEarlierOne) {
             } catch (const fs::filesystem_error&) {
                 hasSaved = false;
             }
+            // The player who saves by hand is told, and stays in the location with the name as typed.
+            for (const char* label : {"Settings", "SaveEntry"}) {
+                Game.Tap(label);
+                Game.Wait(0.7f);
+            }
+            SubmitName("Later");
+            Game.Wait(0.5f);
+            EXPECT_EQ(ShownText("Save error"), "Save error");
+            EXPECT_THAT(ShownText("Nothing was saved."), testing::StartsWith("Nothing was saved. File too large"));
+            EXPECT_EQ(Game.SceneName(), location);
+            Game.Tap("Close");
+            Game.Wait(0.7f);
+            EXPECT_TRUE(Game.CanPress("Later"));
+            Game.Tap("Cancel");
+            Game.Wait(0.7f);
         }
         EXPECT_FALSE(hasSaved);
         EXPECT_TRUE(log.Contains("AutoSave_1"));
