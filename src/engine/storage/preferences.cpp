@@ -94,9 +94,11 @@ private:
                 _entries[entry.Key] = entry;
             }
         } catch (const std::exception& error) {
-            Log::Error("The preferences are damaged, and are set aside: {}", error.what());
+            const std::filesystem::path setAside = _path.native() + ".damaged";
+            Log::Error("{} is damaged, and is set aside as {}: {}", _path.filename().native(),
+                       setAside.filename().native(), error.what());
             std::error_code ignored;
-            std::filesystem::rename(_path, _path.native() + ".damaged", ignored);
+            std::filesystem::rename(_path, setAside, ignored);
         }
     }
 

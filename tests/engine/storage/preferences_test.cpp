@@ -74,6 +74,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
 
     EXPECT_EQ(Preferences::GetInt("count"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("preferences.json is damaged, and is set aside as preferences.json.damaged"));
     EXPECT_EQ(ReadFile(Folder / "preferences.json.damaged"), R"([{"key":"count","int":4},{"ke)");
 }
 

@@ -1,4 +1,5 @@
 #include <regex>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
@@ -58,17 +59,21 @@ TEST_F(DamagedFiles, ASaveThatDoesNotLoadWholeSaysSo) {
     Spawn("barrel", {1, 1});
     Save("Broken");
     const std::string objects = Read("SaveData/Broken.sd");
-    const std::pair<std::string, std::string> damages[] = {
-        {objects.substr(0, objects.size() / 2), "The objects of the save \"Broken\" cannot be read."},
-        {"", "The objects of the save \"Broken\" cannot be read."},
-        {Replaced(objects, "\"barrel\"", "\"unicorn\""), "Only 1 of the 2 saved objects could be placed."},
+    const std::tuple<std::string, std::string, std::string> damages[] = {
+        {objects.substr(0, objects.size() / 2), "The objects of the save \"Broken\" cannot be read.",
+         "Cannot load Broken.sd: The text is not JSON"},
+        {"", "The objects of the save \"Broken\" cannot be read.", "Cannot load Broken.sd: The file is empty"},
+        {Replaced(objects, "\"barrel\"", "\"unicorn\""), "Only 1 of the 2 saved objects could be placed.",
+         "Only 1 of the 2 objects of the save \"Broken\" could be placed"},
     };
-    for (const auto& [text, message] : damages) {
+    for (const auto& [text, message, logged] : damages) {
         Write("SaveData/Broken.sd", text);
+        const LogCapture log;
         Choose({"Exit", "Yes", "PlayToggle", "Saved scenes", "Broken"});
         Shortcuts.FinishStarting();
         Game.Wait(0.5f);
         EXPECT_NE(ShownText(message), "") << message;
+        EXPECT_TRUE(log.Contains(logged)) << logged;
         Choose({"Close"});
         EXPECT_EQ(ShownText("Load error"), "");
         EXPECT_EQ(Read("SaveData/Broken.sd"), text);
@@ -184,23 +189,33 @@ TEST_F(DamagedFiles, TheGameStartsWhateverThePreferencesAndSettingsSay) {
         return Replaced(Replaced(preferences, "\"int\":[^}]+", "\"int\":" + integer), "\"float\":[^}]+",
                         "\"float\":" + real);
     };
-    const std::pair<std::string, std::string> damages[] = {
-        {preferences.substr(0, preferences.size() / 2), "{\"Geo"},
-        {with("2147483647", "\"NaN\""), R"({"UpdateAvailability":99999999999,"EncryptionKey":"?"})"},
-        {with("-2147483648", "-3E+38"), R"({"UpdateAvailability":[],"GeolocationAddress":{}})"},
-        {with("7", "3E+38"), "[]"},
-        {Replaced(preferences, "\"int\":[^}]+", "\"string\":\"x\""), ""},
+    // A file that cannot be read is named in the log; a value out of its range is put right without a word.
+    const std::string damagedPreferencesLine =
+        "preferences.json is damaged, and is set aside as preferences.json.damaged";
+    const std::tuple<std::string, std::string, std::vector<std::string>> damages[] = {
+        {preferences.substr(0, preferences.size() / 2),
+         "{\"Geo",
+         {damagedPreferencesLine, "settings.json is ignored: The text is not JSON"}},
+        {with("2147483647", "\"NaN\""), R"({"UpdateAvailability":99999999999,"EncryptionKey":"?"})", {}},
+        {with("-2147483648", "-3E+38"), R"({"UpdateAvailability":[],"GeolocationAddress":{}})", {}},
+        {with("7", "3E+38"), "[]", {"settings.json is ignored: Expected an object"}},
+        {Replaced(preferences, "\"int\":[^}]+", "\"string\":\"x\""), "", {"settings.json is ignored"}},
     };
-    for (const auto& [damagedPreferences, settings] : damages) {
+    for (const auto& [damagedPreferences, settings, logged] : damages) {
         SCOPED_TRACE(damagedPreferences);
         const TemporaryFolder folder;
         WriteFile(folder.Path() / Preferences::FileName, damagedPreferences);
         WriteFile(folder.Path() / SettingsFile::FileName, settings);
         Game.Options().DataFolder = folder.Path();
+        const LogCapture log;
         Restart();
         HudPlayer(Game).DragOut("Crate", {1, 1});
         Choose({"Settings"});
         Rendering::Get().BuildFrame();
+        EXPECT_EQ(log.Count(LogLevel::Error), std::ssize(logged));
+        for (const std::string& line : logged) {
+            EXPECT_TRUE(log.Contains(line)) << line;
+        }
     }
 }
 

@@ -25,7 +25,7 @@ public:
     Task<> SaveDataAsync() { co_await FileIoUtil::WriteToFileAsync(_filePath, ToJson(_fileData, _serializerSettings)); }
 
     /// Replaces the record with a new one read from the file. Gives false and keeps the old record if the file is
-    /// missing, empty or unreadable; the last is logged.
+    /// missing, empty or unreadable; the last two are logged, since no write of the game leaves a file empty.
     Task<bool> TryLoadDataAsync() {
         try {
             co_return Adopt(co_await (IsUrl() ? FileIoUtil::ReadFileFromStreamingAssetsAsync(_filePath)
@@ -54,8 +54,11 @@ private:
     bool IsUrl() const { return FileIoUtil::IsUrl(_filePath); }
 
     bool Adopt(const std::optional<std::string>& text) {
-        if (!text || text->empty()) {
+        if (!text) {
             return false;
+        }
+        if (text->empty()) {
+            throw std::runtime_error("The file is empty");
         }
         auto record = FromJson<std::shared_ptr<T>>(*text, _serializerSettings);
         if (!record) {

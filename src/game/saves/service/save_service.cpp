@@ -157,6 +157,8 @@ Task<> SaveService::Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<Sav
     }
     const auto spawned = _objectsSpawner.TryToSpawnObjectsFromModels(data->ObjectModels, TrackerIdType::GetFromTracker);
     if (const std::size_t saved = data->ObjectModels.size(); spawned.size() < saved) {
+        Log::Warning("Only {} of the {} objects of the save \"{}\" could be placed", spawned.size(), saved,
+                     file->FileName());
         OnLoadFellShort.Fire(fmt::format("Only {} of the {} saved objects could be placed", spawned.size(), saved));
     }
     if (!applyFullSave) {
