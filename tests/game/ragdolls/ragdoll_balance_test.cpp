@@ -33,16 +33,22 @@ TEST_F(RagdollBalanceTest, EveryKindLandsAndStandsStill) {
         ragdolls.emplace_back(SpawnRagdoll({2.0f * static_cast<float>(ragdolls.size()), 1.5f}, id));
     }
     RunFor(3);
-    const Vec2 settled = ragdolls[0]->GetFollowPoint().Position();
-    float stray = 0;
+    std::vector<Vec2> settled;
+    for (const auto& ragdoll : ragdolls) {
+        settled.push_back(ragdoll->GetFollowPoint().Position());
+    }
+    std::vector<float> strays(ragdolls.size());
     for (int step = 0; step < 250; ++step) {
         RunSteps();
-        stray = std::max(stray, Distance(settled, ragdolls[0]->GetFollowPoint().Position()));
+        for (std::size_t i = 0; i < ragdolls.size(); ++i) {
+            strays[i] = std::max(strays[i], Distance(settled[i], ragdolls[i]->GetFollowPoint().Position()));
+        }
     }
-    EXPECT_LT(stray, 0.004f);
-    for (const auto& ragdoll : ragdolls) {
-        EXPECT_TRUE(Stands(*ragdoll));
-        const HealthModel& health = *PartOf<RagdollHealthController>(*ragdoll).RuntimeModel();
+    for (std::size_t i = 0; i < ragdolls.size(); ++i) {
+        const RagdollController& ragdoll = *ragdolls[i];
+        EXPECT_LT(strays[i], 0.004f) << i;
+        EXPECT_TRUE(Stands(ragdoll));
+        const HealthModel& health = *PartOf<RagdollHealthController>(ragdoll).RuntimeModel();
         EXPECT_EQ(health.CurrentHp, health.StartHp);
     }
 }
