@@ -86,12 +86,16 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
     Game.Up(0);
     Game.Wait(1.2f);
     ASSERT_TRUE(character.EquipmentController->HoldsWeaponOn(BoneType::HAND_FRONT));
+    // The pistol is drawn in the hand, not just listed as held.
+    const Vec2 grip = Find<RagdollWeapon>().GetNode().Position();
+    EXPECT_LT(Length(grip - BoneOf(character, BoneType::HAND_FRONT).Position()), 0.15f);
     Choose("Done");
     PinchOutTo(1.6f);
     Game.Wait(1);
+    const auto piecesBefore = Count(ObjectType::ObjectPart);
     ShootUntilGone(character, crate);
     Game.Wait(2);
-    EXPECT_GE(Count(ObjectType::ObjectPart), 3);
+    EXPECT_GE(Count(ObjectType::ObjectPart), piecesBefore + 3);
 
     const ObjectController& anvil = Hud.DragOut("Anvil", {0.7f, 0.4f});
     const ObjectController& safe = Hud.DragOut("Safe", {2.2f, 0.6f});
