@@ -100,6 +100,9 @@ TEST_F(DamagedFiles, ThePickerExplainsASaveOfAnUnknownLocationAndPassesOverWhatI
     Write("LocalModData/Hollow.sd", R"({"ObjectModels":[{},null,{"IdentificationParams":null}]})");
     Restart();
 
+    for (const char* file : {"Odd3.sm", "Odd5.sm", "Odd6.sm"}) {
+        EXPECT_TRUE(Log.Contains(fmt::format("The construction in {} cannot be read", file))) << file;
+    }
     HudPlayer(Game).CarryOut("Hollow", EmptySpace);
     Game.Up(0);
     Rendering::Get().BuildFrame();

@@ -150,7 +150,10 @@ std::vector<LibraryItemPtr> LibraryPanel::ConstructionItems() const {
 LibraryItemPtr LibraryPanel::ConstructionItem(const ModMeta& meta) const {
     const std::shared_ptr<SaveData> save = _localModRegister->GetSaveFromMeta(meta);
     if (!save) {
-        throw std::runtime_error(fmt::format("The construction {} cannot be read", meta.Name));
+        // The name in a damaged record may be empty, or anything at all; the file is what the player can find.
+        const auto file = _localModRegister->TryToGetMetaFileFromMeta(meta);
+        throw std::runtime_error(fmt::format("The construction in {} cannot be read",
+                                             file ? file->FilePath().filename().native() : meta.Name));
     }
     return std::make_shared<LibraryItemViewModel>(meta.IconImage(), meta.Name, CreateSpawnContainer(*save),
                                                   SizeButtonViewModel, FlipButtonViewModel);
