@@ -182,13 +182,25 @@ TEST_F(CatalogueTest, WhateverKillsAPropItsDebrisLandsAndSurvivesASave) {
 
 TEST_F(CatalogueTest, TenStackedCratesStayStacked) {
     const float side = CatalogueEntry("crate")->ObjectData->Image->Size().y;
-    Ref<ObjectController> top;
-    for (int i = 0; i < 10; ++i) {
-        top = Spawn("crate", {0, (static_cast<float>(i) + 0.5f) * side});
+    // As a player stacks them: each let go of a little above the last, and a little to one side or the other.
+    for (const float drop : {0.005f, 0.01f, 0.02f, 0.05f, 0.1f, 0.2f}) {
+        for (const float wobble : {0.0f, 0.01f, 0.03f}) {
+            SCOPED_TRACE(fmt::format("dropped from {} m, {} m to the sides", drop, wobble));
+            std::vector<Ref<ObjectController>> stack;
+            for (int i = 0; i < 10; ++i) {
+                const float top = stack.empty() ? 0 : stack.back()->GetNode().Position().y + side / 2;
+                const float aside = wobble * static_cast<float>((i * 3) % 5 - 2) / 2;
+                stack.push_back(Spawn("crate", {aside, top + drop + side / 2}));
+                RunSteps(25);
+            }
+            RunSteps(500);
+            EXPECT_NEAR(stack.back()->GetNode().Position().y, 9.5f * side, 0.06f);
+            for (const Ref<ObjectController>& crate : stack) {
+                crate->GetNode().Destroy();
+            }
+            RunSteps(1);
+        }
     }
-    RunSteps(500);
-    EXPECT_NEAR(top->GetNode().Position().x, 0, 0.05f);
-    EXPECT_NEAR(top->GetNode().Position().y, 9.5f * side, 0.06f);
 }
 
 TEST_F(CatalogueTest, DebrisAndObjectsWithoutCollisionsStillRestOnTheGround) {

@@ -37,7 +37,9 @@ struct CastHit {
 
 /// The solver's settings. Only the iterations and the velocity threshold have an effect; the rest is fixed in Box2D.
 struct SolverSettings {
-    int VelocityIterations = 8;
+    /// With fewer, a stack of ten crates let go of one by one keeps trembling instead of falling asleep, and in
+    /// time it leans over.
+    int VelocityIterations = 16;
     int PositionIterations = 3;
     /// An impact slower than this does not bounce.
     float VelocityThreshold = 1;
