@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/textures/contour.h"
@@ -81,6 +82,23 @@ TEST(Sprite, RasterisesToExactlyTheSizeAskedInRowsFromTheBottom) {
     EXPECT_EQ(pixels->Size(), Vec2(7, 40));
     EXPECT_EQ(pixels->Pixel(6, 0), Red);
     EXPECT_EQ(pixels->Pixel(6, 21).A, 0);
+}
+
+TEST(Sprite, ALargeDrawingIsWholeAndInPlace) {
+    // Large enough to be drawn in bands. Each row of the triangle covers as much as it lies below the top, to within
+    // the loader's drift along an edge.
+    constexpr int Side = 1024;
+    const SpritePtr sprite =
+        Sprite::FromSvg(fmt::format(R"(<svg width="{0}" height="{0}"><path d="M0 0L{0} {0}H0z"/></svg>)", Side));
+    const TexturePtr pixels = sprite->Rasterize(Side, Side);
+    for (int y = 0; y < Side; ++y) {
+        float covered = 0;
+        for (int x = 0; x < Side; ++x) {
+            covered += static_cast<float>(pixels->Pixel(x, y).A) / 255;
+        }
+        const int fromTop = Side - 1 - y;
+        ASSERT_NEAR(covered, static_cast<float>(fromTop) + 0.5f, 0.3f) << "row " << y;
+    }
 }
 
 TEST(Sprite, OutlineFollowsTheLargestPatchAndHullSpansAll) {

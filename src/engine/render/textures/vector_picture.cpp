@@ -1,11 +1,14 @@
 #include "engine/render/textures/vector_picture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <future>
 #include <map>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -20,6 +23,10 @@ namespace {
 
 /// Contours are traced from a raster with this longest side, or from one of the drawing's own size if smaller.
 constexpr float TracedSide = 384;
+/// A drawing of more pixels than this is drawn in bands of rows, on as many threads. The loader reads the text again
+/// for each, and its edges drift by up to a fifth of a pixel in every 64 rows, which a band starts afresh.
+constexpr int BandPixels = 1 << 18;
+constexpr int BandRows = 64;
 
 std::string_view Attribute(std::string_view tag, std::string_view name) {
     const std::string opening = fmt::format("{}=", name);
@@ -93,18 +100,51 @@ VectorPicture::VectorPicture(std::string svg) : _svg(std::move(svg)) {
     if (!(_size.x > 0 && _size.y > 0)) {
         throw std::runtime_error("The picture has no width and height");
     }
-    _viewBox = Attribute(tag, "viewBox");
-    if (_viewBox.empty()) {
-        _viewBox = fmt::format("0 0 {} {}", _size.x, _size.y);
-    }
+    const std::vector<float> viewBox = Numbers(Attribute(tag, "viewBox"));
+    _viewBox = viewBox.size() == 4 ? std::array{viewBox[0], viewBox[1], viewBox[2], viewBox[3]}
+                                   : std::array{0.0f, 0.0f, _size.x, _size.y};
 }
 
 TexturePtr VectorPicture::Rasterize(int width, int height) const {
+    if (width * height <= BandPixels || height <= BandRows) {
+        return RasterizeRows(width, height, 0, height);
+    }
+    const int bandCount = (height + BandRows - 1) / BandRows;
+    std::vector<TexturePtr> bands(static_cast<std::size_t>(bandCount));
+    std::atomic<int> next = 0;
+    const auto work = [&] {
+        for (int band = next++; band < bandCount; band = next++) {
+            const int top = band * BandRows;
+            bands[static_cast<std::size_t>(band)] = RasterizeRows(width, height, top, std::min(BandRows, height - top));
+        }
+    };
+    std::vector<std::future<void>> workers;
+    const int threadCount = std::min(bandCount, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
+    for (int i = 1; i < threadCount; ++i) {
+        workers.push_back(std::async(std::launch::async, work));
+    }
+    work();
+    for (std::future<void>& worker : workers) {
+        worker.get();
+    }
+    // Rows count from the bottom in a texture, and from the top in the drawing.
+    const TexturePtr whole = Texture::Create(width, height);
+    for (int band = 0; band < bandCount; ++band) {
+        whole->Paste(*bands[static_cast<std::size_t>(band)], 0, height - band * BandRows - bands[band]->Height());
+    }
+    return whole;
+}
+
+TexturePtr VectorPicture::RasterizeRows(int width, int height, int top, int rows) const {
     // The loader's own sizing keeps the proportions and rounds up, which leaves a faint last row. It takes the
     // last of repeated attributes, so these stretch the drawing over whole pixels instead.
+    const auto [left, viewTop, viewWidth, viewHeight] = _viewBox;
+    const float rowHeight = viewHeight / static_cast<float>(height);
     std::string sized = _svg;
-    sized.insert(_attributesEnd, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")",
-                                             width, height, _viewBox));
+    sized.insert(
+        _attributesEnd,
+        fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", width, rows, left,
+                    viewTop + rowHeight * static_cast<float>(top), viewWidth, rowHeight * static_cast<float>(rows)));
     SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!stream) {
         throw std::runtime_error(SDL_GetError());
@@ -112,7 +152,7 @@ TexturePtr VectorPicture::Rasterize(int width, int height) const {
     const Surface surface(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);
     TexturePtr pixels = ToTexture(surface);
-    return pixels ? pixels : Texture::Create(width, height);
+    return pixels ? pixels : Texture::Create(width, rows);
 }
 
 const std::vector<Contour>& VectorPicture::Contours() const {

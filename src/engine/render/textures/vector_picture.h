@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,16 +24,20 @@ public:
 
     /// In the drawing's own pixels.
     Vec2 Size() const { return _size; }
-    /// The drawing stretched to exactly this size.
+    /// The drawing stretched to exactly this size. A large one is drawn on several threads.
     TexturePtr Rasterize(int width, int height) const;
     /// The edges of its opaque patches in its own pixels, the largest first.
     const std::vector<Contour>& Contours() const;
 
 private:
+    /// The rows from `top` (counted from the top) of the drawing stretched to `width` by `height`.
+    TexturePtr RasterizeRows(int width, int height, int top, int rows) const;
+
     std::string _svg;
     /// Where the `svg` element's attributes end.
     std::size_t _attributesEnd = 0;
-    std::string _viewBox;
+    /// The left, top, width and height of the drawing's own coordinates.
+    std::array<float, 4> _viewBox{};
     Vec2 _size;
     mutable std::once_flag _traced;
     mutable std::vector<Contour> _contours;
