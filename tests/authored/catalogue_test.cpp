@@ -187,14 +187,19 @@ TEST_F(CatalogueTest, TenStackedCratesStayStacked) {
         for (const float wobble : {0.0f, 0.01f, 0.03f}) {
             SCOPED_TRACE(fmt::format("dropped from {} m, {} m to the sides", drop, wobble));
             std::vector<Ref<ObjectController>> stack;
+            std::vector<float> asides;
             for (int i = 0; i < 10; ++i) {
                 const float top = stack.empty() ? 0 : stack.back()->GetNode().Position().y + side / 2;
-                const float aside = wobble * static_cast<float>((i * 3) % 5 - 2) / 2;
-                stack.push_back(Spawn("crate", {aside, top + drop + side / 2}));
+                asides.push_back(wobble * static_cast<float>((i * 3) % 5 - 2) / 2);
+                stack.push_back(Spawn("crate", {asides.back(), top + drop + side / 2}));
                 RunSteps(25);
             }
             RunSteps(500);
             EXPECT_NEAR(stack.back()->GetNode().Position().y, 9.5f * side, 0.06f);
+            // A leaning stack keeps nearly all its height, so each crate must also stay over where it was let go.
+            for (std::size_t i = 0; i < stack.size(); ++i) {
+                EXPECT_NEAR(stack[i]->GetNode().Position().x, asides[i], 0.05f) << "crate " << i;
+            }
             for (const Ref<ObjectController>& crate : stack) {
                 crate->GetNode().Destroy();
             }
