@@ -62,7 +62,7 @@ TEST_F(DamagedFiles, ASaveThatDoesNotLoadWholeSaysSo) {
     const std::tuple<std::string, std::string, std::string> damages[] = {
         {objects.substr(0, objects.size() / 2), "The objects of the save \"Broken\" cannot be read.",
          "Cannot load Broken.sd: The text is not JSON"},
-        {"", "The objects of the save \"Broken\" cannot be read.", "Cannot load Broken.sd: The file is empty"},
+        {"", "The objects of the save \"Broken\" cannot be read.", "Broken.sd is empty"},
         {Replaced(objects, "\"barrel\"", "\"unicorn\""), "Only 1 of the 2 saved objects could be placed.",
          "Only 1 of the 2 objects of the save \"Broken\" could be placed"},
     };

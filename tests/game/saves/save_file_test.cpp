@@ -19,7 +19,7 @@ TEST(SaveFile, AFailedLoadKeepsTheRecordAndOnlyDamageIsLogged) {
     EXPECT_EQ(file.FileName(), "Town.v2");
 
     const std::pair<const char*, int> cases[] = {
-        {nullptr, 0}, {"", 2}, {"{", 2}, {"null", 2}, {R"({"IsPreset":1})", 2}};
+        {nullptr, 0}, {"", 0}, {"{", 2}, {"null", 2}, {R"({"IsPreset":1})", 2}};
     for (const auto& [text, errors] : cases) {
         text ? WriteFile(file.FilePath(), text) : file.DeleteFile();
         const LogCapture log;

@@ -25,7 +25,8 @@ public:
     Task<> SaveDataAsync() { co_await FileIoUtil::WriteToFileAsync(_filePath, ToJson(_fileData, _serializerSettings)); }
 
     /// Replaces the record with a new one read from the file. Gives false and keeps the old record if the file is
-    /// missing, empty or unreadable; the last two are logged, since no write of the game leaves a file empty.
+    /// missing, empty or unreadable. An unreadable one is logged as an error, and an empty one as a warning, since no
+    /// write of the game leaves a file empty.
     Task<bool> TryLoadDataAsync() {
         try {
             co_return Adopt(co_await (IsUrl() ? FileIoUtil::ReadFileFromStreamingAssetsAsync(_filePath)
@@ -58,7 +59,8 @@ private:
             return false;
         }
         if (text->empty()) {
-            throw std::runtime_error("The file is empty");
+            Log::Warning("{} is empty", _filePath.filename().native());
+            return false;
         }
         auto record = FromJson<std::shared_ptr<T>>(*text, _serializerSettings);
         if (!record) {
