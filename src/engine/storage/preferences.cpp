@@ -95,10 +95,15 @@ private:
             }
         } catch (const std::exception& error) {
             const std::filesystem::path setAside = _path.native() + ".damaged";
-            Log::Error("{} is damaged, and is set aside as {}: {}", _path.filename().native(),
-                       setAside.filename().native(), error.what());
-            std::error_code ignored;
-            std::filesystem::rename(_path, setAside, ignored);
+            std::error_code renaming;
+            std::filesystem::rename(_path, setAside, renaming);
+            if (renaming) {
+                Log::Error("{} is damaged, and cannot be set aside ({}): {}", _path.filename().native(),
+                           renaming.message(), error.what());
+            } else {
+                Log::Error("{} is damaged, and is set aside as {}: {}", _path.filename().native(),
+                           setAside.filename().native(), error.what());
+            }
         }
     }
 

@@ -78,6 +78,17 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     EXPECT_EQ(ReadFile(Folder / "preferences.json.damaged"), R"([{"key":"count","int":4},{"ke)");
 }
 
+TEST_F(PreferencesTest, TheLogSaysSoWhenADamagedFileCannotBeSetAside) {
+    WriteFile(Folder / "preferences.json.damaged" / "in the way", "");
+    WriteFile(Folder / Preferences::FileName, "[{");
+    const LogCapture log;
+    Restart();
+
+    EXPECT_FALSE(Preferences::HasKey("count"));
+    EXPECT_TRUE(log.Contains("preferences.json is damaged, and cannot be set aside"));
+    EXPECT_FALSE(log.Contains("is set aside as"));
+}
+
 TEST_F(SettingsFileTest, SettingsAreEmptyUnlessTheFileGivesThem) {
     WriteFile(Folder / SettingsFile::FileName, R"({"ServerRoot":"https://example.org","Level":2})");
     EXPECT_EQ(SettingsFile::Get("ServerRoot"), "https://example.org");
