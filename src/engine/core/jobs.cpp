@@ -1,10 +1,13 @@
 #include "engine/core/jobs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
@@ -119,6 +122,54 @@ void Job::Complete() const {
     _state->IsDone.wait(false);
     if (_state->Error) {
         std::rethrow_exception(_state->Error);
+    }
+}
+
+void ForEachOnIdleCores(int count, const std::function<void(int)>& work) {
+    // Threads that this has started and that are still at work, over all callers.
+    static std::atomic<int> helping = 0;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int helpers = std::max(0, std::min(count, cores) - 1);
+    for (int seen = helping.load(); helpers > 0;) {
+        helpers = std::min(helpers, cores - 1 - seen);
+        if (helpers <= 0 || helping.compare_exchange_weak(seen, seen + helpers)) {
+            break;
+        }
+    }
+    helpers = std::max(helpers, 0);
+
+    std::atomic<int> next = 0;
+    const auto take = [&] {
+        for (int index = next++; index < count; index = next++) {
+            work(index);
+        }
+    };
+    std::vector<std::future<void>> threads;
+    threads.reserve(static_cast<std::size_t>(helpers));
+    for (int i = 0; i < helpers; ++i) {
+        threads.push_back(std::async(std::launch::async, take));
+    }
+    std::exception_ptr error;
+    try {
+        take();
+    } catch (...) {
+        error = std::current_exception();
+        // The others stop at the next index.
+        next = count;
+    }
+    for (std::future<void>& thread : threads) {
+        try {
+            thread.get();
+        } catch (...) {
+            if (!error) {
+                error = std::current_exception();
+            }
+            next = count;
+        }
+    }
+    helping -= helpers;
+    if (error) {
+        std::rethrow_exception(error);
     }
 }
 

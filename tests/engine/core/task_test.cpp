@@ -1,3 +1,9 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/frame.h"
@@ -176,6 +182,48 @@ TEST(Jobs, FinishAtTheNextDrivenFrameAndBeforeARealRunEnds) {
         }
     }
     EXPECT_EQ(results, std::vector(50, 1));
+}
+
+TEST(Jobs, EachIndexIsDoneOnceOnNoMoreThreadsThanCores) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::atomic<int>> done(64);
+    std::atomic<int> running = 0;
+    std::atomic<int> mostRunning = 0;
+    // Each index starts eight more of its own, as a picture drawn in bands while others are drawn.
+    ForEachOnIdleCores(8, [&](int outer) {
+        ForEachOnIdleCores(8, [&](int inner) {
+            const int now = ++running;
+            for (int seen = mostRunning; seen < now && !mostRunning.compare_exchange_weak(seen, now);) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ++done[static_cast<std::size_t>(outer * 8 + inner)];
+            --running;
+        });
+    });
+    EXPECT_TRUE(std::ranges::all_of(done, [](const std::atomic<int>& count) { return count == 1; }));
+    EXPECT_LE(mostRunning, cores);
+
+    EXPECT_THROW(ForEachOnIdleCores(100,
+                                    [](int index) {
+                                        if (index == 3) {
+                                            throw std::runtime_error("three");
+                                        }
+                                    }),
+                 std::runtime_error);
+    // The failed call gave back its threads: two indices still run side by side, each waiting for the other.
+    if (cores > 1) {
+        std::atomic<int> started = 0;
+        std::atomic<bool> metTheOther = true;
+        ForEachOnIdleCores(2, [&](int) {
+            ++started;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (started < 2 && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::yield();
+            }
+            metTheOther = metTheOther && started == 2;
+        });
+        EXPECT_TRUE(metTheOther);
+    }
 }
 
 TEST(Runtime, ALongFrameIsClampedAndAPauseRunsNoStep) {

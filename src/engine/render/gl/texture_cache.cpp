@@ -1,14 +1,12 @@
 #include "engine/render/gl/texture_cache.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
-#include <future>
-#include <thread>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/jobs.h"
 #include "engine/render/drawing/draw_list.h"
 
 namespace engine {
@@ -51,26 +49,12 @@ TexturePtr Halved(const Texture& source) {
 
 /// Premultiplied pixels for each patch. A screen full of new art arrives at once, so all cores work on it.
 std::vector<TexturePtr> PaintAll(std::span<const Texture::Patch> patches) {
-    if (patches.empty()) {
-        return {};
-    }
     std::vector<TexturePtr> painted(patches.size());
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t index = next++; index < patches.size(); index = next++) {
-            painted[index] = patches[index].Paint();
-            Premultiply(painted[index]->Bytes());
-        }
-    };
-    std::vector<std::future<void>> workers;
-    const std::size_t threadCount = std::min<std::size_t>(patches.size(), std::thread::hardware_concurrency());
-    for (std::size_t i = 1; i < threadCount; ++i) {
-        workers.push_back(std::async(std::launch::async, work));
-    }
-    work();
-    for (std::future<void>& worker : workers) {
-        worker.get();
-    }
+    ForEachOnIdleCores(static_cast<int>(patches.size()), [&](int index) {
+        const auto at = static_cast<std::size_t>(index);
+        painted[at] = patches[at].Paint();
+        Premultiply(painted[at]->Bytes());
+    });
     return painted;
 }
 

@@ -1,19 +1,17 @@
 #include "engine/render/textures/vector_picture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <future>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
 
 #include "engine/core/assets.h"
+#include "engine/core/jobs.h"
 #include "engine/render/textures/surface.h"
 #include "engine/storage/files.h"
 
@@ -111,22 +109,10 @@ TexturePtr VectorPicture::Rasterize(int width, int height) const {
     }
     const int bandCount = (height + BandRows - 1) / BandRows;
     std::vector<TexturePtr> bands(static_cast<std::size_t>(bandCount));
-    std::atomic<int> next = 0;
-    const auto work = [&] {
-        for (int band = next++; band < bandCount; band = next++) {
-            const int top = band * BandRows;
-            bands[static_cast<std::size_t>(band)] = RasterizeRows(width, height, top, std::min(BandRows, height - top));
-        }
-    };
-    std::vector<std::future<void>> workers;
-    const int threadCount = std::min(bandCount, static_cast<int>(std::max(1u, std::thread::hardware_concurrency())));
-    for (int i = 1; i < threadCount; ++i) {
-        workers.push_back(std::async(std::launch::async, work));
-    }
-    work();
-    for (std::future<void>& worker : workers) {
-        worker.get();
-    }
+    ForEachOnIdleCores(bandCount, [&](int band) {
+        const int top = band * BandRows;
+        bands[static_cast<std::size_t>(band)] = RasterizeRows(width, height, top, std::min(BandRows, height - top));
+    });
     // Rows count from the bottom in a texture, and from the top in the drawing.
     const TexturePtr whole = Texture::Create(width, height);
     for (int band = 0; band < bandCount; ++band) {
