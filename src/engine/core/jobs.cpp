@@ -126,12 +126,14 @@ void Job::Complete() const {
 }
 
 void ForEachOnIdleCores(int count, const std::function<void(int)>& work) {
-    // Threads that this has started and that are still at work, over all callers.
+    // Threads that this has started and that are still at work, over all callers. Twice as many as there are cores
+    // may run, since a caller that waits for a large item of its own otherwise leaves cores idle.
     static std::atomic<int> helping = 0;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int most = 2 * cores - 1;
     int helpers = std::max(0, std::min(count, cores) - 1);
     for (int seen = helping.load(); helpers > 0;) {
-        helpers = std::min(helpers, cores - 1 - seen);
+        helpers = std::min(helpers, most - seen);
         if (helpers <= 0 || helping.compare_exchange_weak(seen, seen + helpers)) {
             break;
         }

@@ -25,10 +25,10 @@ private:
     std::shared_ptr<State> _state;
 };
 
-/// Calls `work` once for each index below `count`, here and on as many other threads as there are idle cores, each
-/// taking the next index when it is free. Work that calls it again gets only the cores that are still idle, so that a
-/// picture drawn in parts while a screen full of pictures is drawn does not start a thread for each part of each.
-/// Rethrows the first exception, once all have stopped.
+/// Calls `work` once for each index below `count`, here and on up to as many other threads as there are cores, each
+/// taking the next index when it is free. Work that calls it again shares what is left of twice as many threads as
+/// cores, so that a picture drawn in parts while a screen full of pictures is drawn does not start a thread for each
+/// part of each. Rethrows the first exception, once all have stopped.
 void ForEachOnIdleCores(int count, const std::function<void(int)>& work);
 
 /// Runs the function as a job, and gives its result or its exception to the task on the main thread.
