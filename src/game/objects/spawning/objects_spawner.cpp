@@ -108,8 +108,11 @@ SpawnedObjects ObjectsSpawner::SpawnUninitialized(const std::vector<ObjectModelP
         if (!model || !model->IdentificationParams) {
             continue;
         }
+        // Placed where the record has it, since a crowd made in one place searches all of itself as each arrives.
+        const Vec3 position = model->transformModel.GetPosition();
         const SpawnOptions options{.Initialize = false,
-                                   .OverrideTrackerId = keepsIds ? model->objectTrackedId.Text() : std::string()};
+                                   .OverrideTrackerId = keepsIds ? model->objectTrackedId.Text() : std::string(),
+                                   .Where = {.Position = Vec2(position.x, position.y)}};
         LogAndGoOn([&] {
             if (ObjectController* controller = TryToSpawnById(model->IdentificationParams->Id, options)) {
                 spawned.emplace_back(controller, model);
