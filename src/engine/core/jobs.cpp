@@ -139,6 +139,11 @@ void ForEachOnIdleCores(int count, const std::function<void(int)>& work) {
         }
     }
     helpers = std::max(helpers, 0);
+    // Given back once every thread has stopped, however this ends.
+    const struct Share {
+        int Held;
+        ~Share() { helping -= Held; }
+    } share{helpers};
 
     std::atomic<int> next = 0;
     const auto take = [&] {
@@ -149,7 +154,13 @@ void ForEachOnIdleCores(int count, const std::function<void(int)>& work) {
     std::vector<std::future<void>> threads;
     threads.reserve(static_cast<std::size_t>(helpers));
     for (int i = 0; i < helpers; ++i) {
-        threads.push_back(std::async(std::launch::async, take));
+        try {
+            threads.push_back(std::async(std::launch::async, take));
+        } catch (const std::system_error& error) {
+            // The system has no thread to spare, and those that did start share the work.
+            Log::Warning("Cannot start a thread: {}", error.what());
+            break;
+        }
     }
     std::exception_ptr error;
     try {
@@ -169,7 +180,6 @@ void ForEachOnIdleCores(int count, const std::function<void(int)>& work) {
             next = count;
         }
     }
-    helping -= helpers;
     if (error) {
         std::rethrow_exception(error);
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include "engine/core/frame.h"
 #include "engine/core/jobs.h"
@@ -184,8 +185,55 @@ TEST(Jobs, FinishAtTheNextDrivenFrameAndBeforeARealRunEnds) {
     EXPECT_EQ(results, std::vector(50, 1));
 }
 
+int Cores() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+/// The most threads that the loop runs side by side when each index waits for the others, nested as a picture drawn
+/// in bands among others is. All of them, twice as many as there are cores, while no call holds a share.
+int MostThreadsAtOnce() {
+    const int cores = Cores();
+    std::atomic<int> running = 0;
+    std::atomic<int> mostRunning = 0;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    ForEachOnIdleCores(cores, [&](int) {
+        ForEachOnIdleCores(cores, [&](int) {
+            const int now = ++running;
+            for (int seen = mostRunning; seen < now && !mostRunning.compare_exchange_weak(seen, now);) {
+            }
+            while (mostRunning < 2 * cores && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            --running;
+        });
+    });
+    return mostRunning;
+}
+
+/// While it lives, no new thread can start, as when the system has none to spare.
+class NoThreadStarts {
+public:
+    NoThreadStarts() {
+        pthread_getattr_default_np(&_usual);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, std::size_t{1} << 50);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    ~NoThreadStarts() {
+        pthread_setattr_default_np(&_usual);
+        pthread_attr_destroy(&_usual);
+    }
+    NoThreadStarts(const NoThreadStarts&) = delete;
+    NoThreadStarts& operator=(const NoThreadStarts&) = delete;
+
+private:
+    pthread_attr_t _usual;
+};
+
 TEST(Jobs, EachIndexIsDoneOnceOnNoMoreThanTwiceAsManyThreadsAsCores) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = Cores();
     std::vector<std::atomic<int>> done(64);
     std::atomic<int> running = 0;
     std::atomic<int> mostRunning = 0;
@@ -210,19 +258,23 @@ TEST(Jobs, EachIndexIsDoneOnceOnNoMoreThanTwiceAsManyThreadsAsCores) {
                                         }
                                     }),
                  std::runtime_error);
-    // The failed call gave back its threads: two indices still run side by side, each waiting for the other.
+    // The failed call gave back its threads.
     if (cores > 1) {
-        std::atomic<int> started = 0;
-        std::atomic<bool> metTheOther = true;
-        ForEachOnIdleCores(2, [&](int) {
-            ++started;
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            while (started < 2 && std::chrono::steady_clock::now() < giveUp) {
-                std::this_thread::yield();
-            }
-            metTheOther = metTheOther && started == 2;
-        });
-        EXPECT_TRUE(metTheOther);
+        EXPECT_EQ(MostThreadsAtOnce(), 2 * cores);
+    }
+}
+
+TEST(Jobs, WhenNoThreadCanStartTheCallerDoesAllAndGivesBackItsShare) {
+    std::vector<int> done(16);
+    {
+        const NoThreadStarts noThreads;
+        const LogCapture log;
+        EXPECT_NO_THROW(ForEachOnIdleCores(16, [&](int index) { ++done[static_cast<std::size_t>(index)]; }));
+        EXPECT_TRUE(log.Contains("Cannot start a thread"));
+    }
+    EXPECT_EQ(done, std::vector(16, 1));
+    if (Cores() > 1) {
+        EXPECT_EQ(MostThreadsAtOnce(), 2 * Cores());
     }
 }
 
