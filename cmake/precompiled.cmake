@@ -15,7 +15,7 @@ set(PLONX_GAME_HEADERS
     engine/scene/scene.h engine/storage/record.h engine/ui/canvas/canvas.h engine/ui/controls/scroll_view.h
     engine/ui/controls/ui_button.h engine/ui/controls/ui_toggle.h engine/ui/graphics/ui_image.h
     engine/ui/graphics/ui_text.h engine/ui/ui_rect.h
-    game/app/common/prelude.h game/app/common/signals.h game/input_ui/widgets/ui_element.h
+    game/common/prelude.h game/common/signals.h game/input_ui/widgets/ui_element.h
     game/objects/components/savable_part.h game/objects/object_controller.h)
 
 function(plonx_precompile name)

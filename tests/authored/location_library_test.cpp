@@ -1,6 +1,6 @@
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/objects/health/abstract_health_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"

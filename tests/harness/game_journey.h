@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/scene.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "support/game_shortcuts.h"
 #include "support/player.h"
 #include "support/recorded_analytics.h"

@@ -5,7 +5,7 @@
 #include "authored/catalogue/effects/stains.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/storage/record_json.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/objects_lifecycle_services_installer.h"
 #include "game/app/installers/signals_installer.h"

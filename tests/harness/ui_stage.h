@@ -10,7 +10,7 @@
 #include "authored/screens/kit/widget_kit.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "support/player.h"
 

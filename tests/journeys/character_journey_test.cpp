@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/body.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/lights/glow_light.h"
 #include "game/content/weapons/projectile_weapon_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"

@@ -3,7 +3,7 @@
 #include "authored/scenes/location_scene.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "support/game_shortcuts.h"
 #include "support/player.h"

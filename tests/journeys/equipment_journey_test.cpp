@@ -4,7 +4,7 @@
 #include "authored/catalogue/equipment/wardrobe.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/functions_tools/outlines/object_outline.h"
 #include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view.h"

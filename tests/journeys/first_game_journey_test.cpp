@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"

@@ -1,5 +1,5 @@
 #include "engine/render/rendering.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "harness/location_test.h"

@@ -5,7 +5,7 @@
 #include "engine/injection/signal_bus.h"
 #include "engine/storage/settings_file.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/app/updates/update_checker.h"
 #include "game/hud/menu/picker/pick_location_window.h"

@@ -7,7 +7,7 @@
 #include "authored/locations/location_library.h"
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/objects/lifecycle/object_tracker.h"

@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "support/player.h"
 
 namespace plonx {

@@ -14,7 +14,7 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/world_text.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/object_controller.h"
 
 namespace plonx {

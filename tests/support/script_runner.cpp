@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "engine/render/screen.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/objects/object_controller.h"
 #include "support/game_shortcuts.h"
 #include "support/player.h"

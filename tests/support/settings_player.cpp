@@ -5,7 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/ui_slider.h"
 #include "engine/ui/ui_rect.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "support/player.h"
 
 namespace plonx {

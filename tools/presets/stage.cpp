@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/physics/colliders/collider.h"
-#include "game/app/common/signals.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/signals.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"

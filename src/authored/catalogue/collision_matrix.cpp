@@ -1,7 +1,7 @@
 #include "authored/catalogue/collision_matrix.h"
 
 #include "engine/physics/physics.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/teams/team.h"
 
 namespace plonx {

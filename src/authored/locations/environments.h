@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 /// The lie of the land in each location. Each function builds the root of an environment template.
 namespace plonx {

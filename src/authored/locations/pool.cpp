@@ -7,7 +7,7 @@
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/shape_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/locations/liquids/lava_ball_particle.h"
 #include "game/locations/liquids/liquid.h"

@@ -8,7 +8,7 @@
 #include "engine/render/renderers/shape_renderer.h"
 #include "engine/render/renderers/sprite_mask.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/locations/environment/environment_location_decals.h"
 #include "game/locations/environment/location_environment.h"

@@ -7,7 +7,7 @@
 #include "engine/render/lights/light.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/scene/scene.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/app/installers/location_installers.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/locations/camera/view_anchor.h"

@@ -9,7 +9,7 @@
 #include "engine/audio/audio_clip.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/app/installers/windows_facade_installer.h"
-#include "game/app/presentation/audio_controller.h"
+#include "game/common/presentation/audio_controller.h"
 #include "game/hud/menu/picker/pick_location_window.h"
 #include "game/hud/menu/picker/pick_location_window_adaptor.h"
 #include "game/hud/menu/toggles/main_menu_toggles_base.h"

@@ -8,9 +8,8 @@
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/consts.h"
-#include "game/app/common/the.h"
-#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/consts.h"
+#include "game/common/the.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/hud/library/library_panel.h"
@@ -19,6 +18,7 @@
 #include "game/hud/time/time_scale_panel.h"
 #include "game/hud/tools/tool_panel.h"
 #include "game/input_ui/drag/drag_event_args.h"
+#include "game/input_ui/menus/window_type.h"
 #include "game/input_ui/sizing/safe_area.h"
 #include "game/objects/object_controller.h"
 #include "game/saves/panels/confirmation_popup.h"
@@ -120,7 +120,7 @@ void GameGUI::CloseObjectMenu() const {
 
 void GameGUI::ExitToMainMenu() {
     Log::Info("Exit to main window");
-    The::CustomSceneManager().ExitToMainMenu();
+    The::SceneSwitcher().ExitToMainMenu(WindowType::None);
 }
 
 bool GameGUI::DisableToolModeExit() const {

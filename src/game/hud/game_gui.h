@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/hud/object_menu/object_menu_view_model.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "game/input_ui/windows/window.h"

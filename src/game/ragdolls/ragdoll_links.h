@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 // How the parts of a ragdoll fill, when they are validated, the links that its template left empty.
 namespace plonx {

@@ -4,7 +4,7 @@
 #include "engine/injection/container.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "support/player.h"
 

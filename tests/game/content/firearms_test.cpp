@@ -1,4 +1,4 @@
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/weapons/projectile_weapon_controller.h"
 #include "game/content/weapons/weapon_animation.h"
 #include "game/content/weapons/weapon_controller.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/joints/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/line_renderer.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
 #include "game/functions_tools/joints/object_grouper_service.h"
 #include "game/functions_tools/joints/points/connecting_tool_point_factory.h"

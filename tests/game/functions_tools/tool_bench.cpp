@@ -1,7 +1,7 @@
 #include "game/functions_tools/tool_bench.h"
 
 #include "engine/storage/record_json.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/lifecycle/object_destruction_service.h"

@@ -3,7 +3,7 @@
 
 #include "authored/catalogue/tools/tool_catalogue.h"
 #include "engine/physics/joints/target_joint.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/joints/spawnable_tool_data.h"
 #include "game/functions_tools/tool_bench.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"

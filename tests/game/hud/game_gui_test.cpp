@@ -1,5 +1,5 @@
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/hud/tools/tool_panel.h"

@@ -5,7 +5,7 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/hud/legacy/object_menu_button.h"
 #include "game/hud/legacy/page.h"
 #include "game/hud/legacy/spawnable_objects_ui_manager.h"

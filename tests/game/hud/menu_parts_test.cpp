@@ -1,6 +1,6 @@
 #include "authored/screens/hud/aim_gauge.h"
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
 #include "game/hud/menu/account/popup_with_check_box.h"
 #include "game/hud/menu/account/popup_with_slider.h"

@@ -1,5 +1,5 @@
 #include "authored/screens/kit/ui_builder.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/hud/legacy/time_scale_panel.h"
 #include "game/hud/time/play_pause_button.h"
 #include "game/hud/time/start_stop_toggle.h"

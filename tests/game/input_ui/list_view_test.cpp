@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/input_ui/drag/drag_area_layer.h"
 #include "game/input_ui/lists/list_view_object.h"
 #include "game/input_ui/lists/scroll_border.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/render/camera.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/input_ui/selection/selected_as_whole.h"
 #include "game/input_ui/selection/selection_input.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/controls/ui_button.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/menus/window_base.h"
 #include "game/input_ui/windows/dialog_gui.h"

@@ -1,6 +1,6 @@
 #include "authored/catalogue/building/breaking.h"
 #include "engine/render/renderers/sprite_mask.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/decals/decal.h"
 #include "game/objects/decals/decals_service.h"
 #include "game/objects/decals/decals_special_target.h"

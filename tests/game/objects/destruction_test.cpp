@@ -1,6 +1,6 @@
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/catalogue.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/explosions/explosion_data.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/destruction/add_random_force_to_pieces_on_destroy.h"

@@ -6,7 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/sorting.h"
 #include "engine/storage/record_json.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/weapons/weapon_shot.h"
 #include "game/objects/teams/team_member.h"
 #include "game/objects/teams/team_service.h"

@@ -1,5 +1,5 @@
 #include "engine/physics/joints/hinge_joint.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/ragdolls/health/ragdoll_protection_layers_controller.h"

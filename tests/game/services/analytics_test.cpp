@@ -3,7 +3,7 @@
 #include "engine/storage/date_time.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 #include "game/services/analytics/analytics_first_time.h"
 #include "game/services/analytics/analytics_manager.h"

@@ -2,7 +2,7 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/living/ragdoll_animations.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/destruction/decals_on_destroy.h"
 #include "game/objects/destruction/enable_sprite_on_destroy.h"
 #include "game/objects/destruction/particle_on_damage.h"

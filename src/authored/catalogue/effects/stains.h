@@ -3,7 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
 #include "engine/scene/node_template.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

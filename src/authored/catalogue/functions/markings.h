@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/node_template.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/physics/joints/joint.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/ragdolls/skeleton/bone_type.h"
 
 /// The build that all characters share, so that every garment fits every one of them. Lengths are in pixels of the art.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/animation/animation_clip.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/ragdolls/skeleton/bone_type.h"
 
 /// The hidden skeleton that a ragdoll's clips move. Only its angles count, so its bones lie side by side and a clip

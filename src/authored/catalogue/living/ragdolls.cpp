@@ -10,7 +10,7 @@
 #include "authored/catalogue/living/ragdoll_exposure.h"
 #include "authored/catalogue/living/ragdoll_puppet.h"
 #include "engine/animation/animator.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_data_initializer.h"
 #include "game/functions_tools/names/object_name_container.h"

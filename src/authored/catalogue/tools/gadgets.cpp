@@ -5,7 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/render/particles/particle_system.h"
-#include "game/app/presentation/state_sprite_changer.h"
+#include "game/common/presentation/state_sprite_changer.h"
 #include "game/content/markers/tools_special_target.h"
 #include "game/functions_tools/activation/activation_button.h"
 #include "game/functions_tools/gadgets/gyroscope.h"

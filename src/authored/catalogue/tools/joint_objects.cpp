@@ -4,7 +4,7 @@
 #include "authored/screens/kit/theme.h"
 #include "engine/physics/colliders/polyline_collider.h"
 #include "engine/render/renderers/line_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/markers/destroyable_tool.h"
 #include "game/content/markers/tools_special_target.h"
 #include "game/functions_tools/functions/interactable_object.h"

@@ -7,7 +7,7 @@
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/effectors/displacement.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/weapons/weapon_animation.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "game/content/weapons/weapon_projectile.h"

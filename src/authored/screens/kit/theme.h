@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 /// The look of every screen. Sizes are in units of a canvas that is 1080 high.
 namespace plonx::theme {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/ragdolls/skeleton/bone_type.h"
 
 namespace plonx {

@@ -3,7 +3,7 @@
 #include "authored/screens/kit/shapes.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/render/screen.h"
-#include "game/app/presentation/afterglow.h"
+#include "game/common/presentation/afterglow.h"
 #include "game/saves/panels/auto_save_panel.h"
 #include "game/saves/panels/create_custom_construction_popup.h"
 #include "game/saves/panels/load_error_notice.h"

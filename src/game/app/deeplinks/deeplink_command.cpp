@@ -1,7 +1,7 @@
 #include "game/app/deeplinks/deeplink_command.h"
 
-#include "game/app/common/prelude.h"
-#include "game/app/utilities/split.h"
+#include "game/common/prelude.h"
+#include "game/common/utilities/split.h"
 
 namespace plonx {
 

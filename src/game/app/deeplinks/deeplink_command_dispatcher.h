@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/app/deeplinks/deeplink_command.h"
 
 namespace plonx {

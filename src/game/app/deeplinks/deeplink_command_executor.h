@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/deeplinks/deeplink_command.h"
-#include "game/app/scenes/menu_windows.h"
+#include "game/hud/menu/windows/menu_windows.h"
 
 namespace plonx {
 

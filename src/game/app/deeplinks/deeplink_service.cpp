@@ -2,7 +2,7 @@
 
 #include "engine/platform/platform.h"
 #include "game/app/deeplinks/deeplink_command.h"
-#include "game/app/utilities/split.h"
+#include "game/common/utilities/split.h"
 
 namespace plonx {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Container;

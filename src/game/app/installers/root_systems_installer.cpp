@@ -1,10 +1,10 @@
 #include "game/app/installers/root_systems_installer.h"
 
 #include "engine/injection/container.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
 #include "game/app/deeplinks/deeplink_service.h"
-#include "game/app/routines/coroutine_manager.h"
+#include "game/common/routines/coroutine_manager.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/touch/input_v1_manager.h"
@@ -27,7 +27,7 @@ void RootSystemsInstaller::Install(Container& container) const {
     container.Bind<PlayerHand>().Eager();
     container.BindInstance(_coroutineManager).Eager();
     container.Bind<WindowsManager>().Eager();
-    container.BindInstance(_customSceneManager).Eager();
+    container.BindInstance(_customSceneManager).As<ISceneSwitcher>().Eager();
     container.BindInstance(_inputManager).Eager();
     container.BindInstance(_windowsProvider).Eager();
     container.Bind<SupremeWindowsController>().Eager();

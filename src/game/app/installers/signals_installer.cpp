@@ -1,7 +1,7 @@
 #include "game/app/installers/signals_installer.h"
 
 #include "engine/injection/container.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/app/deeplinks/deeplink_command.h"
 
 namespace plonx {

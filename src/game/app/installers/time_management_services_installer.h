@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/injection/container.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 
 namespace plonx {
 

@@ -1,6 +1,6 @@
 #include "game/app/installers/tools_installer.h"
 
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/activation/command_wire.h"
 #include "game/functions_tools/aiming/weapon_input_service.h"
 #include "game/functions_tools/dragging/drag_and_drop_tool_service.h"

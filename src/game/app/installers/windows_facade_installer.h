@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Canvas;

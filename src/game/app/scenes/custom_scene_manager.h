@@ -5,7 +5,9 @@
 
 #include "engine/scene/scene.h"
 #include "game/app/deeplinks/deeplink_command_executor.h"
-#include "game/app/scenes/location_builder.h"
+#include "game/common/scene_switcher.h"
+#include "game/input_ui/menus/window_type.h"
+#include "game/locations/building/location_builder.h"
 
 namespace plonx {
 
@@ -13,7 +15,7 @@ class DeeplinkCommandDispatcher;
 
 /// The only thing that changes scenes. There is always one content scene, and it is swapped for another behind the
 /// loading screen, with input switched off. A swap that fails stays where it stopped.
-class CustomSceneManager final : public Component {
+class CustomSceneManager final : public Component, public ISceneSwitcher {
 public:
     static constexpr const char* LoadingScreenName = "LoadingScreenScene";
     static constexpr const char* GdprName = "GdprScene";
@@ -21,15 +23,14 @@ public:
 
     /// Whether the last finished swap led to the main menu.
     bool IsMainMenu() const { return _isMainMenu; }
-    /// True from the start until the first swap ends, during every swap, and while a link waits for the main menu.
-    bool IsLoading() const { return _isLoading; }
+    bool IsLoading() const override { return _isLoading; }
 
     Task<> ShowMainMenu(WindowType targetWindowType = WindowType::None);
     Task<> ShowGdpr();
-    Task<> LoadLocationScene(LocationLoadParams locationLoadParams);
+    Task<> LoadLocationScene(LocationLoadParams locationLoadParams) override;
     /// Previews a construction: opens the location paused, and places the construction's objects in it.
     Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod);
-    Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None);
+    Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None) override;
 
     /// Waits for the main menu, then runs one buffered link.
     Task<> AwaitMainMenu();

@@ -2,8 +2,8 @@
 
 #include "engine/injection/container.h"
 #include "engine/physics/physics.h"
-#include "game/app/common/game_object_physics_layer.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/game_object_physics_layer.h"
+#include "game/common/utilities/extensions.h"
 #include "game/locations/camera/camera_shake_service.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/temperature/object_temperature_controller.h"

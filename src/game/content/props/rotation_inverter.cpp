@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/interactable_object.h"
 
 namespace plonx {

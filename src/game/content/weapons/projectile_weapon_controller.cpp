@@ -1,7 +1,7 @@
 #include "game/content/weapons/projectile_weapon_controller.h"
 
 #include "engine/injection/container.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/weapons/weapon_projectile.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/spawning/objects_spawner.h"

@@ -1,6 +1,6 @@
 #include "game/functions_tools/activation/activation_button.h"
 
-#include "game/app/presentation/state_sprite_changer.h"
+#include "game/common/presentation/state_sprite_changer.h"
 #include "game/functions_tools/activation/activation_command_source.h"
 
 namespace plonx {

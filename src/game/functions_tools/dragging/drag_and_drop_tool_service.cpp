@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/objects/object_controller.h"

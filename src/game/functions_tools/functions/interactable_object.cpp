@@ -1,6 +1,6 @@
 #include "game/functions_tools/functions/interactable_object.h"
 
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 #include "game/objects/object_controller.h"
 
 namespace plonx {

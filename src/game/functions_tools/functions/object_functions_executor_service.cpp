@@ -6,8 +6,8 @@
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/input/input.h"
-#include "game/app/common/signals.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/signals.h"
+#include "game/common/utilities/extensions.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/objects/object_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/contact_listener.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -1,7 +1,7 @@
 #include "game/functions_tools/handlers/copy_paste_function_handler.h"
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
 

@@ -1,7 +1,7 @@
 #include "game/functions_tools/handlers/extend_function_handler.h"
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/composite/composite_object_factory.h"
 #include "game/functions_tools/outlines/outline_object_service.h"
 #include "game/objects/spawning/objects_spawner.h"

@@ -1,7 +1,7 @@
 #include "game/functions_tools/handlers/one_shot_handlers.h"
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/objects/health/death_data.h"

@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/functions_tools/panels/object_rotate_panel.h"
 #include "game/functions_tools/panels/object_rotate_stick.h"

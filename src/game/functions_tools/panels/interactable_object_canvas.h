@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/objects/geometry/enum_direction.h"
 
 namespace engine {

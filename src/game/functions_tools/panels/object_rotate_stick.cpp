@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/ui/ui_rect.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 #include "game/functions_tools/panels/reachable_area.h"
 #include "game/input_ui/sizing/rem_reference_size.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"

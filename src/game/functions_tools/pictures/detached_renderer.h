@@ -4,7 +4,7 @@
 
 #include "engine/render/textures/texture.h"
 #include "engine/scene/component.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Camera;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/core/math.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Renderer;

@@ -1,6 +1,6 @@
 #include "game/functions_tools/rotation/rotation_tool_service.h"
 
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/functions/function_data.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/panels/object_rotate_panel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/rotation/rotation_strategies.h"
 #include "game/input_ui/touch/intersection_handler.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

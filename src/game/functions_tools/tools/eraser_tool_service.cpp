@@ -1,6 +1,6 @@
 #include "game/functions_tools/tools/eraser_tool_service.h"
 
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/object_controller.h"

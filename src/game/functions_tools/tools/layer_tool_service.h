@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/tools/object_tool_service.h"
 #include "game/functions_tools/tools/tool_data.h"
 

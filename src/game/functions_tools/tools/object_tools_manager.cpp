@@ -4,7 +4,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/injection/container.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/tools/object_tool_service.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

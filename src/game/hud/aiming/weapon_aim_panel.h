@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/common/prelude.h"
-#include "game/app/common/signals.h"
+#include "game/common/prelude.h"
+#include "game/common/signals.h"
 
 namespace engine {
 class FadeGroup;

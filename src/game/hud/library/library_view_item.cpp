@@ -5,7 +5,7 @@
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/ui_button.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/hud/library/library_item_view_model.h"
 #include "game/input_ui/lists/scroll_border.h"
 #include "game/input_ui/sizing/synchropanel.h"

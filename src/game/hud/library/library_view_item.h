@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/hud/panels/base_tween_delta_animation.h"
 #include "game/hud/panels/model_view.h"
 

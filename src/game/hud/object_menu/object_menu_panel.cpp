@@ -6,7 +6,7 @@
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/hud/sandbox_ui_state_handler.h"

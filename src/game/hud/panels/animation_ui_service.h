@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/ease.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class FadeGroup;

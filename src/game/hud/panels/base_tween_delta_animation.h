@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

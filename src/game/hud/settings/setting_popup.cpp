@@ -6,10 +6,10 @@
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/consts.h"
-#include "game/app/common/signals.h"
-#include "game/app/common/the.h"
-#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/consts.h"
+#include "game/common/signals.h"
+#include "game/common/the.h"
+#include "game/input_ui/menus/window_type.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/panels/save_panel.h"
 
@@ -49,7 +49,7 @@ void SettingPopup::DisableSetting() {
 }
 
 void SettingPopup::ExitToMainMenu() {
-    The::CustomSceneManager().ExitToMainMenu();
+    The::SceneSwitcher().ExitToMainMenu(WindowType::None);
 }
 
 void SettingPopup::SaveAndExitToMainMenu() {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio.h"
 #include "engine/ui/controls/ui_toggle.h"
-#include "game/app/presentation/audio_controller.h"
-#include "game/app/utilities/player_prefs_extensions.h"
+#include "game/common/presentation/audio_controller.h"
+#include "game/common/utilities/player_prefs_extensions.h"
 
 namespace plonx {
 

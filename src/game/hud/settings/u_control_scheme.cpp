@@ -1,7 +1,7 @@
 #include "game/hud/settings/u_control_scheme.h"
 
 #include "engine/ui/controls/ui_toggle.h"
-#include "game/app/utilities/player_prefs_extensions.h"
+#include "game/common/utilities/player_prefs_extensions.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/ui/controls/ui_button.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/ui/controls/ui_toggle.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/hud/time/time_scale_panel.h"
 
 namespace plonx {

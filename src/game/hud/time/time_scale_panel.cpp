@@ -3,7 +3,7 @@
 #include "engine/injection/container.h"
 #include "engine/ui/controls/ui_slider.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/hud/time/start_stop_toggle.h"
 #include "game/hud/time/time_scale_text.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/hud/panels/model_view.h"
 #include "game/input_ui/lists/list_view.h"

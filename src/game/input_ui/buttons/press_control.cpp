@@ -1,6 +1,6 @@
 #include "game/input_ui/buttons/press_control.h"
 
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 
 namespace plonx {

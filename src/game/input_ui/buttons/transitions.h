@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/graphics/ui_image.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

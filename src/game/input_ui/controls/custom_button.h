@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls/ui_button.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/pointer/pointer_event.h"
 #include "engine/ui/pointer/pressable.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_image.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/ui/pointer/pointer_event.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -1,8 +1,8 @@
 #include "game/input_ui/drag/drag_area_layer.h"
 
 #include "engine/scene/scene.h"
-#include "game/app/common/signals.h"
-#include "game/app/common/the.h"
+#include "game/common/signals.h"
+#include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_manager.h"
 

@@ -1,6 +1,6 @@
 #include "game/input_ui/focus/pointer_layer.h"
 
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/focus/widget_hover_cache.h"
 #include "game/input_ui/windows/windows_manager.h"
 

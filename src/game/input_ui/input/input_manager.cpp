@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/pointer/pointer_router.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/touch/input_v1_manager.h"
 #include "game/input_ui/windows/windows_manager.h"
 

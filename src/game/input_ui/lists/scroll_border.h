@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/ui_rect.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 
 namespace plonx {
 

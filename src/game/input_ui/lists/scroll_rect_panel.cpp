@@ -1,7 +1,7 @@
 #include "game/input_ui/lists/scroll_rect_panel.h"
 
 #include "engine/ui/controls/scroll_view.h"
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/drag/drag_event_args.h"
 #include "game/input_ui/input/input_manager.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/input_ui/menus/window_type.h"
 
 namespace plonx {

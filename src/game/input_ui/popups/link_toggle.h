@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/ui_toggle.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

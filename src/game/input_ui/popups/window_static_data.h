@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/app/common/prelude.h"
-#include "game/app/utilities/serializable_dictionary.h"
+#include "game/common/prelude.h"
+#include "game/common/utilities/serializable_dictionary.h"
 
 namespace plonx {
 

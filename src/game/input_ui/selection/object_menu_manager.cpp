@@ -1,6 +1,6 @@
 #include "game/input_ui/selection/object_menu_manager.h"
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/input_ui/selection/selected_as_whole.h"
 

@@ -5,7 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/ui_rect.h"
-#include "game/app/utilities/one_frame_utilityes.h"
+#include "game/common/utilities/one_frame_utilityes.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"

@@ -1,7 +1,7 @@
 #include "game/input_ui/selection/selection_service.h"
 
-#include "game/app/common/signals.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/signals.h"
+#include "game/common/utilities/extensions.h"
 #include "game/functions_tools/functions/interactable_object.h"
 
 namespace plonx {

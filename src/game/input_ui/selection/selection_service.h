@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/injection/signal_bus.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

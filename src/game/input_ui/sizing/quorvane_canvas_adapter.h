@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/presentation/gui_scene_utils.h"
+#include "game/common/presentation/gui_scene_utils.h"
 
 namespace plonx {
 

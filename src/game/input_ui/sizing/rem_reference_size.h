@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/ui/ui_rect.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Canvas;

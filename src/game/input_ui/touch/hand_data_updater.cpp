@@ -1,6 +1,6 @@
 #include "game/input_ui/touch/hand_data_updater.h"
 
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/touch/player_hand.h"
 
 namespace plonx {

@@ -1,6 +1,6 @@
 #include "game/input_ui/touch/input_handler.h"
 
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 
 namespace plonx {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/common/the.h"
+#include "game/common/the.h"
 #include "game/input_ui/windows/windows_manager.h"
 
 namespace plonx {

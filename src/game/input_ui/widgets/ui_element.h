@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/ui_rect.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/utilities/extensions.h"
 #include "game/input_ui/focus/hover_data.h"
 #include "game/input_ui/input/input_event.h"
 #include "game/input_ui/widgets/base_view_model.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 
 namespace plonx {
 

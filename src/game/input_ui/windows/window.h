@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/routines/step_sequence.h"
+#include "game/common/routines/step_sequence.h"
 #include "game/input_ui/focus/focus_panel.h"
 
 namespace plonx {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/app/scenes/location_builder.h"
+#include "game/locations/building/location_builder.h"
 #include "game/locations/data/location_data.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/animation/tween.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Camera;

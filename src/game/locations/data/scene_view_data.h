@@ -6,8 +6,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/lockable_item_data.h"
-#include "game/app/common/prelude.h"
+#include "game/common/lockable_item_data.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 struct ShapeProfile;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/saves/format/decal_data.h"
 
 namespace plonx {

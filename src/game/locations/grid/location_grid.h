@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class LineRenderer;

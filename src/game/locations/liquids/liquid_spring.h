@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/physics/contact_listener.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class CircleCollider;

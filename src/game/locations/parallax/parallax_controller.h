@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Camera;

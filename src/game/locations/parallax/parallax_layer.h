@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/locations/parallax/parallax_movement.h"
 
 namespace plonx {

@@ -1,8 +1,8 @@
 #include "game/locations/presets/location_presets_spawner.h"
 
 #include "engine/physics/colliders/collider.h"
-#include "game/app/common/signals.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/signals.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/functions_tools/gadgets/gyroscope.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
 #include "game/functions_tools/tools/object_tools_manager.h"

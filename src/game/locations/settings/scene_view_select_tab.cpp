@@ -1,8 +1,8 @@
 #include "game/locations/settings/scene_view_select_tab.h"
 
 #include "engine/injection/container.h"
-#include "game/app/common/the.h"
-#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
+#include "game/input_ui/menus/window_type.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/settings/parallax_button.h"
 
@@ -34,7 +34,7 @@ void SceneViewSelectTab::SetSceneView() {
 }
 
 void SceneViewSelectTab::OnButtonExitClick() {
-    The::CustomSceneManager().ExitToMainMenu();
+    The::SceneSwitcher().ExitToMainMenu(WindowType::None);
 }
 
 }  // namespace plonx

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/lockable_item_data.h"
+#include "game/common/lockable_item_data.h"
 #include "game/objects/catalogue/object_identification.h"
 
 namespace plonx {

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

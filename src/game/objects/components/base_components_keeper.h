@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

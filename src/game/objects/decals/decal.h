@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Renderer;

@@ -6,7 +6,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/node_template.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -7,7 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/collider.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/destruction/decals_on_destroy.h"
 #include "game/objects/object_tags.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Body;

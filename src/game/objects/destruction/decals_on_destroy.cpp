@@ -5,7 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/shape_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/utilities/one_frame_utilityes.h"
+#include "game/common/utilities/one_frame_utilityes.h"
 #include "game/objects/decals/decal.h"
 #include "game/objects/decals/decals_service.h"
 #include "game/objects/decals/object_decals_controller.h"

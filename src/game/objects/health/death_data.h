@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/physics/contact_listener.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

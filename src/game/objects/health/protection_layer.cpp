@@ -1,6 +1,6 @@
 #include "game/objects/health/protection_layer.h"
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/objects/layers/environment_layer.h"
 
 namespace plonx {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/physics/physics.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/physics/overlap_solver_service.h"
 #include "game/services/debug/debug_options.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/object_tags.h"
 #include "game/objects/physics/object_collisions_detector.h"

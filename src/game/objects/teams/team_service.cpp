@@ -1,7 +1,7 @@
 #include "game/objects/teams/team_service.h"
 
-#include "game/app/common/game_object_physics_layer.h"
-#include "game/app/utilities/extensions.h"
+#include "game/common/game_object_physics_layer.h"
+#include "game/common/utilities/extensions.h"
 #include "game/objects/spawning/component_factory.h"
 #include "game/objects/teams/team_member.h"
 

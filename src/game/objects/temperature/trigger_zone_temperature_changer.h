@@ -4,7 +4,7 @@
 
 #include "engine/physics/contact_listener.h"
 #include "engine/scene/component.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

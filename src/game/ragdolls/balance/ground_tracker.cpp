@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/physics/physics.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/ragdolls/ragdoll_links.h"
 #include "game/ragdolls/ragdoll_scale.h"

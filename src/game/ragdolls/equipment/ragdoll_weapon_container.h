@@ -6,7 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/ragdolls/equipment/abstract_ragdoll_equipment_container.h"
 #include "game/ragdolls/skeleton/bone_type.h"
 

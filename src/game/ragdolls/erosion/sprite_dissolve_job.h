@@ -4,7 +4,7 @@
 #include <span>
 
 #include "engine/render/textures/texture.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class SpriteRenderer;

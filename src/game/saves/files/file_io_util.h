@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "engine/storage/record.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/app/common/consts.h"
+#include "game/common/consts.h"
 
 namespace plonx {
 namespace {

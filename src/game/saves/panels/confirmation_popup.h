@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/render/textures/sprite.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class UiButton;

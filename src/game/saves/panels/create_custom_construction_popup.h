@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 
 namespace engine {
 class TextField;

@@ -1,7 +1,7 @@
 #include "game/saves/panels/load_error_notice.h"
 
 #include "engine/injection/container.h"
-#include "game/app/common/consts.h"
+#include "game/common/consts.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/service/save_service.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/storage/date_time.h"
 #include "engine/ui/controls/text_field.h"
-#include "game/app/common/consts.h"
+#include "game/common/consts.h"
 #include "game/saves/panels/confirmation_popup.h"
 
 namespace plonx {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class TextField;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class UiButton;

@@ -5,7 +5,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/scene/scene.h"
-#include "game/app/time/time_scale_service.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/saves/applying/object_initializer.h"

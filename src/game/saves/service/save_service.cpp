@@ -5,7 +5,7 @@
 #include <unordered_set>
 
 #include "engine/injection/container.h"
-#include "game/app/utilities/vector3_extensions.h"
+#include "game/common/utilities/vector3_extensions.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/storage/preferences.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 namespace {

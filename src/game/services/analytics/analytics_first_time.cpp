@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/storage/preferences.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
 

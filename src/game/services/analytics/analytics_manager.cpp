@@ -4,8 +4,8 @@
 #include <atomic>
 
 #include "engine/core/text.h"
-#include "game/app/common/consts.h"
-#include "game/app/common/prelude.h"
+#include "game/common/consts.h"
+#include "game/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 #include "game/services/analytics/analytics_counters.h"
 #include "game/services/analytics/analytics_first_time.h"

@@ -8,7 +8,7 @@
 
 #include "engine/storage/date_time.h"
 #include "engine/storage/preferences.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/services/analytics/analytics_counters.h"
 #include "game/services/analytics/offline_event_queue.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/services/analytics/analytics_parameters.h"
 
 namespace plonx {

@@ -4,7 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings_file.h"
-#include "game/app/utilities/player_prefs_extensions.h"
+#include "game/common/utilities/player_prefs_extensions.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

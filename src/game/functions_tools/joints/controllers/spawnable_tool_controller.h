@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/app/utilities/vector3_extensions.h"
+#include "game/common/utilities/vector3_extensions.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
 #include "game/functions_tools/joints/strategies/tool_connection_strategy.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/joints/services/abstract_spawnable_tool_service.h"
 
 namespace plonx {

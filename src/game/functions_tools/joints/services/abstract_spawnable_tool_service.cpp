@@ -4,7 +4,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/physics/colliders/collider.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/markers/tools_special_target.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"

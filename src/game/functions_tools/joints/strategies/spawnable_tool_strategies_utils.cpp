@@ -5,8 +5,8 @@
 
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
-#include "game/app/common/game_object_physics_layer.h"
-#include "game/app/utilities/vector3_extensions.h"
+#include "game/common/game_object_physics_layer.h"
+#include "game/common/utilities/vector3_extensions.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_controller.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/storage/record.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class Joint;

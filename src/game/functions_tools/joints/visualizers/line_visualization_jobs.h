@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer/pointer_event.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace engine {
 class UiButton;

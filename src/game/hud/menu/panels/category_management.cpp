@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/ui/controls/ui_button.h"
-#include "game/app/presentation/custom_tween.h"
+#include "game/common/presentation/custom_tween.h"
 
 namespace plonx {
 

@@ -5,7 +5,7 @@
 
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_file.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/presentation/random_scaler.h"
+#include "game/common/presentation/random_scaler.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/app/common/prelude.h"
-#include "game/app/scenes/location_load_params.h"
+#include "game/common/prelude.h"
+#include "game/locations/building/location_load_params.h"
 
 namespace engine {
 class UiButton;

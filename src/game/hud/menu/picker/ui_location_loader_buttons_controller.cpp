@@ -5,8 +5,8 @@
 #include "engine/injection/container.h"
 #include "engine/ui/layout/stack_layout.h"
 #include "engine/ui/ui_rect.h"
-#include "game/app/common/consts.h"
-#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/consts.h"
+#include "game/common/scene_switcher.h"
 #include "game/locations/data/location_data_library.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/panels/load_error_notice.h"
@@ -93,7 +93,7 @@ Task<> UILocationLoaderButtonsController::DeleteSave(LocationRequest request) {
 
 void UILocationLoaderButtonsController::Construct(Container& container) {
     container.Fill(_saveRegister, _presetRegister);
-    _customSceneManager = container.Resolve<CustomSceneManager>();
+    _customSceneManager = &container.Resolve<ISceneSwitcher>();
 }
 
 void UILocationLoaderButtonsController::ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets) {

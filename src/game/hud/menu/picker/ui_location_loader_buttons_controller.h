@@ -12,7 +12,7 @@ class StackLayout;
 
 namespace plonx {
 
-class CustomSceneManager;
+class ISceneSwitcher;
 class LocationDataLibrary;
 class PresetSaveFileRegister;
 class SaveRegister;
@@ -59,7 +59,7 @@ private:
     void AddButton(LocationLoadParams request);
     std::shared_ptr<LocationData> FindLocation(std::string_view locationId) const;
 
-    Ref<CustomSceneManager> _customSceneManager;
+    ISceneSwitcher* _customSceneManager = nullptr;
     SaveRegister* _saveRegister = nullptr;
     PresetSaveFileRegister* _presetRegister = nullptr;
     std::vector<Ref<UILocationLoaderButton>> _spawnedButtons;

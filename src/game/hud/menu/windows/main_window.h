@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/app/scenes/menu_windows.h"
+#include "game/hud/menu/windows/menu_windows.h"
 #include "game/input_ui/menus/window_base.h"
 
 namespace engine {

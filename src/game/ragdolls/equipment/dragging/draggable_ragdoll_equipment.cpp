@@ -4,7 +4,7 @@
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/scene/node.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/handlers/change_equipment_function_handler.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/ragdolls/equipment/dragging/ragdoll_equipment_ghost_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/ragdolls/dragging/drag_and_drop.h"
 
 namespace engine {

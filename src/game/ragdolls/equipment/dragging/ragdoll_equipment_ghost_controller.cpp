@@ -6,7 +6,7 @@
 #include "engine/injection/container.h"
 #include "engine/physics/colliders/collider.h"
 #include "engine/scene/node.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/colors/color_data.h"
 #include "game/objects/colors/override_object_color_service.h"
 #include "game/objects/physics/object_collisions_controller.h"

@@ -1,7 +1,7 @@
 #include "game/ragdolls/equipment/items/ragdoll_weapon.h"
 
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/app/common/game_object_physics_layer.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/teams/team_member.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/node.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

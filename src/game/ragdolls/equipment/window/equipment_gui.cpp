@@ -9,7 +9,7 @@
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/app/common/signals.h"
+#include "game/common/signals.h"
 #include "game/functions_tools/handlers/change_equipment_function_handler.h"
 #include "game/functions_tools/outlines/outline_object_service.h"
 #include "game/hud/panels/animation_ui_service.h"

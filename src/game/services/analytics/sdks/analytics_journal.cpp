@@ -6,7 +6,7 @@
 
 #include "engine/storage/date_time.h"
 #include "engine/storage/storage.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/services/analytics/sdks/analytics_journal.h"
 #include "game/services/analytics/sdks/local_analytics_sdks.h"
 

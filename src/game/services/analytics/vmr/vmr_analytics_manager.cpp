@@ -1,6 +1,6 @@
 #include "game/services/analytics/vmr/vmr_analytics_manager.h"
 
-#include "game/app/utilities/player_prefs_extensions.h"
+#include "game/common/utilities/player_prefs_extensions.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
 
 namespace plonx {

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/platform/platform.h"
-#include "game/app/common/prelude.h"
+#include "game/common/prelude.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
 
 namespace plonx {

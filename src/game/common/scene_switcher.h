@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/common/prelude.h"
+
+namespace plonx {
+
+enum class WindowType;
+struct LocationLoadParams;
+
+/// What the rest of the game may ask of the scene manager: to open a location, or to leave it for the main menu.
+class ISceneSwitcher {
+public:
+    virtual ~ISceneSwitcher() = default;
+
+    /// True from the start until the first swap ends, during every swap, and while a link waits for the main menu.
+    virtual bool IsLoading() const = 0;
+    virtual Task<> LoadLocationScene(LocationLoadParams locationLoadParams) = 0;
+    /// Opens the main menu on the given window, or on its first one for `WindowType::None`.
+    virtual Task<> ExitToMainMenu(WindowType targetWindowType) = 0;
+};
+
+}  // namespace plonx
