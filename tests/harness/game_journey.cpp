@@ -5,8 +5,8 @@
 #include "authored/locations/location_library.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 
 namespace plonx {
 

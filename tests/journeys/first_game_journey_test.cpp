@@ -2,8 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "game/functions_tools/joints/controllers/spawnable_tool_controller.h"
 #include "game/functions_tools/joints/points/connecting_tool_point.h"
 #include "game/locations/building/location_on_scene_builder_service.h"

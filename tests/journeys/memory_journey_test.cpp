@@ -1,6 +1,6 @@
 #include "engine/render/rendering.h"
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "harness/location_test.h"
 #include "support/heap.h"

@@ -7,8 +7,8 @@
 #include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/root_systems_installer.h"
 #include "game/app/installers/signals_installer.h"
-#include "game/common/routines/coroutine_manager.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/routines/coroutine_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
 

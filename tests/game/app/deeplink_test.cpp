@@ -4,8 +4,8 @@
 #include "engine/injection/container.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/preferences.h"
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "support/player.h"
 
 namespace plonx {

@@ -2,8 +2,8 @@
 
 #include "authored/locations/location_library.h"
 #include "engine/storage/preferences.h"
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/saves/save_bench.h"
 #include "game/saves/service/auto_save_service.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/injection/signal_bus.h"
-#include "game/common/prelude.h"
 #include "game/app/deeplinks/deeplink_command.h"
+#include "game/common/prelude.h"
 
 namespace plonx {
 

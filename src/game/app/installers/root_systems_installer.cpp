@@ -1,11 +1,11 @@
 #include "game/app/installers/root_systems_installer.h"
 
 #include "engine/injection/container.h"
-#include "game/common/the.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
 #include "game/app/deeplinks/deeplink_service.h"
-#include "game/common/routines/coroutine_manager.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/routines/coroutine_manager.h"
+#include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/touch/input_v1_manager.h"
 #include "game/input_ui/touch/player_hand.h"

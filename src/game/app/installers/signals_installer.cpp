@@ -1,8 +1,8 @@
 #include "game/app/installers/signals_installer.h"
 
 #include "engine/injection/container.h"
-#include "game/common/signals.h"
 #include "game/app/deeplinks/deeplink_command.h"
+#include "game/common/signals.h"
 
 namespace plonx {
 

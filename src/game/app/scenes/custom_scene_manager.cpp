@@ -2,8 +2,8 @@
 
 #include "engine/injection/container.h"
 #include "engine/render/textures/sprite_atlas.h"
-#include "game/common/the.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
+#include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/locations/data/location_data.h"
 #include "game/services/analytics/analytics_manager.h"

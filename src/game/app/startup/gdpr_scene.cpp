@@ -1,7 +1,7 @@
 #include "game/app/startup/gdpr_scene.h"
 
-#include "game/common/the.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/locations/data/location_data_library.h"
 #include "game/services/consent/gdpr_popup.h"

@@ -5,8 +5,8 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/settings_file.h"
 #include "engine/ui/canvas/canvas.h"
-#include "game/common/consts.h"
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/consts.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/services/analytics/analytics_manager.h"
 

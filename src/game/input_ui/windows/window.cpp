@@ -1,8 +1,8 @@
 #include "game/input_ui/windows/window.h"
 
 #include "engine/ui/canvas/fade_group.h"
-#include "game/common/the.h"
 #include "game/common/routines/coroutine_manager.h"
+#include "game/common/the.h"
 #include "game/input_ui/focus/widget_hover_cache.h"
 #include "game/input_ui/windows/windows_manager.h"
 
