@@ -20,6 +20,7 @@
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/service/auto_save_service.h"
 #include "game/saves/service/save_service.h"
+#include "game/scenarios/bonus/bonus_object_collection_service.h"
 
 namespace plonx {
 
@@ -50,6 +51,7 @@ void ObjectsLifecycleServicesInstaller::Install(Container& container) const {
     }
     container.Bind<EnvironmentWeatherService>().Eager();
     container.Bind<OverlapSolverService>().Eager();
+    container.Bind<BonusObjectCollectionService>();
 }
 
 }  // namespace plonx
