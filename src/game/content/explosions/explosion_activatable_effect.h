@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/health/object_health_controller.h"
 
 namespace plonx {

@@ -2,7 +2,7 @@
 
 #include "engine/render/lights/light.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/components/savable_part.h"
 
 namespace plonx {

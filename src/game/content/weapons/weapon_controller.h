@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/content/weapons/weapon_shot.h"
-#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/components/savable_part.h"
 
 namespace plonx {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
-#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/components/savable_part.h"
 
 namespace plonx {

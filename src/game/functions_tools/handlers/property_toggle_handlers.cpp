@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/functions_tools/functions/activatable.h"
 #include "game/functions_tools/functions/object_lookup.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/objects_physics_controller.h"

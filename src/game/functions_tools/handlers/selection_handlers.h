@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/functions_tools/functions/activatable.h"
 #include "game/functions_tools/functions/function_data.h"
 #include "game/functions_tools/functions/function_handler.h"
+#include "game/objects/components/activatable.h"
 
 namespace engine {
 class SignalBus;
