@@ -1,0 +1,68 @@
+#include "game/content/joystick/joystic_transport_controller.h"
+
+#include "game/content/joystick/transport_weaponry_controller.h"
+#include "game/hud/joystick/joystic_view_element.h"
+#include "game/objects/behaviours/object_flipper.h"
+
+namespace plonx {
+
+float JoysticAimTarget(Vec2 direction, bool flipped, Vec2 clamp) {
+    const Vec2 reference{flipped ? -1.0f : 1.0f, 0.0f};
+    const float angle = Dot(direction, direction) < 1e-15f ? 0.0f : SignedAngle(direction, reference);
+    const float clamped = std::clamp(angle, clamp.x, clamp.y);
+    return flipped ? -clamped : clamped;
+}
+
+void JoysticTransportController::Enable(JoysticViewElement& leftJoystick, JoysticViewElement& rightJoystick) {
+    BaseComponentsKeeper* keeper = Keeper().Get();
+    _objectFlipper = keeper ? keeper->TryToGetFirstComponentOfTypeInRoot<ObjectFlipper>(true) : nullptr;
+    _lastAngel = 0;
+    _leftJoystick = leftJoystick;
+    _rightJoystick = rightJoystick;
+}
+
+void JoysticTransportController::Disable() {
+    _leftJoystick = nullptr;
+    _rightJoystick = nullptr;
+    SwitchWeaponry(false);
+}
+
+std::vector<TransportWeaponryController*> JoysticTransportController::weaponControllers() {
+    BaseComponentsKeeper* keeper = Keeper().Get();
+    return keeper ? keeper->GetAllComponentsOfTypeInRoot<TransportWeaponryController>(false).ToVector()
+                  : std::vector<TransportWeaponryController*>{};
+}
+
+void JoysticTransportController::SwitchWeaponry(bool state) {
+    if (BaseComponentsKeeper* keeper = Keeper().Get()) {
+        for (TransportWeaponryController* weaponry :
+             keeper->GetAllComponentsOfTypeInRoot<TransportWeaponryController>(false)) {
+            weaponry->ChangeActivatedState(state);
+        }
+    }
+}
+
+void JoysticTransportController::LateUpdate() {
+    if (!_leftJoystick || !_rightJoystick) {
+        return;
+    }
+    const bool flipped = _objectFlipper && _objectFlipper->IsFlipped();
+
+    const float turn = _rightJoystick->Horizontal();
+    if (_objectFlipper && ((turn <= -_flipInputTreashold && !flipped) || (turn >= _flipInputTreashold && flipped))) {
+        _objectFlipper->Flip();
+    }
+
+    const float target = JoysticAimTarget(_rightJoystick->Direction(), flipped, _rotationClampAngel);
+    _lastAngel = MoveTowards(_lastAngel, target, _changeAngelSpeed * Time::Delta());
+    if (_rotationBone) {
+        _rotationBone->SetLocalRotation(-_lastAngel);
+    }
+
+    if (_rightJoystick->IsOnEdge()) {
+        SwitchWeaponry(true);
+    }
+    SwitchWeaponry(false);
+}
+
+}  // namespace plonx

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/content/joystick/joystic_base_controller.h"
+
+namespace plonx {
+
+class ObjectFlipper;
+class TransportWeaponryController;
+
+/// The aim angle that a stick asks for, in degrees: the turn from its direction to the way the object faces, clamped to
+/// `clamp` (least, greatest) and mirrored with the object. Zero for a stick at rest.
+float JoysticAimTarget(Vec2 direction, bool flipped, Vec2 clamp);
+
+/// Steers a vehicle from the joystick window: the right stick turns it about, aims its barrel and, at its rim, fires
+/// its weapons. The left stick drives its wheels.
+class JoysticTransportController : public JoysticBaseController {
+public:
+    /// The turret or barrel that the right stick turns. Optional.
+    Ref<Node> _rotationBone;
+    /// The least (x) and greatest (y) aim angle, in degrees.
+    Vec2 _rotationClampAngel{-80, 80};
+    /// The least sideways push of the left stick that drives.
+    float _moveInputTreashold = 0.2f;
+    /// The sideways push of the right stick beyond which the vehicle turns to face the other way.
+    float _flipInputTreashold = 0.2f;
+    /// The fastest change of the aim angle, in degrees a second.
+    float _changeAngelSpeed = 5;
+
+    bool AnimationFireButtonAvailable() const override { return false; }
+    bool AlternativeFireButtonAvailable() const override { return false; }
+    void Enable(JoysticViewElement& leftJoystick, JoysticViewElement& rightJoystick) override;
+    void Disable() override;
+
+    /// Every weaponry part of the vehicle's root keeper, its child keepers left out.
+    std::vector<TransportWeaponryController*> weaponControllers();
+
+    /// The aim angle now, in degrees.
+    float LastAngel() const { return _lastAngel; }
+    bool IsEnabled() const { return _leftJoystick && _rightJoystick; }
+
+protected:
+    void LateUpdate() override;
+    /// Switches every weaponry part of the root keeper, allocating nothing.
+    void SwitchWeaponry(bool state);
+
+    /// The sticks, while the window drives this vehicle.
+    Ref<JoysticViewElement> _leftJoystick;
+    Ref<JoysticViewElement> _rightJoystick;
+    Ref<ObjectFlipper> _objectFlipper;
+    float _lastAngel = 0;
+};
+
+}  // namespace plonx
