@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/functions_tools/functions/activatable.h"
+#include "game/objects/components/activatable.h"
 #include "game/objects/components/base_object_component.h"
 
 namespace plonx {
