@@ -32,6 +32,12 @@ std::vector<Activity> Activities() {
         {Dance, "Dance", movements::Dance, {.additionalYPositionMultiplier = 0.96f}},
         {Wave, "Wave", movements::Wave, {}, true},
         {Eat, "Eat", movements::Eat, {}, true},
+        {CrouchWalk,
+         "CrouchWalk",
+         movements::CrouchWalk,
+         {.additionalYPositionMultiplier = 0.72f, .movementDirection = {1, 0}, .movementForce = 0.3f}},
+        // Whoever jumps points it first; the speed of the leap is 30 times the force.
+        {Jump, "Jump", movements::Jump, {.movementDirection = {0, 1}, .movementForce = 0.2f}},
     };
 }
 

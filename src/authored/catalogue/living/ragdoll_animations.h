@@ -6,7 +6,18 @@
 namespace plonx {
 
 /// What a character can be told to do. Saves hold these numbers.
-enum class RagdollAnimationId { Idle = 0, Walk = 1, Crouch = 2, Sit = 3, Lie = 4, Dance = 5, Wave = 6, Eat = 7 };
+enum class RagdollAnimationId {
+    Idle = 0,
+    Walk = 1,
+    Crouch = 2,
+    Sit = 3,
+    Lie = 4,
+    Dance = 5,
+    Wave = 6,
+    Eat = 7,
+    CrouchWalk = 8,
+    Jump = 9,
+};
 
 RagdollAnimationPtr RagdollAnimation(RagdollAnimationId id);
 std::shared_ptr<const RagdollAnimationLibrary> RagdollAnimations();

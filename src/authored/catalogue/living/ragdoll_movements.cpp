@@ -116,6 +116,48 @@ Movement Eat() {
     return {0.4f, {{.Head = -4, .BackArm = {50, 140, 155}}, {.Head = 4, .Jaw = 22, .BackArm = {56, 150, 170}}}};
 }
 
+Movement CrouchWalk() {
+    return {1.1f, OnBothSides({
+                      {.Hip = -14,
+                       .Chest = -26,
+                       .Head = -4,
+                       .FrontArm = {12, 70, 75},
+                       .BackArm = {30, 85, 90},
+                       .FrontLeg = {76, -30, 0},
+                       .BackLeg = {48, -52, 0}},
+                      {.Hip = -12,
+                       .Chest = -24,
+                       .Head = -2,
+                       .FrontArm = {18, 74, 78},
+                       .BackArm = {24, 80, 86},
+                       .FrontLeg = {62, -46, 0},
+                       .BackLeg = {66, -28, 0}},
+                  })};
+}
+
+Movement Jump() {
+    const Pose gather{.Hip = -18,
+                      .Chest = -30,
+                      .Head = -6,
+                      .FrontArm = {-40, -20, -15},
+                      .BackArm = {-30, -10, -5},
+                      .FrontLeg = {70, -50, 0},
+                      .BackLeg = {80, -40, 0}};
+    const Pose stretch{.Chest = 4,
+                       .Head = 6,
+                       .Jaw = 10,
+                       .FrontArm = {150, 165, 170},
+                       .BackArm = {140, 160, 165},
+                       .FrontLeg = {-6, -4, -10},
+                       .BackLeg = {4, -2, -10}};
+    const Pose tuck{.Chest = -6,
+                    .FrontArm = {60, 90, 95},
+                    .BackArm = {50, 80, 85},
+                    .FrontLeg = {70, -70, 0},
+                    .BackLeg = {60, -80, 0}};
+    return {1.8f, {gather, gather, gather, stretch, tuck, tuck}, false};
+}
+
 Movement Burn() {
     return {0.5f, OnBothSides({
                       {.Chest = 6,

@@ -13,6 +13,9 @@ puppet::Movement Lie();
 puppet::Movement Dance();
 puppet::Movement Wave();
 puppet::Movement Eat();
+puppet::Movement CrouchWalk();
+/// A crouch that gathers for a second, then a stretch that leaps and legs drawn up in the air.
+puppet::Movement Jump();
 puppet::Movement Burn();
 puppet::Movement Drive();
 puppet::Movement Recoil();
