@@ -1,6 +1,9 @@
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
+# Files that tests read, found beside the assets as ../share/plonx-tests.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${CMAKE_BINARY_DIR}/share/plonx-tests SYMBOLIC)
+
 # What tests and tools share. It does not depend on the test framework.
 add_library(plonx-support OBJECT)
 plonx_sources(plonx-support game tests/support)

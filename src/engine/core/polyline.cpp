@@ -1,6 +1,8 @@
 #include "engine/core/polyline.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -12,27 +14,43 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     return Distance(point, from + side * along);
 }
 
-/// Appends the points worth keeping of a path, all but its last.
-void SimplifyPath(std::span<const Vec2> path, float tolerance, std::vector<Vec2>& kept) {
-    const auto deviation = [&](Vec2 point) { return DistanceToSegment(point, path.front(), path.back()); };
-    const auto furthest = std::ranges::max_element(path, {}, deviation);
-    if (path.size() < 3 || deviation(*furthest) <= std::max(tolerance, 1e-3f)) {
-        kept.push_back(path.front());
-        return;
-    }
-    SimplifyPath({path.begin(), furthest + 1}, tolerance, kept);
-    SimplifyPath({furthest, path.end()}, tolerance, kept);
-}
-
 }  // namespace
 
+// A stack of ranges rather than recursion, and a split only ever strictly inside its range, so that no path, however
+// long, rounded or unlike a number, repeats a range or runs out of stack.
 void SimplifyPolyline(std::span<const Vec2> path, float tolerance, std::vector<Vec2>& kept) {
     kept.clear();
-    if (path.size() > 1) {
-        SimplifyPath(path, tolerance, kept);
+    if (path.size() < 3) {
+        kept.assign(path.begin(), path.end());
+        return;
     }
-    if (!path.empty()) {
-        kept.push_back(path.back());
+    const float allowed = std::max(tolerance, 1e-3f);
+    std::vector<bool> keeps(path.size(), false);
+    keeps.front() = keeps.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> ranges{{0, path.size() - 1}};
+    while (!ranges.empty()) {
+        const auto [first, last] = ranges.back();
+        ranges.pop_back();
+        std::size_t furthest = first;
+        float greatest = allowed;
+        for (std::size_t at = first + 1; at < last; ++at) {
+            const float deviation = DistanceToSegment(path[at], path[first], path[last]);
+            // What is no number cannot be shown to lie near the segment, so it is kept.
+            if (deviation > greatest || std::isnan(deviation)) {
+                furthest = at;
+                greatest = std::isnan(deviation) ? INFINITY : deviation;
+            }
+        }
+        if (furthest != first) {
+            keeps[furthest] = true;
+            ranges.emplace_back(first, furthest);
+            ranges.emplace_back(furthest, last);
+        }
+    }
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (keeps[at]) {
+            kept.push_back(path[at]);
+        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/physics/joints/joint.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/line_renderer.h"
@@ -388,9 +390,28 @@ TEST(LineShape, SagsByItsSlackAndHasAtLeastTwoPoints) {
     ConnectingToolAnimatedLineVisualizationJob{{0, 1}, {4, 1}, 0}.Execute(points);
     EXPECT_EQ(points[1], Vec2(1, 1));
 
+    // A saved rope may be far too short for its ends.
+    ConnectingToolAnimatedLineVisualizationJob{{0, 99'000}, {0, -99'000}, 1e-30f}.Execute(points);
+    EXPECT_EQ(points[2], Vec2(0, 0));
+
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0.2f), 5u);
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(0, 0.2f), 2u);
     EXPECT_EQ(AbstractLineVisualizer::CalculateRopeSegmentCount(1, 0), 2u);
+}
+
+TEST(ConnectingPointRuntimeModel, RefusesAReadOffsetBeyondTheWorld) {
+    const LogCapture log;
+    ConnectingPointRuntimeModel model;
+    model.localOffset = {std::numeric_limits<float>::quiet_NaN(), 0, 0};
+    model.jointOffset = {-0.54f, -100'000, 0};
+    model.AfterRead();
+    EXPECT_EQ(model.localOffset.GetVector3(), Vec3(0));
+    EXPECT_EQ(model.jointOffset.GetVector3(), Vec3(0));
+    EXPECT_TRUE(log.Contains("Refused a connecting point's offset"));
+
+    model.localOffset = {0.5f, -0.25f, 0};
+    model.AfterRead();
+    EXPECT_EQ(model.localOffset.GetVector2(), Vec2(0.5f, -0.25f));
 }
 
 }  // namespace

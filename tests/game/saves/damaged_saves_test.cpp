@@ -1,8 +1,10 @@
 #include <regex>
 
+#include "engine/storage/files.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "harness/location_test.h"
 #include "support/save_trial.h"
+#include "support/test_data.h"
 
 namespace plonx {
 namespace {
@@ -42,6 +44,21 @@ TEST_F(DamagedSaves, ArePlayedWithoutHarmToTheGame) {
     const ObjectController& crate = Spawn("crate", {0, 1});
     Game.Wait(1.5f);
     EXPECT_NEAR(crate.GetNode().Position().y, 0.19f, 0.02f);
+}
+
+/// Saves that damaged values made unplayable once, whole as they were found.
+constexpr const char* DamagedFiles[] = {
+    // Bodies at the edge of the float range pull a rope's points beyond it.
+    "saves/rope_through_unreachable_points.sd",
+};
+
+TEST_F(DamagedSaves, FoundByFuzzingArePlayedWithoutHarmToTheGame) {
+    const LogCapture log;
+    for (const char* file : DamagedFiles) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(TrySavedObjects(Game, ReadFile(TestDataPath(file)).value()));
+        EXPECT_EQ(Errors::Take(), 0);
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/files.h"
@@ -5,6 +7,7 @@
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/locations/environment/environment_location_light_service.h"
+#include "game/locations/environment/location_environment.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
 #include "game/objects/spawning/objects_spawner.h"
@@ -129,6 +132,62 @@ TEST_F(SaveServiceTest, ADamagedSaveFailsTheLoadAndLeavesTheSceneAlone) {
 
     Game.Await(Service<LocationOnSceneBuilderService>().ApplySave(MetaOf("Fragile"), &Service<SaveRegister>(), true));
     EXPECT_TRUE(log.Contains("The objects of the save \"Fragile\" cannot be read"));
+}
+
+TEST_F(SaveServiceTest, SurroundingsOutOfRangeAreBroughtWithinIt) {
+    Spawn("crate", {1, 2});
+    MakeStormyNight();
+    Save("Wild");
+    LocationParamsData& params = *MetaOf("Wild")->LocationParamsData;
+    params.WindData->Force = 7;
+    params.WindData->Angle = -45;
+    params.RainData->IntensityMultiplier = std::numeric_limits<float>::quiet_NaN();
+    params.SnowData->IntensityMultiplier = 1e30f;
+    const Placed barrel = Spawn("barrel", {0, 1});
+
+    Load("Wild");
+
+    EXPECT_FALSE(barrel);
+    EXPECT_EQ(Service<Wind>().RelativeForce(), 1);
+    EXPECT_EQ(Service<Wind>().Angle(), 0);
+    EXPECT_EQ(Service<Rain>().IntensityMultiplier(), 0);
+    EXPECT_EQ(Service<Snow>().IntensityMultiplier(), 1);
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 4);
+}
+
+TEST_F(SaveServiceTest, ASaveWithoutItsLightIsRefusedBeforeTheSceneIsTouched) {
+    Spawn("crate", {1, 2});
+    MakeStormyNight();
+    Save("Dark");
+    MetaOf("Dark")->LocationParamsData->LocationLightData.reset();
+    Service<CameraZoom>().ChangeCameraZoom(2);
+    Service<EnvironmentLocationLightService>().SetLightIntensity(0.75f);
+    const Placed barrel = Spawn("barrel", {0, 1});
+    std::string told;
+    const Object listener;
+    Service<SaveService>().OnLoadFellShort.Subscribe(&listener, [&told](const std::string& why) { told = why; });
+
+    EXPECT_THROW(Load("Dark"), std::runtime_error);
+
+    EXPECT_EQ(told, "The save \"Dark\" says nothing of the location's light");
+    EXPECT_TRUE(barrel);
+    EXPECT_EQ(Objects(ObjectType::Environment).size(), 2u);
+    EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 2);
+    EXPECT_EQ(Service<EnvironmentLocationLightService>().LightIntensity(), 0.75f);
+}
+
+TEST_F(SaveServiceTest, ALocationWithoutItsSurroundingsIsNotSaved) {
+    Spawn("crate", {1, 2});
+    Service<LocationOnSceneBuilderService>().LocationEnvironment()->GetNode().Destroy();
+    Game.RunFrames(1);
+    ASSERT_EQ(Service<LocationOnSceneBuilderService>().LocationEnvironment(), nullptr);
+
+    const LogCapture log;
+    Save("Auto", true);
+    EXPECT_THROW(Save("Bare"), std::runtime_error);
+
+    EXPECT_EQ(SaveNames(), std::vector<std::string>());
+    EXPECT_TRUE(log.Contains("The location has no surroundings, and \"Auto\" is not saved"));
 }
 
 TEST_F(SaveServiceTest, AConstructionHoldsOnlyItsTrackedObjectsAndIsFramedByThePreview) {

@@ -30,6 +30,7 @@ namespace {
 constexpr float PreviewCameraDepth = -10;
 /// Far beyond the end of its slider.
 constexpr float GreatestWindInfluence = 100;
+constexpr float FullTurn = 360;
 
 std::shared_ptr<SaveData> CaptureObjects(SaveOrder objects) {
     auto data = std::make_shared<SaveData>();
@@ -93,18 +94,19 @@ void Switch(Weather& weather, bool isEnabled) {
     }
 }
 
+// Every value is brought within its range, so that applying cannot stop half-way.
 void Apply(const std::optional<saves::WindData>& data, Wind& wind) {
     if (data) {
         Switch(wind, data->IsEnabled);
-        wind.ChangeForce(data->Force);
-        wind.ChangeDirection(data->Angle);
+        wind.ChangeForce(AtMost(1, data->Force));
+        wind.ChangeDirection(AtMost(FullTurn, data->Angle));
     }
 }
 
 void Apply(const std::optional<PrecipitationData>& data, WindInfluencedPrecipitation& precipitation) {
     if (data) {
         Switch(precipitation, data->IsEnabled);
-        precipitation.ChangeIntensity(data->IntensityMultiplier);
+        precipitation.ChangeIntensity(AtMost(1, data->IntensityMultiplier));
         precipitation.ChangeWindInfluence(AtMost(GreatestWindInfluence, data->WindInfluenceMultiplier));
     }
 }
@@ -151,6 +153,10 @@ Task<> SaveService::Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<Sav
     // The objects keep these models and change them, so the file must not hand them out again.
     const std::shared_ptr<SaveData> data = file->FileData();
     file->SetFileData(nullptr);
+    // Checked before anything is replaced, so that a refused save leaves the scene as it was.
+    if (applyFullSave && saveMeta->LocationParamsData && !saveMeta->LocationParamsData->LocationLightData) {
+        throw std::runtime_error(fmt::format("The save \"{}\" says nothing of the location's light", file->FileName()));
+    }
 
     if (applyFullSave) {
         _objectDestructionService.DestroyAllSavableObjects();
@@ -191,6 +197,14 @@ std::shared_ptr<SaveData> SaveService::CaptureSavableObjects() const {
 }
 
 Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave) {
+    // A location whose building stopped early has nothing to say of its surroundings.
+    if (!_locationOnSceneBuilder->LocationEnvironment()) {
+        Log::Warning("The location has no surroundings, and \"{}\" is not saved", fileName);
+        if (isAutoSave) {
+            co_return;
+        }
+        throw std::runtime_error("The location has not been built, and cannot be saved");
+    }
     const std::string locationId = _locationOnSceneBuilder->CurrentLocationData()->LocationId;
     AnalyticsManager::LogSave(locationId, isAutoSave);
 
@@ -216,6 +230,7 @@ Task<> SaveService::SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, 
 
 LocationParamsData SaveService::CaptureLocationParams() const {
     const auto& view = _locationOnSceneBuilder->CurrentSceneViewData();
+    const LocationEnvironment* environment = _locationOnSceneBuilder->LocationEnvironment();
     return {
         .LocationLightData = LocationLightData{Color32::From(_locationLightService->LightColor()),
                                                _locationLightService->LightIntensity()},
@@ -223,23 +238,25 @@ LocationParamsData SaveService::CaptureLocationParams() const {
         .WindData = saves::WindData{_wind->IsEnabled(), _wind->RelativeForce(), _wind->Angle()},
         .RainData = Capture(*_rain),
         .SnowData = Capture(*_snow),
-        .DecalsData = _locationOnSceneBuilder->LocationEnvironment()->EnvironmentLocationDecals->CreateDataForSave(),
+        .DecalsData = environment ? environment->EnvironmentLocationDecals->CreateDataForSave()
+                                  : std::vector<DecalsDataForSaving>(),
     };
 }
 
 void SaveService::ApplyLocationParams(const LocationParamsData& params) {
-    if (!params.LocationLightData) {
-        throw std::runtime_error("The save says nothing of the location's light");
+    if (params.LocationLightData) {
+        _locationLightService->SetLightColor(params.LocationLightData->Color.ToColor());
+        _locationLightService->SetLightIntensity(AtMost(1, params.LocationLightData->Intensity));
     }
-    _locationLightService->SetLightColor(params.LocationLightData->Color.ToColor());
-    _locationLightService->SetLightIntensity(AtMost(1, params.LocationLightData->Intensity));
     if (!params.LocationViewId.empty()) {
         _locationOnSceneBuilder->SetSceneView(params.LocationViewId);
     }
     Apply(params.WindData, *_wind);
     Apply(params.RainData, *_rain);
     Apply(params.SnowData, *_snow);
-    _locationOnSceneBuilder->LocationEnvironment()->EnvironmentLocationDecals->LoadDecals(params.DecalsData);
+    if (LocationEnvironment* environment = _locationOnSceneBuilder->LocationEnvironment()) {
+        environment->EnvironmentLocationDecals->LoadDecals(params.DecalsData);
+    }
 }
 
 }  // namespace plonx

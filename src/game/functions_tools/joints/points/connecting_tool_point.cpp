@@ -2,6 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/physics/joints/joint.h"
+#include "engine/physics/simulation/safe_values.h"
 #include "game/objects/object_controller.h"
 
 namespace plonx {
@@ -17,6 +18,17 @@ const SavedType<ConnectingPointRuntimeModel> RuntimeType("Core.Tools.SpawnableTo
 void ConnectingPointRuntimeModel::Members(Archive& saved) {
     saved("localOffset", localOffset);
     saved("jointOffset", jointOffset);
+}
+
+// A point beyond the world's bounds from its object would hang the rope and its joint beyond them too.
+void ConnectingPointRuntimeModel::AfterRead() {
+    for (SimplifiedVector3* offset : {&localOffset, &jointOffset}) {
+        if (!IsFinite(offset->GetVector3()) || Length(offset->GetVector2()) >= MaxCoordinate) {
+            Log::Warning("Refused a connecting point's offset of ({}, {}), and uses its object's middle", offset->x,
+                         offset->y);
+            *offset = SimplifiedVector3();
+        }
+    }
 }
 
 void ConnectingToolPoint::SetTargetJoint(Joint& targetJoint, Vec2 jointOffset) {

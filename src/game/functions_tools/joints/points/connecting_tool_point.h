@@ -31,6 +31,7 @@ public:
     SimplifiedVector3 jointOffset;
 
     void Members(Archive& saved) override;
+    void AfterRead() override;
 };
 
 /// One end of a placed joint, added to the node of the joined body. It asks to go when its object dies, is destroyed

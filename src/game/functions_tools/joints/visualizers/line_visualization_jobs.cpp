@@ -36,6 +36,10 @@ void ConnectingToolAnimatedLineVisualizationJob::Execute(std::span<Vec2> points)
     const float lowestShare = ((Start.y - End.y) / length + 1) / 2;
     const auto last = static_cast<float>(points.size() - 1);
     const float peak = std::floor(Clamp01(lowestShare) * last);
+    // Ends far apart on a very short rope would sag it beyond any number: such a rope is drawn straight.
+    if (!IsFinite(slack * lowestShare)) {
+        return;
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         points[i].y -= SagWeight(static_cast<float>(i), peak, last) * slack * lowestShare;
     }
