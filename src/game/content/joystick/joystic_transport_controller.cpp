@@ -1,6 +1,7 @@
 #include "game/content/joystick/joystic_transport_controller.h"
 
 #include "game/content/joystick/transport_weaponry_controller.h"
+#include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/objects/behaviours/object_flipper.h"
 
@@ -19,11 +20,25 @@ void JoysticTransportController::Enable(JoysticViewElement& leftJoystick, Joysti
     _lastAngel = 0;
     _leftJoystick = leftJoystick;
     _rightJoystick = rightJoystick;
+    // A ramp that runs reaches the new target of 0 at its next step.
+    _transportWheelsControllers = keeper ? keeper->GetAllComponentsOfTypeInRoot<TransportWheelsController>(true)
+                                               .ToVector<Ref<TransportWheelsController>>()
+                                         : std::vector<Ref<TransportWheelsController>>{};
+    for (const Ref<TransportWheelsController>& wheels : _transportWheelsControllers) {
+        wheels->JoysticSpeedCoefficient = 0;
+    }
 }
 
 void JoysticTransportController::Disable() {
     _leftJoystick = nullptr;
     _rightJoystick = nullptr;
+    for (const Ref<TransportWheelsController>& wheels : _transportWheelsControllers) {
+        if (wheels) {
+            // The menu's drive functions run at full speed.
+            wheels->JoysticSpeedCoefficient = 1;
+            wheels->Stop();
+        }
+    }
     SwitchWeaponry(false);
 }
 
@@ -47,6 +62,21 @@ void JoysticTransportController::LateUpdate() {
         return;
     }
     const bool flipped = _objectFlipper && _objectFlipper->IsFlipped();
+
+    const float drive = _leftJoystick->Horizontal();
+    const bool isDriving = std::abs(drive) >= _moveInputTreashold;
+    for (const Ref<TransportWheelsController>& wheels : _transportWheelsControllers) {
+        if (!wheels) {
+            continue;
+        }
+        wheels->JoysticSpeedCoefficient = isDriving ? std::abs(drive) : 0;
+        if (isDriving) {
+            // The same direction again changes nothing: the speed follows the stick through the coefficient.
+            wheels->Move(drive >= 0 ? EnumDirection::Right : EnumDirection::Left);
+        } else {
+            wheels->Stop();
+        }
+    }
 
     const float turn = _rightJoystick->Horizontal();
     if (_objectFlipper && ((turn <= -_flipInputTreashold && !flipped) || (turn >= _flipInputTreashold && flipped))) {

@@ -9,6 +9,7 @@ namespace plonx {
 
 class ObjectFlipper;
 class TransportWeaponryController;
+class TransportWheelsController;
 
 /// The aim angle that a stick asks for, in degrees: the turn from its direction to the way the object faces, clamped to
 /// `clamp` (least, greatest) and mirrored with the object. Zero for a stick at rest.
@@ -50,6 +51,8 @@ protected:
     Ref<JoysticViewElement> _leftJoystick;
     Ref<JoysticViewElement> _rightJoystick;
     Ref<ObjectFlipper> _objectFlipper;
+    /// Every wheels controller of the vehicle, gathered when the window opens.
+    std::vector<Ref<TransportWheelsController>> _transportWheelsControllers;
     float _lastAngel = 0;
 };
 
