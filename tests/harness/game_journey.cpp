@@ -15,6 +15,7 @@ void GameJourney::Launch() {
         _events.Install();
         Preferences::SetInt("PrivacyAccepted", 1);
         Preferences::SetInt("TUTORIALENDEDKEY", 1);
+        Preferences::SetInt("TutorialFinishedKey", 1);
         _prepare();
         StartGame();
     };

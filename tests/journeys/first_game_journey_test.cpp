@@ -75,6 +75,8 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
     Game.Tap("OK");
     AwaitScene("SandboxScene");
     EXPECT_TRUE(InTheDefaultLocation());
+    Game.WaitUntil([&] { return Game.CanPress("Skip"); });
+    Choose("Skip");
 
     const auto& character = *Hud.DragOut("Human", {0, 0.6f}).As<RagdollController>();
     Game.Wait(2);
@@ -140,11 +142,10 @@ TEST_F(FirstGameJourney, FromTheConsentPopupToALoadedSave) {
     Game.Wait(1);
     ExitToTheMenu();
 
+    // Once the tour has been skipped, the game starts in the main menu.
     Game.Restart();
-    AwaitScene("SandboxScene");
-    EXPECT_TRUE(InTheDefaultLocation());
-    EXPECT_EQ(ObjectCount(), 0u);
-    ExitToTheMenu();
+    AwaitScene(CustomSceneManager::MainMenuName);
+    Game.Wait(1);
     Choose("PlayToggle");
     Choose("Saved scenes");
     Game.Tap("My first game");

@@ -18,6 +18,7 @@
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/service/save_service.h"
 #include "game/saves/service/screenshot_service.h"
+#include "game/tutorial/welcome_popup.h"
 #include "support/player.h"
 
 namespace plonx {
@@ -99,6 +100,16 @@ void GameShortcuts::FinishStarting() {
         _player.Tap("OK");
         _player.WaitUntil([&] { return hasSettled() && !isAtConsent(); });
     }
+    SkipTutorial();
+}
+
+void GameShortcuts::SkipTutorial() {
+    const auto* welcome = Scenes::Active().FindComponent<WelcomePopup>(Inactive::Include);
+    if (welcome && welcome->IsActive()) {
+        _player.WaitUntil([&] { return _player.CanPress("Skip"); });
+        _player.Tap("Skip");
+        _player.RunFrames(2);
+    }
 }
 
 void GameShortcuts::Open(std::string_view location) {
@@ -107,6 +118,7 @@ void GameShortcuts::Open(std::string_view location) {
     // As on a player's way through the main menu.
     Time::SetScale(1);
     _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = data}));
+    SkipTutorial();
 }
 
 ObjectController& GameShortcuts::Spawn(const std::string& item, Vec2 worldPoint) {
@@ -141,6 +153,7 @@ void GameShortcuts::Load(const std::string& name) {
         throw std::runtime_error(fmt::format("There is no save \"{}\"", name));
     }
     _player.Await(The::CustomSceneManager().LoadLocationScene(*request));
+    SkipTutorial();
 }
 
 void GameShortcuts::PickTool(const std::string& name) {

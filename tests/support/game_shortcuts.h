@@ -34,8 +34,11 @@ public:
 
     explicit GameShortcuts(Player& player) : _player(player) {}
 
-    /// Plays the start of the game, past the consent popup if that shows, until a scene has settled.
+    /// Plays the start of the game, past the consent popup and the offer of the tour if they show, until a scene
+    /// has settled.
     void FinishStarting();
+    /// Answers the offer of the tour with "Skip", if it is up.
+    void SkipTutorial();
     /// Loads a location by its name or its id.
     void Open(std::string_view location);
     /// Places a catalogue object, given by its name or its id, with its main body at a point of the world.

@@ -14,15 +14,18 @@
 #include "authored/screens/hud/hud.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/settings/settings_popup.h"
+#include "authored/tutorial/onboarding.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/hud_installer.h"
 #include "game/app/installers/objects_lifecycle_services_installer.h"
 #include "game/app/installers/time_management_services_installer.h"
+#include "game/app/installers/tutorial_installers.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/content/explosions/explosion_service.h"
 #include "game/hud/aiming/weapon_aim_panel.h"
 #include "game/ragdolls/equipment/window/equipment_gui.h"
 #include "game/saves/rewind/rewind_service.h"
+#include "game/tutorial/welcome_popup.h"
 
 namespace plonx {
 
@@ -51,6 +54,8 @@ void BuildLocationScene(Scene& scene) {
     BuildLocationFunctions(scene, windows);
     services.BindInstance(BuildEquipmentWindow(windows));
     BuildLocationSaves(scene, windows);
+    FactoriesInstaller{OnboardingScript()}.Install(services);
+    widgets::Dialog<WelcomePopup>(windows, "WelcomePopup", WelcomeQuestion, "Continue", "Skip");
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
 }

@@ -93,10 +93,8 @@ void DragSideways(ListView& list, TemplatePtr preview) {
     list.DragAngleRange = {{ScrollCone, 180 - ScrollCone}, {ScrollCone - 180, -ScrollCone}};
 }
 
-UiBuilder Dialog(UiBuilder host, std::string name, std::string question, std::string_view yes, std::string_view no) {
-    const UiBuilder window = AddWindow<DialogGUI>(host, std::move(name));
+void FillDialog(UiBuilder window, DialogGUI& dialog, std::string question, std::string_view yes, std::string_view no) {
     const UiBuilder root = window.Child("Root").Fill().Hidden();
-    auto& dialog = window.Get<DialogGUI>();
     dialog._chatText = std::move(question);
     dialog._rootGo = root;
 
@@ -109,7 +107,6 @@ UiBuilder Dialog(UiBuilder host, std::string name, std::string question, std::st
     const UiBuilder answers = panel.Child("Answers").Height(theme::TouchSize).Row(theme::Margin);
     dialog._noButton = answers.Button("NoButton", no).Flex();
     dialog._yesButton = answers.Button("YesButton", yes, theme::Accent).Flex();
-    return window;
 }
 
 }  // namespace plonx::widgets

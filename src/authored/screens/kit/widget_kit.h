@@ -8,6 +8,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view.h"
+#include "game/input_ui/windows/dialog_gui.h"
 #include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/input_ui/windows/window.h"
 
@@ -88,8 +89,16 @@ UiBuilder PlainList(UiBuilder parent, std::string name, TemplatePtr cell = nullp
 /// Lets the cells of a vertical scrolling list be dragged out to either side. Nothing in the preview may take hits.
 void DragSideways(ListView& list, TemplatePtr preview);
 
-/// A hidden `DialogGUI` that asks a question. A tap beside its panel answers yes.
+/// Builds the question and its answers into a window that holds a `DialogGUI`.
+void FillDialog(UiBuilder window, DialogGUI& dialog, std::string question, std::string_view yes, std::string_view no);
+
+/// A hidden `DialogGUI`, or a kind of one, that asks a question. A tap beside its panel answers yes.
+template <class T = DialogGUI>
 UiBuilder Dialog(UiBuilder host, std::string name, std::string question, std::string_view yes = "Yes",
-                 std::string_view no = "No");
+                 std::string_view no = "No") {
+    const UiBuilder window = AddWindow<T>(host, std::move(name));
+    FillDialog(window, window.Get<T>(), std::move(question), yes, no);
+    return window;
+}
 
 }  // namespace plonx::widgets
