@@ -180,6 +180,8 @@ TEST_F(StartUpJourney, ALaunchLinkOnAnEmptyProfileWaitsForTheMenu) {
     Choose("OK");
     FinishLoading();
     EXPECT_NE(_player.SceneName(), "MainMenuScene");
+    _player.WaitUntil([&] { return _player.CanPress("Skip"); });
+    Choose("Skip");
 
     LeaveLocation();
     EXPECT_TRUE(Find<PickLocationWindow>().HasOpen());

@@ -90,9 +90,27 @@ std::optional<LocationLoadParams> FindSave(BaseSaveFileRegister<SaveMeta>& saves
     return LocationLoadParams{FindLocation((*found)->LocationId), *found, &saves, (*found)->IsPreset, true};
 }
 
+std::shared_ptr<LocationData> DefaultLocation() {
+    const auto location = LocationLibrary()->DefaultStartLocation();
+    if (!location) {
+        throw std::runtime_error("No location opens by default");
+    }
+    return location;
+}
+
 }  // namespace
 
 void GameShortcuts::FinishStarting() {
+    SettleStart();
+    // A player who has been through the consent and the tour starts in the main menu.
+    if (_player.SceneName() == CustomSceneManager::MainMenuName) {
+        Time::SetScale(1);
+        _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = DefaultLocation()}));
+        SkipTutorial();
+    }
+}
+
+void GameShortcuts::SettleStart() {
     const auto hasSettled = [] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); };
     const auto isAtConsent = [this] { return _player.SceneName() == CustomSceneManager::GdprName; };
     _player.WaitUntil([&] { return hasSettled() && (!isAtConsent() || _player.CanPress("OK")); });
@@ -114,7 +132,7 @@ void GameShortcuts::SkipTutorial() {
 
 void GameShortcuts::Open(std::string_view location) {
     const std::shared_ptr<LocationData> data = FindLocation(location);
-    FinishStarting();
+    SettleStart();
     // As on a player's way through the main menu.
     Time::SetScale(1);
     _player.Await(The::CustomSceneManager().LoadLocationScene({.LocationData = data}));
@@ -144,7 +162,7 @@ void GameShortcuts::Save(const std::string& name) {
 }
 
 void GameShortcuts::Load(const std::string& name) {
-    FinishStarting();
+    SettleStart();
     std::optional<LocationLoadParams> request = FindSave(Service<SaveRegister>(), name);
     if (!request) {
         request = FindSave(Service<PresetSaveFileRegister>(), name);

@@ -34,9 +34,11 @@ public:
 
     explicit GameShortcuts(Player& player) : _player(player) {}
 
-    /// Plays the start of the game, past the consent popup and the offer of the tour if they show, until a scene
-    /// has settled.
+    /// Plays the start of the game, past the consent popup and the offer of the tour if they show, until the default
+    /// location has settled. For a player who has been through both, that is by way of the main menu.
     void FinishStarting();
+    /// As `FinishStarting`, but stops in whichever scene the game starts in.
+    void SettleStart();
     /// Answers the offer of the tour with "Skip", if it is up.
     void SkipTutorial();
     /// Loads a location by its name or its id.
