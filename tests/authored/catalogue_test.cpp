@@ -2,6 +2,7 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/screens/hud/variant_picker.h"
+#include "game/content/animals/animal_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/locations/weather/environment_weather_service.h"
 #include "game/objects/behaviours/camera_follow_target.h"
@@ -38,6 +39,11 @@ protected:
             bottom = collider->IsTrigger() ? bottom : std::min(bottom, collider->Bounds().Min.y);
         }
         return bottom;
+    }
+
+    /// A flying animal keeps its height over the ground.
+    static bool Hovers(const ObjectController& object) {
+        return object.GetNode().GetComponent<FlyingAnimalController>() != nullptr;
     }
 
     static float BottomOfPicture(const ObjectController& object) {
@@ -114,7 +120,9 @@ TEST_F(CatalogueTest, EverythingInTheLibraryLandsUnharmedCanBeTappedAndSurvivesA
         SCOPED_TRACE(ShownObjects()[i]->Id);
         ASSERT_TRUE(objects[i]);
         EXPECT_FALSE(objects[i]->IsDead());
-        EXPECT_NEAR(BottomOf(*objects[i]), 0, 0.05f);
+        if (!Hovers(*objects[i])) {
+            EXPECT_NEAR(BottomOf(*objects[i]), 0, 0.05f);
+        }
         EXPECT_TRUE(objects[i]->GetNode().GetComponentInChildren<InteractableObject>());
         ids.insert(ShownObjects()[i]->Id);
     }
@@ -151,7 +159,9 @@ TEST_F(CatalogueTest, NoPropSinksBreaksOrBurnsWhenDroppedFromTheTopOfTheScreenOn
         EXPECT_TRUE(!health || health->RuntimeModel()->CurrentHp == health->RuntimeModel()->StartHp);
         const auto* heat = prop->GetNode().GetComponent<ObjectTemperatureController>();
         EXPECT_TRUE(!heat || heat->BurningPercent() == 0);
-        EXPECT_NEAR(BottomOfPicture(*prop), 0, 0.025f);
+        if (!Hovers(*prop)) {
+            EXPECT_NEAR(BottomOfPicture(*prop), 0, 0.025f);
+        }
     }
 }
 

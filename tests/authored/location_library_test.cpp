@@ -1,6 +1,7 @@
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
 #include "game/common/time/time_scale_service.h"
+#include "game/content/animals/animal_controller.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/objects/health/abstract_health_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
@@ -94,7 +95,9 @@ protected:
             SCOPED_TRACE(placed.Id);
             ASSERT_TRUE(placed.Object);
             EXPECT_FALSE(placed.Object->IsDead());
-            EXPECT_NEAR(BottomOf(*placed.Object), placed.Ground, 0.05f);
+            if (!placed.Object->GetNode().GetComponent<FlyingAnimalController>()) {
+                EXPECT_NEAR(BottomOf(*placed.Object), placed.Ground, 0.05f) << "a flying animal hovers";
+            }
             for (auto* health : placed.Object->GetNode().GetComponentsInChildren<AbstractHealthController>()) {
                 const HealthModel& model = *health->RuntimeModel();
                 EXPECT_EQ(model.CurrentHp, model.StartHp) << health->GetNode().Path();

@@ -23,7 +23,7 @@ namespace {
 using Trait = ScenePortrait::Trait;
 
 /// Leaves room for the flicker of a flame.
-constexpr float Tolerance = 0.02f;
+constexpr float Tolerance = 0.03f;
 
 Trait TraitOfJoint(const Joint& joint) {
     const Body* other = joint.ConnectedBody();

@@ -24,6 +24,7 @@ constexpr Tab Tabs[] = {
     {ObjectGroup::Weapons, "icons/group_weapons", WeaponsObjects},
     {ObjectGroup::Clothes, "icons/group_clothes", ClothesObjects},
     {ObjectGroup::Playroom, "icons/group_playroom", PlayroomObjects},
+    {ObjectGroup::Monsters, "icons/group_monsters", MonstersObjects},
 };
 
 ObjectsDataLibraryPtr MakeLibrary(const ObjectSheets& sheets) {

@@ -20,6 +20,7 @@ constexpr Holding Holdings[] = {
     {"shotgun", WeaponType::Firearm}, {"heavy_rifle", WeaponType::Firearm},
     {"bat", WeaponType::Melee, 50},   {"frying_pan", WeaponType::Melee, 50},
     {"torch", WeaponType::Other},     {"party_cone", WeaponType::Other, 0, BoneType::HEAD_TOP},
+    {"chicken", WeaponType::Other},
 };
 
 RagdollWeaponContainerPtr MakeContainer(const Holding& holding) {

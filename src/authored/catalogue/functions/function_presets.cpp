@@ -6,6 +6,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
+#include "game/content/animals/animal.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/components/activatable.h"
 #include "game/objects/health/damagable.h"
@@ -108,6 +109,9 @@ ObjectFunctionsPreset ComposeMenu(MenuKind kind, Node& root) {
     if (kind == MenuKind::Character) {
         menu.Add({functions::Equipment(), functions::Kill()});
         menu.AddFolder(FunctionDataType::Animations, "icons/function_animation", functions::CharacterAnimations());
+    }
+    if (HasAtRoot<IAnimalController>(root)) {
+        menu.AddFolder(FunctionDataType::Animations, "icons/function_animation", functions::AnimalAnimations());
     }
     if (kind != MenuKind::Piece) {
         AddFunctionsOfWholeObjects(menu, root);

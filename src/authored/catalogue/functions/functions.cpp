@@ -77,6 +77,13 @@ FunctionDataPtr Animation(RagdollAnimationId id, std::string name, std::string_v
     return WhileAlive(data);
 }
 
+FunctionDataPtr AnimalAnimation(Animations animation, std::string name, std::string_view icon) {
+    const auto data = Function<AnimalAnimationFunctionData>(std::move(name), fmt::format("animation_{}", icon),
+                                                            "Tells the animal what to do.");
+    data->AnimationType = animation;
+    return WhileAlive(data);
+}
+
 }  // namespace
 
 FunctionDataPtr functions::Activate() {
@@ -244,6 +251,15 @@ FunctionDataList functions::CharacterAnimations() {
             Animation(Idle, "Stand", "idle"), Animation(Walk, "Walk", "walk"),   Animation(Crouch, "Crouch", "crouch"),
             Animation(Sit, "Sit", "sit"),     Animation(Lie, "Lie Down", "lie"), Animation(Dance, "Dance", "dance"),
             Animation(Wave, "Wave", "wave"),
+        };
+    });
+}
+
+FunctionDataList functions::AnimalAnimations() {
+    return Once([] {
+        return FunctionDataList{
+            AnimalAnimation(Animations::Walk, "Walk", "walk"),
+            AnimalAnimation(Animations::Idle, "Stand", "idle"),
         };
     });
 }

@@ -42,4 +42,7 @@ FunctionDataList Orders();
 /// What a character can be told to do.
 FunctionDataList CharacterAnimations();
 
+/// Walk and stand, for an animal.
+FunctionDataList AnimalAnimations();
+
 }  // namespace plonx::functions

@@ -14,6 +14,7 @@ ObjectSheets ContainersObjects();
 ObjectSheets WeaponsObjects();
 ObjectSheets ClothesObjects();
 ObjectSheets PlayroomObjects();
+ObjectSheets MonstersObjects();
 
 /// What other objects release. It is in no tab, and its entries are of the type `ObjectPart`.
 ObjectSheets HiddenObjects();

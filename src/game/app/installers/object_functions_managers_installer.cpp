@@ -58,10 +58,10 @@ void ObjectFunctionsManagersInstaller::Install(Container& container) const {
                  ChangeTemperatureFunctionHandler>(container);
     BindHandlers<ExtendFunctionHandler, CopyPasteFunctionHandler, ResizeFunctionHandler, RotateFunctionHandler>(
         container);
-    BindHandlers<AnimationFunctionHandler, FreezeToggleFunctionHandler, ChangeGravityToggleFunctionHandler,
-                 ChangeCollisionToggleFunctionHandler, ActivateToggleFunctionHandler,
-                 ChangeIsDestructibleStateToggleFunctionHandler, KillRagdollFunctionHandler, AddNameFunctionHandler,
-                 CameraFollowFunctionHandler>(container);
+    BindHandlers<AnimationFunctionHandler, AnimalAnimationFunctionHandler, FreezeToggleFunctionHandler,
+                 ChangeGravityToggleFunctionHandler, ChangeCollisionToggleFunctionHandler,
+                 ActivateToggleFunctionHandler, ChangeIsDestructibleStateToggleFunctionHandler,
+                 KillRagdollFunctionHandler, AddNameFunctionHandler, CameraFollowFunctionHandler>(container);
     BindHandlers<DeleteSelectedFunctionHandler, CreateCustomConstructionHandler, ActivationSelectedFunctionHandler>(
         container);
     BindHandlers<MoveOneLayerDownOrderFunctionHandler, MoveOneLayerUpOrderFunctionHandler,

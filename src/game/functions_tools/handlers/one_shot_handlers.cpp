@@ -2,6 +2,7 @@
 
 #include "engine/injection/signal_bus.h"
 #include "game/common/signals.h"
+#include "game/content/animals/animal.h"
 #include "game/functions_tools/functions/object_lookup.h"
 #include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/objects/health/death_data.h"
@@ -52,6 +53,13 @@ void ExtinguishFunctionHandler::HandleFunctionInternal(InteractableObject* invok
 void AnimationFunctionHandler::HandleFunctionInternal(InteractableObject* invoker) {
     if (auto* animation = FirstInObject<RagdollAnimationController>(invoker)) {
         animation->PlayAnimation(CachedFunctionData->RagdollAnimationContainer);
+    }
+}
+
+void AnimalAnimationFunctionHandler::HandleFunctionInternal(InteractableObject* invoker) {
+    BaseComponentsKeeper* keeper = KeeperOf(invoker);
+    if (auto* animal = keeper ? keeper->TryToGetFirstComponentOfType<IAnimalController>(false) : nullptr) {
+        animal->PlayAnimation(CachedFunctionData->AnimationType);
     }
 }
 

@@ -49,6 +49,11 @@ class AnimationFunctionHandler final : public GenericFunctionHandler<CharacterAn
     void HandleFunctionInternal(InteractableObject* invoker) override;
 };
 
+/// Sets an animal walking or stops it.
+class AnimalAnimationFunctionHandler final : public GenericFunctionHandler<AnimalAnimationFunctionData> {
+    void HandleFunctionInternal(InteractableObject* invoker) override;
+};
+
 /// Kills a character, destructible or not.
 class KillRagdollFunctionHandler final : public GenericFunctionHandler<KillRagdollFunctionData> {
     void HandleFunctionInternal(InteractableObject* invoker) override;

@@ -1,0 +1,10 @@
+#include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/living/animals.h"
+
+namespace plonx {
+
+ObjectSheets MonstersObjects() {
+    return CreatureSheets();
+}
+
+}  // namespace plonx
