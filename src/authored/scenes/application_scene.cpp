@@ -2,9 +2,11 @@
 
 #include "authored/catalogue/effects/stains.h"
 #include "authored/locations/packaged_presets.h"
+#include "authored/scenarios/scenario_packs.h"
 #include "authored/screens/application_windows.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
+#include "game/app/installers/content_rotation_installer.h"
 #include "game/app/installers/root_systems_installer.h"
 #include "game/app/installers/signals_installer.h"
 #include "game/app/scenes/custom_scene_manager.h"
@@ -29,6 +31,7 @@ void BuildApplicationScene(Scene& scene) {
         ._presetDataLibrary = PackagedPresets(),
     }
         .Install(services);
+    ContentRotationInstaller{ScenarioPacks()}.Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
     AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
     AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);

@@ -16,6 +16,11 @@
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/registers/save_register.h"
+#include "game/saves/registers/scenario_save_file_register.h"
+#include "game/scenarios/data/scenarios_data_provider.h"
+#include "game/scenarios/loading/scenario_loader.h"
+#include "game/scenarios/progress/scenario_progress_service.h"
+#include "game/scenarios/progress/scenario_save_service.h"
 
 namespace plonx {
 
@@ -35,6 +40,11 @@ void RootSystemsInstaller::Install(Container& container) const {
     container.Bind<ModSaveRegister>();
     container.Bind<PresetSaveFileRegister>(_presetDataLibrary).Eager();
     container.BindInstance(_decalsService).Eager();
+    container.Bind<ScenarioSaveService>();
+    container.Bind<ScenarioSaveFileRegister>();
+    container.Bind<ScenariosDataProvider>();
+    container.Bind<ScenarioProgressService>();
+    container.Bind<ScenarioLoader>();
     container.Bind<TheServiceLocator>().Eager();
 }
 

@@ -29,4 +29,16 @@ struct PresetDataLibrary {
     std::vector<PresetDataContainer> PresetDataContainers;
 };
 
+/// The save of one scenario level.
+struct ScenarioPresetData {
+    /// The base name of its pair of files in the packaged folder "ScenariosPresets".
+    std::string Name;
+};
+
+/// The authored asset that a scenario level names for its save.
+class ScenarioPresetDataContainer {
+public:
+    plonx::ScenarioPresetData ScenarioPresetData;
+};
+
 }  // namespace plonx
