@@ -3,6 +3,8 @@
 #include "authored/catalogue/building/looks.h"
 #include "authored/catalogue/equipment/handling.h"
 #include "authored/catalogue/groups/groups.h"
+#include "engine/physics/colliders/box_collider.h"
+#include "game/content/scoreboard/sport_scoreboard_controller.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/bounds_provider.h"
 
@@ -144,6 +146,38 @@ void BuildRubberDuck(ObjectBuilder& duck) {
     Breaks(duck, wreckage::Confetti);
 }
 
+/// The board above the backboard shows the count, and the zone under the rim counts what drops through.
+void BuildHoop(ObjectBuilder& hoop) {
+    hoop.Body(materials::Metal.WithDensity(900));
+    hoop.Box({{0.03f, 0}, {0.45f, 0.062f}});
+    hoop.Box({{0.18f, 0.056f}, {0.273f, 0.79f}});
+    hoop.Box({{0.307f, 0.43f}, {0.393f, 0.867f}});
+    hoop.Box({{0.93f, 0.632f}, {0.98f, 0.656f}}).SetMaterial(PhysicsMaterial{.Friction = 0.3f, .Bounciness = 0.4f});
+    HasHealth(hoop, 500, toughness::Hard);
+    Glows(hoop);
+    Breaks(hoop, wreckage::Sparks, {{"scrap_steel", 2}});
+
+    auto& scoreboard = hoop.Add<SportScoreboardController>();
+    const ObjectBuilder board = hoop.Child("Board", hoop.At({0.62f, 0.92f}));
+    board.Sprite("playroom/hoop_board", 1);
+    auto& digits = board.Child("Score").Add<WorldText>();
+    digits.Style.Size = 0.16f;
+    digits.Color = Color::FromHex(0xFFC93C);
+    digits.BoxSize = {0.36f, 0.18f};
+    digits.SortingLayer = SortingLayer::Middle;
+    digits.SortingOrder = 2;
+    digits.SetText("0");
+    scoreboard._scroreboard = board.GetNode();
+    scoreboard._scoreText = digits;
+
+    const Rect basket = hoop.AreaAt({{0.47f, 0.583f}, {0.77f, 0.628f}});
+    const ObjectBuilder zone = hoop.Child("Basket", basket.Center());
+    auto& trigger = zone.Add<BoxCollider>();
+    trigger.SetSize(basket.Size());
+    trigger.SetTrigger(true);
+    zone.Add<ScoreboardTrigger>()._scoreboardController = scoreboard;
+}
+
 }  // namespace
 
 ObjectSheets PlayroomObjects() {
@@ -171,6 +205,7 @@ ObjectSheets PlayroomObjects() {
          .Build = BuildPennant,
          .Looks = pennant},
         {"rubber_duck", "Rubber Duck", "playroom/rubber_duck", BuildRubberDuck},
+        {"basketball_hoop", "Basketball Hoop", "playroom/hoop", BuildHoop},
     };
 }
 
