@@ -12,10 +12,12 @@
 #include "game/content/props/rotation_inverter.h"
 #include "game/functions_tools/composite/composite_object_parts_controller.h"
 #include "game/functions_tools/handlers/copy_paste_function_handler.h"
+#include "game/functions_tools/handlers/extend_function_handler.h"
 #include "game/functions_tools/handlers/resize_function_handler.h"
 #include "game/functions_tools/names/add_name_function_handler.h"
 #include "game/functions_tools/names/object_name_panel.h"
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
+#include "game/functions_tools/panels/extend_function_panel.h"
 #include "game/functions_tools/panels/extend_function_panel_button.h"
 #include "game/functions_tools/panels/interactable_object_canvas.h"
 #include "game/functions_tools/panels/object_rotate_angle.h"
@@ -295,6 +297,28 @@ TEST_F(FunctionPanels, TheFirstPieceOffersNoRoomWhereAnotherPieceStands) {
     ASSERT_EQ(PiecesOf(block).size(), 2);
     EXPECT_GT(Distance(PiecesOf(block)[0]->GetNode().LocalPosition(), PiecesOf(block)[1]->GetNode().LocalPosition()),
               0.9f);
+}
+
+TEST_F(FunctionPanels, TheExtendButtonClosesThePanelWhereverItHasMovedTo) {
+    ObjectController& block = Spawn("concrete_block", {0, 2});
+    const auto& panel = Service<ExtendFunctionPanel>();
+    Run(functions::Extend(), block);
+    Press("ExtendButton", {1, 0});
+    ASSERT_TRUE(panel.IsEnabled());
+    // The panel now stands on the new piece, whose keeper is not the one that it was opened for.
+    Service<ExtendFunctionHandler>().HandleFunction(functions::Extend(), Menu(*PiecesOf(block).back()));
+    Game.RunFrames(2);
+    EXPECT_FALSE(panel.IsEnabled());
+}
+
+TEST_F(FunctionPanels, ExtendingOrCopyingWhatIsNoLongerAnObjectOnlySaysSo) {
+    const LogCapture log;
+    auto& loose = Scenes::Active().AddRoot("Loose").AddComponent<InteractableObject>();
+    Service<ExtendFunctionHandler>().ExtendObject(Service<ExtendFunctionPanel>(), loose, EnumDirection::Right);
+    Service<CopyPasteFunctionHandler>().CopyPasteObject(loose, EnumDirection::Right, {1, 1});
+    EXPECT_TRUE(log.Contains("Loose cannot be extended: it has gone"));
+    EXPECT_TRUE(log.Contains("Loose cannot be copied: it has gone"));
+    EXPECT_EQ(TrackedCount(), 0);
 }
 
 TEST_F(FunctionPanels, RemovingPiecesStepsBackAndTheLastTakesTheObjectWithIt) {

@@ -2,6 +2,8 @@
 #include "game/common/the.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/object_menu/object_menu_panel.h"
+#include "game/hud/settings/setting_panel_controller.h"
+#include "game/hud/settings/setting_popup.h"
 #include "game/hud/tools/tool_panel.h"
 #include "game/saves/panels/save_panel.h"
 #include "game/saves/registers/save_register.h"
@@ -58,6 +60,17 @@ TEST_F(GameGuiTest, TheSettingsTakeTheHudsPlaceUntilTheyClose) {
     Choose("CloseButton");
     EXPECT_EQ(Gui().Panels->Alpha, 1);
     EXPECT_EQ(State(), MainListViewItem::None);
+}
+
+TEST_F(GameGuiTest, ASecondTapOnTheOpenSettingsPageKeepsItOpen) {
+    Choose("Settings");
+    const SettingPopup& settings = Find<SettingPopup>();
+    for (int tap = 0; tap < 2; ++tap) {
+        Choose("GraphicsEntry");
+        Game.Wait(0.6f);
+        EXPECT_EQ(settings.MainSettingList->SelectedIndex(), static_cast<int>(SettingPopup::SettingType::graphics));
+        EXPECT_EQ(settings.GraphicsPanel->CanvasGroup->Alpha, 1);
+    }
 }
 
 TEST_F(GameGuiTest, ExitAsksFirst) {

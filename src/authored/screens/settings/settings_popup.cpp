@@ -35,6 +35,7 @@ UiBuilder AddEntries(const UiBuilder& body) {
     list.Spacer();
     AddEntry(list, "Save", "save", "Save");
     AddEntry(list, "SaveAndQuit", "save_and_quit", "Main menu");
+    list.Get<ListView>().KeepsSelectionOnSecondTap = true;
     return list;
 }
 

@@ -9,14 +9,24 @@ namespace plonx {
 
 void CopyPasteFunctionHandler::CopyPasteObject(InteractableObject& target, EnumDirection direction,
                                                Vec2 objectBoundsSize) {
-    ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*target.FindAtRoot<ObjectController>());
+    auto* original = target.FindAtRoot<ObjectController>();
+    if (!original) {
+        Log::Warning("{} cannot be copied: it has gone", target.GetNode().Name());
+        return;
+    }
+    ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*original);
     if (!copy) {
         return;
     }
     const Vec2 step = ToWorldDirection(PoseNodeOf(target), CastToVector2(direction) * objectBoundsSize);
     copy->GetNode().SetPosition(copy->GetNode().Position() + step * CachedFunctionData->SpawnOffset);
 
-    auto& pasted = *FirstInObject<InteractableObject>(copy);
+    auto* found = FirstInObject<InteractableObject>(copy);
+    if (!found) {
+        Log::Warning("The copy of {} cannot be selected", original->GetNode().Name());
+        return;
+    }
+    InteractableObject& pasted = *found;
     const ObjectMenuSignals::OnInteractableObjectPressSignal press{PoseNodeOf(pasted).Position(), pasted};
     // The first press moves the menu to the copy, and the second makes it read the state of the reopened panel.
     _keeper = pasted.Keeper();

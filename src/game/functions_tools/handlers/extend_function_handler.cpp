@@ -29,26 +29,38 @@ void ExtendFunctionHandler::Enable(InteractableObject& invoker) {
     if (!composite) {
         composite = _compositeObjectFactory.Create(*root, nullptr, nullptr);
     }
-    auto& piece =
-        *composite->GetChildPartControllerByItsChildTransform(invoker.GetNode())->FindSibling<InteractableObject>();
-    _panel->EnablePanel(CachedFunctionData, piece);
-    _signalBus.Fire(ObjectMenuSignals::OnInteractableObjectPressSignal{piece.GetNode().Position(), piece});
+    ObjectController* part =
+        composite ? composite->GetChildPartControllerByItsChildTransform(invoker.GetNode()) : nullptr;
+    auto* piece = part ? part->FindSibling<InteractableObject>() : nullptr;
+    if (!piece) {
+        Log::Warning("{} cannot be extended: its piece has gone", root->GetNode().Name());
+        return;
+    }
+    _panel->EnablePanel(CachedFunctionData, *piece);
+    _signalBus.Fire(ObjectMenuSignals::OnInteractableObjectPressSignal{piece->GetNode().Position(), *piece});
 }
 
 void ExtendFunctionHandler::ExtendObject(ExtendFunctionPanel& panel, InteractableObject& target,
                                          EnumDirection direction) {
     // A rewind may have taken the part away under the open panel.
     auto* composite = target.FindAtRoot<CompositeObjectPartsController>();
-    auto& root = *target.FindAtRoot<ObjectController>();
-    ObjectController* piece =
-        composite ? _objectsSpawner.TryToSpawnById(root.CurrentInitializationModel()->Id) : nullptr;
+    auto* root = target.FindAtRoot<ObjectController>();
+    ModelProvider* provider = root ? root->FindSibling<ModelProvider>() : nullptr;
+    if (!composite || !provider) {
+        Log::Warning("{} cannot be extended: it has gone", target.GetNode().Name());
+        return;
+    }
+    ObjectController* piece = _objectsSpawner.TryToSpawnById(root->CurrentInitializationModel()->Id);
     if (!piece) {
         return;
     }
-    const ObjectModelPtr state = root.FindSibling<ModelProvider>()->GetObjectModel(false)->Clone();
+    const ObjectModelPtr state = provider->GetObjectModel(false)->Clone();
     _objectInitializer.ApplyModels(true, {{piece->FindSibling<ModelProvider>(), state}});
     composite->AddObject(target.GetNode(), *piece, direction);
-    panel.EnablePanel(CachedFunctionData, *piece->Keeper()->TryToGetFirstComponentOfType<InteractableObject>(true));
+    BaseComponentsKeeper* keeper = piece->Keeper().Get();
+    if (auto* added = keeper ? keeper->TryToGetFirstComponentOfType<InteractableObject>(true) : nullptr) {
+        panel.EnablePanel(CachedFunctionData, *added);
+    }
     _outlineObjectService.UpdateOutline(&target);
 }
 

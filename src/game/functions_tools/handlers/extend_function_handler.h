@@ -23,6 +23,8 @@ public:
 
 private:
     void Enable(InteractableObject& invoker) override;
+    /// Wherever the panel stands: after an extend it stands on the new piece, which may be another keeper's.
+    bool ClosesOnPress(InteractableObject* /*invoker*/) override { return IsActive(); }
 
     SignalBus& _signalBus;
     ObjectsSpawner& _objectsSpawner;

@@ -31,6 +31,8 @@ public:
 protected:
     /// Opens the panel. The keeper is already the invoker's.
     virtual void Enable(InteractableObject& invoker) = 0;
+    /// Whether a press of the function closes the panel rather than opening it on the invoker.
+    virtual bool ClosesOnPress(InteractableObject* invoker) { return this->IsOnAt(invoker); }
 
     Ref<Panel> _panel;
     Ref<BaseComponentsKeeper> _keeper;
@@ -43,7 +45,7 @@ private:
     }
 
     void HandleFunctionInternal(InteractableObject* invoker) final {
-        if (this->IsOnAt(invoker)) {
+        if (ClosesOnPress(invoker)) {
             ForceDisablePanel();
         } else if (KeeperOf(invoker)) {
             _keeper = invoker->Keeper();

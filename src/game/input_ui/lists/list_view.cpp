@@ -156,7 +156,7 @@ void ListView::OnListViewItemPressed(UIElement& sender) {
 void ListView::OnListViewItemClicked(UIElement& sender) {
     auto* item = sender.As<ListViewItem>();
     if (item && !_isScrolling) {
-        SetSelectedItem(_selectedItem == item ? nullptr : item);
+        SetSelectedItem(_selectedItem == item && !KeepsSelectionOnSecondTap ? nullptr : item);
     }
 }
 

@@ -49,6 +49,9 @@ public:
     /// Optional.
     Ref<ScrollView> ScrollRect;
     bool CanDragItems = false;
+    /// For a list that picks one page or tab: a second tap on the selected cell keeps it selected, where it would
+    /// otherwise clear the selection.
+    bool KeepsSelectionOnSecondTap = false;
     /// A move in these directions drags the cell out. Any other scrolls, but for the hidden ones, which do nothing.
     std::vector<Range> DragAngleRange;
     std::vector<Range> HideAngleRange;
