@@ -130,9 +130,9 @@ TEST_F(ObjectMenuJourney, TheMenuOfAnObjectThatHasGoneClosesInsteadOfActing) {
     ObjectController& crate = Place("Crate", 0);
     Hud.Select(crate);
     crate.GetNode().Destroy();
-    Game.RunFrames(2);
-    Press(functions::Freeze());
+    Game.Wait(1);
     EXPECT_FALSE(Menu().IsVisible());
+    EXPECT_FALSE(Offers(functions::Freeze()));
 }
 
 TEST_F(ObjectMenuJourney, ASelectionOffersActivationOnlyWithSomethingToActivate) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/object_menu/object_menu_panel.h"
@@ -102,13 +103,26 @@ TEST_F(ToolModeJourney, AnUndoneRopeIsGoneWhenTheToolIsLeft) {
     EXPECT_THAT(Undone(), ElementsAre(false, false));
 }
 
+TEST_F(ToolModeJourney, TheMenuOfAnUndoneRopeThatWasFoundClosesWhenTheToolTakesIt) {
+    TieThreeCrates();
+    TapEntry(1);
+    Choose(UiRect::Of(*Entries().at(1)->GetNode().FindDescendant("FindItemButton")).WorldCenter());
+    ASSERT_NE(Gui().ObjectMenuPanel->Target(), nullptr) << "Find has chosen the undone rope";
+    Hud.LeaveToolMode();
+    Game.Wait(1);
+    EXPECT_EQ(RopeCount(), 2);
+    EXPECT_EQ(Gui().ObjectMenuPanel->Target(), nullptr);
+    EXPECT_FALSE(Gui().ObjectMenuPanel->IsVisible());
+    EXPECT_FALSE(Service<SandboxUiStateHandler>().ObjectMenuActive);
+}
+
 TEST_F(ToolModeJourney, TheMenuOfWhatTheEraserTookDoesNotComeBackWithTheHud) {
     ObjectController& kept = Place("Crate", 1);
     const Vec2 erased = PointOn(Place("Crate", -1));
     Hud.PickTool("Eraser");
     Choose(erased);
-    ASSERT_TRUE(Gui().CachedObjectMenuViewModel()) << "The press has chosen the crate";
     ASSERT_EQ(Gui().ObjectMenuPanel->Target(), nullptr) << "The eraser has taken the crate that it pressed";
+    EXPECT_FALSE(Gui().CachedObjectMenuViewModel()) << "The menu went with the crate";
     Hud.LeaveToolMode();
     EXPECT_FALSE(Gui().ObjectMenuPanel->IsVisible());
     EXPECT_FALSE(Service<SandboxUiStateHandler>().ObjectMenuActive);

@@ -105,11 +105,14 @@ void GameGUI::SetLogoMode(bool isActive) {
 void GameGUI::SetCachedObjectMenuVM(ObjectMenuPtr menu) {
     if (_menuController) {
         _menuController->OnDeath.Unsubscribe(this);
+        _menuController->OnDestroyed.Unsubscribe(this);
     }
     _cachedObjectMenuViewModel = std::move(menu);
     _menuController = _cachedObjectMenuViewModel ? _cachedObjectMenuViewModel->TargetController() : nullptr;
     if (_menuController) {
         _menuController->OnDeath.Subscribe(this, &GameGUI::OnTargetDeath);
+        // However it goes: a tool that is left, a cleaner or the eraser take objects without a word to the menu.
+        _menuController->OnDestroyed.Subscribe(this, [this](ObjectController&) { OnObjectDestroyingHandler(); });
     }
 }
 
@@ -294,8 +297,11 @@ void GameGUI::OnInteractableObjectPressHandler(const ObjectSelectedSignal& signa
     if (_logoMode) {
         return;
     }
-    MainListView->SetSelectedIndex(-1);
     InteractableObject& target = MenuTargetFor(*signal.InteractableObject);
+    if (target.IsBeingDestroyed()) {
+        return;
+    }
+    MainListView->SetSelectedIndex(-1);
     if (ObjectMenuPanel->Target() == &target) {
         ObjectMenuPanel->SetVisualState(true);
         ObjectMenuPanel->SetVisibleMenuButton(true, ObjectMenuPanel->DataContext());

@@ -23,6 +23,7 @@ constexpr Damage Damages[] = {
     {"human_ragdoll", "[xyz]", "0"},
     {"anvil", "Density|ConstantMass", "-1"},
     {"rifle", "bulletsPerSecond|currentBulletsInClip", "-2147483648"},
+    {"thruster", "_repulsionForce", "-1"},
 };
 
 using DamagedSaves = LocationTest;

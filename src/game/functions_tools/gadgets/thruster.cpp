@@ -44,7 +44,13 @@ void Thruster::ChangeActivatedState(bool state) {
 }
 
 void Thruster::ApplyModels() {
-    ThrusterRepulsionTrigger->Construct(RepulsionForce(), CurrentInitializationModel()->RepulsionForceMode, GetNode());
+    float repulsion = RepulsionForce();
+    // The trigger takes only a push away: a save may say otherwise.
+    if (!(repulsion > 0) || !IsFinite(repulsion)) {
+        Log::Warning("Refused a thruster's repulsion of {}, and uses its usual one", repulsion);
+        repulsion = Values::GetScaleDependentPhysicsValue(DefaultInitializationModel()->_repulsionForce, GetNode());
+    }
+    ThrusterRepulsionTrigger->Construct(repulsion, CurrentInitializationModel()->RepulsionForceMode, GetNode());
     ChangeActivatedState(IsActivated());
 }
 
