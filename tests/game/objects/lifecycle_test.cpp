@@ -206,10 +206,24 @@ private:
     std::shared_ptr<HealthModel> _health = std::make_shared<HealthModel>(1);
 };
 
+/// A part that takes damage without a health model of its own.
+class Shell final : public Component, public IDamagable {
+public:
+    const std::shared_ptr<HealthModel>& RuntimeModel() const override { return _none; }
+    void Damage(Vec2, float, DamageType, bool, Vec2) override {}
+
+private:
+    std::shared_ptr<HealthModel> _none;
+};
+
 TEST_F(ObjectLifecycleTest, CharacterWithDeadAndLivingPartsGoesWithEitherCleanUp) {
     for (const bool isAlive : {true, false}) {
         Track(ObjectType::Character, "living").AddComponent<Flesh>(false);
-        Track(ObjectType::Character, "dead").AddComponent<Flesh>(true);
+        Node& dead = Track(ObjectType::Character, "dead");
+        dead.AddComponent<Flesh>(true);
+        // Parts without a health model decide nothing, and a character of such parts alone is taken by neither.
+        dead.AddChild("Helmet").AddComponent<Shell>();
+        Track(ObjectType::Character, "hollow").AddComponent<Shell>();
         Track(ObjectType::Character, "stale").Destroy();
         Node& mixed = Track(ObjectType::Character, "mixed");
         mixed.AddComponent<Flesh>(false);
@@ -217,7 +231,7 @@ TEST_F(ObjectLifecycleTest, CharacterWithDeadAndLivingPartsGoesWithEitherCleanUp
         RunFrames();
 
         Destruction().DestroyRagdollsByIsAliveStatus(isAlive);
-        EXPECT_EQ(TrackedNames(), isAlive ? "dead" : "living");
+        EXPECT_EQ(TrackedNames(), isAlive ? "deadhollow" : "livinghollow");
         Destruction().DestroyAllObjects();
     }
 }

@@ -9,9 +9,10 @@
 namespace plonx {
 namespace {
 
+// A part without a health model says nothing of life or death, so a character with none is taken by neither cleaner.
 bool HasPartThatIs(bool isAlive, const Node& object) {
     return std::ranges::any_of(object.GetComponentsInChildren<IDamagable>(), [&](const IDamagable* part) {
-        return !part->RuntimeModel() || part->RuntimeModel()->IsDead != isAlive;
+        return part->RuntimeModel() && part->RuntimeModel()->IsDead != isAlive;
     });
 }
 
