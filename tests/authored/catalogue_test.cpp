@@ -2,7 +2,9 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/screens/hud/variant_picker.h"
+#include "engine/physics/body.h"
 #include "game/content/animals/animal_controller.h"
+#include "game/content/saucer/ufo_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/locations/weather/environment_weather_service.h"
 #include "game/objects/behaviours/camera_follow_target.h"
@@ -41,18 +43,26 @@ protected:
         return bottom;
     }
 
-    /// A flying animal keeps its height over the ground.
-    static bool Hovers(const ObjectController& object) {
-        return object.GetNode().GetComponent<FlyingAnimalController>() != nullptr;
-    }
-
+    /// Of the object's own picture and those of its wheels, which carry it.
     static float BottomOfPicture(const ObjectController& object) {
         constexpr int Corners = 32;
         float bottom = std::numeric_limits<float>::infinity();
-        for (const Vec2 corner : PartOf<SpriteRenderer>(object).Sprite()->Hull(Corners)) {
-            bottom = std::min(bottom, object.GetNode().TransformPoint(corner).y);
+        const SpriteRenderer& own = PartOf<SpriteRenderer>(object);
+        for (const SpriteRenderer* picture : object.GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+            if (picture != &own && !picture->GetNode().GetComponent<Body>()) {
+                continue;
+            }
+            for (const Vec2 corner : picture->Sprite()->Hull(Corners)) {
+                bottom = std::min(bottom, picture->GetNode().TransformPoint(corner).y);
+            }
         }
         return bottom;
+    }
+
+    /// A flying animal keeps its height over the ground, and the saucer flies without gravity.
+    static bool Hovers(const ObjectController& object) {
+        return object.GetNode().GetComponent<FlyingAnimalController>() != nullptr ||
+               object.GetNode().GetComponent<UfoController>() != nullptr;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "game/content/animals/animal.h"
+#include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/components/activatable.h"
 #include "game/objects/health/damagable.h"
@@ -79,6 +80,7 @@ void AddCommonFunctions(Menu& menu, Node& root) {
     menu.Add({Gravity()}, HasAtRoot<IObjectGravityController>(root));
     menu.Add({Collision()}, HasAtRoot<IObjectCollisionController>(root));
     menu.Add({Ignite(), Extinguish()}, Has<ObjectTemperatureController>(root));
+    menu.Add({DriveRight(), DriveLeft()}, Has<TransportWheelsController>(root));
 }
 
 void AddFunctionsOfWholeObjects(Menu& menu, Node& root) {

@@ -91,6 +91,24 @@ FunctionDataPtr functions::Activate() {
         [] { return Toggle<ActivateFunctionData>("Activate", "Deactivate", "activate", "Switches it on or off."); });
 }
 
+FunctionDataPtr functions::DriveRight() {
+    return Once([] {
+        const auto data = Toggle<TransportMoveDirectionToggleFunctionData>("Drive Right", "Stop", "drive_right",
+                                                                           "Drives it to the right, or stops it.");
+        data->MoveDirection = Right;
+        return WhileAlive(data);
+    });
+}
+
+FunctionDataPtr functions::DriveLeft() {
+    return Once([] {
+        const auto data = Toggle<TransportMoveDirectionToggleFunctionData>("Drive Left", "Stop", "drive_left",
+                                                                           "Drives it to the left, or stops it.");
+        data->MoveDirection = Left;
+        return WhileAlive(data);
+    });
+}
+
 FunctionDataPtr functions::Equipment() {
     return Once([] {
         return WhileAlive(Panel<ChangeEquipmentFunctionData>("Equipment", "equipment",

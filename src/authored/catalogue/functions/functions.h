@@ -6,6 +6,9 @@
 namespace plonx::functions {
 
 FunctionDataPtr Activate();
+/// Drive a vehicle that way, or halt it.
+FunctionDataPtr DriveRight();
+FunctionDataPtr DriveLeft();
 FunctionDataPtr Equipment();
 FunctionDataPtr Flip();
 FunctionDataPtr CameraFollow();

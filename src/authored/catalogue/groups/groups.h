@@ -15,6 +15,7 @@ ObjectSheets WeaponsObjects();
 ObjectSheets ClothesObjects();
 ObjectSheets PlayroomObjects();
 ObjectSheets MonstersObjects();
+ObjectSheets VehicleObjects();
 
 /// What other objects release. It is in no tab, and its entries are of the type `ObjectPart`.
 ObjectSheets HiddenObjects();

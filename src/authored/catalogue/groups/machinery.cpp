@@ -4,8 +4,14 @@
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/lights/lamps.h"
 #include "authored/catalogue/tools/gadgets.h"
+#include "engine/animation/animator.h"
+#include "engine/physics/colliders/box_collider.h"
+#include "game/content/vehicles/propeller.h"
 #include "game/objects/behaviours/wing.h"
+#include "game/objects/destruction/add_random_force_to_pieces_on_destroy.h"
 #include "game/objects/destruction/release_object_over_time.h"
+#include "game/objects/health/object_health_controller.h"
+#include "game/objects/physics/objects_physics_controller.h"
 
 namespace plonx {
 namespace {
@@ -64,6 +70,47 @@ void BuildSpring(ObjectBuilder& spring) {
     Glows(spring);
 }
 
+void BuildPropeller(ObjectBuilder& propeller) {
+    propeller.BoxBody(materials::Metal.WithDensity(900)).RigidbodyAngularDrag = 2;
+    ObjectHealthController& health = HasHealth(propeller, 400, toughness::Hard);
+    Conducts(propeller);
+
+    // The blade spins in the picture alone: the collider stays the whole sweep.
+    const ObjectBuilder hub = propeller.Child("Hub", propeller.At({0.5f, 0.84f}));
+    hub.Add<BoxCollider>().SetSize({0.8f, 0.06f});
+    hub.Child("Blade").Sprite("vehicles/propeller_blade", 1).SetSize(Vec2(0.8f, 0.06f));
+
+    const char* speed = PropellerAnimation::SpeedParameter;
+    const auto spin = std::make_shared<AnimationClip>(
+        0.12f, true,
+        std::vector<AnimationTrack>{{{"Hub/Blade", AnimatedProperty::ScaleX}, Curve{{0, 1}, {0.06f, -1}, {0.12f, 1}}}});
+    auto& animator = propeller.Add<Animator>();
+    animator.Machine =
+        MakeAnimationMachine({{.Name = "Spin", .Clip = spin, .SpeedParameter = AnimationName(speed)}}, {});
+    auto& animation = propeller.Add<PropellerAnimation>();
+    animation.Animator = animator;
+
+    Breaks(propeller, wreckage::Sparks, {{"scrap_steel", 2}});
+    const ObjectBuilder flying = CarriesPiece(propeller, "scrap_red", {0.5f, 0.84f});
+    auto& toss = propeller.Add<AddRandomForceToPiecesOnDestroy>();
+    toss.Targets = {flying.Get<ObjectsPhysicsController>()};
+    toss.MaxForceX = 400;
+    toss.MaxForceY = 400;
+    toss.MaxTorque = 20;
+
+    auto& part = propeller.Add<Propeller>();
+    part.HealthController = health;
+    part.PropellerAnimation = animation;
+    part.AddRandomForceComponent = toss;
+    PropellerInitializationModel& tuning = *part.DefaultInitializationModel();
+    tuning.thrustForce = 160;
+    tuning.thrustPercentPerSecond = 0.5f;
+    tuning.calibrationForce = 0.05f;
+    tuning.damageOnCollision = 40;
+    tuning.pushForceOnCollision = 8;
+    tuning.selfDamageMult = 0.1f;
+}
+
 void BuildPipe(ObjectBuilder& pipe) {
     pipe.OutlineBody(materials::Metal.WithDensity(1400));
     IsUnbreakable(pipe, wreckage::Sparks);
@@ -84,6 +131,7 @@ ObjectSheets MachineryObjects() {
         {"coil_spring", "Coil Spring", "machinery/spring", BuildSpring},
         {"pipe", "Pipe", "machinery/pipe", BuildPipe},
         {"torch", "Torch", "machinery/torch_on", BuildTorch},
+        {"propeller", "Propeller", "vehicles/propeller", BuildPropeller},
     };
     sheets.insert(sheets.end(), props.begin(), props.end());
     return sheets;

@@ -17,6 +17,7 @@
 #include "game/functions_tools/handlers/resize_function_handler.h"
 #include "game/functions_tools/handlers/rotate_function_handler.h"
 #include "game/functions_tools/handlers/selection_handlers.h"
+#include "game/functions_tools/handlers/transport_move_direction_toggle_function_handler.h"
 #include "game/functions_tools/names/add_name_function_handler.h"
 #include "game/functions_tools/names/name_panel_factory.h"
 #include "game/functions_tools/outlines/object_outline.h"
@@ -62,8 +63,8 @@ void ObjectFunctionsManagersInstaller::Install(Container& container) const {
                  ChangeGravityToggleFunctionHandler, ChangeCollisionToggleFunctionHandler,
                  ActivateToggleFunctionHandler, ChangeIsDestructibleStateToggleFunctionHandler,
                  KillRagdollFunctionHandler, AddNameFunctionHandler, CameraFollowFunctionHandler>(container);
-    BindHandlers<DeleteSelectedFunctionHandler, CreateCustomConstructionHandler, ActivationSelectedFunctionHandler>(
-        container);
+    BindHandlers<DeleteSelectedFunctionHandler, CreateCustomConstructionHandler, ActivationSelectedFunctionHandler,
+                 TransportMoveDirectionToggleFunctionHandler>(container);
     BindHandlers<MoveOneLayerDownOrderFunctionHandler, MoveOneLayerUpOrderFunctionHandler,
                  SendToFrontLayerOrderFunctionHandler, SendToBackLayerOrderFunctionHandler,
                  MoveToBackLayerFunctionHandler, MoveToMiddleLayerFunctionHandler, MoveToFrontLayerFunctionHandler>(

@@ -3,6 +3,7 @@
 #include "engine/physics/colliders/collider.h"
 #include "game/common/signals.h"
 #include "game/common/time/time_scale_service.h"
+#include "game/content/vehicles/propeller.h"
 #include "game/functions_tools/gadgets/gyroscope.h"
 #include "game/functions_tools/joints/spawnable_tool_data_container.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
@@ -34,6 +35,14 @@ void CopyTuning(const Node& placeholder, const Node& object) {
     if (from && to) {
         to->DefaultInitializationModel()->force = from->DefaultInitializationModel()->force;
         to->DefaultInitializationModel()->multiplier = from->DefaultInitializationModel()->multiplier;
+    }
+    auto* fromPropeller = placeholder.GetComponent<Propeller>();
+    auto* toPropeller = object.GetComponent<Propeller>();
+    if (fromPropeller && toPropeller) {
+        toPropeller->DefaultInitializationModel()->thrustForce =
+            fromPropeller->DefaultInitializationModel()->thrustForce;
+        toPropeller->DefaultInitializationModel()->calibrationForce =
+            fromPropeller->DefaultInitializationModel()->calibrationForce;
     }
 }
 
