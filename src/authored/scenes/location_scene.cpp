@@ -12,6 +12,7 @@
 #include "authored/screens/equipment/equipment_window.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/hud/hud.h"
+#include "authored/screens/joystick/joystick_window.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/settings/settings_popup.h"
 #include "authored/tutorial/onboarding.h"
@@ -53,6 +54,7 @@ void BuildLocationScene(Scene& scene) {
     BuildSettingsPopup(windows);
     BuildLocationFunctions(scene, windows);
     services.BindInstance(BuildEquipmentWindow(windows));
+    BuildJoystickWindow(windows);
     BuildLocationSaves(scene, windows);
     FactoriesInstaller{OnboardingScript()}.Install(services);
     widgets::Dialog<WelcomePopup>(windows, "WelcomePopup", WelcomeQuestion, "Continue", "Skip");

@@ -62,7 +62,7 @@ TEST_F(FunctionExecutor, RefusesAFunctionOfTheLivingOnceTheyAreDead) {
     const LogCapture log;
     EXPECT_FALSE(Run(functions::CharacterAnimations().front(), person));
     EXPECT_TRUE(log.Contains("TRYING TO EXECUTE INVALID FUNCTION Stand with Human"));
-    EXPECT_FALSE(Run(std::make_shared<JoystickFunctionData>(), person));
+    EXPECT_FALSE(Run(functions::Joystick(), person));
 }
 
 TEST_F(FunctionExecutor, EachDisableFlagAnswersItsOwnEventOnly) {

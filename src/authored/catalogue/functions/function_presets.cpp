@@ -7,6 +7,9 @@
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "game/content/animals/animal.h"
+#include "game/content/joystick/joystic_base_controller.h"
+#include "game/content/joystick/transport_weaponry_controller.h"
+#include "game/content/seats/drive_ragdoll_controller.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/components/activatable.h"
@@ -81,6 +84,9 @@ void AddCommonFunctions(Menu& menu, Node& root) {
     menu.Add({Collision()}, HasAtRoot<IObjectCollisionController>(root));
     menu.Add({Ignite(), Extinguish()}, Has<ObjectTemperatureController>(root));
     menu.Add({DriveRight(), DriveLeft()}, Has<TransportWheelsController>(root));
+    menu.Add({Joystick()}, HasAtRoot<JoysticBaseController>(root));
+    menu.Add({ExitFromCar()}, HasAtRoot<DriveRagdollController>(root));
+    menu.Add({TransportShoot()}, HasAtRoot<TransportWeaponryController>(root));
 }
 
 void AddFunctionsOfWholeObjects(Menu& menu, Node& root) {
@@ -124,6 +130,17 @@ ObjectFunctionsPreset ComposeMenu(MenuKind kind, Node& root) {
 
 FunctionsPresetPtr ToolFunctions() {
     return Once([] { return MakePreset({functions::Destroy(), functions::CameraFollow()}); });
+}
+
+FunctionsPresetPtr JoystickCharacterFunctions() {
+    return Once([] {
+        Menu menu;
+        FunctionDataList depth = functions::Orders();
+        std::ranges::reverse_copy(functions::Layers(), std::back_inserter(depth));
+        menu.AddFolder(FunctionDataType::Layers, "icons/function_layers", depth);
+        menu.AddFolder(FunctionDataType::Animations, "icons/function_animation", functions::CharacterAnimations());
+        return std::make_shared<ObjectFunctionsPreset>(menu.Sorted());
+    });
 }
 
 FunctionsPresetPtr MultiselectFunctions() {

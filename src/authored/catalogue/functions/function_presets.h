@@ -19,6 +19,9 @@ ObjectFunctionsPreset ComposeMenu(MenuKind kind, Node& root);
 /// The menu of a rope, a nail or a wire.
 FunctionsPresetPtr ToolFunctions();
 
+/// What the joystick window offers a character: the drawing order first and its animations second.
+FunctionsPresetPtr JoystickCharacterFunctions();
+
 /// The menus of several selected objects, with and without a function that activates them.
 FunctionsPresetPtr MultiselectFunctions();
 FunctionsPresetPtr MultiselectFunctionsWithoutActivation();

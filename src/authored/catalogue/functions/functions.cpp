@@ -223,6 +223,27 @@ FunctionDataPtr functions::Name() {
     return Once([] { return Panel<AddNameFunctionData>("Name", "name", "Writes a name above it.", BesidePanel); });
 }
 
+FunctionDataPtr functions::Joystick() {
+    return Once([] {
+        return WhileAlive(
+            Panel<JoystickFunctionData>("Joystick", "joystick", "Steers it with two sticks.", BesidePanel));
+    });
+}
+
+FunctionDataPtr functions::ExitFromCar() {
+    return Once([] { return Function<ExitFromCarFunctionData>("Get Out", "exit_car", "Lets the driver out."); });
+}
+
+FunctionDataPtr functions::TransportShoot() {
+    return Once([] {
+        constexpr int BesideTheJoystick = 102;
+        const auto data =
+            Toggle<TransportShootToggleFunctionData>("Shoot", "Cease Fire", "shoot", "Fires all of its weapons.");
+        data->order = BesideTheJoystick;
+        return data;
+    });
+}
+
 FunctionDataPtr functions::ActivateSelected() {
     return Once([] {
         return Toggle<ActivateCustomConstructionData>("Activate All", "Activate All", "activate_construction",

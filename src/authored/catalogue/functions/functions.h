@@ -30,6 +30,12 @@ FunctionDataPtr Extinguish();
 FunctionDataPtr Temperature();
 FunctionDataPtr FireResistance();
 FunctionDataPtr Name();
+/// Steers it with two sticks.
+FunctionDataPtr Joystick();
+/// Lets the driver out of a vehicle.
+FunctionDataPtr ExitFromCar();
+/// Fires all weapons of a vehicle, or stops them.
+FunctionDataPtr TransportShoot();
 
 // For a whole selection.
 FunctionDataPtr ActivateSelected();

@@ -87,6 +87,10 @@ std::string PathOf(BoneType bone) {
     }
 }
 
+std::string FrontArmPath() {
+    return FrontArmPivot;
+}
+
 AnimationClipPtr FreeClip(const Movement& movement) {
     AnimationClip clip = AllButTheAim(movement);
     clip.Tracks.push_back({{PathOf(HAND_FRONT)}, Curve()});

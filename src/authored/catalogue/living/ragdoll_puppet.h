@@ -48,6 +48,8 @@ struct Movement {
 void Build(Node& root);
 /// From the root down to a bone.
 std::string PathOf(BoneType bone);
+/// From the root down to the pivot that swings the whole front arm, hand and all, in every clip.
+std::string FrontArmPath();
 
 /// The movement as it stands.
 AnimationClipPtr FreeClip(const Movement& movement);

@@ -11,6 +11,8 @@
 #include "authored/catalogue/living/ragdoll_puppet.h"
 #include "engine/animation/animator.h"
 #include "game/common/game_object_physics_layer.h"
+#include "game/content/seats/ragdoll_placement_controller.h"
+#include "game/content/seats/ragdoll_placement_ghost_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_data_initializer.h"
 #include "game/functions_tools/names/object_name_container.h"
@@ -34,6 +36,7 @@
 #include "game/ragdolls/erosion/sprite_dissolve_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller.h"
 #include "game/ragdolls/health/ragdoll_protection_layers_controller.h"
+#include "game/ragdolls/joystick/joystic_ragdoll_controller.h"
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
@@ -106,6 +109,36 @@ void AddStance(const ObjectBuilder& hip) {
     stance.stepHeight = 0.42f;
 }
 
+/// The sticks of the joystick window walk it and aim its front arm.
+void AddJoystick(const ObjectBuilder& root, const ObjectBuilder& puppetRoot) {
+    using enum RagdollAnimationId;
+    auto& joystick = root.Add<JoysticRagdollController>();
+    // Stronger than the balance of a ragdoll left to itself, so that a walker keeps its feet.
+    joystick._rotateBalanceForce = 1400;
+    joystick._changeAngelSpeed = 240;
+    joystick._minMaxRecoil = {3, 8};
+    Node& puppet = puppetRoot.GetNode();
+    joystick._rotationBone = puppet.Find(puppet::FrontArmPath());
+    joystick._recoilBones = {puppet.Find(puppet::PathOf(BoneType::UPPERARM_FRONT)),
+                             puppet.Find(puppet::PathOf(BoneType::FOREARM_FRONT))};
+    // The machine chooses the armed form of each by itself.
+    joystick._idleRagdollAnimationContainer = RagdollAnimation(Idle);
+    joystick._idleWeaponRagdollAnimationContainer = RagdollAnimation(Idle);
+    joystick._walkAnimationContainer = RagdollAnimation(Walk);
+    joystick._walkWithWeaponAnimationContainer = RagdollAnimation(Walk);
+    joystick._crouchWithWeaponAnimationContainer = RagdollAnimation(CrouchWalk);
+    joystick._crouchIdleAnimationContainer = RagdollAnimation(Crouch);
+    joystick._jumpAnimationContainer = RagdollAnimation(Jump);
+}
+
+/// Dropped on a vehicle, the ragdoll takes its seat.
+void AddSeating(const ObjectBuilder& hip) {
+    constexpr Vec2 SearchBox{1.2f, 1.6f};
+    hip.Add<ObjectCollisionsDetector>();
+    hip.Add<RagdollPlacementController>()._searchBox = SearchBox;
+    hip.Add<RagdollPlacementGhostController>();
+}
+
 void AddTeam(const ObjectBuilder& root, const ObjectBuilder& chest) {
     constexpr int OverTheFigure = 1000;
     chest.GetNode().SetTag(tags::CharacterTeamMarker);
@@ -139,6 +172,7 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
 
     const ObjectBuilder hip = BuildBones(root, puppetRoot.GetNode(), kind);
     AddStance(hip);
+    AddSeating(hip);
     hip.Add<CameraFollowTarget>();
     hip.Add<ObjectOnScaleChangedPositionSaver>().ObjectScaleController = scale;
     root.Controller().ObjectsPhysicsController = hip.Get<ObjectsPhysicsController>();
@@ -150,6 +184,7 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     AddStainMasks(hip);
     BoneBelow(hip, BoneType::HEAD_MID).Child("Name", {0, 0.2f}).Add<ObjectNameContainer>()._ragdoll = balancer;
     AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
+    AddJoystick(root, puppetRoot);
 }
 
 ObjectSheet SheetOf(const RagdollKind& kind) {

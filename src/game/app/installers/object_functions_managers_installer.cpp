@@ -11,6 +11,7 @@
 #include "game/functions_tools/handlers/change_temperature_function_handler.h"
 #include "game/functions_tools/handlers/copy_paste_function_handler.h"
 #include "game/functions_tools/handlers/extend_function_handler.h"
+#include "game/functions_tools/handlers/joystick_function_handler.h"
 #include "game/functions_tools/handlers/layer_handlers.h"
 #include "game/functions_tools/handlers/one_shot_handlers.h"
 #include "game/functions_tools/handlers/property_toggle_handlers.h"
@@ -18,6 +19,7 @@
 #include "game/functions_tools/handlers/rotate_function_handler.h"
 #include "game/functions_tools/handlers/selection_handlers.h"
 #include "game/functions_tools/handlers/transport_move_direction_toggle_function_handler.h"
+#include "game/functions_tools/handlers/vehicle_function_handlers.h"
 #include "game/functions_tools/names/add_name_function_handler.h"
 #include "game/functions_tools/names/name_panel_factory.h"
 #include "game/functions_tools/outlines/object_outline.h"
@@ -55,16 +57,17 @@ void ObjectFunctionsManagersInstaller::Install(Container& container) const {
     container.BindInstance(TemperaturePanel);
 
     BindHandlers<DestroyFunctionHandler, FlipFunctionHandler, IgniteFunctionHandler, ToggleTemperatureFunctionHandler,
-                 GlowLightFunctionHandler, ChangeEquipmentFunctionHandler, ExtinguishFunctionHandler,
+                 GlowLightFunctionHandler, ChangeEquipmentFunctionHandler, JoystickFunctionHandler,
+                 ExtinguishFunctionHandler,
                  ChangeTemperatureFunctionHandler>(container);
-    BindHandlers<ExtendFunctionHandler, CopyPasteFunctionHandler, ResizeFunctionHandler, RotateFunctionHandler>(
-        container);
+    BindHandlers<ExtendFunctionHandler, ExitFromCarFunctionHandler, CopyPasteFunctionHandler, ResizeFunctionHandler,
+                 RotateFunctionHandler>(container);
     BindHandlers<AnimationFunctionHandler, AnimalAnimationFunctionHandler, FreezeToggleFunctionHandler,
                  ChangeGravityToggleFunctionHandler, ChangeCollisionToggleFunctionHandler,
                  ActivateToggleFunctionHandler, ChangeIsDestructibleStateToggleFunctionHandler,
                  KillRagdollFunctionHandler, AddNameFunctionHandler, CameraFollowFunctionHandler>(container);
     BindHandlers<DeleteSelectedFunctionHandler, CreateCustomConstructionHandler, ActivationSelectedFunctionHandler,
-                 TransportMoveDirectionToggleFunctionHandler>(container);
+                 TransportMoveDirectionToggleFunctionHandler, TransportShootToggleFunctionHandler>(container);
     BindHandlers<MoveOneLayerDownOrderFunctionHandler, MoveOneLayerUpOrderFunctionHandler,
                  SendToFrontLayerOrderFunctionHandler, SendToBackLayerOrderFunctionHandler,
                  MoveToBackLayerFunctionHandler, MoveToMiddleLayerFunctionHandler, MoveToFrontLayerFunctionHandler>(

@@ -8,6 +8,10 @@ namespace plonx {
 
 class JoysticViewElement;
 
+/// The aim angle that a stick asks for, in degrees: the turn from its direction to the way the object faces, clamped to
+/// `clamp` (least, greatest) and mirrored with the object. Zero for a stick at rest.
+float JoysticAimTarget(Vec2 direction, bool flipped, Vec2 clamp);
+
 /// The part of an object that the joystick window steers. The window hands it its two sticks when it opens for the
 /// object, and takes them back when it closes; in between the part reads them and moves its object.
 class JoysticBaseController : public BaseObjectComponent {

@@ -7,13 +7,6 @@
 
 namespace plonx {
 
-float JoysticAimTarget(Vec2 direction, bool flipped, Vec2 clamp) {
-    const Vec2 reference{flipped ? -1.0f : 1.0f, 0.0f};
-    const float angle = Dot(direction, direction) < 1e-15f ? 0.0f : SignedAngle(direction, reference);
-    const float clamped = std::clamp(angle, clamp.x, clamp.y);
-    return flipped ? -clamped : clamped;
-}
-
 void JoysticTransportController::Enable(JoysticViewElement& leftJoystick, JoysticViewElement& rightJoystick) {
     BaseComponentsKeeper* keeper = Keeper().Get();
     _objectFlipper = keeper ? keeper->TryToGetFirstComponentOfTypeInRoot<ObjectFlipper>(true) : nullptr;

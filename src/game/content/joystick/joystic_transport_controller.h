@@ -11,10 +11,6 @@ class ObjectFlipper;
 class TransportWeaponryController;
 class TransportWheelsController;
 
-/// The aim angle that a stick asks for, in degrees: the turn from its direction to the way the object faces, clamped to
-/// `clamp` (least, greatest) and mirrored with the object. Zero for a stick at rest.
-float JoysticAimTarget(Vec2 direction, bool flipped, Vec2 clamp);
-
 /// Steers a vehicle from the joystick window: the right stick turns it about, aims its barrel and, at its rim, fires
 /// its weapons. The left stick drives its wheels.
 class JoysticTransportController : public JoysticBaseController {

@@ -7,8 +7,12 @@ void ObjectCollisionsDetector::StartSearching(std::shared_ptr<ISearchStrategy> s
     _searchStrategy = std::move(strategy);
     _searchingTagFilter = std::move(tagFilter);
     _searchingLayerMaskFilter = layerMaskFilter;
-    _search.Stop();
-    _search = RepeatSearch();
+    // A drag restarts its search at every move: the running routine only learns of its new schedule, so that a restart
+    // asks for no memory.
+    _nextSearchTime = Time::Now() + _searchingFrequencySec;
+    if (!_search.IsRunning()) {
+        _search = RepeatSearch();
+    }
     // After the routine has begun, so that a handler of this first result can stop it.
     SearchOnce();
 }
@@ -20,8 +24,11 @@ bool ObjectCollisionsDetector::TryToStopSearching() {
 
 Routine ObjectCollisionsDetector::RepeatSearch() {
     while (true) {
-        co_await Seconds(_searchingFrequencySec);
-        SearchOnce();
+        co_await Seconds(static_cast<float>(_nextSearchTime - Time::Now()));
+        if (Time::Now() >= _nextSearchTime) {
+            _nextSearchTime += _searchingFrequencySec;
+            SearchOnce();
+        }
     }
 }
 

@@ -36,6 +36,8 @@ private:
     LayerMask _searchingLayerMaskFilter = AllLayers;
     std::vector<Ref<Node>> _searchingResults;
     Routine _search;
+    /// In game time.
+    double _nextSearchTime = 0;
 };
 
 }  // namespace plonx

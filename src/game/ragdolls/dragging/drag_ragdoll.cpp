@@ -3,6 +3,7 @@
 #include "engine/injection/container.h"
 #include "engine/physics/joints/target_joint.h"
 #include "engine/render/camera.h"
+#include "game/content/seats/ragdoll_placement_ghost_controller.h"
 #include "game/input_ui/touch/input_data.h"
 #include "game/ragdolls/balance/ragdoll_part_balancer.h"
 #include "game/ragdolls/ragdoll_controller.h"
@@ -20,8 +21,20 @@ constexpr float GripForce = 3000;
 
 void DragRagdoll::Validate() {
     FillFromNode(_rigidbody2D);
+    LinkAbove(GetNode(), _ragdollPlacementController);
     FillFromNode(ragdollPartBalancer);
     LinkAbove(GetNode(), ragdollController);
+}
+
+RagdollPlacementGhostController* DragRagdoll::LastPlacementGhost() {
+    BaseComponentsKeeper* keeper = Keeper().Get();
+    RagdollPlacementGhostController* last = nullptr;
+    if (keeper) {
+        for (RagdollPlacementGhostController* ghost : keeper->GetAllComponentsOfType<RagdollPlacementGhostController>(true)) {
+            last = ghost;
+        }
+    }
+    return last;
 }
 
 void DragRagdoll::Construct(Container& container) {
@@ -31,6 +44,12 @@ void DragRagdoll::Construct(Container& container) {
 void DragRagdoll::SetupDrag(Vec2 screenPosition) {
     _newPos = GetNode().Position();
     _cachedOffset = _newPos - _sceneCamera->ScreenToWorld(screenPosition);
+    if (!_ragdollPlacementController) {
+        _ragdollPlacementController = LastPlacementGhost();
+    }
+    if (_ragdollPlacementController) {
+        _ragdollPlacementController->OnDrag();
+    }
     ragdollPartBalancer->DisableGravity();
 
     LetGo();
@@ -42,6 +61,9 @@ void DragRagdoll::SetupDrag(Vec2 screenPosition) {
 }
 
 void DragRagdoll::OnDrag(const InputData& input) {
+    if (_ragdollPlacementController) {
+        _ragdollPlacementController->OnDrag();
+    }
     ragdollPartBalancer->DisableGravity();
     _newPos = _sceneCamera->ScreenToWorld(input.TouchPosition()) + _cachedOffset;
     ragdollController->OnDragAction.Fire(input.Id);
@@ -50,6 +72,9 @@ void DragRagdoll::OnDrag(const InputData& input) {
 void DragRagdoll::OnDrop() {
     LetGo();
     ragdollPartBalancer->EnableGravity();
+    if (_ragdollPlacementController) {
+        _ragdollPlacementController->OnDrop();
+    }
     ragdollController->OnDropAction.Fire();
 }
 

@@ -13,6 +13,7 @@ namespace plonx {
 
 class RagdollController;
 class RagdollPartBalancer;
+class RagdollPlacementGhostController;
 
 /// Makes one bone follow the finger that touched it, weightless, while the rest of the ragdoll hangs from it.
 class DragRagdoll final : public BaseObjectComponent, public IDragAndDrop {
@@ -22,6 +23,8 @@ public:
     float _draggingSpeed = 20;
     Ref<RagdollPartBalancer> ragdollPartBalancer;
     Ref<RagdollController> ragdollController;
+    /// Seats the ragdoll in a vehicle that it is let go on. Optional.
+    Ref<RagdollPlacementGhostController> _ragdollPlacementController;
 
     void Validate() override;
 
@@ -36,6 +39,7 @@ private:
     Task<> FollowWhilePaused(CancellationToken drag);
     void Move() const;
     void LetGo();
+    RagdollPlacementGhostController* LastPlacementGhost();
 
     Ref<Camera> _sceneCamera;
     /// A joint, because a velocity given to one bone is shared out among all of them, and leaves it far behind.

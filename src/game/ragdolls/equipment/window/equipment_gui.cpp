@@ -11,6 +11,7 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/common/signals.h"
 #include "game/functions_tools/handlers/change_equipment_function_handler.h"
+#include "game/functions_tools/handlers/joystick_function_handler.h"
 #include "game/functions_tools/outlines/outline_object_service.h"
 #include "game/hud/panels/animation_ui_service.h"
 #include "game/hud/panels/size_button_view_model.h"
@@ -84,6 +85,7 @@ void EquipmentGUI::Construct(Container& container) {
     container.Fill(_cameraFollowController, _signalBus, _outlineService, _panelAnimation, _selectionService,
                    _objectsSpawner);
     container.Resolve<ChangeEquipmentFunctionHandler>().SetEquipmentGUI(*this);
+    container.Resolve<JoystickFunctionHandler>().SetEquipmentGUI(*this);
 }
 
 void EquipmentGUI::Init() {
