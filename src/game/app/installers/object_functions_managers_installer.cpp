@@ -58,8 +58,7 @@ void ObjectFunctionsManagersInstaller::Install(Container& container) const {
 
     BindHandlers<DestroyFunctionHandler, FlipFunctionHandler, IgniteFunctionHandler, ToggleTemperatureFunctionHandler,
                  GlowLightFunctionHandler, ChangeEquipmentFunctionHandler, JoystickFunctionHandler,
-                 ExtinguishFunctionHandler,
-                 ChangeTemperatureFunctionHandler>(container);
+                 ExtinguishFunctionHandler, ChangeTemperatureFunctionHandler>(container);
     BindHandlers<ExtendFunctionHandler, ExitFromCarFunctionHandler, CopyPasteFunctionHandler, ResizeFunctionHandler,
                  RotateFunctionHandler>(container);
     BindHandlers<AnimationFunctionHandler, AnimalAnimationFunctionHandler, FreezeToggleFunctionHandler,
