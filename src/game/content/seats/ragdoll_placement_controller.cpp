@@ -32,7 +32,8 @@ void RagdollPlacementController::OnDrag() {
     if (!std::exchange(_isListening, true)) {
         detector.OnSearchPerformed.Subscribe(this, &RagdollPlacementController::OnSearchPerformed);
         if (_interactionMergeManager) {
-            _interactionMergeManager->OnActionStarted.Subscribe(this, &RagdollPlacementController::OnInteractionChanged);
+            _interactionMergeManager->OnActionStarted.Subscribe(this,
+                                                                &RagdollPlacementController::OnInteractionChanged);
             _interactionMergeManager->OnActionEnded.Subscribe(this, &RagdollPlacementController::OnInteractionChanged);
         }
     }

@@ -16,7 +16,8 @@ void ExitFromCarFunctionHandler::HandleFunctionInternal(InteractableObject* invo
 
 bool TransportShootToggleFunctionHandler::GetCurrentFunctionStateAtTargetObject(const TransportShootToggleFunctionData&,
                                                                                 InteractableObject* target) {
-    return std::ranges::any_of(AllAtRoot<TransportWeaponryController>(target), &TransportWeaponryController::IsActivated);
+    return std::ranges::any_of(AllAtRoot<TransportWeaponryController>(target),
+                               &TransportWeaponryController::IsActivated);
 }
 
 void TransportShootToggleFunctionHandler::HandleFunctionInternal(InteractableObject* invoker) {

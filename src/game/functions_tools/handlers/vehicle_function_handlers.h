@@ -11,7 +11,8 @@ class ExitFromCarFunctionHandler final : public GenericFunctionHandler<ExitFromC
 };
 
 /// Switches all weapons of a vehicle on, or off when any is on.
-class TransportShootToggleFunctionHandler final : public GenericToggleFunctionHandler<TransportShootToggleFunctionData> {
+class TransportShootToggleFunctionHandler final
+    : public GenericToggleFunctionHandler<TransportShootToggleFunctionData> {
     bool GetCurrentFunctionStateAtTargetObject(const TransportShootToggleFunctionData&,
                                                InteractableObject* target) override;
     void HandleFunctionInternal(InteractableObject* invoker) override;

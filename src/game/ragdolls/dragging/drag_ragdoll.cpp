@@ -30,7 +30,8 @@ RagdollPlacementGhostController* DragRagdoll::LastPlacementGhost() {
     BaseComponentsKeeper* keeper = Keeper().Get();
     RagdollPlacementGhostController* last = nullptr;
     if (keeper) {
-        for (RagdollPlacementGhostController* ghost : keeper->GetAllComponentsOfType<RagdollPlacementGhostController>(true)) {
+        for (RagdollPlacementGhostController* ghost :
+             keeper->GetAllComponentsOfType<RagdollPlacementGhostController>(true)) {
             last = ghost;
         }
     }
