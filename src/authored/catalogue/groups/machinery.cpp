@@ -71,7 +71,7 @@ void BuildSpring(ObjectBuilder& spring) {
 }
 
 void BuildPropeller(ObjectBuilder& propeller) {
-    propeller.BoxBody(materials::Metal.WithDensity(900)).RigidbodyAngularDrag = 2;
+    propeller.BoxBody(materials::Metal.WithDensity(500)).RigidbodyAngularDrag = 3;
     ObjectHealthController& health = HasHealth(propeller, 400, toughness::Hard);
     Conducts(propeller);
 
@@ -103,12 +103,13 @@ void BuildPropeller(ObjectBuilder& propeller) {
     part.PropellerAnimation = animation;
     part.AddRandomForceComponent = toss;
     PropellerInitializationModel& tuning = *part.DefaultInitializationModel();
-    tuning.thrustForce = 160;
+    // About twice its weight at full thrust.
+    tuning.thrustForce = 1300;
     tuning.thrustPercentPerSecond = 0.5f;
-    tuning.calibrationForce = 0.05f;
-    tuning.damageOnCollision = 40;
-    tuning.pushForceOnCollision = 8;
-    tuning.selfDamageMult = 0.1f;
+    tuning.calibrationForce = 0.2f;
+    tuning.damageOnCollision = 60;
+    tuning.pushForceOnCollision = 50;
+    tuning.selfDamageMult = 0.25f;
 }
 
 void BuildPipe(ObjectBuilder& pipe) {

@@ -281,8 +281,8 @@ MagneticRayController& AddMagneticRay(const ObjectBuilder& saucer, Vec2 hatch, L
     ray._onDestroyParticle = puff;
     ray._higlight = light;
     ray._highlightColor = Color::FromHex(0x2EB8A0);
-    // What the levels collect: the animals of the catalogue.
-    for (const char* id : {"cow", "chicken", "bird"}) {
+    // What the levels collect: the animals and creatures of the catalogue.
+    for (const char* id : {"cow", "chicken", "bird", "lump", "flapper"}) {
         if (ObjectDataContainerPtr entry = Catalogue().GetDataContainerById(id)) {
             ray._destroyableDatas.push_back(std::move(entry));
         }
