@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/building/looks.h"
 #include "authored/catalogue/equipment/handling.h"
 #include "authored/catalogue/groups/groups.h"
 #include "engine/physics/colliders/box_collider.h"
+#include "game/content/props/lego_piece.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
 #include "game/objects/behaviours/ignore_fall_collision.h"
 #include "game/objects/geometry/bounds_provider.h"
@@ -146,6 +149,33 @@ void BuildRubberDuck(ObjectBuilder& duck) {
     Breaks(duck, wreckage::Confetti);
 }
 
+/// Its studs stand above its collider: the brick above covers them.
+void BuildBrick(ObjectBuilder& brick, int studs) {
+    constexpr float Bottom = 0.033f;
+    constexpr float Top = 0.79f;
+    brick.HasLooks();
+    brick.Body(materials::Plastic.WithDensity(500));
+    brick.Box({{0, Bottom}, {1, Top}});
+    HasHealth(brick, 150, toughness::Hard);
+    Burns(brick, fuels::Plastic);
+    Breaks(brick, wreckage::Confetti);
+
+    auto& piece = brick.Add<LegoPiece>();
+    for (int stud = 0; stud < studs; ++stud) {
+        const float x = (static_cast<float>(stud) + 0.5f) / static_cast<float>(studs);
+        piece._topPoints.emplace_back(brick.Child(fmt::format("Top{}", stud), brick.At({x, Top})).GetNode());
+        piece._bottomPoints.emplace_back(brick.Child(fmt::format("Bottom{}", stud), brick.At({x, Bottom})).GetNode());
+    }
+}
+
+Looks BrickLooks(std::string_view name) {
+    const auto look = [name](std::string_view color, Color shown) {
+        return Look{{fmt::format("playroom/{}_{}", name, color)}, shown};
+    };
+    return MakeLooks(
+        {look("red", Red), look("blue", Blue), look("yellow", Color::FromHex(0xFFC93C)), look("green", Green)});
+}
+
 /// The board above the backboard shows the count, and the zone under the rim counts what drops through.
 void BuildHoop(ObjectBuilder& hoop) {
     hoop.Body(materials::Metal.WithDensity(900));
@@ -204,8 +234,18 @@ ObjectSheets PlayroomObjects() {
          .Picture = "playroom/wagon_flag_red",
          .Build = BuildPennant,
          .Looks = pennant},
-        {"rubber_duck", "Rubber Duck", "playroom/rubber_duck", BuildRubberDuck},
+        {.Id = "toy_brick",
+         .Name = "Toy Brick",
+         .Picture = "playroom/brick_red",
+         .Build = [](ObjectBuilder& brick) { BuildBrick(brick, 2); },
+         .Looks = BrickLooks("brick")},
+        {.Id = "long_toy_brick",
+         .Name = "Long Toy Brick",
+         .Picture = "playroom/brick_long_red",
+         .Build = [](ObjectBuilder& brick) { BuildBrick(brick, 4); },
+         .Looks = BrickLooks("brick_long")},
         {"basketball_hoop", "Basketball Hoop", "playroom/hoop", BuildHoop},
+        {"rubber_duck", "Rubber Duck", "playroom/rubber_duck", BuildRubberDuck},
     };
 }
 

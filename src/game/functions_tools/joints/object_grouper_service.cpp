@@ -11,8 +11,9 @@ namespace {
 
 bool HoldsOnTo(const Node& node, const Node& other) {
     return std::ranges::any_of(node.Components(), [&other](const auto& component) {
+        // A broken joint is switched off at once, and goes at the end of the frame.
         const auto* joint = component->template As<FixedJoint>();
-        const Body* connected = joint ? joint->ConnectedBody() : nullptr;
+        const Body* connected = joint && joint->IsEnabled() ? joint->ConnectedBody() : nullptr;
         return connected && &connected->GetNode() == &other;
     });
 }
