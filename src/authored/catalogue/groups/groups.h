@@ -17,6 +17,9 @@ ObjectSheets PlayroomObjects();
 ObjectSheets MonstersObjects();
 ObjectSheets VehicleObjects();
 
+/// A machine gun on a stand, with a seat for the gunner. The Vehicle tab shows it.
+ObjectSheet MountedGunSheet();
+
 /// What other objects release. It is in no tab, and its entries are of the type `ObjectPart`.
 ObjectSheets HiddenObjects();
 

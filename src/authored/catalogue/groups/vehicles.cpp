@@ -366,6 +366,7 @@ ObjectSheets VehicleObjects() {
         {"armed_car", "Armed Car", "vehicles/armed_car", BuildArmedCar},
         {"helicopter", "Helicopter", "vehicles/helicopter", BuildHelicopter},
         {.Id = "saucer", .Name = "Flying Saucer", .Picture = "vehicles/saucer", .Build = BuildSaucer, .IsBare = true},
+        MountedGunSheet(),
     };
 }
 

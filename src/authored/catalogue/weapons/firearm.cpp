@@ -137,7 +137,7 @@ Shooting AddBarrel(const ObjectBuilder& gun, std::size_t index, const Firearm& f
 
 void AddShotSource(const ObjectBuilder& gun, const Firearm& firearm, Collider& collider) {
     auto& source = gun.Add<ProjectileWeaponController>();
-    source.collisionController = gun.Get<ObjectCollisionsController>();
+    source.collisionController = gun.GetNode().GetComponentInParent<ObjectCollisionsController>();
     source._collider2D = collider;
     source.ProjectileTemplate = firearm.Bullet;
     for (std::size_t index = 0; index < firearm.Barrels.size(); ++index) {
@@ -186,6 +186,12 @@ void IsFirearm(const ObjectBuilder& gun, const Firearm& firearm) {
     IsUnbreakable(gun, wreckage::Sparks);
     Glows(gun);
     IsHeldToShoot(gun, firearm.Grip, *gun.Get<ProjectileWeaponController>()._shooting.front().ShootPoint);
+}
+
+void IsMountedFirearm(const ObjectBuilder& barrel, const Firearm& firearm, Collider& mount) {
+    AddShotSource(barrel, firearm, mount);
+    barrel.Add<WeaponController>();
+    AddKick(barrel, firearm);
 }
 
 }  // namespace plonx

@@ -46,4 +46,8 @@ TemplatePtr MakeBullet(const Round& round);
 /// Gives the object its body and all that it needs to fire.
 void IsFirearm(const ObjectBuilder& gun, const Firearm& firearm);
 
+/// Makes a part of a larger object fire: `barrel` carries the picture, and the bullets pass through `mount`, a
+/// collider of that object. Its grip, mass and shape go unused.
+void IsMountedFirearm(const ObjectBuilder& barrel, const Firearm& firearm, Collider& mount);
+
 }  // namespace plonx

@@ -18,6 +18,7 @@ namespace {
 /// Big enough for a thumb to hold without looking.
 constexpr float StickSize = 320;
 constexpr float StickMargin = 64;
+constexpr float StickDeadZone = 0.08f;
 constexpr float SmallButton = 104;
 constexpr float FireButton = 120;
 constexpr Vec2 AnimationCell{360, 104};
@@ -36,7 +37,8 @@ JoysticViewElement& BuildStick(UiBuilder window, std::string name, Align corner,
     const UiBuilder stick = window.Stick(std::move(name), StickSize).At(corner, {side * StickMargin, StickMargin});
     auto& control = stick.Get<UiStick>();
     control.FollowsKeyboard = followsKeyboard;
-    control.DeadZone = 0;
+    // A thumb that rests on the stick does not aim.
+    control.DeadZone = StickDeadZone;
     auto& view = stick.Add<JoysticViewElement>();
     view.Joystic = control;
     view._handlerImage = stick.Find("Knob/Rim").Get<UiImage>();
