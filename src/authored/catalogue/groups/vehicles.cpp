@@ -12,6 +12,7 @@
 #include "game/content/saucer/ray_controllers.h"
 #include "game/content/saucer/ufo_controller.h"
 #include "game/content/saucer/ufo_joystic_controller.h"
+#include "game/content/seats/drive_ragdoll_controller.h"
 #include "game/content/vehicles/helicopter_joystick_controller.h"
 #include "game/content/vehicles/motor_wheel.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
@@ -37,6 +38,18 @@ void OnVehicleLayer(const ObjectBuilder& vehicle) {
             node.SetLayer(Layer::Vehicles);
         }
     });
+}
+
+/// A driver's seat at these fractions of the picture, and where the driver gets out.
+void AddSeat(const ObjectBuilder& vehicle, Vec2 seatAt, Vec2 exitAt) {
+    const Vec2 seat = vehicle.At(seatAt);
+    auto& driver = vehicle.Add<DriveRagdollController>();
+    driver._sitPosition = vehicle.Child("Seat", seat).GetNode();
+    driver._exitPosition = vehicle.Child("Step Off", vehicle.At(exitAt)).GetNode();
+    driver._collisionController = vehicle.Get<ObjectCollisionsController>();
+    driver._rigidbody = vehicle.Get<Body>();
+    driver.DefaultInitializationModel()->JointAnchorX = seat.x;
+    driver.DefaultInitializationModel()->JointAnchorY = seat.y;
 }
 
 struct WheelSetup {
@@ -75,6 +88,7 @@ MotorWheel& AddWheel(ObjectBuilder& vehicle, const std::string& name, const Whee
 
 struct CarSetup {
     Rect Hull;
+    Vec2 Seat;
     std::initializer_list<Vec2> Cabin;
     WheelSetup Back;
     WheelSetup Front;
@@ -101,12 +115,14 @@ JoysticTransportController& BuildCar(ObjectBuilder& car, const CarSetup& setup) 
     speeds.speedGainPerSecond = 250;
 
     auto& sticks = car.Add<JoysticTransportController>();
+    AddSeat(car, setup.Seat, {0.5f, 1.2f});
     OnVehicleLayer(car);
     return sticks;
 }
 
 void BuildPlainCar(ObjectBuilder& car) {
     BuildCar(car, {.Hull = {{0.03f, 0.19f}, {0.97f, 0.56f}},
+                   .Seat = {0.45f, 0.5f},
                    .Cabin = {{0.26f, 0.56f}, {0.81f, 0.56f}, {0.68f, 0.9f}, {0.37f, 0.9f}},
                    .Back = {.Hub = {0.229f, 0.183f}},
                    .Front = {.Hub = {0.771f, 0.183f}}});
@@ -114,6 +130,7 @@ void BuildPlainCar(ObjectBuilder& car) {
 
 void BuildTruck(ObjectBuilder& truck) {
     BuildCar(truck, {.Hull = {{0.02f, 0.18f}, {0.98f, 0.42f}},
+                     .Seat = {0.73f, 0.45f},
                      .Cabin = {{0.02f, 0.42f}, {0.91f, 0.42f}, {0.82f, 0.94f}, {0.02f, 0.89f}},
                      .Back = {.Hub = {0.25f, 0.184f}, .Radius = 0.225f, .Mass = 3, .Torque = 130},
                      .Front = {.Hub = {0.807f, 0.184f}, .Radius = 0.225f, .Mass = 3, .Torque = 130},
@@ -126,6 +143,7 @@ void BuildTruck(ObjectBuilder& truck) {
 void BuildArmedCar(ObjectBuilder& car) {
     JoysticTransportController& sticks =
         BuildCar(car, {.Hull = {{0.03f, 0.19f}, {0.97f, 0.56f}},
+                       .Seat = {0.62f, 0.5f},
                        .Cabin = {{0.24f, 0.56f}, {0.81f, 0.56f}, {0.72f, 0.83f}, {0.31f, 0.83f}},
                        .Back = {.Hub = {0.229f, 0.183f}, .Torque = 80},
                        .Front = {.Hub = {0.771f, 0.183f}, .Torque = 80},
@@ -164,6 +182,7 @@ void BuildHelicopter(ObjectBuilder& helicopter) {
                                 AddRotor(helicopter, "Tail Rotor", {0.98f, 0.747f}, "tail_rotor", 1)};
     // The default would gain only a fifth of gravity on it when climbing.
     flight._acceleration = 30;
+    AddSeat(helicopter, {0.3f, 0.42f}, {0.35f, -0.3f});
     OnVehicleLayer(helicopter);
 }
 
