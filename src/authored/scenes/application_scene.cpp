@@ -4,6 +4,7 @@
 #include "authored/locations/packaged_presets.h"
 #include "authored/scenarios/scenario_packs.h"
 #include "authored/screens/application_windows.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/content_rotation_installer.h"
@@ -13,6 +14,7 @@
 #include "game/common/routines/coroutine_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
 
 namespace plonx {
 
@@ -35,6 +37,7 @@ void BuildApplicationScene(Scene& scene) {
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
     AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
     AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);
+    services.Bind<HandTutorialService>(tutorial::HandTemplate());
 }
 
 }  // namespace plonx

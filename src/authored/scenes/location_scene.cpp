@@ -16,6 +16,7 @@
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/settings/settings_popup.h"
 #include "authored/tutorial/onboarding.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/hud_installer.h"
 #include "game/app/installers/objects_lifecycle_services_installer.h"
@@ -26,6 +27,8 @@
 #include "game/hud/aiming/weapon_aim_panel.h"
 #include "game/ragdolls/equipment/window/equipment_gui.h"
 #include "game/saves/rewind/rewind_service.h"
+#include "game/tutorial/dude/tutorial_dude_popup.h"
+#include "game/tutorial/panel/tutorial_panel.h"
 #include "game/tutorial/welcome_popup.h"
 
 namespace plonx {
@@ -56,7 +59,11 @@ void BuildLocationScene(Scene& scene) {
     services.BindInstance(BuildEquipmentWindow(windows));
     BuildJoystickWindow(windows);
     BuildLocationSaves(scene, windows);
-    FactoriesInstaller{OnboardingScript()}.Install(services);
+    // Over all the windows that the tour points into.
+    services.BindInstance(tutorial::BuildTutorialPanel(windows));
+    services.BindInstance(tutorial::BuildGuide(windows));
+    DudeTutorialDataInstaller{tutorial::GuideLines()}.Install(services);
+    FactoriesInstaller{OnboardingScript(), &windows.Get<UiRect>()}.Install(services);
     widgets::Dialog<WelcomePopup>(windows, "WelcomePopup", WelcomeQuestion, "Continue", "Skip");
 
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);

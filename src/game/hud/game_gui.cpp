@@ -23,6 +23,9 @@
 #include "game/objects/object_controller.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/panels/save_panel.h"
+#include "game/tutorial/game_gui_dot_mapper.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/panel/tutorial_panel.h"
 
 namespace plonx {
 
@@ -66,6 +69,8 @@ GameGUI::GameGUI() {
     Handles("OnToolModeEnable", &GameGUI::OnToolModeEnable);
     Handles("OnToolModeDisable", &GameGUI::OnToolModeDisable);
 }
+
+GameGUI::~GameGUI() = default;
 
 void GameGUI::Init() {
     LibraryPanel->SetDataContext(DataRef::Unowned(*ObjectsDataLibrariesContainer));
@@ -157,6 +162,11 @@ void GameGUI::Construct(Container& container) {
     _savePanel = container.Resolve<SavePanel>();
     _savePanel->OnSaveSucceeded.Subscribe(this, &GameGUI::SaveSucceeded);
     _savePanel->OnSaveDiscarded.Subscribe(this, [this] { _waitForExit = false; });
+    auto* hand = container.TryResolve<HandTutorialService>();
+    auto* highlight = container.TryResolve<TutorialPanel>();
+    if (hand && highlight) {
+        _dotMapper = std::make_unique<plonx::GameGuiDotMapper>(*this, *hand, *highlight);
+    }
 }
 
 void GameGUI::SubscribeToSignals() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/animation/tween.h"
 #include "game/common/signals.h"
 #include "game/hud/object_menu/object_menu_view_model.h"
@@ -13,6 +15,8 @@ class Graphic;
 
 namespace plonx {
 
+class GameGuiDotMapper;
+class HandTutorialService;
 class LibraryPanel;
 class ObjectMenuPanel;
 class ObjectsDataLibraries;
@@ -21,6 +25,7 @@ class SandboxUiStateHandler;
 class SavePanel;
 class TimeScalePanel;
 class ToolPanel;
+class TutorialPanel;
 
 /// The root of a location's HUD. It opens the panel that the main list names, builds the menu of what is selected, and
 /// gets out of the way: wholly in logo mode and in tool mode, and nearly during a drag out of the library.
@@ -58,6 +63,7 @@ public:
     float ToolMoveShowHideDuration = 1;
 
     GameGUI();
+    ~GameGUI() override;
 
     void Init() override;
 
@@ -85,6 +91,8 @@ public:
     ListViewItem& GetMainMenuView(int item) const;
     void IgnoreExept(int item) const;
     void ClearIgnorance() const;
+    /// How the tour acts on the HUD; null in a scene without one.
+    plonx::GameGuiDotMapper* GameGuiDotMapper() const { return _dotMapper.get(); }
 
 private:
     void Construct(Container& container) override;
@@ -136,6 +144,7 @@ private:
     bool _menuLocked = false;
     /// The save that is being named shall end the visit.
     bool _waitForExit = false;
+    std::unique_ptr<plonx::GameGuiDotMapper> _dotMapper;
 };
 
 }  // namespace plonx

@@ -2,18 +2,22 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "game/common/utilities/player_prefs_extensions.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/consent/gdpr_service.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
 
 namespace plonx {
 
-SandboxTutorialService::SandboxTutorialService(std::shared_ptr<const DotTutorialSequenceData> script,
-                                               TutorialHandlerFactory& handlerFactory,
+SandboxTutorialService::SandboxTutorialService(std::shared_ptr<const DotTutorialSequenceData> script, UiRect* handRoot,
+                                               TutorialHandlerFactory& handlerFactory, HandTutorialService& handService,
                                                InteractionMergeManager& mergeManager, GDPRService& gdprService)
     : _script(std::move(script)),
+      _handRoot(handRoot),
       _handlerFactory(handlerFactory),
+      _handService(handService),
       _mergeManager(mergeManager),
       _gdprService(gdprService),
       _tutorialInProgress(!PlayerPrefsExtensions::GetBool(TutorialFinishedKey)) {}
@@ -25,6 +29,9 @@ Task<> SandboxTutorialService::RunSequence() {
         _scrollViews.emplace_back(view);
     }
     LockWhileTutor(_lock.Token());
+    if (_handRoot) {
+        _handService.CreateHand(*_handRoot, *this);
+    }
 
     for (std::size_t index = 0; index < _script->TutorialSequences.size(); ++index) {
         const TutorialSequencePtr& step = _script->TutorialSequences[index];

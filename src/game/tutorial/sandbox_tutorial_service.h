@@ -9,11 +9,13 @@
 
 namespace engine {
 class ScrollView;
-}
+class UiRect;
+}  // namespace engine
 
 namespace plonx {
 
 class GDPRService;
+class HandTutorialService;
 class InteractionMergeManager;
 class RedDotPlacement;
 
@@ -23,9 +25,10 @@ class SandboxTutorialService final : public Object {
 public:
     static constexpr const char* TutorialFinishedKey = "TutorialFinishedKey";
 
-    SandboxTutorialService(std::shared_ptr<const DotTutorialSequenceData> script,
-                           TutorialHandlerFactory& handlerFactory, InteractionMergeManager& mergeManager,
-                           GDPRService& gdprService);
+    /// The hand is made under `handRoot`.
+    SandboxTutorialService(std::shared_ptr<const DotTutorialSequenceData> script, UiRect* handRoot,
+                           TutorialHandlerFactory& handlerFactory, HandTutorialService& handService,
+                           InteractionMergeManager& mergeManager, GDPRService& gdprService);
 
     /// Not yet finished or skipped. A finished run leaves it set for the rest of the location.
     bool TutorialInProgress() const { return _tutorialInProgress; }
@@ -47,7 +50,9 @@ private:
     void ReleaseRun();
 
     std::shared_ptr<const DotTutorialSequenceData> _script;
+    Ref<UiRect> _handRoot;
     TutorialHandlerFactory& _handlerFactory;
+    HandTutorialService& _handService;
     InteractionMergeManager& _mergeManager;
     GDPRService& _gdprService;
 

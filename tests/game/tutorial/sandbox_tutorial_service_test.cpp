@@ -4,6 +4,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/services/consent/gdpr_service.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
 #include "harness/location_test.h"
 
@@ -37,7 +38,8 @@ protected:
 
     SandboxTutorialService& Make(std::vector<TutorialSequencePtr> steps) {
         Script->TutorialSequences = std::move(steps);
-        Service.emplace(Script, Factory, Merge(), LocationTest::Service<GDPRService>());
+        Service.emplace(Script, nullptr, Factory, LocationTest::Service<HandTutorialService>(), Merge(),
+                        LocationTest::Service<GDPRService>());
         return *Service;
     }
 

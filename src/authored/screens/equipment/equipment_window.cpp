@@ -2,6 +2,7 @@
 
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "engine/core/per_run.h"
 #include "engine/render/textures/texture.h"
 #include "game/hud/panels/size_button.h"
@@ -75,6 +76,7 @@ void BuildGroupCell(UiBuilder cell) {
     auto& view = widgets::AddContent<EquipMenuViewItem>(cell.Background(theme::Cell, CellRadius));
     view.Image = cell.Icon("", 84);
     view.EquipmentIconData = GroupIcons();
+    tutorial::AddDotAnchor(cell);
 }
 
 /// Keeps its width in a short row, which then clips it.
@@ -99,6 +101,7 @@ void BuildItemCell(Node& root) {
         content.Child("Showcase").Between({0, 0}, {0, 1}, {2 * Seam, -2 * Seam - side, Seam, Seam});
     showcase.Background(Lerp(theme::Sky, theme::Paper, 0.6f), CellRadius - Seam).TakesHits(false);
     view.Image = showcase.Picture("Image").Fill(Seam);
+    tutorial::AddCentredDotAnchor(showcase);
     view.TitleName = BesideSquare(content.Label("", NameText));
     view.TitleName->Style.MinSize = theme::SmallText / Scale;
 }
@@ -223,9 +226,9 @@ EquipmentGUI& BuildEquipmentWindow(UiBuilder host) {
     BuildGroups(gui, panels);
     BuildInventory(gui, panels);
 
-    widgets::TextButton(window, "CloseButtonQuipmentMenu", "Done", theme::Accent)
-        .Size(Wide * Scale, DoneHeight * Scale)
-        .At(Align::BottomRight, {-hud::Edge, hud::Edge});
+    const UiBuilder done = widgets::TextButton(window, "CloseButtonQuipmentMenu", "Done", theme::Accent);
+    done.Size(Wide * Scale, DoneHeight * Scale).At(Align::BottomRight, {-hud::Edge, hud::Edge});
+    tutorial::AddDotAnchor(done, "EquipmentDone");
     return gui;
 }
 

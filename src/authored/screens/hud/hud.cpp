@@ -11,6 +11,7 @@
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/screens/saves/rewind_controls.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/list_view_item_drag_preview.h"
@@ -37,6 +38,7 @@ UiBuilder BuildMainList(UiBuilder parent) {
     for (const auto& [name, icon] : Entries) {
         const UiBuilder cell = list.Child(name).Height(hud::RailCell).Background(theme::Cell);
         widgets::AsListItem(hud::Captioned(cell, icon, name));
+        tutorial::AddDotAnchor(cell, name);
     }
     return list;
 }
@@ -87,6 +89,7 @@ UiBuilder BuildExitToolModeButton(UiBuilder window) {
     const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()).Fill(hud::Inset), "check", "Done");
     view.Image = content.Find("Icon").Tint(theme::Ink);
     content.Find("Label").Tint(theme::Ink);
+    tutorial::AddDotAnchor(button, "ToolModeExit");
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/shapes.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/hud/object_menu/object_menu_view_item.h"
@@ -25,6 +26,7 @@ void BuildFunctionCell(UiBuilder cell) {
     const UiBuilder content = hud::Captioned(UiBuilder(view.GetNode()), "", "");
     view.Image = content.Find("Icon");
     view.Text = content.Find("Label");
+    tutorial::AddDotAnchor(cell);
 }
 
 void BuildFolderCell(UiBuilder cell) {

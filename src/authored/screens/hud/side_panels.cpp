@@ -4,6 +4,7 @@
 #include "authored/screens/hud/variant_picker.h"
 #include "authored/screens/kit/shapes.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/tutorial/tutorial_hud.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
@@ -70,6 +71,7 @@ UiBuilder AddRowContent(UiBuilder row) {
 TemplatePtr CellTemplate(std::string name, Vec2 size, std::function<void(UiBuilder)> fill) {
     return widgets::CellTemplate(std::move(name), size, [fill = std::move(fill)](UiBuilder cell) {
         fill(cell.Background(theme::Cell, CellRadius));
+        tutorial::AddDotAnchor(cell);
     });
 }
 
@@ -99,7 +101,9 @@ void BuildLibraryItemCell(Node& root) {
 
     const UiBuilder content = AddRowContent<LibraryViewItem>(cell);
     auto& view = content.Get<LibraryViewItem>();
-    view.Image = InSquare(Showcase(content), Square - 20).Picture("Image").Fill(12);
+    const UiBuilder showcase = InSquare(Showcase(content), Square - 20);
+    view.Image = showcase.Picture("Image").Fill(12);
+    tutorial::AddCentredDotAnchor(showcase);
     view.Text = RowLabel(content.Child("Name").Fill({.Left = 8}), "");
     view.VariantPicker = VariantPickerTemplate();
 }

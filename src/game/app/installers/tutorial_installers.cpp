@@ -1,17 +1,47 @@
 #include "game/app/installers/tutorial_installers.h"
 
+#include "game/hud/game_gui.h"
+#include "game/hud/sandbox_ui_state_handler.h"
+#include "game/locations/camera/camera_movement.h"
+#include "game/objects/lifecycle/object_tracker.h"
+#include "game/tutorial/dude/tutorial_dude_popup.h"
+#include "game/tutorial/game_gui_dot_mapper.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/handlers/basic_handlers.h"
+#include "game/tutorial/handlers/spawn_tutorial_handler.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
 
 namespace plonx {
+namespace {
+
+GameGuiDotMapper& MapperOf(Container& container) {
+    return *container.Resolve<GameGUI>().GameGuiDotMapper();
+}
+
+}  // namespace
 
 void FactoriesInstaller::Install(Container& container) const {
-    container.BindFactory<TutorialHandlerFactory>([](Container&) {
+    container.BindFactory<TutorialHandlerFactory>([](Container& services) {
         auto factory = std::make_unique<TutorialHandlerFactory>();
         factory->Inventory = [] { return std::make_unique<InventoryTutorialHandler>(); };
+        factory->DudeLine = [&services](std::shared_ptr<DudePopupSequence> step) {
+            return std::make_unique<DudeStepHandler>(std::move(step), services.Resolve<TutorialDudePopup>());
+        };
+        factory->Button = [&services](std::shared_ptr<TutorialSequenceButton> step) {
+            return std::make_unique<ButtonTutorialHandler>(std::move(step), MapperOf(services),
+                                                           services.Resolve<HandTutorialService>(),
+                                                           services.Resolve<TutorialDudePopup>());
+        };
+        factory->Library = [&services](std::shared_ptr<TutorialSequenceLibrary> step) {
+            return std::make_unique<SpawnTutorialHandler>(
+                std::move(step), MapperOf(services), services.Resolve<SandboxUiStateHandler>(),
+                services.Resolve<ObjectTracker>(), services.Resolve<TutorialDudePopup>(),
+                services.Resolve<CameraMovement>());
+        };
         return factory;
     });
-    container.Bind<SandboxTutorialService>(Script);
+    container.Bind<SandboxTutorialService>(Script, HandRoot);
 }
 
 }  // namespace plonx

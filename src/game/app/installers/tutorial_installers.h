@@ -5,11 +5,17 @@
 #include "engine/injection/container.h"
 #include "game/tutorial/data/tutorial_sequence.h"
 
+namespace engine {
+class UiRect;
+}
+
 namespace plonx {
 
 /// Binds the onboarding of a location: its runner with the script, and the makers of its step handlers.
 struct FactoriesInstaller {
     std::shared_ptr<const DotTutorialSequenceData> Script;
+    /// Where the pointing hand is made.
+    UiRect* HandRoot = nullptr;
 
     void Install(Container& container) const;
 };
