@@ -72,6 +72,7 @@ TemplatePtr HandTemplate() {
 TutorialPanel& BuildTutorialPanel(UiBuilder host) {
     const UiBuilder root = host.Child("TutorialPanel").Fill();
     auto& panel = root.Add<TutorialPanel>();
+    panel._additionalTargetScale = 1.1f;
     const UiBuilder mask = root.Child("Mask").Size(100, 100).Hidden();
     auto& cutOut = mask.Add<CutOut>();
     cutOut.Color = theme::Dim;
@@ -102,9 +103,9 @@ TutorialDudePopup& BuildGuide(UiBuilder host) {
     popup._dialog = bubble.Paragraph("", theme::BodyText).Get<UiText>();
     popup._tapToContinue = bubble.Label("Tap anywhere to continue", theme::SmallText, theme::Accent);
 
-    // Bottom middle, bottom right and bottom left, the middle, and high on the right: anchored positions from the
-    // bottom middle of the screen, in canvas units.
-    popup._positions = {{0, 24, 0}, {440, 24, 0}, {-440, 24, 0}, {0, 360, 0}, {440, 560, 0}};
+    // Bottom middle, bottom right and bottom left, high in the middle, and high on the right: anchored positions from
+    // the bottom middle of the screen, in canvas units.
+    popup._positions = {{0, 24, 0}, {440, 24, 0}, {-440, 24, 0}, {0, 600, 0}, {440, 560, 0}};
     return popup;
 }
 

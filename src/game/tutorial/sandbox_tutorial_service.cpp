@@ -60,6 +60,10 @@ Task<> SandboxTutorialService::RunSequence() {
             }
             current.StopRoutines();
             current.Release();
+            // The hand hides itself once it has nothing to point at.
+            _handService.SetHandState(HandTutorialStep::Disable);
+            _handService.MoveHandToPosition(nullptr);
+            _handService.SetObjectTargets({});
             ReleaseRun();
             co_return;
         }

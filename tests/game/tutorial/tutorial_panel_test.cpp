@@ -43,8 +43,8 @@ TEST_F(TutorialPanelTest, TheFrameFitsAnObjectAndAnElementAtEveryScaleOfTheCanva
         const Rect shown = cell.ScreenBounds();
         const Rect framed = Mask().ScreenBounds();
         EXPECT_NEAR(Distance(framed.Center(), shown.Center()), 0, 1);
-        EXPECT_NEAR(framed.Size().x, 1.2f * shown.Size().x, 1);
-        EXPECT_NEAR(framed.Size().y, 1.2f * shown.Size().y, 1);
+        EXPECT_NEAR(framed.Size().x, Panel()._additionalTargetScale * shown.Size().x, 1);
+        EXPECT_NEAR(framed.Size().y, Panel()._additionalTargetScale * shown.Size().y, 1);
         Panel().HideHiglite();
         EXPECT_FALSE(Panel().IsShown());
     }
@@ -73,8 +73,8 @@ TEST_F(TutorialPanelTest, TheFrameSettlesOnAnElementAndFollowsIt) {
     const Rect shown = library.ScreenBounds();
     const Rect frame = Mask().ScreenBounds();
     EXPECT_NEAR(Distance(frame.Center(), shown.Center()), 0, 1);
-    EXPECT_NEAR(frame.Size().x, 1.2f * shown.Size().x, 1);
-    EXPECT_NEAR(frame.Size().y, 1.2f * shown.Size().y, 1);
+    EXPECT_NEAR(frame.Size().x, Panel()._additionalTargetScale * shown.Size().x, 1);
+    EXPECT_NEAR(frame.Size().y, Panel()._additionalTargetScale * shown.Size().y, 1);
     Panel().HideHiglite();
     EXPECT_FALSE(Panel().IsShown());
 }
