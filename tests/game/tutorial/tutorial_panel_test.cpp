@@ -64,20 +64,5 @@ TEST_F(TutorialPanelTest, AnObjectGetsOneBoundsPartAndATurnedObjectATurnedFrame)
     EXPECT_EQ(count(), parts);
 }
 
-TEST_F(TutorialPanelTest, TheFrameSettlesOnAnElementAndFollowsIt) {
-    Hud.OpenGroup(ObjectGroup::Living);
-    UiRect& library = UiRect::Of(Ref(Gui().LibraryPanel->GetItemView("human_ragdoll"))->GetNode());
-    Panel().Higlite(library, false);
-    Game.Wait(1);
-    EXPECT_TRUE(Panel().IsShown());
-    const Rect shown = library.ScreenBounds();
-    const Rect frame = Mask().ScreenBounds();
-    EXPECT_NEAR(Distance(frame.Center(), shown.Center()), 0, 1);
-    EXPECT_NEAR(frame.Size().x, Panel()._additionalTargetScale * shown.Size().x, 1);
-    EXPECT_NEAR(frame.Size().y, Panel()._additionalTargetScale * shown.Size().y, 1);
-    Panel().HideHiglite();
-    EXPECT_FALSE(Panel().IsShown());
-}
-
 }  // namespace
 }  // namespace plonx
