@@ -16,10 +16,19 @@ struct Holding {
 };
 
 constexpr Holding Holdings[] = {
-    {"pistol", WeaponType::Firearm},  {"rifle", WeaponType::Firearm},
-    {"shotgun", WeaponType::Firearm}, {"heavy_rifle", WeaponType::Firearm},
-    {"bat", WeaponType::Melee, 50},   {"frying_pan", WeaponType::Melee, 50},
-    {"torch", WeaponType::Other},     {"party_cone", WeaponType::Other, 0, BoneType::HEAD_TOP},
+    {"pistol", WeaponType::Firearm},
+    {"rifle", WeaponType::Firearm},
+    {"shotgun", WeaponType::Firearm},
+    {"heavy_rifle", WeaponType::Firearm},
+    {"bat", WeaponType::Melee, 50},
+    {"frying_pan", WeaponType::Melee, 50},
+    {"knife", WeaponType::Melee, -40},
+    {"sword", WeaponType::Melee, -40},
+    {"hammer", WeaponType::Melee, 50},
+    {"small_hammer", WeaponType::Melee, 50},
+    {"flamethrower", WeaponType::Other},
+    {"torch", WeaponType::Other},
+    {"party_cone", WeaponType::Other, 0, BoneType::HEAD_TOP},
     {"chicken", WeaponType::Other},
 };
 

@@ -4,6 +4,7 @@
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/weapons/explosive.h"
 #include "authored/catalogue/weapons/firearm.h"
+#include "authored/catalogue/weapons/melee.h"
 
 namespace plonx {
 namespace {
@@ -101,6 +102,47 @@ void BuildBomb(ObjectBuilder& bomb) {
     Explodes(bomb, {.Radius = 2, .Impulse = 17, .Damage = 105, .Heat = 40});
 }
 
+void BuildKnife(ObjectBuilder& knife) {
+    IsBlade(knife, {.Mass = 0.3f,
+                    .Base = 0.37f,
+                    .Tip = 0.96f,
+                    .HalfWidth = 0.27f,
+                    .Grip = {0.5f, 0.18f},
+                    .PierceDamage = 35,
+                    .SlashDamage = 20});
+}
+
+void BuildSword(ObjectBuilder& sword) {
+    IsBlade(sword, {.Mass = 1.2f,
+                    .Base = 0.28f,
+                    .Tip = 0.98f,
+                    .HalfWidth = 0.22f,
+                    .Grip = {0.5f, 0.15f},
+                    .PierceDamage = 45,
+                    .SlashDamage = 40,
+                    .IsDoubleEdged = true});
+}
+
+void BuildHammer(ObjectBuilder& hammer) {
+    IsHammer(hammer, {.Mass = 2.5f,
+                      .Head = {{0.66f, 0.08f}, {0.98f, 0.92f}},
+                      .Handle = {{0.02f, 0.4f}, {0.68f, 0.6f}},
+                      .Grip = {0.16f, 0.5f},
+                      .Sound = "weapons/hammer"});
+}
+
+void BuildSmallHammer(ObjectBuilder& hammer) {
+    IsSmallHammer(hammer, {.Mass = 0.6f,
+                           .Head = {{0.66f, 0.12f}, {0.98f, 0.88f}},
+                           .Handle = {{0.02f, 0.4f}, {0.7f, 0.6f}},
+                           .Grip = {0.18f, 0.5f},
+                           .Sound = "weapons/small_hammer"});
+}
+
+void BuildFlamethrower(ObjectBuilder& flamethrower) {
+    IsFlamethrower(flamethrower, {1, 0.38f}, {0.3f, 0.3f});
+}
+
 }  // namespace
 
 ObjectSheets WeaponsObjects() {
@@ -112,6 +154,11 @@ ObjectSheets WeaponsObjects() {
         {"bat", "Bat", "weapons/bat", BuildBat, ObjectType::MeleeWeapon},
         {"frying_pan", "Frying Pan", "weapons/frying_pan", BuildFryingPan, ObjectType::MeleeWeapon},
         {"bomb", "Bomb", "weapons/bomb", BuildBomb, ObjectType::ExplosiveObject},
+        {"knife", "Knife", "weapons/knife", BuildKnife, ObjectType::MeleeWeapon},
+        {"sword", "Sword", "weapons/sword", BuildSword, ObjectType::MeleeWeapon},
+        {"hammer", "Hammer", "weapons/hammer", BuildHammer, ObjectType::MeleeWeapon},
+        {"small_hammer", "Small Hammer", "weapons/small_hammer", BuildSmallHammer, ObjectType::MeleeWeapon},
+        {"flamethrower", "Flamethrower", "weapons/flamethrower", BuildFlamethrower, ObjectType::Weapon},
     };
 }
 

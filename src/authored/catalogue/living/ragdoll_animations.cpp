@@ -38,6 +38,7 @@ std::vector<Activity> Activities() {
          {.additionalYPositionMultiplier = 0.72f, .movementDirection = {1, 0}, .movementForce = 0.3f}},
         // Whoever jumps points it first; the speed of the leap is 30 times the force.
         {Jump, "Jump", movements::Jump, {.movementDirection = {0, 1}, .movementForce = 0.2f}},
+        {Writhe, "Writhe", movements::Writhe, {.additionalYPositionMultiplier = 0.6f}},
     };
 }
 

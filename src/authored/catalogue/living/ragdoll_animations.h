@@ -17,6 +17,7 @@ enum class RagdollAnimationId {
     Eat = 7,
     CrouchWalk = 8,
     Jump = 9,
+    Writhe = 10,
 };
 
 RagdollAnimationPtr RagdollAnimation(RagdollAnimationId id);

@@ -21,6 +21,7 @@
 #include "game/ragdolls/skeleton/ragdoll_chin_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_eyes.h"
 #include "game/ragdolls/sprites/bone_sprite_data.h"
+#include "game/ragdolls/sprites/material_controller.h"
 #include "game/ragdolls/sprites/ragdoll_bone_part.h"
 
 namespace plonx {
@@ -76,6 +77,7 @@ void AddLayer(const ObjectBuilder& limb, const Bone& bone, RagdollBonePartType t
     auto& part = layer.Add<RagdollBonePart>();
     part.partType = type;
     part.spriteRenderer = layer.Sprite(PictureOf(bone, type, kind), OrderOf(bone, type));
+    layer.Add<MaterialController>()._renderer = part.spriteRenderer;
     if (type == Dress) {
         part.DeactivatePart();
     } else if (type == Skin) {

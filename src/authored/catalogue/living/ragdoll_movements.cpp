@@ -158,6 +158,27 @@ Movement Jump() {
     return {1.8f, {gather, gather, gather, stretch, tuck, tuck}, false};
 }
 
+Movement Writhe() {
+    return {0.6f, OnBothSides({
+                      {.Hip = -10,
+                       .Chest = -38,
+                       .Head = -20,
+                       .Jaw = 20,
+                       .FrontArm = {60, 140, 150},
+                       .BackArm = {40, 120, 130},
+                       .FrontLeg = {64, -58, 0},
+                       .BackLeg = {30, -20, 0}},
+                      {.Hip = -4,
+                       .Chest = -22,
+                       .Head = 12,
+                       .Jaw = 26,
+                       .FrontArm = {100, 170, 175},
+                       .BackArm = {20, 90, 100},
+                       .FrontLeg = {40, -30, 0},
+                       .BackLeg = {58, -46, 0}},
+                  })};
+}
+
 Movement Burn() {
     return {0.5f, OnBothSides({
                       {.Chest = 6,

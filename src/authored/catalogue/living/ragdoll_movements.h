@@ -16,6 +16,8 @@ puppet::Movement Eat();
 puppet::Movement CrouchWalk();
 /// A crouch that gathers for a second, then a stretch that leaps and legs drawn up in the air.
 puppet::Movement Jump();
+/// Doubled up and twisting, as acid eats in.
+puppet::Movement Writhe();
 puppet::Movement Burn();
 puppet::Movement Drive();
 puppet::Movement Recoil();

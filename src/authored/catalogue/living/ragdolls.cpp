@@ -10,7 +10,9 @@
 #include "authored/catalogue/living/ragdoll_exposure.h"
 #include "authored/catalogue/living/ragdoll_puppet.h"
 #include "engine/animation/animator.h"
+#include "engine/render/lights/light.h"
 #include "game/common/game_object_physics_layer.h"
+#include "game/content/markers/pierceable_tool.h"
 #include "game/content/seats/ragdoll_placement_controller.h"
 #include "game/content/seats/ragdoll_placement_ghost_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
@@ -40,6 +42,7 @@
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/ragdolls/sprites/bone_sprites_controller.h"
+#include "game/ragdolls/syringes/syrings_effect_controller.h"
 
 namespace plonx {
 namespace {
@@ -153,6 +156,20 @@ void AddTeam(const ObjectBuilder& root, const ObjectBuilder& chest) {
     lookout.Add<EnemyTeamDetector>()._searchingRadius = 0.3f;
 }
 
+// The glow of a firefly shot comes from the chest, so that it travels with the figure.
+void AddSyringeEffects(const ObjectBuilder& root, const ObjectBuilder& chest) {
+    constexpr Color FireflyGlow = Color::FromHex(0xC8F560);
+    auto& glow = chest.Child("FireflyGlow").Add<PointLight>();
+    glow.Color = FireflyGlow;
+    glow.Intensity = 1.4f;
+    glow.InnerRadius = 0.25f;
+    glow.OuterRadius = 1.8f;
+    glow.SetEnabled(false);
+    root.Add<SyringsEffectController>()._fireflyEffect = glow;
+    // Blades stick in any bone: they look for this among the parts of the whole figure.
+    root.Add<PierceableTool>();
+}
+
 void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     root.GetNode().SetLayer(GameObjectPhysicsLayer::Ragdoll);
     root.Add<ObjectCollisionsController>();
@@ -185,6 +202,7 @@ void BuildRagdoll(const ObjectBuilder& root, const RagdollKind& kind) {
     BoneBelow(hip, BoneType::HEAD_MID).Child("Name", {0, 0.2f}).Add<ObjectNameContainer>()._ragdoll = balancer;
     AddTeam(root, BoneBelow(hip, BoneType::CHEST_MID));
     AddJoystick(root, puppetRoot);
+    AddSyringeEffects(root, BoneBelow(hip, BoneType::CHEST_MID));
 }
 
 ObjectSheet SheetOf(const RagdollKind& kind) {

@@ -11,6 +11,7 @@
 #include "game/ragdolls/ragdoll_links.h"
 #include "game/ragdolls/ragdoll_scale.h"
 #include "game/ragdolls/skeleton/ragdoll_bone_controller.h"
+#include "game/ragdolls/syringes/syrings_effect_controller.h"
 
 namespace plonx {
 namespace {
@@ -155,7 +156,9 @@ void RagdollHealthControllerPart::SetDressProtection(const std::optional<Protect
 }
 
 void RagdollHealthControllerPart::OnDeathHandler(const DeathData& data) {
-    if (_joint) {
+    // Calcium keeps every limb on, and a bone that dies then leaves the ragdoll alive.
+    const auto* effects = FindAtRoot<SyringsEffectController>();
+    if (_joint && !(effects && effects->IsCalsiumEnabled())) {
         _joint->SetEnabled(false);
         OnDeath.Fire(*this, data);
     }

@@ -1,5 +1,7 @@
 #include "game/ragdolls/sprites/ragdoll_bone_part.h"
 
+#include <utility>
+
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/ragdolls/erosion/sprite_dissolve.h"
 #include "game/ragdolls/sprites/combine_sprites_extensions.h"
@@ -46,9 +48,15 @@ void RagdollBonePart::ChangePartActivation(bool isActivate) {
     OnActivationStateChanged.Fire(isActivate);
 }
 
+void RagdollBonePart::SetIsDissolving(bool isDissolving) {
+    if (std::exchange(_isDissolving, isDissolving) != isDissolving) {
+        UpdateCover();
+    }
+}
+
 void RagdollBonePart::UpdateCover() const {
     for (const Ref<RagdollBonePart>& part : coveredParts) {
-        part->_isCovered = _isActivated && !(spriteDissolve && spriteDissolve->IsWorn());
+        part->_isCovered = _isActivated && !_isDissolving && !(spriteDissolve && spriteDissolve->IsWorn());
         part->UpdateRenderer();
     }
 }

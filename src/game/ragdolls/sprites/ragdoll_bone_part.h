@@ -37,6 +37,9 @@ public:
     void ActivatePart() { ChangePartActivation(true); }
     void DeactivatePart() { ChangePartActivation(false); }
 
+    /// A layer that is being dissolved away no longer hides what lies behind it.
+    void SetIsDissolving(bool isDissolving);
+
     /// Wears a hole in the layer, if it is shown. The hole's size does not depend on the damage.
     void DamageAtWorldPoint(Vec2 point, float damage) const;
 
@@ -56,6 +59,7 @@ private:
     std::vector<SpritePartData> _spritePartDatas;
     bool _isActivated = true;
     bool _isCovered = false;
+    bool _isDissolving = false;
 };
 
 }  // namespace plonx
