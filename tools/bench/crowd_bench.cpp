@@ -1,4 +1,7 @@
+#include "bare_world.h"
 #include "bench_game.h"
+#include "engine/core/cpu_time.h"
+#include "engine/physics/simulation/physics_world.h"
 #include "engine/physics/solver_time.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "game/objects/object_controller.h"
@@ -74,6 +77,35 @@ void Crowd(benchmark::State& state) {
     }
 }
 BENCHMARK(Crowd)->Arg(25)->Arg(50)->Arg(100)->Apply(RunsOnce);
+
+/// Box2D's step alone, on a bare copy of the bodies, fixtures and joints of the scene of `Crowd/N` as it starts: the
+/// floor under the game's cost. Then the game plays the same scene, and `game_over_floor` is how many times the floor
+/// its whole frames cost for each second of play.
+void Step(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        BenchGame bench;
+        Gather(bench, static_cast<int>(state.range(0)));
+        bench.PlayWhile([isFirst = true]() mutable { return std::exchange(isFirst, false); });
+
+        const SolverSettings& solver = PhysicsWorld::Get().Solver;
+        const int steps = RoundToInt(PlaySeconds / Time::DefaultFixedStep);
+        double bareMilliseconds = 0;
+        {
+            BareWorld bare(PhysicsWorld::Get().Box);
+            bareMilliseconds = ThreadMilliseconds([&] {
+                for (int i = 0; i < steps; ++i) {
+                    bare.Box().Step(Time::DefaultFixedStep, solver.VelocityIterations, solver.PositionIterations);
+                }
+            });
+        }
+        const double game = bench.Play(PlaySeconds).Total() / PlaySeconds;
+        const double floor = bareMilliseconds / PlaySeconds;
+        state.counters["floor_ms"] = floor;
+        state.counters["game_ms"] = game;
+        state.counters["game_over_floor"] = game / floor;
+    }
+}
+BENCHMARK(Step)->Arg(100)->Apply(RunsOnce);
 
 /// Places N props in rows, none touching another. What they leave for the next frame and step is counted too.
 void Spawn(benchmark::State& state) {

@@ -1,7 +1,10 @@
 #include "bench_game.h"
+#include "engine/render/rendering.h"
 #include "game/saves/registers/save_register.h"
 #include "game/saves/rewind/rewind_service.h"
+#include "game/saves/service/auto_save_service.h"
 #include "game/saves/service/save_service.h"
+#include "game/saves/service/screenshot_service.h"
 #include "support/heap.h"
 
 namespace plonx {
@@ -48,6 +51,39 @@ void SaveLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveLoad)->Arg(10)->Arg(50)->Apply(RunsOnce);
+
+/// The longest frame from the start of an autosave of N wounded characters and twice as many props to its files being
+/// on the disk. The frame that starts it counts from the call on.
+void Autosave(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        BenchGame bench;
+        bench.SpawnWounded(static_cast<int>(state.range(0)), 2);
+        auto& autosave = GameShortcuts::Service<AutoSaveService>();
+        // In a window the graphics device is there already: only its first picture sets it up.
+        GameShortcuts::Service<ScreenshotService>().TakeScreenshot(AutoSaveService::ScreenshotWidth,
+                                                                   AutoSaveService::ScreenshotHeight);
+        const std::string slot = AutoSaveService::GetCurrentAutoSaveName();
+
+        FrameCosts frames;
+        Task<> saving;
+        frames.Milliseconds.push_back(ThreadMilliseconds([&] {
+            saving = autosave.ProcessAutoSaving();
+            bench.Game.RunFrames(1);
+            Rendering::Get().BuildFrame();
+        }));
+        const FrameCosts rest = bench.PlayWhile([&saving] { return saving.IsRunning(); });
+        frames.Milliseconds.insert(frames.Milliseconds.end(), rest.Milliseconds.begin(), rest.Milliseconds.end());
+
+        const auto& saves = GameShortcuts::Service<SaveRegister>();
+        if (std::ranges::find(saves.MetaDataList(), slot, &SaveMeta::Name) == saves.MetaDataList().end()) {
+            state.SkipWithError("The autosave did not land");
+            return;
+        }
+        state.counters["frame_max_ms"] = frames.Percentile(1);
+        state.counters["frames"] = static_cast<double>(frames.Milliseconds.size());
+    }
+}
+BENCHMARK(Autosave)->Arg(50)->Apply(RunsOnce);
 
 }  // namespace
 }  // namespace plonx
