@@ -45,7 +45,7 @@ class JobQueue final : public Object {
 public:
     JobQueue() {
         if (Runtime::IsDriven()) {
-            Frame::On(Phase::Begin).Subscribe(this, &JobQueue::Drain);
+            Frame::On(Phase::Begin).Subscribe(this, &JobQueue::DrainApart);
         }
         Runtime::On(Runtime::Ending::Work).Subscribe(this, &JobQueue::Finish);
     }
@@ -86,6 +86,19 @@ private:
     void Drain() {
         while (const auto job = Take()) {
             job->Run();
+        }
+    }
+
+    /// A driven run does the jobs at a fixed point, as a free run's threads would have done them by then: on a thread
+    /// of their own, so that what the main thread spends is what it would spend in a free run.
+    void DrainApart() {
+        bool isEmpty = false;
+        {
+            const std::lock_guard lock(_mutex);
+            isEmpty = _jobs.empty();
+        }
+        if (!isEmpty) {
+            std::jthread([this] { Drain(); }).join();
         }
     }
 

@@ -16,6 +16,13 @@ void Record::AfterRead() {}
 
 Archive::~Archive() = default;
 
+void Archive::StringLater(std::string_view key, std::function<std::string()> make) {
+    if (Key(key)) {
+        std::string text = make();
+        Transfer(text);
+    }
+}
+
 void Archive::Base64(std::string_view key, std::vector<std::uint8_t>& bytes) {
     if (!Key(key)) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -94,6 +95,10 @@ public:
 
     /// Writes or reads a byte array as Base64 text. A vector given to the call operator is an array of numbers.
     void Base64(std::string_view key, std::vector<std::uint8_t>& bytes);
+
+    /// Writes a string that the function makes. A writer may call it later, and on another thread, so it must own
+    /// or share all that it reads, and nothing of it may change. Only for writing.
+    virtual void StringLater(std::string_view key, std::function<std::string()> make);
 
     virtual bool IsReading() const = 0;
 

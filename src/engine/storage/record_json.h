@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/record.h"
 
@@ -20,8 +22,38 @@ struct RecordFormat {
 /// Members and nothing else.
 inline constexpr RecordFormat PlainJson{};
 
+/// What ToJson writes, taken down as the writer meets it and spelt out later. Taking it down runs the hooks and reads
+/// every member, so it happens where the records may be read; the text reads none of them and nothing else that can
+/// change, so it can be spelt out on any thread, and is the text that ToJson would have given when it was taken down.
+class RecordTape {
+public:
+    std::string Text() const;
+
+private:
+    friend class TapeOut;
+
+    /// One call of the writer to its text.
+    struct Step {
+        enum class Kind : std::uint8_t { Character, Raw, String, Integer, Float, Double, Bytes, Separator, Later };
+        Kind Type = Kind::Separator;
+        char Character = 0;
+        /// Where its text is in `_characters`, or which of `_bytes` or `_later` it writes.
+        std::uint32_t Index = 0;
+        std::uint32_t Size = 0;
+        std::int64_t Integer = 0;
+        double Number = 0;
+    };
+
+    std::vector<Step> _steps;
+    std::string _characters;
+    /// Shared with the records, which replace a list of bytes rather than change it.
+    std::vector<SharedBytes> _bytes;
+    std::vector<std::function<std::string()>> _later;
+};
+
 /// The workings of ToJson and FromJson: these hand a writer or a reader to `transferRoot`.
 std::string WriteRecords(const RecordFormat& format, const std::function<void(Archive&)>& transferRoot);
+RecordTape TapeRecords(const RecordFormat& format, const std::function<void(Archive&)>& transferRoot);
 void ReadRecords(std::string_view text, const RecordFormat& format, const std::function<void(Archive&)>& transferRoot);
 
 /// The compact JSON text of anything that can be a record's member. The value is not const because its BeforeWrite
@@ -29,6 +61,12 @@ void ReadRecords(std::string_view text, const RecordFormat& format, const std::f
 template <class T>
 std::string ToJson(T& value, const RecordFormat& format) {
     return WriteRecords(format, [&value](Archive& writer) { writer.Transfer(value); });
+}
+
+/// ToJson's first half: see RecordTape.
+template <class T>
+RecordTape ToJsonTape(T& value, const RecordFormat& format) {
+    return TapeRecords(format, [&value](Archive& writer) { writer.Transfer(value); });
 }
 
 /// Reads a text that may be hostile, and throws JsonError if any of it does not fit. Unknown keys are skipped.

@@ -1,3 +1,4 @@
+#include <typeinfo>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -10,21 +11,95 @@
 namespace engine {
 namespace {
 
+/// Spells the text out as it comes.
+class TextOut {
+public:
+    void Raw(char character) { _text += character; }
+    void Raw(std::string_view text) { _text += text; }
+    void Integer(std::int64_t value) { json_text::AppendInteger(_text, value); }
+    void Number(float value) { json_text::AppendNumber(_text, value); }
+    void Number(double value) { json_text::AppendNumber(_text, value); }
+    void String(std::string_view text) { json_text::AppendString(_text, text); }
+    void Bytes(const SharedBytes& bytes) {
+        json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
+    }
+    /// A comma, unless a list or a record has just been opened.
+    void Separate() {
+        if (_text.back() != '[' && _text.back() != '{') {
+            _text += ',';
+        }
+    }
+
+    std::string Take() { return std::move(_text); }
+
+private:
+    std::string _text;
+};
+
+}  // namespace
+
+/// Takes the same calls down, so that a TextOut can be given them later.
+class TapeOut {
+public:
+    using Step = RecordTape::Step;
+    using Kind = Step::Kind;
+
+    void Raw(char character) { Add({.Type = Kind::Character, .Character = character}); }
+    void Raw(std::string_view text) { AddText(Kind::Raw, text); }
+    void Integer(std::int64_t value) { Add({.Type = Kind::Integer, .Integer = value}); }
+    // A float is exactly a double, and back.
+    void Number(float value) { Add({.Type = Kind::Float, .Number = value}); }
+    void Number(double value) { Add({.Type = Kind::Double, .Number = value}); }
+    void String(std::string_view text) { AddText(Kind::String, text); }
+    void Bytes(const SharedBytes& bytes) {
+        Add({.Type = Kind::Bytes, .Index = static_cast<std::uint32_t>(_tape._bytes.size())});
+        _tape._bytes.push_back(bytes);
+    }
+    void Separate() { Add({.Type = Kind::Separator}); }
+    void StringLater(std::function<std::string()> make) {
+        Add({.Type = Kind::Later, .Index = static_cast<std::uint32_t>(_tape._later.size())});
+        _tape._later.push_back(std::move(make));
+    }
+
+    RecordTape Take() { return std::move(_tape); }
+
+private:
+    void Add(const Step& step) { _tape._steps.push_back(step); }
+
+    void AddText(Kind kind, std::string_view text) {
+        Add({.Type = kind,
+             .Index = static_cast<std::uint32_t>(_tape._characters.size()),
+             .Size = static_cast<std::uint32_t>(text.size())});
+        _tape._characters += text;
+    }
+
+    RecordTape _tape;
+};
+
+namespace {
+
 /// Writes text as the members are listed, without building a tree.
+template <class Out>
 class RecordWriter final : public Archive {
 public:
     explicit RecordWriter(const RecordFormat& format) : _format(format) {}
 
-    std::string TakeText() { return std::move(_text); }
+    auto Take() { return _out.Take(); }
 
     bool IsReading() const override { return false; }
-    void Transfer(bool& value) override { _text += value ? "true" : "false"; }
-    void Transfer(float& value) override { json_text::AppendNumber(_text, value); }
-    void Transfer(double& value) override { json_text::AppendNumber(_text, value); }
-    void Transfer(std::string& value) override { json_text::AppendString(_text, value); }
+    void Transfer(bool& value) override { _out.Raw(value ? "true" : "false"); }
+    void Transfer(float& value) override { _out.Number(value); }
+    void Transfer(double& value) override { _out.Number(value); }
+    void Transfer(std::string& value) override { _out.String(value); }
+    void Transfer(SharedBytes& bytes) override { _out.Bytes(bytes); }
 
-    void Transfer(SharedBytes& bytes) override {
-        json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
+    void StringLater(std::string_view key, std::function<std::string()> make) override {
+        if constexpr (requires { _out.StringLater(std::move(make)); }) {
+            Key(key);
+            _out.StringLater(std::move(make));
+        } else {
+            Archive::StringLater(key, std::move(make));
+        }
     }
 
 private:
@@ -37,20 +112,20 @@ private:
 
     bool Key(std::string_view key) override {
         NextElement();
-        json_text::AppendString(_text, key);
-        _text += ':';
+        _out.String(key);
+        _out.Raw(':');
         return true;
     }
 
     bool Null(bool isNull) override {
         if (isNull) {
-            _text += "null";
+            _out.Raw("null");
         }
         return isNull;
     }
 
     std::int64_t Integer(std::int64_t value, std::int64_t /*min*/, std::int64_t /*max*/) override {
-        json_text::AppendInteger(_text, value);
+        _out.Integer(value);
         return value;
     }
 
@@ -69,11 +144,7 @@ private:
         return size;
     }
 
-    void NextElement() override {
-        if (_text.back() != '[' && _text.back() != '{') {
-            _text += ',';
-        }
-    }
+    void NextElement() override { _out.Separate(); }
 
     void EndList() override { Close(']'); }
 
@@ -101,39 +172,50 @@ private:
     void WriteWhole(Record& record, const RecordClass& declared) {
         BeginRecord();
         if (_format.WithMetadata && typeid(record) != declared.Type) {
-            const std::string_view name = RecordClassName(typeid(record));
-            if (name.empty()) {
-                throw JsonError(fmt::format("The record class {} has no SavedType", typeid(record).name()));
-            }
             Key("$type");
-            json_text::AppendString(_text, fmt::format("{}, {}", name, _format.ModuleName));
+            _out.String(TypeText(typeid(record)));
         }
         TransferMembers(record);
         EndRecord();
     }
 
+    /// A save has thousands of records of a few dozen classes.
+    const std::string& TypeText(const std::type_info& type) {
+        const auto [entry, isNew] = _typeTexts.try_emplace(&type);
+        if (isNew) {
+            const std::string_view name = RecordClassName(type);
+            if (name.empty()) {
+                _typeTexts.erase(entry);
+                throw JsonError(fmt::format("The record class {} has no SavedType", type.name()));
+            }
+            entry->second = fmt::format("{}, {}", name, _format.ModuleName);
+        }
+        return entry->second;
+    }
+
     void WriteId(std::string_view key, int id) {
         Key(key);
-        _text += '"';
-        json_text::AppendInteger(_text, id);
-        _text += '"';
+        _out.Raw('"');
+        _out.Integer(id);
+        _out.Raw('"');
     }
 
     void Open(char bracket) {
         if (++_depth > Json::MaxDepth) {
             throw JsonError("The records are nested too deeply to be read back");
         }
-        _text += bracket;
+        _out.Raw(bracket);
     }
 
     void Close(char bracket) {
         --_depth;
-        _text += bracket;
+        _out.Raw(bracket);
     }
 
     RecordFormat _format;
-    std::string _text;
+    Out _out;
     std::unordered_map<const Record*, Written> _written;
+    std::unordered_map<const std::type_info*, std::string> _typeTexts;
     int _lastId = 0;
     int _depth = 0;
 };
@@ -141,9 +223,52 @@ private:
 }  // namespace
 
 std::string WriteRecords(const RecordFormat& format, const std::function<void(Archive&)>& transferRoot) {
-    RecordWriter writer(format);
+    RecordWriter<TextOut> writer(format);
     transferRoot(writer);
-    return writer.TakeText();
+    return writer.Take();
+}
+
+RecordTape TapeRecords(const RecordFormat& format, const std::function<void(Archive&)>& transferRoot) {
+    RecordWriter<TapeOut> writer(format);
+    transferRoot(writer);
+    return writer.Take();
+}
+
+std::string RecordTape::Text() const {
+    TextOut out;
+    const auto text = [this](const Step& step) { return std::string_view(_characters).substr(step.Index, step.Size); };
+    for (const Step& step : _steps) {
+        switch (step.Type) {
+            case Step::Kind::Character:
+                out.Raw(step.Character);
+                break;
+            case Step::Kind::Raw:
+                out.Raw(text(step));
+                break;
+            case Step::Kind::String:
+                out.String(text(step));
+                break;
+            case Step::Kind::Integer:
+                out.Integer(step.Integer);
+                break;
+            case Step::Kind::Float:
+                out.Number(static_cast<float>(step.Number));
+                break;
+            case Step::Kind::Double:
+                out.Number(step.Number);
+                break;
+            case Step::Kind::Bytes:
+                out.Bytes(_bytes[step.Index]);
+                break;
+            case Step::Kind::Separator:
+                out.Separate();
+                break;
+            case Step::Kind::Later:
+                out.String(_later[step.Index]());
+                break;
+        }
+    }
+    return out.Take();
 }
 
 }  // namespace engine

@@ -1,4 +1,7 @@
+#include <cmath>
+
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/storage/date_time.h"
@@ -86,6 +89,29 @@ Drawing MakeDrawing() {
     return drawing;
 }
 
+/// What a tape has to spell out as ToJson does.
+struct Sketch {
+    Drawing Page = MakeDrawing();
+    std::vector<float> Floats{0.1f, -0.0f, 1e-7f, 3e38f, NAN, -INFINITY};
+    double Third = 1.0 / 3;
+    std::string Caption = "a \"tab\"\t, \xff and \u00e9";
+    std::vector<Point> Empty;
+    std::shared_ptr<Group> Nested = std::make_shared<Group>();
+    std::shared_ptr<Dot> Missing;
+    std::string Signature = "ink";
+
+    void Members(Archive& saved) {
+        saved("Page", Page);
+        saved("Floats", Floats);
+        saved("Third", Third);
+        saved("Caption", Caption);
+        saved("Empty", Empty);
+        saved("Nested", Nested);
+        saved("Missing", Missing);
+        saved.StringLater("Signature", [signature = Signature] { return signature + '!'; });
+    }
+};
+
 /// Groups that each hold the one before `repeats` times by reference, all listed side by side.
 std::string ChainOfGroups(int length, int repeats) {
     std::string items = R"({"$id":"0","$type":"Test.Dot"})";
@@ -107,6 +133,25 @@ TEST(Records, AreWrittenWithIdsTypesAndReferencesAndReadBackShared) {
     EXPECT_EQ(read.First, read.Second);
     EXPECT_EQ(read.Second->Radius, 4);
     EXPECT_EQ(ToJson(read, Format), text);
+}
+
+TEST(Records, ATapeSpellsOutLaterWhatToJsonWritesAtOnce) {
+    for (const RecordFormat& format : {Format, PlainJson}) {
+        Sketch sketch;
+        sketch.Nested->Items = {sketch.Page.Second, std::make_shared<Group>(), sketch.Page.Second};
+        const std::string atOnce = ToJson(sketch, format);
+        const RecordTape tape = ToJsonTape(sketch, format);
+        // What it took down is its own, whatever becomes of the records.
+        sketch.Page.Mask = std::make_shared<const std::vector<std::uint8_t>>(1, 0);
+        sketch.Page.Second->Radius = 0;
+        sketch.Caption.clear();
+        sketch.Signature = "pencil";
+        sketch.Nested.reset();
+
+        EXPECT_EQ(tape.Text(), atOnce);
+        EXPECT_EQ(tape.Text(), atOnce);
+        EXPECT_THAT(atOnce, testing::HasSubstr(R"("Signature":"ink!")"));
+    }
 }
 
 TEST(Records, PlainJsonHasNoMetadataAndRepeatsSharedRecords) {

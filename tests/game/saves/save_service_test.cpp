@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/textures/image_codec.h"
+#include "engine/storage/base64.h"
 #include "engine/storage/files.h"
+#include "engine/storage/record_json.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
@@ -10,7 +13,13 @@
 #include "game/locations/environment/location_environment.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
+#include "game/objects/object_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
+#include "game/ragdolls/equipment/items/ragdoll_weapon.h"
+#include "game/ragdolls/equipment/ragdoll_equipment_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller_part.h"
+#include "game/saves/files/save_pair_paths.h"
+#include "game/saves/format/json_constants.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/save_bench.h"
 #include "support/game_shortcuts.h"
@@ -67,6 +76,37 @@ TEST_F(SaveServiceTest, WritesTheSavableObjectsByTypeAndThenInTheirOrder) {
     EXPECT_EQ(MetaOf("Order")->LocationId, "meadow");
     EXPECT_EQ(MetaOf("Order")->LocationParamsData->LocationViewId, "");
     EXPECT_THROW(Save("Order"), std::exception);
+}
+
+// The text is spelt out while the files are written, after the frame of the call: it must still be that of the call.
+TEST_F(SaveServiceTest, TheFilesHoldTheTextOfTheSceneAtTheCall) {
+    const Placed wounded = Spawn("human_ragdoll", {-2, 0.5f});
+    for (auto* bone : wounded->GetNode().GetComponentsInChildren<RagdollHealthControllerPart>()) {
+        bone->Damage(bone->GetNode().Position(), 12, DamageType::Shoot, false, {});
+    }
+    const Placed armed = Spawn("alien_ragdoll", {1, 0.5f});
+    ASSERT_TRUE(
+        PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*Spawn("pistol", {1, 0.5f}))));
+    const Placed crate = Spawn("crate", {3, 0.5f});
+    Game.Wait(0.1f);
+
+    auto& service = Service<SaveService>();
+    const std::string expected = ToJson(*service.CaptureSavableObjects(), JsonConstants::DefaultSettings);
+    const TexturePtr preview = Texture::Create(5, 3);
+    preview->SetPixel(1, 2, {200, 10, 30, 255});
+    const Task<> saving = service.SaveToSaveFile("Moment", preview, false);
+    preview->Fill({0, 0, 0, 0});
+    crate->GetNode().Destroy();
+    wounded->GetNode().SetPosition({-4, 2});
+    Game.Await(saving);
+
+    const SavePairPaths paths(Service<SaveRegister>().SaveFolderFullDirectory(), "Moment");
+    EXPECT_EQ(ReadFile(paths.Data), expected);
+    const std::string meta = ReadFile(paths.Meta).value_or("");
+    const TexturePtr painted = Texture::Create(5, 3);
+    painted->SetPixel(1, 2, {200, 10, 30, 255});
+    EXPECT_THAT(meta, testing::HasSubstr(R"("_textureWidth":5,"_textureHeight":3,"_previewImageBytes":")" +
+                                         EncodeBase64(EncodePng(*painted)) + '"'));
 }
 
 TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurroundings) {

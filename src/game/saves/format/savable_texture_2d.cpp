@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/textures/image_codec.h"
+#include "engine/storage/base64.h"
 
 namespace plonx {
 
@@ -22,14 +23,21 @@ SavableTexture2D SavableTexture2D::Clone() const {
 void SavableTexture2D::Members(Archive& saved) {
     saved("_textureWidth", _textureWidth);
     saved("_textureHeight", _textureHeight);
-    saved.Base64("_previewImageBytes", _previewImageBytes);
+    if (saved.IsReading() || !Texture) {
+        saved.Base64("_previewImageBytes", _previewImageBytes);
+        return;
+    }
+    // Encoding the picture costs more than taking down all the rest of a save, and needs nothing but its pixels: a
+    // copy of them, since the texture is the caller's.
+    saved.StringLater("_previewImageBytes", [pixels = std::shared_ptr<const engine::Texture>(Texture->Clone())] {
+        return EncodeBase64(EncodePng(*pixels));
+    });
 }
 
 void SavableTexture2D::BeforeWrite() {
     if (Texture) {
         _textureWidth = Texture->Width();
         _textureHeight = Texture->Height();
-        _previewImageBytes = EncodePng(*Texture);
     }
 }
 

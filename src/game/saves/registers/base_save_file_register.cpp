@@ -160,10 +160,12 @@ template <class T>
 Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
                                                         PairWriter write) {
     const std::string name = saveMeta->Name;
+    // The records are read here, as they are at the call, and spelt out as text with the files' writing, so that the
+    // frame that saves does not pay for the text of every wound. The records stay with this task, on this thread.
     std::function<void()> work = [write, paths = SavePairPaths(SaveFolderFullDirectory(), name),
-                                  metaText = ToJson(saveMeta, JsonConstants::DefaultSettings),
-                                  dataText = ToJson(saveData, JsonConstants::DefaultSettings)] {
-        (paths.*write)(metaText, dataText);
+                                  meta = ToJsonTape(saveMeta, JsonConstants::DefaultSettings),
+                                  data = ToJsonTape(saveData, JsonConstants::DefaultSettings)] {
+        (paths.*write)(meta.Text(), data.Text());
     };
     co_await FileQueue::Run(std::move(work));
     co_await UpdateSaveFilesListAsync();
