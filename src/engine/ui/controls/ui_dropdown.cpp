@@ -1,5 +1,7 @@
 #include "engine/ui/controls/ui_dropdown.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/screen.h"
@@ -58,8 +60,6 @@ void UiDropdown::Open() {
     AddItems();
     List->GetNode().SetActive(true);
     PlaceList();
-    const auto lastIndex = static_cast<float>(_options.size() - 1);
-    ListView->SetNormalizedPosition(Axis::Vertical, 1 - InverseLerp(0, lastIndex, static_cast<float>(_value)));
     SetSelected(true);
 }
 
@@ -111,20 +111,56 @@ void UiDropdown::AddItems() {
     }
 }
 
+// The list stays within the scroll view that holds the control, such as a page of options, or else within the
+// screen. It shows whole items only, and the chosen one among them.
 void UiDropdown::PlaceList() {
     ListView->UpdateLayout();
-    const float frame = List->Height() - ListView->Viewport->Height();
-    const float wanted = std::min(MaxListHeight, ListView->Content->Height() + frame);
-
     const UiRect& own = Rectangle();
-    const float roomBelow = own.LocalRect().Min.y - own.ScreenToLocal({0, 0}).y - (2 * ListGap);
-    const float roomAbove = own.ScreenToLocal(Screen::Size()).y - own.LocalRect().Max.y - (2 * ListGap);
+    const Node* parent = GetNode().Parent();
+    const ScrollView* page = parent ? parent->GetComponentInParent<ScrollView>() : nullptr;
+    const Rect bounds = page && page->Viewport ? page->Viewport->ScreenBounds() : Rect{{0, 0}, Screen::Size()};
+    const float roomBelow = own.LocalRect().Min.y - own.ScreenToLocal(bounds.Min).y - (2 * ListGap);
+    const float roomAbove = own.ScreenToLocal(bounds.Max).y - own.LocalRect().Max.y - (2 * ListGap);
+
+    const float frame = List->Height() - ListView->Viewport->Height();
+    const float content = ListView->Content->Height();
+    const float wanted = std::min(MaxListHeight, content + frame);
     const bool opensDown = roomBelow >= wanted || roomBelow >= roomAbove;
+    const float room = std::max(0.0f, std::min(wanted, opensDown ? roomBelow : roomAbove));
+
+    // Items stand at equal steps, with the same margin above the first as below the last.
+    const auto count = static_cast<float>(_items.size());
+    const float step = count > 1 ? ItemTop(1) - ItemTop(0) : content;
+    const float margin = ItemTop(0);
+    const float shown =
+        std::clamp(std::floor((room - frame - (2 * margin) + (step - ItemHeight())) / step), 1.0f, count);
+    const float viewport = content + frame <= room ? content : (2 * margin) + ((shown - 1) * step) + ItemHeight();
+
     const float edge = opensDown ? 0 : 1;
     List->SetAnchors({0, edge}, {1, edge});
     List->SetPivot({0.5f, 1 - edge});
     List->SetAnchoredPosition({0, opensDown ? -ListGap : ListGap});
-    List->SetSizeDelta({0, std::min(wanted, opensDown ? roomBelow : roomAbove)});
+    List->SetSizeDelta({0, viewport + frame});
+    ListView->UpdateLayout();
+
+    const float hidden = content - viewport;
+    if (hidden > 0) {
+        const float first = std::clamp(static_cast<float>(_value) - shown + 1, 0.0f, count - shown);
+        ListView->SetNormalizedPosition(Axis::Vertical, 1 - std::clamp(first * step / hidden, 0.0f, 1.0f));
+    } else {
+        ListView->SetNormalizedPosition(Axis::Vertical, 1);
+    }
+}
+
+float UiDropdown::ItemTop(std::size_t index) const {
+    const Rect item = UiRect::Of(*_items.at(index)).ScreenBounds();
+    const Rect content = ListView->Content->ScreenBounds();
+    const float scale = content.Height() > 0 ? ListView->Content->Height() / content.Height() : 1;
+    return (content.Max.y - item.Max.y) * scale;
+}
+
+float UiDropdown::ItemHeight() const {
+    return UiRect::Of(*_items.front()).Height();
 }
 
 }  // namespace engine

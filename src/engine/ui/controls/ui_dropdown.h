@@ -51,6 +51,9 @@ private:
     void AddBlocker();
     void AddItems();
     void PlaceList();
+    /// How far below the top of the list's content an item begins, in the content's units.
+    float ItemTop(std::size_t index) const;
+    float ItemHeight() const;
 
     std::vector<std::string> _options;
     int _value = 0;

@@ -222,6 +222,43 @@ TEST_F(Controls, DropdownOpensOverItsMaskWhereThereIsRoom) {
     EXPECT_EQ(Heard, Texts{"picked 2"});
 }
 
+TEST_F(Controls, DropdownOpensWithinItsPageWithWholeItemsAndTheChoiceAmongThem) {
+    const UiBuilder page = Ui.Scroller("Page").Size(600, 500);
+    const UiBuilder column = page.Content().Column(0);
+    column.Child("Above").Height(320);
+    const std::vector<std::string> options{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    auto& dropdown = column.Dropdown("D", options).Height(88).Get<UiDropdown>();
+    Run.RunFrame();
+    const Rect within = page.Get<ScrollView>().Viewport->ScreenBounds();
+
+    for (const int chosen : {0, 6, 9}) {
+        SCOPED_TRACE(chosen);
+        dropdown.SetValue(chosen);
+        dropdown.Open();
+        Run.RunFrame();
+        const Rect list = dropdown.List->ScreenBounds();
+        EXPECT_GE(list.Min.y, within.Min.y - 0.5f);
+        EXPECT_LE(list.Max.y, within.Max.y + 0.5f);
+
+        const Rect shown = dropdown.ListView->Viewport->ScreenBounds();
+        Texts whole;
+        std::size_t index = 0;
+        for (Node* item : dropdown.ListView->Content->GetNode().Children()) {
+            const Rect bounds = UiRect::Of(*item).ScreenBounds();
+            const bool isWhole = bounds.Min.y >= shown.Min.y - 0.5f && bounds.Max.y <= shown.Max.y + 0.5f;
+            const bool isOut = bounds.Max.y <= shown.Min.y + 0.5f || bounds.Min.y >= shown.Max.y - 0.5f;
+            EXPECT_TRUE(isWhole || isOut) << options.at(index) << " is cut";
+            if (isWhole) {
+                whole.push_back(options.at(index));
+            }
+            ++index;
+        }
+        EXPECT_GE(whole.size(), 2u);
+        EXPECT_NE(std::ranges::find(whole, options[static_cast<std::size_t>(chosen)]), whole.end());
+        dropdown.Close();
+    }
+}
+
 TEST_F(Controls, TwoSticksFollowTheirOwnFingersAndOneTheKeyboard) {
     const UiBuilder left = Ui.Stick("Left", 200).At(Align::BottomLeft);
     const UiBuilder right = Ui.Stick("Right", 200).At(Align::BottomRight);
