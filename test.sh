@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the tests. It needs no display.
-# Usage: ./test.sh [release|sanitize|dev] [FILTER]
+# Usage: ./test.sh [release|sanitize|thread|dev] [FILTER]
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh

@@ -17,6 +17,10 @@ if(PLONX_SANITIZE)
     # The counters that guide plonx-fuzz are cheap enough to spare it a build of its own.
     add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
+if(PLONX_SANITIZE_THREADS)
+    list(APPEND PLONX_LANGUAGE_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+endif()
 add_compile_options(${PLONX_LANGUAGE_FLAGS} -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # Zero-initialised vectors are not trivially copyable, and the standard library's stable sort trips its own deprecation.
 add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-range-loop-construct> -Wno-deprecated-declarations)

@@ -10,3 +10,17 @@ extern "C" const char* __lsan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// Two libraries that are not built with the race checks share state between the threads that draw in bands and paint
+// textures, and the checks cannot see their own locks. Races in our code are never suppressed.
+extern "C" const char* __tsan_default_suppressions() {
+    return
+        // SDL keeps one pixel format per kind for all surfaces, counted without our knowledge: freeing a band's
+        // surface on one thread races with reading another surface's format on another.
+        "race:libSDL2\n"
+        // Mesa's software rasteriser guards its queues with locks of its own making.
+        "race:libgallium\n"
+        "race:swrast_dri.so\n"
+        "race:libGLX_mesa\n"
+        "mutex:libgallium\n";
+}

@@ -62,5 +62,31 @@ TEST_F(DamagedSaves, FoundByFuzzingArePlayedWithoutHarmToTheGame) {
     }
 }
 
+// The pieces of an object nest in its record, and whatever reads or builds them goes down as far as they do.
+TEST_F(DamagedSaves, ObjectsNestedBeyondTheBoundAreRefusedWhole) {
+    Spawn("crate", {0, 0.6f});
+    const std::string sound = std::regex_replace(WriteOpenObjects(), std::regex(R"("\$id":"\d+",)"), "");
+    Service<ObjectDestructionService>().DestroyAllObjects();
+    const std::size_t begin = sound.find('[') + 1;
+    const std::string object = sound.substr(begin, sound.rfind(']') - begin);
+    const std::string noPieces = R"("childObjectModelsList":[])";
+    ASSERT_NE(object.find(noPieces), std::string::npos);
+    const auto nested = [&](int depth) {
+        std::string whole = object;
+        for (int level = 1; level < depth; ++level) {
+            std::string outer = object;
+            outer.replace(outer.find(noPieces), noPieces.size(),
+                          fmt::format(R"("childObjectModelsList":[{{"objectModel":{}}}])", whole));
+            whole = std::move(outer);
+        }
+        return fmt::format(R"({{"ObjectModels":[{}]}})", whole);
+    };
+
+    const LogCapture log;
+    EXPECT_TRUE(TrySavedObjects(Game, nested(4)));
+    EXPECT_FALSE(TrySavedObjects(Game, nested(200)));
+    EXPECT_EQ(Errors::Take(), 0);
+}
+
 }  // namespace
 }  // namespace plonx
