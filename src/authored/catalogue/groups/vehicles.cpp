@@ -2,12 +2,14 @@
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/effects/emitters.h"
 #include "authored/catalogue/groups/groups.h"
+#include "authored/catalogue/weapons/firearm.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/polygon_collider.h"
 #include "engine/render/lights/light.h"
 #include "game/common/game_object_physics_layer.h"
 #include "game/content/joystick/joystic_transport_controller.h"
+#include "game/content/joystick/transport_weaponry_controller.h"
 #include "game/content/saucer/carrier_controller.h"
 #include "game/content/saucer/ray_controllers.h"
 #include "game/content/saucer/ufo_controller.h"
@@ -17,6 +19,7 @@
 #include "game/content/vehicles/motor_wheel.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/content/weapons/melee/damage_zone_trigger.h"
+#include "game/content/weapons/weapon_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/objects/behaviours/object_flipper.h"
@@ -140,6 +143,22 @@ void BuildTruck(ObjectBuilder& truck) {
                      .HitPoints = 1000});
 }
 
+Firearm TurretGun() {
+    return {
+        .Sound = "weapons/mounted_gun",
+        .Mass = 0,
+        .Shape = {},
+        .Grip = {},
+        .Barrels = {{{1, 0.52f}, 0}},
+        .Breech = {0.45f, 0.52f},
+        .BulletsPerSecond = 7,
+        .BulletsInClip = 40,
+        .ReloadTime = 2,
+        .DropsClip = false,
+        .Bullet = Once([] { return MakeBullet({.Damage = 14, .Speed = 20, .Mass = 0.15f, .Size = 1.2f}); }),
+    };
+}
+
 void BuildArmedCar(ObjectBuilder& car) {
     JoysticTransportController& sticks =
         BuildCar(car, {.Hull = {{0.03f, 0.19f}, {0.97f, 0.56f}},
@@ -149,9 +168,12 @@ void BuildArmedCar(ObjectBuilder& car) {
                        .Front = {.Hub = {0.771f, 0.183f}, .Torque = 80},
                        .Density = 320,
                        .HitPoints = 1200});
+    // The barrel turns about the middle of the dome, which lies left of the middle of its picture.
     const ObjectBuilder turret = car.Child("Turret", car.At({0.46f, 0.82f}));
-    const ObjectBuilder barrel = turret.Child("Barrel");
+    const ObjectBuilder barrel = turret.Child("Barrel", {0.225f, 0});
     barrel.Sprite("vehicles/turret", 1);
+    IsMountedFirearm(barrel, TurretGun(), *car.GetNode().GetComponent<Collider>());
+    car.Add<TransportWeaponryController>().weapons = {barrel.Get<WeaponController>()};
     sticks._rotationBone = turret.GetNode();
     sticks._changeAngelSpeed = 90;
 }
