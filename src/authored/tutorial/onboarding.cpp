@@ -1,6 +1,8 @@
 #include "authored/tutorial/onboarding.h"
 
 #include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/tools/tool_catalogue.h"
+#include "game/functions_tools/tools/object_tools_libraries_container.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 
 namespace plonx {
@@ -29,6 +31,39 @@ std::shared_ptr<TutorialSequenceLibrary> DragOut(ObjectGroup group, const std::s
     return step;
 }
 
+std::shared_ptr<TutorialSequenceTool> PickTool(ToolType group, std::string_view name, int firstKey) {
+    auto step = std::make_shared<TutorialSequenceTool>();
+    step->ToolGroup = group;
+    for (const ObjectToolsLibraryPtr& library : ToolCatalogue().DataLibrariesList) {
+        for (const ToolDataContainerPtr& tool : library->Tools) {
+            if (tool->Name == name) {
+                step->ObjectTarget = tool;
+            }
+        }
+    }
+    step->AnalyticsName = std::to_string(firstKey);
+    step->OpenRootStep = std::to_string(firstKey + 1);
+    step->OpenGroupStep = std::to_string(firstKey + 2);
+    step->SpawnStep = std::to_string(firstKey + 3);
+    return step;
+}
+
+std::shared_ptr<FromObjectToObjectTutorial> Join(const std::string& item, std::string key) {
+    auto step = std::make_shared<FromObjectToObjectTutorial>();
+    step->FirstObjectObjectType = step->LastObjectObjectType = CatalogueEntry(item)->ObjectData->ObjectType;
+    step->AnalyticsName = std::move(key);
+    return step;
+}
+
+std::shared_ptr<TutorialSequenceButton> Press(std::string anchor, TutorialDudeStep line, std::string key) {
+    auto step = std::make_shared<TutorialSequenceButton>();
+    step->NameButton = std::move(anchor);
+    step->DudeStep = line;
+    step->ShowDude = false;
+    step->AnalyticsName = std::move(key);
+    return step;
+}
+
 }  // namespace
 
 std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
@@ -39,6 +74,9 @@ std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
             DragOut(ObjectGroup::Living, "human_ragdoll", TutorialDudeStep::CreateRagdoll, 12),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 61),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 64),
+            PickTool(ToolType::Binding, "Steel Rope", 70),
+            Join("crate", "74"),
+            Press("ToolModeExit", TutorialDudeStep::Blocks, "75"),
             Line(TutorialDudeStep::Congratulations, "90"),
         };
         return std::shared_ptr<const DotTutorialSequenceData>(std::move(script));

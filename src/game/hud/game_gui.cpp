@@ -132,12 +132,13 @@ void GameGUI::ExitToMainMenu() {
 }
 
 bool GameGUI::DisableToolModeExit() const {
-    return std::ranges::none_of(_toolModeExitObject->GetComponentsInChildren<UiImage>(), &UiImage::IsEnabled);
+    return std::ranges::none_of(_toolModeExitObject->GetComponentsInChildren<Graphic>(), &Graphic::IsEnabled);
 }
 
 void GameGUI::SetDisableToolModeExit(bool isDisabled) const {
-    for (UiImage* image : _toolModeExitObject->GetComponentsInChildren<UiImage>()) {
-        image->SetEnabled(!isDisabled);
+    // Its caption too, so that nothing of it is left to see or to press.
+    for (Graphic* graphic : _toolModeExitObject->GetComponentsInChildren<Graphic>()) {
+        graphic->SetEnabled(!isDisabled);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/app/installers/tutorial_installers.h"
 
+#include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/sandbox_ui_state_handler.h"
 #include "game/locations/camera/camera_movement.h"
@@ -9,6 +10,7 @@
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
 #include "game/tutorial/handlers/spawn_tutorial_handler.h"
+#include "game/tutorial/handlers/tool_handlers.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
 
@@ -38,6 +40,16 @@ void FactoriesInstaller::Install(Container& container) const {
                 std::move(step), MapperOf(services), services.Resolve<SandboxUiStateHandler>(),
                 services.Resolve<ObjectTracker>(), services.Resolve<TutorialDudePopup>(),
                 services.Resolve<CameraMovement>());
+        };
+        factory->Tool = [&services](std::shared_ptr<TutorialSequenceTool> step) {
+            return std::make_unique<ToolTutorialHandler>(std::move(step), services.Resolve<ObjectToolsManager>(),
+                                                         MapperOf(services), services.Resolve<SandboxUiStateHandler>(),
+                                                         services.Resolve<TutorialDudePopup>());
+        };
+        factory->ObjectToObject = [&services](std::shared_ptr<FromObjectToObjectTutorial> step) {
+            return std::make_unique<ObjectToObjectTutorialHandler>(std::move(step), services.Resolve<ObjectTracker>(),
+                                                                   services.Resolve<HandTutorialService>(),
+                                                                   services.Resolve<GameGUI>());
         };
         return factory;
     });
