@@ -1,0 +1,166 @@
+#include <set>
+
+#include "engine/physics/body.h"
+#include "engine/ui/controls/ui_stick.h"
+#include "game/ads/daily/daily_reward_service.h"
+#include "game/content/saucer/ray_controllers.h"
+#include "game/content/saucer/ufo_controller.h"
+#include "game/content/vehicles/helicopter_joystick_controller.h"
+#include "game/content/vehicles/motor_wheel.h"
+#include "game/content/vehicles/transport_wheels_controller.h"
+#include "game/hud/joystick/joystic_view_element.h"
+#include "game/hud/joystick/joystick_gui.h"
+#include "game/input_ui/buttons/button.h"
+#include "game/objects/behaviours/object_flipper.h"
+#include "game/objects/physics/objects_physics_controller.h"
+#include "harness/function_bench.h"
+
+namespace plonx {
+namespace {
+
+/// Both rays of the saucer unlocked.
+class UnlockedRays final : public IDailyRewardService {
+public:
+    bool IsItemUnlocked(std::string_view functionId) const override {
+        return functionId == DailyRewardConstants::UfoLaserId || functionId == DailyRewardConstants::UfoMagneticId;
+    }
+};
+
+/// Vehicles steered in the joystick window by fingers on its sticks. Time runs.
+class VehiclesJourney : public FunctionBench {
+protected:
+    void SetUp() override {
+        FunctionBench::SetUp();
+        SetTimeScale(1);
+    }
+
+    static void SetTimeScale(float scale) { Service<TimeScaleService>().SetTimeScale(scale); }
+    static JoystickGUI& Window() { return Find<JoystickGUI>(); }
+    static JoysticViewElement& Left() { return *Window()._leftJoystick; }
+    static JoysticViewElement& Right() { return *Window()._rightJoystick; }
+
+    void OpenSticksFor(ObjectController& object) {
+        Game.Tap(PointOn(object));
+        Game.Wait(0.3f);
+        Game.Tap("Joystick");
+        Game.Wait(0.5f);
+        ASSERT_TRUE(Window().State());
+    }
+
+    /// Puts a finger on the stick and pulls it by `pull`, where 1 is its rim: the stick reads that deflection.
+    void Push(int finger, const JoysticViewElement& stick, Vec2 pull) {
+        const std::string name = stick.GetNode().Name();
+        const Vec2 center = Game.PointOf(name);
+        Game.Down(finger, center);
+        // The stick's extent on the screen, found from what it reads at a known pull the same way.
+        constexpr float Probe = 40;
+        Game.Move(finger, center + Normalized(pull) * Probe);
+        const float extent = Probe / Length(stick.Joystic->Direction());
+        Game.Move(finger, center + pull * extent);
+    }
+
+    UnlockedRays rays;
+};
+
+TEST_F(VehiclesJourney, ACarDrivesAtTheSticksDeflectionAndRollsToRestWhenLetGo) {
+    ObjectController& car = Place("car", 0);
+    auto& wheels = PartOf<TransportWheelsController>(car);
+    OpenSticksFor(car);
+
+    Push(0, Left(), {0.5f, 0});
+    EXPECT_NEAR(Left().Horizontal(), 0.5f, 0.02f);
+    Game.Wait(4);
+    const TransportWheelsControllerInitModel& speeds = *wheels.CurrentInitializationModel();
+    EXPECT_NEAR(wheels.RuntimeModel()->currentWheelSpeed, speeds.maxWheelSpeedForward * Left().Horizontal(), 1);
+    EXPECT_GT(car.GetNode().Position().x, 2);
+
+    Game.Up(0);
+    Game.Wait(1);
+    EXPECT_EQ(wheels.RuntimeModel()->currentWheelSpeed, 0);
+    for (const MotorWheel* motor : car.GetNode().GetComponentsInChildren<MotorWheel>()) {
+        EXPECT_FALSE(motor->wheel->UsesMotor());
+    }
+
+    Push(1, Right(), {-1, 0});
+    Game.RunFrames(2);
+    Game.Up(1);
+    ASSERT_TRUE(car.GetNode().GetComponent<ObjectFlipper>()->IsFlipped());
+    Push(0, Left(), {-1, 0});
+    Game.Wait(4);
+    EXPECT_FLOAT_EQ(wheels.RuntimeModel()->currentWheelSpeed, -speeds.maxWheelSpeedForward);
+    Game.Up(0);
+}
+
+TEST_F(VehiclesJourney, AHelicopterHoversTiltsTurnsAboutAndSpinsItsRotorsWithItsSpeed) {
+    ObjectController& helicopter = Spawn("helicopter", {0, 4});
+    auto& flight = PartOf<HelicopterJoystickController>(helicopter);
+    Body& body = *helicopter.ObjectsPhysicsController->Rigidbody();
+    OpenSticksFor(helicopter);
+    Game.Wait(1);
+    EXPECT_GT(body.Velocity().y, -0.21f);
+    EXPECT_LT(Length(body.Velocity()), 0.21f);
+    const int frameAtRest = flight.CurrentSpriteIndex();
+    Game.Wait(0.5f);
+    EXPECT_EQ(flight.CurrentSpriteIndex(), frameAtRest) << "the rotors stand at rest";
+
+    // Whatever spin the landing left is gone: the tilt alone turns it.
+    body.SetAngularVelocity(0);
+    const float level = DeltaAngle(0, helicopter.GetNode().Rotation());
+    Push(1, Right(), {0, 1});
+    Game.Wait(2);
+    EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()) - level, 20, 1.5f);
+    Game.Wait(3);
+    EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), flight._maxRotationAngle, 0.5f);
+    Game.Move(1, Game.PointOf(Right().GetNode().Name()));
+    Game.Up(1);
+
+    Push(1, Right(), {-1, 0});
+    Game.Wait(0.5f);
+    EXPECT_TRUE(helicopter.GetNode().GetComponent<ObjectFlipper>()->IsFlipped()) << "mirrored once, and it stays so";
+    Game.Up(1);
+    const float mirrored = DeltaAngle(0, helicopter.GetNode().Rotation());
+    Push(1, Right(), {0, 1});
+    Game.Wait(1);
+    EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), std::max(mirrored - 10, flight._minRotationAngle),
+                1.5f);
+    Game.Up(1);
+
+    Push(0, Left(), {1, 0});
+    Game.Wait(1.5f);
+    ASSERT_NEAR(Length(body.Velocity()), flight._maxSpeed, 0.3f);
+    int frame = flight.CurrentSpriteIndex();
+    int turns = 0;
+    for (int step = 0; step < 10; ++step) {
+        Game.RunFrames(1);
+        turns += flight.CurrentSpriteIndex() != frame;
+        frame = flight.CurrentSpriteIndex();
+    }
+    EXPECT_GE(turns, 4) << "the rotors move on in every physics step";
+    Game.Up(0);
+}
+
+TEST_F(VehiclesJourney, ASaucerWithBothRaysFiresTheBeamAndSwitchesToTheMagneticRayByKey) {
+    Scenes::Active().Services().BindInstance<IDailyRewardService>(rays);
+    ObjectController& saucer = Spawn("saucer", {0, 3});
+    auto& ufo = PartOf<UfoController>(saucer);
+    Game.RunFrames(2);
+    OpenSticksFor(saucer);
+    EXPECT_TRUE(Right()._alternativeButton->GetNode().IsActiveInHierarchy()) << "the second fire button shows";
+
+    Push(1, Right(), {1, 0});
+    Game.Wait(1.5f);
+    EXPECT_TRUE(ufo._deathRayController->IsShooting());
+    EXPECT_NEAR(DeltaAngle(0, saucer.GetNode().Rotation()), ufo._rotationAngelClamp, 1.5f);
+
+    Game.PressKey(Key::Z);
+    Game.RunFrames(2);
+    EXPECT_EQ(ufo.CurrentRayType, UfoController::RayType::Magnetic);
+    EXPECT_FALSE(ufo._deathRayController->IsShooting());
+    EXPECT_TRUE(ufo._magneticRayControler->IsShooting());
+    Game.Up(1);
+    Game.RunFrames(2);
+    EXPECT_FALSE(ufo._magneticRayControler->IsShooting());
+}
+
+}  // namespace
+}  // namespace plonx
