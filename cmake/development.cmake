@@ -9,9 +9,16 @@ add_library(plonx-support OBJECT)
 plonx_sources(plonx-support game tests/support)
 target_include_directories(plonx-support PUBLIC tests)
 
+# Our own game server for tests and for playing the mod store on one machine. Only it includes the HTTP server.
+pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(plonx-standin-server OBJECT tools/standin/game_server_stand_in.cpp)
+target_include_directories(plonx-standin-server PRIVATE src PUBLIC tools/standin)
+target_link_libraries(plonx-standin-server PUBLIC PkgConfig::HTTP_SERVER)
+
 add_executable(plonx-tests)
 plonx_sources(plonx-tests testing tests/harness tests/engine tests/game tests/authored tests/journeys tests/tools)
-target_link_libraries(plonx-tests PRIVATE plonx-engine plonx-game plonx-support GTest::gtest GTest::gmock)
+target_link_libraries(plonx-tests PRIVATE plonx-engine plonx-game plonx-support plonx-standin-server GTest::gtest
+                                          GTest::gmock)
 
 function(plonx_tool name)
     add_executable(plonx-${name})
@@ -22,6 +29,9 @@ endfunction()
 plonx_tool(drive)
 plonx_tool(presets)
 plonx_tool(bench benchmark::benchmark)
+add_executable(plonx-standin tools/standin/main.cpp)
+target_include_directories(plonx-standin PRIVATE src)
+target_link_libraries(plonx-standin PRIVATE plonx-engine plonx-standin-server)
 if(PLONX_SANITIZE)
     plonx_tool(fuzz -fsanitize=fuzzer)
     plonx_tool(fuzz-files -fsanitize=fuzzer)

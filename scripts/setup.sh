@@ -4,7 +4,7 @@ PACKAGES=(
     clang-19 clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 cmake ninja-build ccache mold pkg-config
     libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libglm-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libzip-dev
-    ca-certificates fonts-roboto-unhinted fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+    ca-certificates fonts-roboto-unhinted fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
 
 fail() {

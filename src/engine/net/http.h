@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,9 @@
 namespace engine {
 
 enum class HttpMethod { Get, Post, Put, Delete };
+
+/// The longest answer that a request takes unless it asks for less.
+inline constexpr std::size_t DefaultHttpBodyLimit = std::size_t{256} * 1024 * 1024;
 
 /// A header, or a field of a form.
 struct HttpField {
@@ -39,6 +43,8 @@ struct HttpRequest {
     std::vector<HttpPart> Parts;
     /// The request fails when it cannot connect, or nothing moves, for this many seconds.
     int TimeoutSeconds = 30;
+    /// A longer answer fails the request. At most `Http::MaxBodySize`.
+    std::size_t MaxBodySize = DefaultHttpBodyLimit;
 };
 
 /// A request that got no answer, or an answer that its caller takes for a failure. It never quotes the address or a
@@ -68,7 +74,7 @@ struct HttpResponse {
 class Http {
 public:
     /// A longer answer fails its request.
-    static constexpr std::size_t MaxBodySize = std::size_t{256} * 1024 * 1024;
+    static constexpr std::size_t MaxBodySize = DefaultHttpBodyLimit;
 
     /// Gives any answer, whatever its status, and fails with HttpError if there is none. The request belongs to the
     /// run: it goes on without its caller unless the token is cancelled.

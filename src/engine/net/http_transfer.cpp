@@ -1,5 +1,7 @@
 #include "engine/net/http_transfer.h"
 
+#include <algorithm>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
 
@@ -71,6 +73,9 @@ void HttpTransfer::SetLimits(const HttpRequest& request) {
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{request.TimeoutSeconds});
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    // A server of this machine is reached directly, whatever proxy the environment names.
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    _maxBodySize = std::min(request.MaxBodySize, Http::MaxBodySize);
     // Otherwise giving a request up would wait for its name look-up, in the middle of a frame.
     curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
 }
@@ -125,9 +130,10 @@ void HttpTransfer::SetParts(const std::vector<HttpPart>& parts) {
 }
 
 std::size_t HttpTransfer::Receive(char* data, std::size_t size, std::size_t count, void* transfer) {
-    std::string& received = static_cast<HttpTransfer*>(transfer)->_received;
+    auto& self = *static_cast<HttpTransfer*>(transfer);
+    std::string& received = self._received;
     const std::size_t length = size * count;
-    if (received.size() + length > Http::MaxBodySize) {
+    if (received.size() + length > self._maxBodySize) {
         return 0;
     }
     received.append(data, length);

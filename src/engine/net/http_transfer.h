@@ -32,6 +32,7 @@ private:
 
     std::string _sent;
     std::string _received;
+    std::size_t _maxBodySize = Http::MaxBodySize;
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
     std::unique_ptr<curl_mime, void (*)(curl_mime*)> _parts;
     /// Last, so that it goes before what it points to.
