@@ -291,6 +291,11 @@ GameServerStandIn::GameServerStandIn(Options options) : _state(std::make_unique<
         throw std::runtime_error("The stand-in of the game server found no port on 127.0.0.1");
     }
     _state->Thread = std::thread([state = _state.get()] { state->Server.listen_after_bind(); });
+    // Stopping a server that has not begun to listen would leave its thread listening for ever.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!_state->Server.is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 GameServerStandIn::~GameServerStandIn() {
