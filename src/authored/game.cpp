@@ -5,6 +5,7 @@
 #include "authored/scenes/loading_scene.h"
 #include "authored/scenes/location_scene.h"
 #include "authored/scenes/main_menu_scene.h"
+#include "authored/scenes/scenario_scene.h"
 #include "game/app/installers/project_settings_installer.h"
 #include "game/app/scenes/custom_scene_manager.h"
 
@@ -17,6 +18,8 @@ void StartGame() {
     Scenes::Register(CustomSceneManager::GdprName, BuildConsentScene);
     Scenes::Register(CustomSceneManager::MainMenuName, BuildMainMenuScene);
     Scenes::Register(SandboxSceneName, BuildLocationScene);
+    Scenes::Register(CowScenarioSceneName, BuildCowScenarioScene);
+    Scenes::Register(SlingshotScenarioSceneName, BuildSlingshotScenarioScene);
     Scenes::Create("BootScene", BuildBootScene);
 }
 

@@ -18,6 +18,7 @@
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/objects/variants/object_images_data.h"
 #include "game/saves/models/model_provider.h"
+#include "game/scenarios/props/scenario_props.h"
 #include "harness/object_world.h"
 
 namespace plonx {
@@ -61,8 +62,10 @@ protected:
 
     /// A flying animal keeps its height over the ground, and the saucer flies without gravity.
     static bool Hovers(const ObjectController& object) {
+        // A finish line holds itself where a level puts it.
         return object.GetNode().GetComponent<FlyingAnimalController>() != nullptr ||
-               object.GetNode().GetComponent<UfoController>() != nullptr;
+               object.GetNode().GetComponent<UfoController>() != nullptr ||
+               object.GetNode().GetComponent<FinishLine>() != nullptr;
     }
 };
 

@@ -57,6 +57,7 @@ ObjectsDataLibraries MakeCatalogue() {
         catalogue.DataLibrariesList.push_back(MakeShownLibrary(tab));
     }
     catalogue.DataLibrariesList.emplace_back(MakeLibrary(HiddenObjects()))->ShowInSpawnPanel = false;
+    catalogue.DataLibrariesList.emplace_back(MakeLibrary(ScenarioObjects()))->ShowInSpawnPanel = false;
     catalogue.Initialize();
     return catalogue;
 }

@@ -116,11 +116,14 @@ EnvironmentLocationDecals& AddDecals(Node& root, const std::vector<Vec2>& surfac
 }  // namespace
 
 void BuildTerrain(Node& root, const std::vector<Vec2>& relief) {
+    BuildTerrain(root, root.AddComponent<LocationEnvironment>(), relief);
+}
+
+void BuildTerrain(Node& root, LocationEnvironment& environment, const std::vector<Vec2>& relief) {
     std::vector<Vec2> surface{{-GroundReach.x, 0}};
     surface.insert(surface.end(), relief.begin(), relief.end());
     surface.emplace_back(GroundReach.x, 0);
 
-    auto& environment = root.AddComponent<LocationEnvironment>();
     environment.Width = SandboxSize.x;
     environment.Height = SandboxSize.y;
     environment.EnvironmentLocationParts = {AddGround(root, surface)};

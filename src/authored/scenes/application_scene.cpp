@@ -3,6 +3,7 @@
 #include "authored/catalogue/effects/stains.h"
 #include "authored/locations/packaged_presets.h"
 #include "authored/scenarios/scenario_packs.h"
+#include "authored/scenarios/scenario_screens.h"
 #include "authored/screens/application_windows.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "game/app/installers/ads_installer.h"
@@ -31,6 +32,7 @@ void BuildApplicationScene(Scene& scene) {
         ._windowsProvider = root.AddComponent<WindowsProvider>(),
         ._decalsService = AddDecalsService(root),
         ._presetDataLibrary = PackagedPresets(),
+        ._modStoreUiData = ScenarioWindows(),
     }
         .Install(services);
     ContentRotationInstaller{ScenarioPacks()}.Install(services);

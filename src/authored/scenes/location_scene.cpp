@@ -33,7 +33,7 @@
 
 namespace plonx {
 
-void BuildLocationScene(Scene& scene) {
+UiBuilder BuildLocationSceneBase(Scene& scene) {
     Container& services = scene.Services();
 
     ApplyCollisionMatrix();
@@ -59,14 +59,19 @@ void BuildLocationScene(Scene& scene) {
     services.BindInstance(BuildEquipmentWindow(windows));
     BuildJoystickWindow(windows);
     BuildLocationSaves(scene, windows);
+    TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
+    return windows;
+}
+
+void BuildLocationScene(Scene& scene) {
+    const UiBuilder windows = BuildLocationSceneBase(scene);
+    Container& services = scene.Services();
     // Over all the windows that the tour points into.
     services.BindInstance(tutorial::BuildTutorialPanel(windows));
     services.BindInstance(tutorial::BuildGuide(windows));
     DudeTutorialDataInstaller{tutorial::GuideLines()}.Install(services);
     FactoriesInstaller{OnboardingScript(), &windows.Get<UiRect>()}.Install(services);
     widgets::Dialog<WelcomePopup>(windows, "WelcomePopup", WelcomeQuestion, "Continue", "Skip");
-
-    TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
 }
 
 }  // namespace plonx

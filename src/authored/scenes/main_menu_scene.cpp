@@ -4,6 +4,7 @@
 #include "authored/screens/menu/location_picker.h"
 #include "authored/screens/menu/menu_scenery.h"
 #include "authored/screens/menu/menu_strip.h"
+#include "authored/screens/menu/mod_picker.h"
 #include "authored/screens/menu/side_panel.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/audio/audio_clip.h"
@@ -12,12 +13,14 @@
 #include "game/common/presentation/audio_controller.h"
 #include "game/hud/menu/picker/pick_location_window.h"
 #include "game/hud/menu/picker/pick_location_window_adaptor.h"
+#include "game/hud/menu/picker/pick_mod_window.h"
 #include "game/hud/menu/toggles/main_menu_toggles_base.h"
 #include "game/hud/menu/windows/main_menu_screen.h"
 #include "game/hud/menu/windows/main_window.h"
 #include "game/hud/settings/settings.h"
 #include "game/input_ui/sizing/safe_area.h"
 #include "game/input_ui/windows/supreme_windows_controller.h"
+#include "game/scenarios/rotation/scenario_rotation_manager.h"
 
 namespace plonx {
 
@@ -37,6 +40,8 @@ void BuildMainMenuScene(Scene& scene) {
     AddSong(scene);
     BuildMenuScenery(scene);
 
+    // The scenario tiles follow the rotation while the menu is open.
+    scene.AddRoot("ContentExpireTimer").AddComponent<ContentExpireTimer>();
     auto& facade = scene.AddRoot("WindowsFacade").AddComponent<WindowsFacade>();
     const UiBuilder host = widgets::WindowHost(scene.AddRoot("Windows"));
     const UiBuilder screen = widgets::AddWindow<MainMenuScreen>(host, "MainMenuScreen");
@@ -46,9 +51,10 @@ void BuildMainMenuScene(Scene& scene) {
 
     MainMenuPanelsControllers& sidePanel = BuildSidePanel(area);
     PickLocationWindow& picker = BuildLocationPicker(area);
+    PickModWindow& modPicker = BuildModPicker(area);
     MainWindow& strip = BuildMenuStrip(area, facade);
     BuildCommunityButton(area, strip);
-    facade._windows = {strip, picker};
+    facade._windows = {strip, picker, modPicker};
 
     auto& adaptor = area.Add<PickLocationWindowAdaptor>();
     adaptor._rectTransform = UiRect::Of(picker.GetNode());

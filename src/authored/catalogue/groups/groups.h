@@ -23,4 +23,7 @@ ObjectSheet MountedGunSheet();
 /// What other objects release. It is in no tab, and its entries are of the type `ObjectPart`.
 ObjectSheets HiddenObjects();
 
+/// What scenario levels put in place: finish lines, targets and the slingshot. It is in no tab.
+ObjectSheets ScenarioObjects();
+
 }  // namespace plonx

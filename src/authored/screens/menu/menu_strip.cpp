@@ -110,9 +110,9 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
             "Community", "community", theme::Blue,
             {Entry("community", "Join the chat"), Entry("play", "Videos"), Entry("record", "Short videos")});
     }
-    strip.Add<PlayToggle>(
-        "Play", "play", theme::Teal,
-        {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes")});
+    strip.Add<PlayToggle>("Play", "play", theme::Teal,
+                          {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes"),
+                           Entry("star", "Scenarios")});
     return root.Get<MainWindow>();
 }
 

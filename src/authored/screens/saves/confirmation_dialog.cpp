@@ -25,7 +25,7 @@ ConfirmationPopupButton& AddButton(const UiBuilder& row, std::string name) {
     return button;
 }
 
-void BuildPopup(Node& root) {
+void BuildPopup(Node& root, bool taggedTitle) {
     const UiBuilder screen = UiBuilder(root).Fill().Floating().OnTop(SortingOrder);
     screen.Backdrop();
     const UiBuilder panel =
@@ -34,6 +34,9 @@ void BuildPopup(Node& root) {
 
     auto& popup = screen.Add<ConfirmationPopup>();
     popup.titleText = panel.Title("");
+    if (taggedTitle) {
+        UiBuilder(popup.titleText->GetNode()).Tagged().FitHeight();
+    }
     popup._image = panel.Picture("Image").Height(ImageHeight).Hidden();
     popup.popupInfoText = panel.Paragraph("").Aligned(Align::Top);
     const UiBuilder answers = panel.Child("Answers").Height(ButtonHeight).Row(theme::Margin);
@@ -45,7 +48,11 @@ void BuildPopup(Node& root) {
 }  // namespace
 
 TemplatePtr ConfirmationPopupTemplate() {
-    return Once([] { return MakeTemplate("ConfirmationPopup", BuildPopup); });
+    return Once([] { return MakeTemplate("ConfirmationPopup", [](Node& root) { BuildPopup(root, false); }); });
+}
+
+TemplatePtr TaggedConfirmationPopupTemplate() {
+    return Once([] { return MakeTemplate("ConfirmationPopup", [](Node& root) { BuildPopup(root, true); }); });
 }
 
 }  // namespace plonx

@@ -21,6 +21,7 @@
 #include "game/saves/service/auto_save_service.h"
 #include "game/saves/service/save_service.h"
 #include "game/scenarios/bonus/bonus_object_collection_service.h"
+#include "game/scenarios/conditions/trackable_conditions.h"
 
 namespace plonx {
 
@@ -51,7 +52,9 @@ void ObjectsLifecycleServicesInstaller::Install(Container& container) const {
     }
     container.Bind<EnvironmentWeatherService>().Eager();
     container.Bind<OverlapSolverService>().Eager();
-    container.Bind<BonusObjectCollectionService>();
+    container.Bind<BonusObjectCollectionService>().Eager();
+    container.Bind<WinLoseConditionsTrackingService>().Eager();
+    container.Bind<ConditionCreator>().Eager();
 }
 
 }  // namespace plonx

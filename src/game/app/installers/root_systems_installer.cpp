@@ -21,6 +21,8 @@
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/scenarios/progress/scenario_progress_service.h"
 #include "game/scenarios/progress/scenario_save_service.h"
+#include "game/scenarios/ufo/ufo_scenario.h"
+#include "game/scenarios/ui/result_popups.h"
 
 namespace plonx {
 
@@ -45,6 +47,11 @@ void RootSystemsInstaller::Install(Container& container) const {
     container.Bind<ScenariosDataProvider>();
     container.Bind<ScenarioProgressService>();
     container.Bind<ScenarioLoader>();
+    if (_modStoreUiData) {
+        container.BindShared(_modStoreUiData);
+        container.Bind<UIStoryModFactory>().Eager();
+    }
+    container.Bind<UfoScenarioContainer>();
     container.Bind<TheServiceLocator>().Eager();
 }
 

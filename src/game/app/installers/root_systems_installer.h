@@ -10,6 +10,7 @@ class CoroutineManager;
 class CustomSceneManager;
 class DecalsService;
 class InputManager;
+struct ModStoreStaticData;
 struct PresetDataLibrary;
 class WindowsProvider;
 
@@ -21,6 +22,8 @@ struct RootSystemsInstaller {
     WindowsProvider& _windowsProvider;
     DecalsService& _decalsService;
     std::shared_ptr<const PresetDataLibrary> _presetDataLibrary;
+    /// The scenario windows.
+    std::shared_ptr<ModStoreStaticData> _modStoreUiData;
 
     void Install(Container& container) const;
 };

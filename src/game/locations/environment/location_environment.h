@@ -43,4 +43,10 @@ public:
     virtual void Initialize(const LocationData& /*locationData*/) {}
 };
 
+/// The root of a scenario level: hands the level's id to the scenario's progress among its children.
+class LocationUfoModEnvironment final : public LocationEnvironment {
+public:
+    void Initialize(const LocationData& locationData) override;
+};
+
 }  // namespace plonx

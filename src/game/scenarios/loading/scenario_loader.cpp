@@ -9,6 +9,14 @@
 
 namespace plonx {
 
+Routine LogFailure(Owner, Task<> task) {
+    try {
+        co_await task;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+}
+
 ScenarioLoader::ScenarioLoader(ScenarioSaveFileRegister& scenarioSaveFileRegister,
                                ScenariosDataProvider& scenariosDataProvider, ISceneSwitcher& customSceneManager,
                                ScenarioProgressService& scenarioProgressService)

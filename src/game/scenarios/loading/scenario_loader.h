@@ -30,4 +30,7 @@ private:
     ScenarioProgressService& _scenarioProgressService;
 };
 
+/// Waits, for the owner, on a load or a write that its caller does not wait for, and logs how it fails.
+Routine LogFailure(Owner owner, Task<> task);
+
 }  // namespace plonx

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "authored/screens/kit/ui_builder.h"
+
+namespace plonx {
+
+class StoryModGUI;
+struct ModStoreStaticData;
+
+/// The HUD of a scenario level: the close and restart buttons in the top left, the goals along the top.
+StoryModGUI& BuildStoryModHud(UiBuilder host);
+
+/// The scenario windows that the factory makes: the win, lose and reward popups.
+std::shared_ptr<ModStoreStaticData> ScenarioWindows();
+
+}  // namespace plonx

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/preferences.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "game/hud/game_gui.h"
+#include "game/hud/menu/picker/pick_mod_window.h"
+#include "game/locations/data/scenario_data_library.h"
+#include "game/objects/lifecycle/object_tracker.h"
+#include "game/objects/object_controller.h"
+#include "game/saves/files/file_io_util.h"
+#include "game/scenarios/bonus/bonus_object_collection_service.h"
+#include "game/scenarios/data/scenarios_data_provider.h"
+#include "game/scenarios/loading/scenario_loader.h"
+#include "game/scenarios/menu/ui_mod_buttons.h"
+#include "game/scenarios/progress/scenario_save_service.h"
+#include "game/scenarios/rotation/scenario_rotation_manager.h"
+#include "game/scenarios/ufo/ufo_scenario.h"
+#include "game/scenarios/ui/leaderboard_manager.h"
+#include "game/scenarios/ui/result_popups.h"
+#include "game/scenarios/ui/story_mod_gui.h"
+#include "harness/game_journey.h"
+
+namespace plonx {
+namespace {
+
+using testing::HasSubstr;
+
+class ScenariosJourney : public GameJourney {
+protected:
+    template <class T>
+    static T& App() {
+        return Scenes::Persistent().Services().Resolve<T>();
+    }
+
+    void OpenPicker() {
+        Choose("PlayToggle");
+        Choose("Scenarios");
+    }
+
+    /// Loads a level of the saucer as the menu's loader would.
+    void Play(const std::string& levelId) {
+        const auto level = App<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
+        ASSERT_TRUE(level);
+        _player.Await(App<ScenarioLoader>().LoadScenarioLevel(*level));
+        FinishLoading();
+        _player.RunFrames(2);
+    }
+
+    /// The tracked objects of one catalogue entry.
+    static std::vector<ObjectController*> Placed(const std::string& id) {
+        std::vector<ObjectController*> found;
+        GameShortcuts::Service<ObjectTracker>().ForEachTrackedObject([&](const TrackedObjectData& entry) {
+            auto* object = entry.SceneObject->GetComponent<ObjectController>();
+            if (object && object->DefaultInitializationModel()->Id == id) {
+                found.push_back(object);
+            }
+        });
+        return found;
+    }
+
+    /// Collects every cow as the magnetic ray does.
+    void AbductCows(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto cows = Placed("cow");
+            ASSERT_FALSE(cows.empty());
+            GameShortcuts::Service<BonusObjectCollectionService>().CollectObject(
+                *cows.front(), BonusCollectionType::UfoMagneticRay, true);
+            _player.RunFrames(1);
+        }
+    }
+
+    static std::vector<std::string> GoalTexts() {
+        std::vector<std::string> texts;
+        for (const auto& [icon, panel] : Find<StoryModGUI>().GoalPanels()) {
+            texts.push_back(panel->_goalText->Text());
+        }
+        return texts;
+    }
+
+    static std::string CowFile() {
+        return FileIoUtil::ReadFromFile(ScenarioSaveService::GetScenarioFullPath(ScenarioType::Cow)).value_or("");
+    }
+
+    static int ShownStars(const WinPopup& popup) {
+        int shown = 0;
+        for (const Ref<Node>& star : popup._winPopupAnimation._stars) {
+            shown += star->LocalScale().x > 0.99f ? 1 : 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(ScenariosJourney, ThePickerStartsTheFirstLevelWhoseWinIsScoredAndKept) {
+    Launch();
+    OpenPicker();
+    EXPECT_TRUE(Shows("Scenarios"));
+    const auto& tiles = Find<UIModButtonsController>().SpawnedButtons();
+    ASSERT_EQ(tiles.size(), 3u);
+    const ScenarioTimeSlot& slot = App<ScenarioRotationManager>().CurrentScenarios().front();
+    EXPECT_EQ(tiles[0]->_image->Sprite, slot.Preview);
+    EXPECT_TRUE(tiles[0]->inProgressStateView->IsActiveInHierarchy());
+    _player.Tap("Coming soon");
+    _player.RunFrames(5);
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+    _events.Clear();
+
+    _player.Tap("Saucer");
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+    EXPECT_EQ(_events.Count("mod_runpoint:menu_play"), 1);
+    EXPECT_FALSE(Find<GameGUI>().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(GoalTexts(), std::vector<std::string>{"0<color=#8791A8FF> / </color>3"});
+
+    AbductCows(3);
+    _player.Wait(3);
+    const WinPopup& popup = Find<WinPopup>();
+    EXPECT_TRUE(popup.mainPanel->IsActiveInHierarchy());
+    EXPECT_EQ(popup._levelNumber->Text(), "Level First Grazing");
+    EXPECT_EQ(popup._levelScoreText->Text(), "90000");
+    EXPECT_EQ(ShownStars(popup), 3);
+    EXPECT_EQ(Preferences::GetInt("TotalScore"), 90000);
+    const LeaderboardManager& board = *popup._leaderboardManager;
+    EXPECT_EQ(board.Entries().front().Name, "Player");
+    EXPECT_EQ(board.Rows().front()->_playerName->Text(), "Player");
+    EXPECT_TRUE(board.Rows().front()->_playerOutline->IsEnabled());
+    EXPECT_THAT(CowFile(),
+                HasSubstr(R"("cow-meadow":{"$id":"3","LevelId":"cow-meadow","TopScore":0,"IsFinished":true})"));
+
+    // Next is the first unfinished level, and so is the tile after a restart.
+    _player.Tap("Next");
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-hills");
+    Launch();
+    OpenPicker();
+    _player.Tap("Saucer");
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-hills");
+}
+
+TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLoses) {
+    Launch();
+    Play("cow-farm");
+    _player.Wait(15);
+    AbductCows(5);
+    _player.Wait(3);
+    const WinPopup& popup = Find<WinPopup>();
+    EXPECT_EQ(popup._levelScoreText->Text(), "67500");
+    EXPECT_EQ(popup._totalScoreText->Text(), "67500");
+    EXPECT_EQ(ShownStars(popup), 2);
+
+    Play("cow-farm");
+    _player.Wait(61.5f);
+    const LosePopup& lose = Find<LosePopup>();
+    EXPECT_TRUE(lose.mainPanel->IsActiveInHierarchy());
+    EXPECT_EQ(Preferences::GetInt("TotalScore"), 67500);
+    _player.Tap("Try again");
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-farm");
+    EXPECT_FALSE(Find<UfoScenarioProgress>().IsLevelEnded());
+}
+
+TEST_F(ScenariosJourney, AFinishLineEatsACarriedCowGrowsAndTheSpawnPointPutsInAnother) {
+    Launch();
+    Play("cow-hills");
+    EXPECT_EQ(GoalTexts().size(), 2u);
+    ObjectController& line = *Placed("finish_line").front();
+    Node& glow = *line.GetNode().Find("Glow");
+    const Vec3 scale = glow.LocalScale();
+    const Vec2 pivot = line.GetNode().Find("Pivot")->LocalPosition();
+    const Vec2 before = glow.LocalPosition();
+    const std::size_t cows = Placed("cow").size();
+
+    ObjectController& cow = *Placed("cow").front();
+    cow.GetNode().SetPosition(line.GetNode().Position() + Vec2(0, 0.4f));
+    _player.RunFrames(3);
+    EXPECT_THAT(GoalTexts(), testing::Contains("1<color=#8791A8FF> / </color>3"));
+    EXPECT_FLOAT_EQ(glow.LocalScale().x, scale.x + 0.25f);
+    // The glow grows about its pivot, which stays where it was.
+    const Vec2 grown = pivot + ((before - pivot) * ((scale.x + 0.25f) / scale.x));
+    EXPECT_NEAR(glow.LocalPosition().x, grown.x, 1e-4f);
+    EXPECT_NEAR(glow.LocalPosition().y, grown.y, 1e-4f);
+    EXPECT_NE(glow.LocalPosition(), before);
+    EXPECT_EQ(Placed("cow").size(), cows);
+}
+
+TEST_F(ScenariosJourney, TheLastLevelOfAKindPaysItsPrizeAndTheKindRestsUntilItsNextSlot) {
+    Launch();
+    for (const char* level : {"cow-meadow", "cow-hills"}) {
+        Play(level);
+        Find<UfoScenarioProgress>().DebugLevelComplete();
+    }
+    Preferences::SetInt("TotalScore", 1000);
+    Play("cow-farm");
+    Find<UfoScenarioProgress>().DebugLevelComplete();
+    _player.RunFrames(2);
+    const ScenarioRewardPopup& reward = Find<ScenarioRewardPopup>();
+    EXPECT_EQ(reward._ticketsText->Text(), "+15");
+    EXPECT_EQ(Preferences::GetInt("TotalScore"), 1000);
+    _player.Tap("Collect");
+    EXPECT_FALSE(_player.CanPress("Collect"));
+    _player.Wait(1.4f);
+    EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+    _player.Wait(0.2f);
+    FinishLoading();
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+    EXPECT_TRUE(Find<PickModWindow>().GetNode().IsActiveInHierarchy());
+    const auto& tiles = Find<UIModButtonsController>().SpawnedButtons();
+    EXPECT_TRUE(tiles[0]->finishedStateView->IsActiveInHierarchy());
+    _player.Tap("Saucer");
+    _player.RunFrames(5);
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+
+    // The next slot opens the kind again, and its preview shows within a second.
+    Time::SetUtcTicks(Time::UtcTicks() + 48 * 36'000'000'000LL);
+    _player.Wait(1.1f);
+    EXPECT_EQ(tiles[0]->_image->Sprite, App<ScenarioRotationManager>().CurrentScenarios().front().Preview);
+    _player.Tap("Saucer");
+    FinishLoading();
+    EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+}
+
+}  // namespace
+}  // namespace plonx
