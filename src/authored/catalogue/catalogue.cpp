@@ -26,6 +26,7 @@ constexpr Tab Tabs[] = {
     {ObjectGroup::Playroom, "icons/group_playroom", PlayroomObjects},
     {ObjectGroup::Monsters, "icons/group_monsters", MonstersObjects},
     {ObjectGroup::Transport, "icons/group_vehicle", VehicleObjects},
+    {ObjectGroup::Syringes, "icons/group_syringes", SyringesObjects},
 };
 
 ObjectsDataLibraryPtr MakeLibrary(const ObjectSheets& sheets) {

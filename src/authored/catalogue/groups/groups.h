@@ -14,6 +14,7 @@ ObjectSheets ContainersObjects();
 ObjectSheets WeaponsObjects();
 ObjectSheets ClothesObjects();
 ObjectSheets PlayroomObjects();
+ObjectSheets SyringesObjects();
 ObjectSheets MonstersObjects();
 ObjectSheets VehicleObjects();
 
