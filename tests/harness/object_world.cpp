@@ -19,7 +19,7 @@ namespace plonx {
 namespace {
 
 void AddGround(Scene& scene) {
-    constexpr Vec2 Size{400, 10};
+    constexpr Vec2 Size{800, 10};
     Node& ground = scene.AddRoot("Ground", {0, -Size.y / 2});
     ground.SetLayer(GameObjectPhysicsLayer::SceneBounds);
     ground.AddComponent<Body>().SetType(BodyType::Static);

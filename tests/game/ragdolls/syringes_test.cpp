@@ -47,10 +47,10 @@ protected:
             colors::White,
             [](const ObjectBuilder& object) -> BaseSyringsEffect& { return object.Add<CountingEffect>(); },
             {CatalogueEntry("human_ragdoll"), CatalogueEntry("alien_ragdoll")}};
-        Define({.Id = "counting_syringe", .Picture = "syringes/barrel", .Build = [counting](ObjectBuilder& it) {
+        Define({.Id = "counting_syringe", .Picture = "syringes/syringe_regen", .Build = [counting](ObjectBuilder& it) {
                     IsSyringe(it, counting);
                 }});
-        Define({.Id = "counting_flask", .Picture = "syringes/flask", .Build = [counting](ObjectBuilder& it) {
+        Define({.Id = "counting_flask", .Picture = "syringes/flask_regen", .Build = [counting](ObjectBuilder& it) {
                     IsFlask(it, counting);
                 }});
     }

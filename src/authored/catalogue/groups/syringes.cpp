@@ -111,10 +111,10 @@ ObjectSheets SyringesObjects() {
             };
         };
         sheets.push_back({fmt::format("syringe_{}", filling.Id), fmt::format("{} Syringe", filling.Name),
-                          "syringes/barrel", build(false)});
+                          fmt::format("syringes/syringe_{}", filling.Id), build(false)});
         if (filling.HasFlask) {
             sheets.push_back({fmt::format("flask_{}", filling.Id), fmt::format("{} Flask", filling.Name),
-                              "syringes/flask", build(true)});
+                              fmt::format("syringes/flask_{}", filling.Id), build(true)});
         }
     }
     return sheets;

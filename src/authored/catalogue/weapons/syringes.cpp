@@ -100,9 +100,6 @@ void IsFlask(const ObjectBuilder& flask, const Dose& dose) {
     flask.Body(materials::Glass);
     flask.Circle({0.5f, 0.36f}, 0.42f);
     flask.Box({{0.3f, 0.6f}, {0.7f, 0.98f}});
-    auto& fill = flask.Child("Liquid", flask.At({0.5f, 0.3f})).Sprite("syringes/flask_liquid", 1);
-    fill.Color = dose.Liquid;
-    flask.GetNode().RequireComponent<SpriteRenderer>().SortingOrder = 2;
     dose.Effect(flask);
     HasHealth(flask, 5, toughness::Brittle);
     Breaks(flask, wreckage::Glints.Tinted(dose.Liquid, colors::White));
