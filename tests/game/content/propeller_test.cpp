@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 #include "game/content/vehicles/propeller.h"
 #include "game/functions_tools/tool_bench.h"
+#include "game/objects/destruction/add_random_force_to_pieces_on_destroy.h"
 #include "game/objects/health/object_health_controller.h"
 #include "game/objects/physics/physics_values_validation_service.h"
 
@@ -90,6 +91,23 @@ TEST_F(Propellers, OffItCutsNothingWhileItWindsDown) {
     EXPECT_GT(Part().CurrentThrust(), 0);
     EXPECT_EQ(Health(crate), crateBefore);
     EXPECT_EQ(Health(propeller), ownBefore);
+}
+
+TEST_F(Propellers, ItsPiecesFlyAsHardAsItSpins) {
+    auto& toss = *Part().AddRandomForceComponent;
+    Game.Wait(0.1f);
+    EXPECT_EQ(toss.ForceMultiplier, 0);
+    Part().ChangeActivatedState(true);
+    Game.Wait(2.1f);
+    EXPECT_FLOAT_EQ(toss.ForceMultiplier, 1);
+
+    propeller->RegisterDeath({.Reason = DamageType::Explosion});
+    Game.Wait(0.2f);
+    bool flies = false;
+    for (const Placed& piece : Objects(ObjectType::ObjectPart)) {
+        flies = flies || Length(piece->ObjectsPhysicsController->Rigidbody()->Velocity()) > 2;
+    }
+    EXPECT_TRUE(flies);
 }
 
 TEST_F(Propellers, ASavedRunningPropellerRunsAfterLoading) {

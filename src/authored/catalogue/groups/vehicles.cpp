@@ -132,7 +132,7 @@ void BuildPlainCar(ObjectBuilder& car) {
 }
 
 void BuildTruck(ObjectBuilder& truck) {
-    BuildCar(truck, {.Hull = {{0.02f, 0.18f}, {0.98f, 0.42f}},
+    BuildCar(truck, {.Hull = {{0.02f, 0.3f}, {0.98f, 0.42f}},
                      .Seat = {0.73f, 0.45f},
                      .Cabin = {{0.02f, 0.42f}, {0.91f, 0.42f}, {0.82f, 0.94f}, {0.02f, 0.89f}},
                      .Back = {.Hub = {0.25f, 0.184f}, .Radius = 0.225f, .Mass = 3, .Torque = 130},
