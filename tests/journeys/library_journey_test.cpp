@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/renderers/sprite_renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/objects/variants/object_images_data.h"
 #include "game/objects/variants/sprites_changer_button_manager.h"
+#include "game/online/mods/bundle_manager.h"
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/saves/format/save_data.h"
@@ -41,7 +44,8 @@ TEST_F(LibraryJourney, ConstructionsComeLastAndAGroupGivesItsNameAndSizeToTheLis
     Hud.OpenGroup(ObjectGroup::Living);
     const ListViewItem& last = *Library().LibraryGroup->List().back();
     EXPECT_EQ(last.DataContextAs<LibraryGroupViewModel>()->Group, ObjectGroup::CustomConstruction);
-    EXPECT_THAT(TextsOf(last), ElementsAre("0"));
+    // A new player's constructions are the mods that come with the game.
+    EXPECT_THAT(TextsOf(last), ElementsAre(std::to_string(Service<BundleManager>().GetDownloaded().size())));
     EXPECT_THAT(TextsOf(*Library().LibrarySizeButton), ElementsAre("Living"));
     EXPECT_EQ(Service<SandboxUiStateHandler>().LibraryGroup, ObjectGroup::Living);
     EXPECT_EQ(Library().LibraryItemsPanel->GetNode().LocalPosition().x, 150);
@@ -165,6 +169,33 @@ TEST_F(LibraryJourney, OnlyTheGroupThatWasSelectedLastOpens) {
     tapGroup(ObjectGroup::Plants);
     Choose("Library");
     EXPECT_EQ(Library().CanvasGroupForItems->Alpha, 0) << "A group opened after the library had been closed";
+}
+
+TEST_F(LibraryJourney, TheModsThatComeWithTheGameAreInstalledOnceAndFollowThePlayersConstructions) {
+    auto& mods = Service<BundleManager>();
+    Game.Await(mods.ClassicInstall());
+    Game.Await(mods.AwaitWrites());
+    EXPECT_EQ(Preferences::GetInt(BundleManager::InstalledMODS), 1);
+    std::vector<std::string> titles;
+    for (const BundleRegisterEntry& entry : mods.GetDownloaded()) {
+        titles.push_back(entry.ModData->Name);
+        EXPECT_EQ(std::filesystem::path(entry.ModData->ArchivePath()),
+                  Game.DataFolder() / entry.ModData->Name / (entry.Id + ".mod"));
+    }
+    EXPECT_THAT(titles, ElementsAre("Watchtower", "Toy Pyramid", "Barrel Cart"));
+    const std::string registered = ReadFile(Game.DataFolder() / BundleManager::RegisterFileName).value_or("");
+    EXPECT_LT(registered.find("classic-watchtower"), registered.find("classic-barrel-cart"));
+
+    SaveConstruction("Mine", {Place("Crate", -2).Keeper()});
+    Hud.OpenGroup(ObjectGroup::CustomConstruction);
+    std::vector<std::string> listed;
+    for (const auto& item : Library().LibraryItems->List()) {
+        listed.push_back(TextsOf(*item).at(0));
+    }
+    EXPECT_THAT(listed, ElementsAre("Mine", "Watchtower", "Toy Pyramid", "Barrel Cart"));
+    const std::size_t before = GameShortcuts::Objects().size();
+    Hud.DragOut("Watchtower", {1.5f, 0.5f});
+    EXPECT_EQ(GameShortcuts::Objects().size(), before + 6);
 }
 
 TEST_F(LibraryJourney, ANewConstructionIsListedFirstAndKeepsItsShape) {

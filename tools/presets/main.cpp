@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "authored/locations/packaged_presets.h"
+#include "classic_mods.h"
 #include "game/saves/files/save_pair_paths.h"
 #include "game/saves/registers/save_register.h"
 #include "scenes.h"
@@ -41,11 +42,21 @@ void MakePresets(const fs::path& folder) {
 
 int main(int argc, char** argv) {
     std::filesystem::path folder;
-    CLI::App parser("Builds the packaged presets in the real game, and saves them.", "plonx-presets");
-    parser.add_option("folder", folder, "Where the files go, usually assets/packaged/Presets")->required();
+    std::filesystem::path modsFolder;
+    CLI::App parser("Builds the packaged presets and classic mods in the real game, and saves them.", "plonx-presets");
+    parser.add_option("folder", folder, "Where the presets go, usually assets/packaged/Presets");
+    parser.add_option("--mods", modsFolder, "Where the classic mods and their register go, usually assets/packaged");
     try {
         parser.parse(argc, argv);
-        plonx::MakePresets(folder);
+        if (folder.empty() && modsFolder.empty()) {
+            throw CLI::RequiredError("folder or --mods");
+        }
+        if (!folder.empty()) {
+            plonx::MakePresets(folder);
+        }
+        if (!modsFolder.empty()) {
+            plonx::MakeClassicMods(modsFolder);
+        }
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);

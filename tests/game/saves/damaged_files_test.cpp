@@ -18,6 +18,7 @@
 #include "game/locations/environment/environment_location_light_service.h"
 #include "game/locations/grid/location_grid.h"
 #include "game/locations/weather/value_range.h"
+#include "game/online/mods/bundle_manager.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/save_bench.h"
 #include "support/hud_player.h"
@@ -141,7 +142,8 @@ TEST_F(DamagedFiles, WhatAWriteCutShortLeftUnderItsTemporaryNameIsNeverListed) {
 
     HudPlayer hud(Game);
     hud.OpenGroup(ObjectGroup::CustomConstruction);
-    EXPECT_EQ(HudPlayer::Gui().LibraryPanel->LibraryItems->List().size(), 1u);
+    const std::size_t classicMods = Service<BundleManager>().GetDownloaded().size();
+    EXPECT_EQ(HudPlayer::Gui().LibraryPanel->LibraryItems->List().size(), 1u + classicMods);
     hud.DragOut("Made", {1, 1});
     Save("Later");
     EXPECT_EQ(SaveNames(), (std::vector<std::string>{"Kept", "Later"}));

@@ -7,6 +7,7 @@
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/hud/sandbox_ui_state_handler.h"
+#include "game/online/mods/bundle_manager.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/services/analytics/analytics_first_time.h"
@@ -75,6 +76,7 @@ ListViewItem* LibraryPanel::GetItemView(std::string_view id) const {
 void LibraryPanel::Construct(Container& container) {
     SidePanel::Construct(container);
     container.Fill(_localModRegister, _uiStateHandler);
+    _bundleManager = container.TryResolve<BundleManager>();
     _localModRegister->OnSaveFilesListUpdated.Subscribe(this, &LibraryPanel::OnCustomConstructionsUpdated);
 }
 
@@ -140,6 +142,17 @@ std::vector<LibraryItemPtr> LibraryPanel::ConstructionItems() const {
     for (const std::shared_ptr<ModMeta>& meta : metas) {
         try {
             items.push_back(ConstructionItem(*meta));
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
+    }
+    if (!_bundleManager) {
+        return items;
+    }
+    for (const LibraryModData& mod : _bundleManager->GetSpawnModData()) {
+        try {
+            items.push_back(std::make_shared<LibraryItemViewModel>(mod.Icon, mod.Title, CreateSpawnContainer(*mod.Save),
+                                                                   SizeButtonViewModel, FlipButtonViewModel));
         } catch (const std::exception& error) {
             Log::Exception(error);
         }

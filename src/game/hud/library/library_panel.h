@@ -11,6 +11,7 @@ namespace plonx {
 enum class ObjectGroup;
 struct LibraryGroupViewModel;
 class ModMeta;
+class BundleManager;
 class ModSaveRegister;
 class ObjectsDataLibraries;
 class SandboxUiStateHandler;
@@ -74,6 +75,8 @@ private:
     void OnShortClick(UIElement& sender);
 
     ModSaveRegister* _localModRegister = nullptr;
+    /// The installed mods, which follow the player's own constructions. Absent where no mods are kept.
+    BundleManager* _bundleManager = nullptr;
     SandboxUiStateHandler* _uiStateHandler = nullptr;
     /// A list of `LibraryItemViewModel`s for each group.
     std::map<ObjectGroup, DataRef> _libraryItemViewModels;
