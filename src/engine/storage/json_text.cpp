@@ -102,6 +102,17 @@ void AppendNumber(std::string& out, double value) {
 void AppendString(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t offset = 0; offset < text.size();) {
+        // Keys and names are mostly plain, and go in as runs.
+        const auto plainEnd = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(offset), text.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < ' ' || byte >= 0x80 || c == '"' || c == '\\';
+        });
+        const auto plain = static_cast<std::size_t>(plainEnd - text.begin()) - offset;
+        out.append(text.substr(offset, plain));
+        offset += plain;
+        if (offset == text.size()) {
+            break;
+        }
         if (static_cast<unsigned char>(text[offset]) < 0x80) {
             AppendAscii(out, text[offset++]);
         } else {

@@ -34,14 +34,29 @@ private:
 
     /// One call of the writer to its text.
     struct Step {
-        enum class Kind : std::uint8_t { Character, Raw, String, Integer, Float, Double, Bytes, Separator, Later };
+        enum class Kind : std::uint8_t {
+            Character,
+            Raw,
+            String,
+            Key,
+            Integer,
+            QuotedInteger,
+            Float,
+            Double,
+            Bytes,
+            Separator,
+            Later,
+        };
         Kind Type = Kind::Separator;
         char Character = 0;
-        /// Where its text is in `_characters`, or which of `_bytes` or `_later` it writes.
+        /// Where its text begins in `_characters`, or which of `_bytes` or `_later` it writes.
         std::uint32_t Index = 0;
-        std::uint32_t Size = 0;
-        std::int64_t Integer = 0;
-        double Number = 0;
+        union {
+            /// Of its text.
+            std::size_t Size = 0;
+            std::int64_t Integer;
+            double Number;
+        };
     };
 
     std::vector<Step> _steps;

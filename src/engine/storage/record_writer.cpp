@@ -17,9 +17,20 @@ public:
     void Raw(char character) { _text += character; }
     void Raw(std::string_view text) { _text += text; }
     void Integer(std::int64_t value) { json_text::AppendInteger(_text, value); }
+    /// An integer in quotes, as "$id" and "$ref" have them.
+    void QuotedInteger(std::int64_t value) {
+        _text += '"';
+        Integer(value);
+        _text += '"';
+    }
     void Number(float value) { json_text::AppendNumber(_text, value); }
     void Number(double value) { json_text::AppendNumber(_text, value); }
     void String(std::string_view text) { json_text::AppendString(_text, text); }
+    void Key(std::string_view key) {
+        Separate();
+        String(key);
+        _text += ':';
+    }
     void Bytes(const SharedBytes& bytes) {
         json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
     }
@@ -38,38 +49,53 @@ private:
 
 }  // namespace
 
-/// Takes the same calls down, so that a TextOut can be given them later.
+/// Takes the same calls down, so that a TextOut can be given them later. Most of a save is keys and brackets, so
+/// a step is small, and a key is one step.
 class TapeOut {
 public:
     using Step = RecordTape::Step;
     using Kind = Step::Kind;
 
-    void Raw(char character) { Add({.Type = Kind::Character, .Character = character}); }
+    TapeOut() {
+        constexpr std::size_t FirstSteps = 1 << 12;
+        _tape._steps.reserve(FirstSteps);
+    }
+
+    void Raw(char character) {
+        Step& step = Add(Kind::Character);
+        step.Character = character;
+    }
     void Raw(std::string_view text) { AddText(Kind::Raw, text); }
-    void Integer(std::int64_t value) { Add({.Type = Kind::Integer, .Integer = value}); }
+    void Integer(std::int64_t value) { Add(Kind::Integer).Integer = value; }
+    void QuotedInteger(std::int64_t value) { Add(Kind::QuotedInteger).Integer = value; }
     // A float is exactly a double, and back.
-    void Number(float value) { Add({.Type = Kind::Float, .Number = value}); }
-    void Number(double value) { Add({.Type = Kind::Double, .Number = value}); }
+    void Number(float value) { Add(Kind::Float).Number = value; }
+    void Number(double value) { Add(Kind::Double).Number = value; }
     void String(std::string_view text) { AddText(Kind::String, text); }
+    void Key(std::string_view key) { AddText(Kind::Key, key); }
     void Bytes(const SharedBytes& bytes) {
-        Add({.Type = Kind::Bytes, .Index = static_cast<std::uint32_t>(_tape._bytes.size())});
+        Add(Kind::Bytes).Index = static_cast<std::uint32_t>(_tape._bytes.size());
         _tape._bytes.push_back(bytes);
     }
-    void Separate() { Add({.Type = Kind::Separator}); }
+    void Separate() { Add(Kind::Separator); }
     void StringLater(std::function<std::string()> make) {
-        Add({.Type = Kind::Later, .Index = static_cast<std::uint32_t>(_tape._later.size())});
+        Add(Kind::Later).Index = static_cast<std::uint32_t>(_tape._later.size());
         _tape._later.push_back(std::move(make));
     }
 
     RecordTape Take() { return std::move(_tape); }
 
 private:
-    void Add(const Step& step) { _tape._steps.push_back(step); }
+    Step& Add(Kind kind) {
+        Step& step = _tape._steps.emplace_back();
+        step.Type = kind;
+        return step;
+    }
 
     void AddText(Kind kind, std::string_view text) {
-        Add({.Type = kind,
-             .Index = static_cast<std::uint32_t>(_tape._characters.size()),
-             .Size = static_cast<std::uint32_t>(text.size())});
+        Step& step = Add(kind);
+        step.Index = static_cast<std::uint32_t>(_tape._characters.size());
+        step.Size = text.size();
         _tape._characters += text;
     }
 
@@ -111,9 +137,7 @@ private:
     };
 
     bool Key(std::string_view key) override {
-        NextElement();
-        _out.String(key);
-        _out.Raw(':');
+        _out.Key(key);
         return true;
     }
 
@@ -194,10 +218,8 @@ private:
     }
 
     void WriteId(std::string_view key, int id) {
-        Key(key);
-        _out.Raw('"');
-        _out.Integer(id);
-        _out.Raw('"');
+        _out.Key(key);
+        _out.QuotedInteger(id);
     }
 
     void Open(char bracket) {
@@ -250,6 +272,12 @@ std::string RecordTape::Text() const {
                 break;
             case Step::Kind::Integer:
                 out.Integer(step.Integer);
+                break;
+            case Step::Kind::QuotedInteger:
+                out.QuotedInteger(step.Integer);
+                break;
+            case Step::Kind::Key:
+                out.Key(text(step));
                 break;
             case Step::Kind::Float:
                 out.Number(static_cast<float>(step.Number));
