@@ -11,6 +11,7 @@
 #include "game/content/saucer/ufo_joystic_controller.h"
 #include "game/content/weapons/melee/damage_zone_trigger.h"
 #include "game/functions_tools/tool_bench.h"
+#include "game/objects/behaviours/camera_follow_target.h"
 #include "game/scenarios/bonus/bonus_object_collection_service.h"
 
 namespace plonx {
@@ -113,6 +114,8 @@ TEST_F(Saucer, TheDeathBeamStopsAtTheFirstSurfaceAndShovesEachBodyOncePerStep) {
     Ufo().SetCurrentRayType(RayType::Magnetic);
     EXPECT_FALSE(Death().IsShooting());
     EXPECT_FALSE(Death()._deathRayDamageZoneTrigger->GetNode().IsActiveSelf());
+    EXPECT_EQ(Death()._deathRayView->LocalScale().x, 0) << "the beam goes at once";
+    EXPECT_FALSE(Death()._explosionParticles->IsPlaying());
 }
 
 TEST_F(Saucer, NothingBelowDrawsTheBeamAtItsFullLength) {
@@ -168,6 +171,11 @@ TEST_F(Saucer, AimingRollsTowardTheAimAndTheCameraTargetStaysLevel) {
     EXPECT_EQ(target.Parent(), nullptr);
     EXPECT_EQ(target.Rotation(), 0);
     EXPECT_NEAR(target.Position().x, At(saucer).x, 0.01f);
+    EXPECT_EQ(&saucer->FindAtRoot<CameraFollowTarget>()->GetNode(), &target) << "the camera follows the target";
+    const Ref<Node> kept = Ufo()._cameraFollowTarget;
+    Destroy(saucer);
+    Game.RunFrames(1);
+    EXPECT_FALSE(kept) << "it goes with the saucer";
 }
 
 TEST_F(Saucer, TheLeftStickDirectionSetsTheFlightUpToTheTopSpeed) {

@@ -313,6 +313,9 @@ MagneticRayController& AddMagneticRay(const ObjectBuilder& saucer, Vec2 hatch, L
     puff.StartColor = Color::FromHex(0x7FE3D2);
     puff.OtherStartColor = Color::FromHex(0xF7F3E8);
 
+    // The ray's zones wake with it.
+    suction.GetNode().SetActive(false);
+    collector.GetNode().SetActive(false);
     ray._magneticRayDamageZoneTrigger = suction.Add<DamageZoneTrigger>();
     ray._destructorZoneTrigger = collector.Add<DamageZoneTrigger>();
     ray._magneticFieldPower = 0.35f;

@@ -135,6 +135,18 @@ void DeathRayController::Start() {
 
 void DeathRayController::OnDisable() {
     SetIsShooting(false);
+    // A disabled part takes no more steps, in which the beam would collapse: it goes at once.
+    if (_deathRayPivot) {
+        SetRayDistance(*_deathRayPivot, 0);
+    }
+    if (_deathRayView) {
+        Vec3 scale = _deathRayView->LocalScale();
+        scale.x = 0;
+        _deathRayView->SetLocalScale(scale);
+    }
+    if (_explosionParticles) {
+        _explosionParticles->Stop();
+    }
     BaseRayController::OnDisable();
 }
 
