@@ -1,6 +1,9 @@
 #include "engine/platform/platform.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <ranges>
 #include <utility>
 
 #include "engine/core/errors.h"
@@ -9,6 +12,9 @@
 #include "engine/input/input_state.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/render/screen.h"
+#include "engine/storage/files.h"
+#include "engine/storage/guid.h"
+#include "engine/storage/storage.h"
 
 namespace engine {
 namespace {
@@ -73,6 +79,28 @@ std::string Platform::Clipboard() {
 
 void Platform::SetClipboard(const std::string& text) {
     State().Device->SetClipboard(text);
+}
+
+std::string Platform::DeviceUniqueIdentifier() {
+    constexpr std::string_view FileName = "device-id";
+    constexpr std::size_t GuidLength = 36;
+    const std::filesystem::path path = Storage::DataFolder() / FileName;
+    std::string id = ReadFile(path).value_or("");
+    const auto isGuidCharacter = [&id](std::size_t i) {
+        const bool isHyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        return isHyphen ? id[i] == '-' : std::isxdigit(static_cast<unsigned char>(id[i])) != 0;
+    };
+    if (id.size() == GuidLength && std::ranges::all_of(std::views::iota(std::size_t{0}, GuidLength), isGuidCharacter)) {
+        return id;
+    }
+    id = NewGuid();
+    try {
+        WriteFile(path, id);
+    } catch (const std::exception& error) {
+        Log::Error("The id of this installation cannot be kept");
+        Log::Exception(error);
+    }
+    return id;
 }
 
 bool Platform::HasFocus() {

@@ -25,6 +25,9 @@ public:
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
 
+    /// A random GUID made once for the data folder and kept in it, which stands for this installation.
+    static std::string DeviceUniqueIdentifier();
+
     /// Whether the game's window has the player's attention. A run starts with it.
     static bool HasFocus();
     static Event<bool>& OnFocusChanged();

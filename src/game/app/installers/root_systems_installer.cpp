@@ -14,6 +14,7 @@
 #include "game/input_ui/windows/windows_provider.h"
 #include "game/objects/decals/decals_service.h"
 #include "game/online/mods/bundle_manager.h"
+#include "game/online/mods/mocked_bundle_loader.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/registers/save_register.h"
@@ -55,6 +56,7 @@ void RootSystemsInstaller::Install(Container& container) const {
     container.Bind<UfoScenarioContainer>();
     container.Bind<BundleLoader>().As<IBundleLoader>();
     container.Bind<BundleManager>().Eager();
+    container.Bind<MockingProfileDataProvider>().As<IProfileProvider>();
     container.Bind<TheServiceLocator>().Eager();
 }
 
