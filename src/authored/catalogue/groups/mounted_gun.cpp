@@ -1,4 +1,5 @@
 #include "authored/catalogue/building/breaking.h"
+#include "authored/catalogue/building/driving.h"
 #include "authored/catalogue/building/materials.h"
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/weapons/firearm.h"
@@ -50,17 +51,6 @@ Collider& AddBarrel(const ObjectBuilder& stand, Collider& mount) {
     return mount;
 }
 
-void AddSeat(const ObjectBuilder& stand) {
-    const Vec2 seat = stand.At(Seat);
-    auto& driver = stand.Add<DriveRagdollController>();
-    driver._sitPosition = stand.Child("Seat", seat).GetNode();
-    driver._exitPosition = stand.Child("Step Off", stand.At(StepOff)).GetNode();
-    driver._collisionController = stand.Get<ObjectCollisionsController>();
-    driver._rigidbody = stand.Get<Body>();
-    driver.DefaultInitializationModel()->JointAnchorX = seat.x;
-    driver.DefaultInitializationModel()->JointAnchorY = seat.y;
-}
-
 void BuildMountedGun(ObjectBuilder& stand) {
     stand.Body(materials::Metal.WithDensity(900));
     Collider& sandbags = stand.Box({{0.04f, 0.04f}, {0.96f, 0.2f}});
@@ -69,14 +59,9 @@ void BuildMountedGun(ObjectBuilder& stand) {
     HasHealth(stand, 900, toughness::Hard);
     IsWrecked(stand, wreckage::Sparks);
     AddBarrel(stand, sandbags);
-    AddSeat(stand);
+    HasDriverSeat(stand, Seat, StepOff);
     stand.Child("Camera Target", stand.At({0.5f, 0.6f})).Add<CameraFollowTarget>();
-    // Seats are sought among the colliders of this layer.
-    stand.GetNode().ForEachNode([](Node& node) {
-        if (const auto* collider = node.GetComponent<Collider>(); collider && !collider->IsTrigger()) {
-            node.SetLayer(GameObjectPhysicsLayer::Vehicles);
-        }
-    });
+    IsOnVehicleLayer(stand);
 }
 
 }  // namespace

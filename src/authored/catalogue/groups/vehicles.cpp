@@ -1,4 +1,5 @@
 #include "authored/catalogue/building/breaking.h"
+#include "authored/catalogue/building/driving.h"
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/effects/emitters.h"
 #include "authored/catalogue/groups/groups.h"
@@ -33,27 +34,6 @@ namespace plonx {
 namespace {
 
 using Layer = GameObjectPhysicsLayer;
-
-/// Seats are sought among the colliders of this layer.
-void OnVehicleLayer(const ObjectBuilder& vehicle) {
-    vehicle.GetNode().ForEachNode([](Node& node) {
-        if (node.GetComponent<Collider>() && !node.GetComponent<Collider>()->IsTrigger()) {
-            node.SetLayer(Layer::Vehicles);
-        }
-    });
-}
-
-/// A driver's seat at these fractions of the picture, and where the driver gets out.
-void AddSeat(const ObjectBuilder& vehicle, Vec2 seatAt, Vec2 exitAt) {
-    const Vec2 seat = vehicle.At(seatAt);
-    auto& driver = vehicle.Add<DriveRagdollController>();
-    driver._sitPosition = vehicle.Child("Seat", seat).GetNode();
-    driver._exitPosition = vehicle.Child("Step Off", vehicle.At(exitAt)).GetNode();
-    driver._collisionController = vehicle.Get<ObjectCollisionsController>();
-    driver._rigidbody = vehicle.Get<Body>();
-    driver.DefaultInitializationModel()->JointAnchorX = seat.x;
-    driver.DefaultInitializationModel()->JointAnchorY = seat.y;
-}
 
 struct WheelSetup {
     /// Fractions of the vehicle's picture.
@@ -118,8 +98,8 @@ JoysticTransportController& BuildCar(ObjectBuilder& car, const CarSetup& setup) 
     speeds.speedGainPerSecond = 250;
 
     auto& sticks = car.Add<JoysticTransportController>();
-    AddSeat(car, setup.Seat, {0.5f, 1.2f});
-    OnVehicleLayer(car);
+    HasDriverSeat(car, setup.Seat, {0.5f, 1.2f});
+    IsOnVehicleLayer(car);
     return sticks;
 }
 
@@ -204,8 +184,8 @@ void BuildHelicopter(ObjectBuilder& helicopter) {
                                 AddRotor(helicopter, "Tail Rotor", {0.98f, 0.747f}, "tail_rotor", 1)};
     // The default would gain only a fifth of gravity on it when climbing.
     flight._acceleration = 30;
-    AddSeat(helicopter, {0.3f, 0.42f}, {0.35f, -0.3f});
-    OnVehicleLayer(helicopter);
+    HasDriverSeat(helicopter, {0.3f, 0.42f}, {0.35f, -0.3f});
+    IsOnVehicleLayer(helicopter);
 }
 
 /// A sprite that fills a node of one unit downward from its origin, so that the node's y scale is its length.
@@ -398,7 +378,7 @@ void BuildSaucer(ObjectBuilder& saucer) {
     ufo._cameraFollowTarget = target.GetNode();
 
     saucer.Add<UfoJoysticController>()._ufoController = ufo;
-    OnVehicleLayer(saucer);
+    IsOnVehicleLayer(saucer);
 }
 
 }  // namespace
