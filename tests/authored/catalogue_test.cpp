@@ -4,6 +4,7 @@
 #include "authored/screens/hud/variant_picker.h"
 #include "engine/physics/body.h"
 #include "game/content/animals/animal_controller.h"
+#include "game/content/props/seasonal_props.h"
 #include "game/content/saucer/ufo_controller.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/locations/weather/environment_weather_service.h"
@@ -60,12 +61,15 @@ protected:
         return bottom;
     }
 
-    /// A flying animal keeps its height over the ground, and the saucer flies without gravity.
+    /// A flying animal keeps its height over the ground, the saucer flies without gravity, a flying prop takes off
+    /// and a kinematic body stays where it is put.
     static bool Hovers(const ObjectController& object) {
         // A finish line holds itself where a level puts it.
-        return object.GetNode().GetComponent<FlyingAnimalController>() != nullptr ||
-               object.GetNode().GetComponent<UfoController>() != nullptr ||
-               object.GetNode().GetComponent<FinishLine>() != nullptr;
+        const Node& node = object.GetNode();
+        const auto* body = node.GetComponent<Body>();
+        return node.GetComponent<FlyingAnimalController>() || node.GetComponent<UfoController>() ||
+               node.GetComponent<FinishLine>() || node.GetComponent<FlyingSantaController>() ||
+               (body && body->Type() == BodyType::Kinematic);
     }
 };
 
@@ -120,7 +124,7 @@ TEST_F(CatalogueTest, EverythingInTheLibraryLandsUnharmedCanBeTappedAndSurvivesA
     constexpr float Spacing = 3;
     constexpr float DropHeight = 0.3f;
     std::vector<Ref<ObjectController>> objects;
-    float x = -195;
+    float x = -395;
     for (const auto& data : ShownObjects()) {
         ObjectController& object = Spawn(data->Id, {x += Spacing, 0});
         object.GetNode().SetPosition({x, DropHeight - BottomOf(object)});
@@ -150,10 +154,11 @@ TEST_F(CatalogueTest, NoPropSinksBreaksOrBurnsWhenDroppedFromTheTopOfTheScreenOn
     constexpr float ScreenTop = 3.6f;
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = WeatherData::MaxTemperature});
     std::vector<std::pair<std::string, Ref<ObjectController>>> props;
-    float x = -198;
+    float x = -398;
     for (const ObjectsDataLibraryPtr& library : Catalogue().DataLibrariesList) {
         for (const ObjectDataContainerPtr& entry : library->Data) {
-            const bool isMeantToLast = entry->ObjectData->Id != "bursting_barrel";
+            const bool isMeantToLast =
+                entry->ObjectData->Id != "bursting_barrel" && entry->ObjectData->Id != "flying_santa";
             if (isMeantToLast && entry->ObjectData->Prefab->Prototype().GetComponent<SpriteRenderer>()) {
                 ObjectController& prop = Spawn(entry->ObjectData->Id, {x += 2.5f, ScreenTop});
                 if (auto* heat = prop.GetNode().GetComponent<ObjectTemperatureController>()) {
@@ -181,7 +186,7 @@ TEST_F(CatalogueTest, NoPropSinksBreaksOrBurnsWhenDroppedFromTheTopOfTheScreenOn
 TEST_F(CatalogueTest, WhateverKillsAPropItsDebrisLandsAndSurvivesASave) {
     const LogCapture log;
     std::vector<Ref<ObjectHealthController>> props;
-    float x = -195;
+    float x = -395;
     for (const auto& data : ShownObjects()) {
         if (data->ObjectType == ObjectType::Environment && data->Prefab->Prototype().GetComponent<RequestOnDestroy>()) {
             props.emplace_back(PartOf<ObjectHealthController>(Spawn(data->Id, {x += 3, data->Image->Size().y / 2})));

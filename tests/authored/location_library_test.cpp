@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "game/common/time/time_scale_service.h"
 #include "game/content/animals/animal_controller.h"
+#include "game/content/props/seasonal_props.h"
 #include "game/content/saucer/ufo_controller.h"
 #include "game/input_ui/touch/scenery_tags.h"
 #include "game/objects/health/abstract_health_controller.h"
@@ -96,9 +97,10 @@ protected:
             SCOPED_TRACE(placed.Id);
             ASSERT_TRUE(placed.Object);
             EXPECT_FALSE(placed.Object->IsDead());
-            // A flying animal and the saucer hover.
+            // A flying animal and the saucer hover, and a flying prop takes off.
             if (!placed.Object->GetNode().GetComponent<FlyingAnimalController>() &&
-                !placed.Object->GetNode().GetComponent<UfoController>()) {
+                !placed.Object->GetNode().GetComponent<UfoController>() &&
+                !placed.Object->GetNode().GetComponent<FlyingSantaController>()) {
                 EXPECT_NEAR(BottomOf(*placed.Object), placed.Ground, 0.05f);
             }
             for (auto* health : placed.Object->GetNode().GetComponentsInChildren<AbstractHealthController>()) {

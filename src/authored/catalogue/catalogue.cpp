@@ -25,6 +25,7 @@ constexpr Tab Tabs[] = {
     {ObjectGroup::Clothes, "icons/group_clothes", ClothesObjects},
     {ObjectGroup::Playroom, "icons/group_playroom", PlayroomObjects},
     {ObjectGroup::Monsters, "icons/group_monsters", MonstersObjects},
+    {ObjectGroup::Christmas, "icons/group_christmas", ChristmasObjects},
     {ObjectGroup::Transport, "icons/group_vehicle", VehicleObjects},
     {ObjectGroup::Syringes, "icons/group_syringes", SyringesObjects},
 };

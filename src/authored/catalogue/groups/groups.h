@@ -16,6 +16,7 @@ ObjectSheets ClothesObjects();
 ObjectSheets PlayroomObjects();
 ObjectSheets SyringesObjects();
 ObjectSheets MonstersObjects();
+ObjectSheets ChristmasObjects();
 ObjectSheets VehicleObjects();
 
 /// A machine gun on a stand, with a seat for the gunner. The Vehicle tab shows it.

@@ -1,12 +1,18 @@
+#include <fmt/format.h>
+
 #include "authored/catalogue/building/breaking.h"
 #include "authored/catalogue/building/heat.h"
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/groups/groups.h"
 #include "authored/catalogue/lights/lamps.h"
 #include "authored/catalogue/tools/gadgets.h"
+#include "authored/catalogue/weapons/explosive.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/colliders/box_collider.h"
+#include "game/content/props/seasonal_props.h"
+#include "game/content/props/small_props.h"
 #include "game/content/vehicles/propeller.h"
+#include "game/content/weapons/melee/damage_zone_trigger.h"
 #include "game/objects/behaviours/wing.h"
 #include "game/objects/destruction/add_random_force_to_pieces_on_destroy.h"
 #include "game/objects/destruction/release_object_over_time.h"
@@ -118,6 +124,57 @@ void BuildPipe(ObjectBuilder& pipe) {
     Glows(pipe);
 }
 
+/// Anything that lands on its plate sets it off, but another mine of its kind.
+void BuildMine(ObjectBuilder& mine) {
+    mine.Body(materials::Metal.WithDensity(1200));
+    mine.Polygon({{0.04f, 0.03f}, {0.96f, 0.03f}, {0.75f, 0.5f}, {0.25f, 0.5f}});
+    HasHealth(mine, 30, toughness::Hard);
+    Explodes(mine, {.Radius = 1.8f, .Impulse = 16, .Damage = 95, .Heat = 60});
+
+    const Rect plate = mine.AreaAt({{0.1f, 0.4f}, {0.9f, 1.1f}});
+    const ObjectBuilder zone = mine.Child("Plate", plate.Center());
+    auto& trigger = zone.Add<BoxCollider>();
+    trigger.SetSize(plate.Size());
+    trigger.SetTrigger(true);
+    mine.Add<ActivateTrigger>()._damageZone = zone.Add<DamageZoneTrigger>();
+}
+
+/// It stays where it is put, and turns a quarter turn clockwise a second.
+void BuildRotator(ObjectBuilder& rotator) {
+    rotator.Body(materials::Metal).RigidbodyType = BodyType::Kinematic;
+    rotator.Box({{0.03f, 0.43f}, {0.97f, 0.57f}});
+    rotator.Box({{0.43f, 0.03f}, {0.57f, 0.97f}});
+    IsUnbreakable(rotator, wreckage::Sparks);
+    Glows(rotator);
+    auto& turn = rotator.Add<ObjectRotator>();
+    turn._speed = -90;
+    turn._rigidbody = rotator.Get<Body>();
+}
+
+/// A post that carries a platform round a loop of points about it.
+void BuildPathMover(ObjectBuilder& post) {
+    post.Body(materials::Metal.WithDensity(3000));
+    post.Box({{0.03f, 0}, {0.97f, 0.33f}});
+    post.Box({{0.38f, 0.3f}, {0.62f, 0.93f}});
+    IsUnbreakable(post, wreckage::Sparks);
+
+    constexpr Vec2 Loop[] = {{-1, 0.6f}, {1, 0.6f}, {1.2f, 1.4f}, {0, 1.8f}, {-1.2f, 1.4f}};
+    const ObjectBuilder platform = post.Limb("Platform", Loop[0]);
+    platform.Sprite("machinery/path_mover");
+    platform.Box();
+    auto& body = platform.Add<Body>();
+    body.SetType(BodyType::Kinematic);
+    // The part rides on the platform, and the points stay with the post.
+    auto& path = platform.Add<BezierPathMovement>();
+    path._rigidbody = body;
+    for (std::size_t point = 0; point < std::size(Loop); ++point) {
+        path._pathPoints.emplace_back(post.Child(fmt::format("Point{}", point), Loop[point]).GetNode());
+    }
+    path._speed = 0.8f;
+    path.isClosedPath = true;
+    path._interpolateFactor = 0.5f;
+}
+
 }  // namespace
 
 ObjectSheets MachineryObjects() {
@@ -132,6 +189,9 @@ ObjectSheets MachineryObjects() {
         {"coil_spring", "Coil Spring", "machinery/spring", BuildSpring},
         {"pipe", "Pipe", "machinery/pipe", BuildPipe},
         {"torch", "Torch", "machinery/torch_on", BuildTorch},
+        {"mine", "Mine", "machinery/mine", BuildMine},
+        {"rotator", "Rotator", "machinery/rotator", BuildRotator},
+        {"path_mover", "Path Mover", "machinery/path_post", BuildPathMover},
         {"propeller", "Propeller", "vehicles/propeller", BuildPropeller},
     };
     sheets.insert(sheets.end(), props.begin(), props.end());

@@ -81,7 +81,7 @@ ParticleSystem& AddFireball(Node& object, float radius) {
 
 }  // namespace
 
-void Explodes(const ObjectBuilder& object, const Blast& blast) {
+void ExplodesOnDeath(const ObjectBuilder& object, const Blast& blast) {
     // The effect multiplies its values by the length of the scale, and its impulses by a tenth as well.
     constexpr float Unscaled = std::numbers::sqrt3_v<float>;
     constexpr float ImpulseFactor = Unscaled * PhysicsValuesValidationService::PhysicsMultiplier;
@@ -98,6 +98,10 @@ void Explodes(const ObjectBuilder& object, const Blast& blast) {
     auto& show = object.Ensure<ParticleOnDestroy>();
     show._particles.emplace_back(AddFireball(object.GetNode(), blast.Radius));
     show._handledDeathType = DeathData::EverythingReason | DamageType::Burned;
+}
+
+void Explodes(const ObjectBuilder& object, const Blast& blast) {
+    ExplodesOnDeath(object, blast);
     object.Add<ExplosionActivatableEffect>();
 }
 

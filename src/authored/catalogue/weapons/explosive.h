@@ -17,6 +17,8 @@ struct Blast {
 
 /// It goes up in a fireball when it dies, and dies when it is switched on. It needs health.
 void Explodes(const ObjectBuilder& object, const Blast& blast);
+/// The same without the switch.
+void ExplodesOnDeath(const ObjectBuilder& object, const Blast& blast);
 
 /// When it dies or is switched on, a hidden object that `BurstsAfter` a moment takes its place, so that a row of them
 /// goes off one after another and not all at once. It needs health.
