@@ -6,6 +6,9 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/storage/base64.h"
+#include "engine/storage/settings_file.h"
+
 namespace engine {
 namespace {
 
@@ -53,6 +56,20 @@ std::vector<std::uint8_t> AesEncrypt(std::string_view plainText, ByteSpan key, B
 std::string AesDecrypt(ByteSpan cipherText, ByteSpan key, ByteSpan vector) {
     const std::vector<std::uint8_t> bytes = Transform(Direction::Decrypt, cipherText, key, vector);
     return {bytes.begin(), bytes.end()};
+}
+
+std::string EncryptText(std::string_view text) {
+    const auto vector = SecureRandomBytes(AesVectorSize);
+    return EncodeBase64(vector) + EncodeBase64(AesEncrypt(text, SettingsFile::CipherKey(), vector));
+}
+
+std::string DecryptText(std::string_view encryptedText) {
+    constexpr std::size_t EncodedVectorLength = 24;
+    if (encryptedText.size() < EncodedVectorLength) {
+        throw std::invalid_argument("The enciphered text is too short");
+    }
+    const auto vector = DecodeBase64(encryptedText.substr(0, EncodedVectorLength));
+    return AesDecrypt(DecodeBase64(encryptedText.substr(EncodedVectorLength)), SettingsFile::CipherKey(), vector);
 }
 
 }  // namespace engine

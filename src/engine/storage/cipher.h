@@ -22,4 +22,10 @@ std::vector<std::uint8_t> AesEncrypt(std::string_view plainText, std::span<const
 std::string AesDecrypt(std::span<const std::uint8_t> cipherText, std::span<const std::uint8_t> key,
                        std::span<const std::uint8_t> vector);
 
+/// The form in which a text is kept enciphered under the installation's key: Base64 of a fresh initialisation
+/// vector, followed by Base64 of the cipher text.
+std::string EncryptText(std::string_view text);
+/// Undoes EncryptText. Throws std::invalid_argument for a text that it did not write under the same key.
+std::string DecryptText(std::string_view encryptedText);
+
 }  // namespace engine
