@@ -1,5 +1,6 @@
 #include "authored/catalogue/building/breaking.h"
 #include "engine/physics/joints/slider_joint.h"
+#include "engine/physics/physics.h"
 #include "game/content/weapons/melee/damage_zone_trigger.h"
 #include "game/content/weapons/melee/melee_weapon_damage_zone.h"
 #include "game/content/weapons/melee/melee_weapon_pierce_processor.h"
@@ -125,6 +126,61 @@ TEST_F(MeleeTest, ARecordOfAStabbedObjectThatIsGoneIsDroppedAndBlocksNoLaterOne)
     EXPECT_EQ(PartOf<MeleeWeaponPierceProcessor>(knife).StuckCount(), 1u);
     ASSERT_EQ(model->piercedObjectsData.size(), 1u);
     EXPECT_NE(model->piercedObjectsData[0].StuckBody(), nullptr);
+}
+
+TEST_F(MeleeTest, ASwordSweptThroughARagdollCutsEachBoneThatMeetsItsEdge) {
+    RagdollController& ragdoll = SpawnRagdoll();
+    RunFor(0.5f);
+    ObjectController& sword = Spawn("sword", {-0.6f, 0.45f});
+    Body& body = sword.GetNode().RequireComponent<Body>();
+    body.SetType(BodyType::Kinematic);
+    body.SetVelocity({3, 0});
+    RunFor(0.4f);
+    EXPECT_EQ(PartOf<MeleeWeaponPierceProcessor>(sword).StuckCount(), 0u);
+    int cut = 0;
+    for (const auto& [type, bone] : ragdoll._balancerRoot->BoneControllers()) {
+        const auto& health = *bone->GetNode().RequireComponent<RagdollHealthControllerPart>().RuntimeModel();
+        cut += health.CurrentHp < health.StartHp ? 1 : 0;
+    }
+    EXPECT_GE(cut, 3);
+}
+
+TEST_F(MeleeTest, ACrateCutDownIsPassedThroughUntilItLeavesTheBladeAlsoAfterLoading) {
+    ObjectController& crate = SpawnBox({0, 0.5f}, [](ObjectBuilder& it) {
+        HasHealth(it, 30, Plain);
+        IsWrecked(it, wreckage::Splinters);
+    });
+    crate.ObjectsPhysicsController->ChangeObjectFreezeState(true);
+    ObjectController& sword = Spawn("sword", {-0.6f, 0.4f});
+    sword.GetNode().RequireComponent<Body>().SetType(BodyType::Kinematic);
+    RunFrames();
+    sword.GetNode().RequireComponent<Body>().SetVelocity({1, 0});
+    RunSteps(6);
+    const Collider& side = *crate.ObjectsPhysicsController->ObjectCollider;
+    ASSERT_TRUE(crate.IsDead());
+    EXPECT_TRUE(PartOf<MeleeWeaponSlashProcessor>(sword).IsIgnored(side));
+    EXPECT_EQ(PartOf<MeleeWeaponSlashProcessor>(sword).RuntimeModel()->ignoredOCollisionControllers.size(), 1u);
+
+    const std::vector<Ref<ObjectController>> loaded = SaveAndLoad();
+    RunFrames();
+    const auto isSword = [](const Ref<ObjectController>& object) {
+        return object->GetNode().GetComponent<Body>() && object->CurrentInitializationModel()->Id == "sword";
+    };
+    const auto isCrate = [](const Ref<ObjectController>& object) {
+        return !object->CurrentInitializationModel()->Id.starts_with("sword");
+    };
+    auto& loadedSword = PartOf<MeleeWeaponSlashProcessor>(**std::ranges::find_if(loaded, isSword));
+    const ObjectController& loadedCrate = **std::ranges::find_if(loaded, isCrate);
+    const Collider& loadedSide = *loadedCrate.ObjectsPhysicsController->ObjectCollider;
+    EXPECT_TRUE(loadedSword.IsIgnored(loadedSide));
+    EXPECT_TRUE(Physics::IsCollisionIgnored(*loadedSword.bladeCollider, loadedSide));
+
+    // Out of the blade, it is solid to it again.
+    loadedSword.GetNode().SetPosition({-3, 0.4f});
+    RunSteps(2);
+    EXPECT_FALSE(loadedSword.IsIgnored(loadedSide));
+    EXPECT_FALSE(Physics::IsCollisionIgnored(*loadedSword.bladeCollider, loadedSide));
+    EXPECT_TRUE(loadedSword.RuntimeModel()->ignoredOCollisionControllers.empty());
 }
 
 }  // namespace

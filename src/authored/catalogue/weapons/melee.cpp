@@ -35,11 +35,16 @@ constexpr Color Ember = Color::FromHex(0xFFB52E);
 // A streak is measured in the space of the blade's collider, whose tip lies at y = 1 and which reaches 1.3 below it.
 constexpr float BladeTipY = 1;
 constexpr float BladeDepth = 1.3f;
-/// The zones reach a little past the tip, and a node of scale 1 reaches √2 times its size.
+/// A node of scale 1 reaches √2 times a zone's size.
 constexpr float ZoneReach = 1.1f / std::numbers::sqrt2_v<float>;
-/// Around the blade's axis: a stab within it sticks, and a blow beyond it cuts.
-constexpr float PierceOpening = 30;
+/// Contact points are measured from the tip: what meets it from ahead is stabbed, and what meets the blade's side
+/// below it is cut.
+constexpr float PierceOpening = 120;
+constexpr float PierceReach = 0.12f;
 constexpr float SlashOpening = 150;
+/// Down and to the right, and down and to the left.
+constexpr float EdgeDirection = -135;
+constexpr float BackEdgeDirection = 135;
 
 void SetMass(const ObjectBuilder& object, const Substance& substance, float kilograms) {
     PhysicsInitializationData& body = object.Body(substance);
@@ -118,26 +123,26 @@ void IsBlade(const ObjectBuilder& blade, const Blade& settings) {
                             {0, BladeTipY},
                             {-halfWidth, shoulder}});
 
-    const ObjectBuilder edge = blade.Child("Edge", base);
+    const ObjectBuilder edge = blade.Child("Edge", tip);
     auto& zoneCollider = edge.Add<BoxCollider>();
     zoneCollider.SetSize({2.6f * halfWidth * unit, length * 1.06f});
-    zoneCollider.SetOffset({0, length * 0.53f});
+    zoneCollider.SetOffset({0, -length * 0.47f});
     zoneCollider.SetTrigger(true);
     auto& trigger = edge.Add<DamageZoneTrigger>();
 
     auto& pierce = blade.Add<MeleeWeaponPierceProcessor>();
     pierce.bladeCollider = edgeCollider;
     pierce._jointsContainerRigidbody = blade.Get<Body>();
-    pierce._pierceZones = {AddZone(edge.GetNode(), "PierceZone", 0, PierceOpening, length)};
+    pierce._pierceZones = {AddZone(edge.GetNode(), "PierceZone", 0, PierceOpening, PierceReach)};
     pierce._particleSystem = AddBloodSpray(bladeNode, {0, BladeTipY - 0.2f});
     pierce._pierceDecals = AddStreaks(blade, bladeNode, halfWidth);
     pierce.DefaultInitializationModel()->damage = settings.PierceDamage;
 
     auto& slash = blade.Add<MeleeWeaponSlashProcessor>();
     slash.bladeCollider = edgeCollider;
-    slash._slashZones = {AddZone(edge.GetNode(), "SlashZone", -90, SlashOpening, length)};
+    slash._slashZones = {AddZone(edge.GetNode(), "SlashZone", EdgeDirection, SlashOpening, length)};
     if (settings.IsDoubleEdged) {
-        slash._slashZones.push_back(AddZone(edge.GetNode(), "BackSlashZone", 90, SlashOpening, length));
+        slash._slashZones.push_back(AddZone(edge.GetNode(), "BackSlashZone", BackEdgeDirection, SlashOpening, length));
     }
     slash._cutSound = AddSound(edge.GetNode(), "weapons/slash");
     slash.DefaultInitializationModel()->damage = settings.SlashDamage;
