@@ -32,17 +32,36 @@ void WeaponController::Awake() {
 
 void WeaponController::ChangeActivatedState(bool state) {
     const bool wasOn = std::exchange(EditState().isActivated, state);
-    if (state && !(wasOn && _shooting.IsRunning())) {
-        _shooting.Stop();
+    if (!state) {
+        return;
+    }
+    if (!_shooting.IsRunning()) {
         _shooting = Shoot();
+    } else if (!wasOn) {
+        // Switched off and on again before the routine has seen it, as a vehicle's stick does for a burst in every
+        // frame: the routine goes on, and this frame's burst comes now.
+        FireBurst();
+    }
+}
+
+void WeaponController::FireBurst() {
+    if (_lastBurstFrame == Time::FrameCount()) {
+        return;
+    }
+    _lastBurstFrame = Time::FrameCount();
+    for (int shot = 0; shot < CurrentInitializationModel()->shotBurstLength; ++shot) {
+        _shotController->TryStartShot();
     }
 }
 
 Routine WeaponController::Shoot() {
     const Ref<ObjectController> object = FindSibling<ObjectController>();
-    while (IsActivated() && _shotController && object && !object->IsDead()) {
-        for (int shot = 0; shot < CurrentInitializationModel()->shotBurstLength; ++shot) {
-            _shotController->TryStartShot();
+    while (_shotController && object && !object->IsDead()) {
+        if (IsActivated()) {
+            FireBurst();
+        } else if (_lastBurstFrame + 1 < Time::FrameCount()) {
+            // It lingers while off as long as bursts still come in every frame.
+            break;
         }
         co_await NextFrame();
     }

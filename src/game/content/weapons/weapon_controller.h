@@ -37,9 +37,12 @@ private:
     void Awake() override;
     void ApplyModels() override { ChangeActivatedState(RuntimeModel()->isActivated); }
     Routine Shoot();
+    /// At most one burst in a frame.
+    void FireBurst();
 
     Ref<IWeaponShot> _shotController;
     Routine _shooting;
+    std::int64_t _lastBurstFrame = -1;
 };
 
 }  // namespace plonx

@@ -51,6 +51,8 @@ public:
     bool IsOnGround() const;
     bool CanUpdateBalancers() const;
 
+    /// How fast the bones turn towards their poses now, in degrees a second at scale 1.
+    float BalanceForce() const { return _currentBalanceForce; }
     void SetBalanceForce(float force) { _currentBalanceForce = force; }
     void ResetBalanceForce() { _currentBalanceForce = balancerForce; }
     /// Switched off, the ragdoll goes limp, its puppet rests and, if it can land, its bones have normal gravity.

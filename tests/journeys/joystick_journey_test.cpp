@@ -1,0 +1,321 @@
+#include "authored/catalogue/living/ragdoll_animations.h"
+#include "engine/ui/controls/ui_stick.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "game/content/joystick/joystic_transport_controller.h"
+#include "game/content/joystick/transport_weaponry_controller.h"
+#include "game/content/weapons/projectile_weapon_controller.h"
+#include "game/content/weapons/weapon_controller.h"
+#include "game/functions_tools/handlers/joystick_function_handler.h"
+#include "game/hud/joystick/joystic_view_element.h"
+#include "game/hud/joystick/joystick_gui.h"
+#include "game/input_ui/lists/list_view.h"
+#include "game/locations/camera/camera_follow_controller.h"
+#include "game/objects/behaviours/camera_follow_target.h"
+#include "game/ragdolls/animation/ragdoll_animation_controller.h"
+#include "game/ragdolls/balance/ragdoll_hip_controller.h"
+#include "game/ragdolls/joystick/joystic_ragdoll_controller.h"
+#include "game/ragdolls/skeleton/ragdoll_flipper.h"
+#include "harness/character_journey.h"
+
+namespace plonx {
+namespace {
+
+using State = JoysticRagdollController::AnimationState;
+
+constexpr int LeftThumb = 1;
+constexpr int RightThumb = 2;
+
+class JoystickJourney : public CharacterJourney {
+protected:
+    static JoystickGUI& Window() { return Find<JoystickGUI>(); }
+    static JoysticViewElement& Left() { return *Window()._leftJoystick; }
+    static JoysticViewElement& Right() { return *Window()._rightJoystick; }
+
+    /// The screen point that deflects the stick so far.
+    static Vec2 PointOf(const JoysticViewElement& stick, Vec2 deflection) {
+        const auto corners = stick.Joystic->Rectangle().WorldCorners();
+        Vec2 low = corners[0];
+        Vec2 high = corners[0];
+        for (const Vec2 corner : corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        return (low + high) / 2.0f + deflection * (high - low) / 2.0f;
+    }
+
+    /// Holds the stick at the deflection, with a thumb that first lands on its middle.
+    void Push(int thumb, const JoysticViewElement& stick, Vec2 deflection) {
+        if (!Game.IsDown(thumb)) {
+            Game.Down(thumb, PointOf(stick, {}));
+        }
+        Game.Move(thumb, PointOf(stick, deflection));
+    }
+
+    void Open(ObjectController& object) {
+        Hud.Select(object);
+        Hud.PressFunction("Joystick");
+        Game.Wait(0.5f);
+    }
+
+    void Close() {
+        Game.Tap(Window().GetNode().Find("Buttons/CloseButton")->RequireComponent<UiRect>().WorldCenter());
+        Game.Wait(0.5f);
+    }
+
+    static bool IsShown(std::string_view path) { return Window().GetNode().Find(path)->IsActiveInHierarchy(); }
+    static float MoveCoeff(const RagdollController& ragdoll) { return PartOf<RagdollHipController>(ragdoll).MoveCoeff; }
+    static JoysticRagdollController& Sticks(const RagdollController& ragdoll) {
+        return PartOf<JoysticRagdollController>(ragdoll);
+    }
+    static CameraFollowTarget* Followed() { return Service<ICameraFollowController>().FollowTarget(); }
+};
+
+TEST_F(JoystickJourney, TheWindowTakesOverTheScreenForARagdollAndGivesItBack) {
+    RagdollController& ragdoll = Stand();
+    const float authoredBalance = ragdoll._balancerRoot->BalanceForce();
+    Open(ragdoll);
+
+    EXPECT_TRUE(Window().State());
+    EXPECT_TRUE(Gui().LogoMode());
+    EXPECT_EQ(Followed(), &PartOf<CameraFollowTarget>(ragdoll));
+    EXPECT_TRUE(IsShown("Buttons/AnimationRagdoll"));
+    EXPECT_FALSE(IsShown("AlternativeFire"));
+    EXPECT_TRUE(Service<JoystickFunctionHandler>().IsShown());
+    Game.RunFrames(1);
+    EXPECT_EQ(ragdoll._balancerRoot->BalanceForce(), Sticks(ragdoll)._rotateBalanceForce);
+    // Z switches the fire mode, which a ragdoll only keeps.
+    Game.PressKey(Key::Z);
+    EXPECT_TRUE(Sticks(ragdoll).AlternativeFireEnabled());
+
+    Close();
+    EXPECT_FALSE(Window().State());
+    EXPECT_FALSE(Gui().LogoMode());
+    EXPECT_EQ(Followed(), nullptr);
+    EXPECT_FALSE(Service<JoystickFunctionHandler>().IsShown());
+    EXPECT_EQ(ragdoll._balancerRoot->BalanceForce(), authoredBalance);
+    EXPECT_EQ(MoveCoeff(ragdoll), 1);
+    EXPECT_FALSE(Sticks(ragdoll).IsEnabled());
+}
+
+TEST_F(JoystickJourney, TheLeftStickWalksCrouchesAndGoesBackTwiceAsFastCrouched) {
+    RagdollController& ragdoll = Stand();
+    Open(ragdoll);
+    struct Case {
+        Vec2 Deflection;
+        State Expected;
+        float Coefficient;
+    };
+    const Case cases[] = {
+        {{0.2f, 0}, State::Walk, 0.4f},
+        {{0.19f, 0}, State::Idle, 0},
+        {{0, 0.5f}, State::Idle, 0},
+        {{0, -0.6f}, State::CrouchIdle, 0},
+        {{0.3f, -0.6f}, State::CrouchMoving, 0.6f},
+        {{-0.3f, -0.6f}, State::CrouchMoving, -1.2f},
+        {{-0.3f, 0}, State::Walk, -0.6f},
+    };
+    for (const Case& test : cases) {
+        Push(LeftThumb, Left(), test.Deflection);
+        Game.RunFrames(2);
+        EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState(), test.Expected)
+            << test.Deflection.x << " " << test.Deflection.y;
+        EXPECT_NEAR(MoveCoeff(ragdoll), test.Coefficient, 0.01f) << test.Deflection.x << " " << test.Deflection.y;
+    }
+
+    Push(LeftThumb, Left(), {0.8f, 0});
+    const float start = ragdoll.GetFollowPoint().Position().x;
+    Game.Wait(1);
+    EXPECT_GT(ragdoll.GetFollowPoint().Position().x, start + 0.3f);
+    Game.Up(LeftThumb);
+    Game.RunFrames(2);
+    EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState(), State::Idle);
+
+    Game.KeyDown(Key::D);
+    Game.RunFrames(2);
+    EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState(), State::Walk);
+    EXPECT_NEAR(MoveCoeff(ragdoll), 2, 0.01f);
+    Game.KeyUp(Key::D);
+}
+
+TEST_F(JoystickJourney, AJumpLeapsASecondLaterAndClosingTheWindowEndsIt) {
+    RagdollController& ragdoll = Stand();
+    Open(ragdoll);
+    const auto& animation = PartOf<RagdollAnimationController>(ragdoll);
+
+    Push(LeftThumb, Left(), {0, 1});
+    Game.RunFrames(2);
+    EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState(), State::Jump);
+    EXPECT_EQ(animation.CurrentAnimationContainer(), RagdollAnimation(RagdollAnimationId::Jump));
+    Game.Wait(0.9f);
+    EXPECT_EQ(MoveCoeff(ragdoll), 0);
+    Game.Wait(0.2f);
+    EXPECT_EQ(MoveCoeff(ragdoll), Sticks(ragdoll)._jumpCoeff);
+
+    // Closed while it leaps, it neither leaps on nor stands still for good. A thumb on a stick would keep the tap
+    // from the close button.
+    Game.Up(LeftThumb);
+    Close();
+    EXPECT_EQ(MoveCoeff(ragdoll), 1);
+    Game.Wait(2);
+    EXPECT_EQ(MoveCoeff(ragdoll), 1);
+    EXPECT_EQ(animation.CurrentAnimationContainer(), RagdollAnimation(RagdollAnimationId::Idle));
+
+    // Opened again, it starts from standing.
+    Open(ragdoll);
+    EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState(), State::Idle);
+    Game.Wait(1.5f);
+    EXPECT_EQ(MoveCoeff(ragdoll), 0);
+}
+
+TEST_F(JoystickJourney, TheRightStickTurnsTheRagdollOnceAimsItsArmAndFiresAtTheRim) {
+    RagdollController& ragdoll = Stand();
+    RagdollWeapon& pistol = Arm(ragdoll);
+    int shots = 0;
+    PartOf<ProjectileWeaponController>(pistol).OnShot.Subscribe(ragdoll, [&shots] { ++shots; });
+    Open(ragdoll);
+    const auto& flipper = PartOf<RagdollFlipper>(ragdoll);
+
+    Push(RightThumb, Right(), {-0.2f, 0});
+    Game.RunFrames(10);
+    EXPECT_TRUE(flipper.HasFlipped());
+    Push(RightThumb, Right(), {0.2f, 0});
+    Game.RunFrames(10);
+    EXPECT_FALSE(flipper.HasFlipped());
+
+    Push(RightThumb, Right(), {0, 0.9f});
+    Game.Wait(1);
+    EXPECT_NEAR(Sticks(ragdoll).LastAngel(), -80, 0.01f);
+    EXPECT_EQ(shots, 0);
+    Game.Up(RightThumb);
+    Game.Wait(0.1f);
+    EXPECT_GT(Sticks(ragdoll).LastAngel(), -80);
+    EXPECT_LT(Sticks(ragdoll).LastAngel(), 0);
+    Game.Wait(1);
+    EXPECT_EQ(Sticks(ragdoll).LastAngel(), 0);
+
+    Push(RightThumb, Right(), {1, 0});
+    Game.Wait(0.5f);
+    EXPECT_GT(shots, 0);
+    Game.Up(RightThumb);
+    const int fired = shots;
+    Game.Wait(0.5f);
+    EXPECT_EQ(shots, fired);
+}
+
+TEST_F(JoystickJourney, AHandleTakesTheRimColourFromASquaredDeflectionOf095) {
+    Open(Stand());
+    const UiImage& handle = *Right()._handlerImage;
+    Push(RightThumb, Right(), {0.974f, 0});
+    Game.RunFrames(2);
+    EXPECT_EQ(handle.Color, Right()._defaulHandlerColor);
+    Push(RightThumb, Right(), {0.975f, 0});
+    Game.RunFrames(2);
+    EXPECT_EQ(handle.Color, Right()._onEdgeHandlerColor);
+    EXPECT_NE(Right()._onEdgeHandlerColor, Right()._defaulHandlerColor);
+}
+
+TEST_F(JoystickJourney, AnAnimationFromTheListPlaysAndMovesTheRagdoll) {
+    RagdollController& ragdoll = Stand();
+    Open(ragdoll);
+    Game.Tap(Window().GetNode().Find("Buttons/AnimationRagdoll")->RequireComponent<UiRect>().WorldCenter());
+    Game.Wait(0.3f);
+    const ListView& list = *Window()._animationList;
+    ASSERT_TRUE(list.GetNode().IsActiveInHierarchy());
+    EXPECT_TRUE(Window()._overlayAnimation->GetNode().IsActiveSelf());
+
+    const ListViewItem* walk = list.FindItem<CharacterAnimationFunctionData>(
+        [](const CharacterAnimationFunctionData& data) { return data.Name == "Walk"; });
+    ASSERT_NE(walk, nullptr);
+    Hud.Tap(list, *walk);
+    Game.Wait(0.2f);
+    EXPECT_EQ(PartOf<RagdollAnimationController>(ragdoll).CurrentAnimationContainer(),
+              RagdollAnimation(RagdollAnimationId::Walk));
+    EXPECT_EQ(MoveCoeff(ragdoll), 1);
+    const float start = ragdoll.GetFollowPoint().Position().x;
+    Game.Wait(1);
+    EXPECT_GT(ragdoll.GetFollowPoint().Position().x, start + 0.2f);
+}
+
+class MountedGunJourney : public JoystickJourney {
+protected:
+    void SetUp() override {
+        JoystickJourney::SetUp();
+        Gun = &Place("mounted_gun", 1);
+        PartOf<ProjectileWeaponController>(*Gun).OnShot.Subscribe(*Gun, [this] { ++Shots; });
+    }
+
+    void SelectGun() { Hud.Select(*Gun); }
+    static float Barrel() { return Find<JoysticTransportController>()._rotationBone->LocalRotation(); }
+    static bool IsFiring() { return Find<TransportWeaponryController>().IsActivated(); }
+
+    ObjectController* Gun = nullptr;
+    int Shots = 0;
+};
+
+TEST_F(MountedGunJourney, TheRightStickTiltsTheBarrelAndFiresABurstInEachFrameAtTheRim) {
+    Open(*Gun);
+    EXPECT_FALSE(IsShown("Buttons/AnimationRagdoll"));
+    EXPECT_FALSE(IsShown("AlternativeFire"));
+    EXPECT_EQ(Followed(), &PartOf<CameraFollowTarget>(*Gun));
+
+    Push(RightThumb, Right(), {0, 0.9f});
+    Game.Wait(1);
+    EXPECT_NEAR(Barrel(), 80, 0.01f);
+    EXPECT_EQ(Shots, 0);
+
+    Push(RightThumb, Right(), {0, 1});
+    Game.Wait(1);
+    // The gun's own rate holds it back.
+    EXPECT_GE(Shots, 8);
+    EXPECT_FALSE(IsFiring());
+    Game.Up(RightThumb);
+    Game.RunFrames(1);
+    const int fired = Shots;
+    Game.Wait(0.5f);
+    EXPECT_EQ(Shots, fired);
+    Game.Wait(2);
+    EXPECT_EQ(Barrel(), 0);
+}
+
+TEST_F(MountedGunJourney, TheShootToggleSwitchesAllItsWeaponsOnAndOff) {
+    SelectGun();
+    Hud.PressFunction("Shoot");
+    EXPECT_TRUE(IsFiring());
+    Game.Wait(0.5f);
+    EXPECT_GT(Shots, 0);
+    Hud.PressFunction("Shoot");
+    EXPECT_FALSE(IsFiring());
+
+    // The window overrides the menu: in its first frame the weapons are off.
+    Hud.PressFunction("Shoot");
+    EXPECT_TRUE(IsFiring());
+    Hud.PressFunction("Joystick");
+    Game.RunFrames(1);
+    EXPECT_FALSE(IsFiring());
+}
+
+TEST(JoystickViews, TheRimBeginsAtASquaredDeflectionOf095) {
+    EXPECT_FALSE(JoysticViewElement::CheckVectorIsOnDge({0.974f, 0}));
+    EXPECT_TRUE(JoysticViewElement::CheckVectorIsOnDge({0.975f, 0}));
+    EXPECT_TRUE(JoysticViewElement::CheckVectorIsOnDge({0, -1}));
+    EXPECT_FALSE(JoysticViewElement::CheckVectorIsOnDge({}));
+}
+
+TEST(JoystickViews, AnAimIsClampedAndMirroredWithTheObject) {
+    struct Case {
+        Vec2 Direction;
+        bool Flipped;
+        float Angle;
+    };
+    const Case cases[] = {
+        {{0, 1}, false, -80}, {{0, -1}, false, 80}, {{1, 1}, false, -45}, {{0, 1}, true, -80},
+        {{-1, 1}, true, -45}, {{}, false, 0},       {{}, true, 0},
+    };
+    for (const Case& test : cases) {
+        EXPECT_NEAR(JoysticAimTarget(test.Direction, test.Flipped, {-80, 80}), test.Angle, 0.001f)
+            << test.Direction.x << " " << test.Direction.y << " " << test.Flipped;
+    }
+}
+
+}  // namespace
+}  // namespace plonx
