@@ -3,6 +3,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/collider.h"
 #include "engine/physics/physics.h"
+#include "game/content/vehicles/propeller.h"
 #include "game/functions_tools/gadgets/gyroscope.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/locations/environment/location_environment.h"
@@ -57,6 +58,22 @@ TEST_F(Presets, TheNightYardOpensJoinedAndPausedAndItsWeightTopplesTheTower) {
     Game.Wait(3);
     EXPECT_TRUE(!topCrate || topCrate->Position().y < 1);
     EXPECT_LT(Distance(hub.GetNode().Position(), {0, 2.4f}), 0.3f);
+}
+
+TEST_F(Presets, APlacedPropellerTakesItsPlaceholdersThrust) {
+    Shortcuts.Open("meadow");
+    PresetBuilder preset(Find<LocationEnvironment>().GetNode());
+    PropellerInitializationModel& tuning =
+        *preset.Place("propeller", {2, 1}).AddComponent<Propeller>().DefaultInitializationModel();
+    tuning.thrustForce = 777;
+    tuning.calibrationForce = 0.7f;
+    tuning.damageOnCollision = 1;
+    Game.Await(Service<LocationPresetsSpawner>().SpawnPresets(Find<LocationEnvironment>()));
+
+    const PropellerInitializationModel& placed = *Find<Propeller>().CurrentInitializationModel();
+    EXPECT_EQ(placed.thrustForce, 777);
+    EXPECT_FLOAT_EQ(placed.calibrationForce, 0.7f);
+    EXPECT_NE(placed.damageOnCollision, 1) << "only the thrust and the correction are copied";
 }
 
 TEST_F(Presets, AZeroScaleAndAClearedPairChangeNothing) {
