@@ -18,9 +18,8 @@ extern "C" const char* __tsan_default_suppressions() {
         // SDL keeps one pixel format per kind for all surfaces, counted without our knowledge: freeing a band's
         // surface on one thread races with reading another surface's format on another.
         "race:libSDL2\n"
-        // Mesa's software rasteriser guards its queues with locks of its own making.
-        "race:libgallium\n"
+        // Mesa's software rasteriser guards its queues with locks of its own making, under our painting and capture.
         "race:swrast_dri.so\n"
-        "race:libGLX_mesa\n"
-        "mutex:libgallium\n";
+        // The same rasteriser, in the single library that newer Mesa builds it into.
+        "race:libgallium\n";
 }
