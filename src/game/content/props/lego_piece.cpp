@@ -140,7 +140,9 @@ void LegoPiece::HandleAfterScaleChanged() {
     if (!body || !_grouper) {
         return;
     }
-    for (const Ref<BaseObjectComponent>& member : *_grouper->GetGroupObjects(*this)) {
+    // The list lives as long as this handle to it, which a loop over the call's result would drop at once.
+    const std::shared_ptr<ObjectGroupList> group = _grouper->GetGroupObjects(*this);
+    for (const Ref<BaseObjectComponent>& member : *group) {
         if (!member) {
             continue;
         }
