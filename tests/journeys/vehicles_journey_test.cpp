@@ -1,5 +1,6 @@
 #include <set>
 
+#include "authored/catalogue/functions/functions.h"
 #include "engine/physics/body.h"
 #include "engine/ui/controls/ui_stick.h"
 #include "game/ads/daily/daily_reward_service.h"
@@ -89,6 +90,21 @@ TEST_F(VehiclesJourney, ACarDrivesAtTheSticksDeflectionAndRollsToRestWhenLetGo) 
     Game.Wait(4);
     EXPECT_FLOAT_EQ(wheels.RuntimeModel()->currentWheelSpeed, -speeds.maxWheelSpeedForward);
     Game.Up(0);
+}
+
+TEST_F(VehiclesJourney, TheMenuDrivesEitherWayAndHaltsWhatDrivesItsWay) {
+    ObjectController& car = Place("car", 0);
+    auto& wheels = PartOf<TransportWheelsController>(car);
+    Use("Drive Right", car);
+    EXPECT_EQ(wheels.CurrentMoveDirection(), EnumDirection::Right);
+    EXPECT_TRUE(IsOn(functions::DriveRight(), car));
+    EXPECT_FALSE(IsOn(functions::DriveLeft(), car));
+
+    Use("Drive Left", car);
+    EXPECT_EQ(wheels.CurrentMoveDirection(), EnumDirection::Left);
+    Use("Drive Left", car);
+    EXPECT_EQ(wheels.CurrentMoveDirection(), EnumDirection::None);
+    EXPECT_FALSE(IsOn(functions::DriveLeft(), car));
 }
 
 TEST_F(VehiclesJourney, AHelicopterHoversTiltsTurnsAboutAndSpinsItsRotorsWithItsSpeed) {
