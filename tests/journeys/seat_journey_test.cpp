@@ -1,5 +1,8 @@
+#include "engine/render/renderers/sprite_renderer.h"
 #include "game/content/seats/drive_ragdoll_controller.h"
+#include "game/content/seats/ragdoll_placement_controller.h"
 #include "game/content/seats/ragdoll_placement_ghost_controller.h"
+#include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/objects/behaviours/object_flipper.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
@@ -89,6 +92,24 @@ TEST_F(SeatJourney, ADroppedRagdollSitsDropsItsGunPassesThroughAndGetsOutOnceCle
     Game.Wait(0.5f);
     EXPECT_FALSE(Seat().IsEquipped());
     EXPECT_FALSE(PassesThroughGun(gunner));
+}
+
+TEST_F(SeatJourney, AnEndedTurnTintsARagdollOverASeatUntilItIsLetGo) {
+    RagdollController& ragdoll = Stand(-1.5f);
+    const SpriteRenderer& look = PartOf<SpriteRenderer>(ragdoll);
+    const Color own = look.Color;
+    Game.Down(0, PointOnBone(ragdoll));
+    Game.Slide(0, Game.ToScreen(Seat()._sitPosition->Position() + Vec2(0, 0.3f)), 0.6f);
+    Game.Wait(0.4f);
+    ASSERT_EQ(PartOf<RagdollPlacementController>(ragdoll).CandidateSeat(), &Seat());
+    EXPECT_EQ(look.Color, own);
+
+    Service<InteractionMergeManager>().OnActionEnded.Fire(InteractionCode::ObjectRotation);
+    EXPECT_EQ(look.Color, (Color{0, 1, 0, 0.5f}));
+    Game.Up(0);
+    Game.RunFrames(1);
+    EXPECT_EQ(look.Color, own);
+    EXPECT_TRUE(Seat().IsEquipped());
 }
 
 TEST_F(SeatJourney, ARagdollLetGoFarFromTheSeatFallsAsUsual) {

@@ -75,13 +75,8 @@ void RagdollPlacementController::UpdateColors() {
     if (!_objectColorService) {
         return;
     }
-    constexpr auto Invoker = ChangeColorInvokerType::GhostEquip;
-    if (_driveRagdollController && !IsBeingRotated()) {
-        _objectColorService->ChangeObjectColor(Keeper(), EquipAvailColor, Invoker);
-        _objectColorService->ChangeObjectAlpha(Keeper(), EquipAvailAlpha, Invoker);
-    } else {
-        _objectColorService->ResetObject(Keeper(), Invoker);
-    }
+    _objectColorService->ShowTint(Keeper(), _driveRagdollController && !IsBeingRotated(), EquipAvailColor,
+                                  EquipAvailAlpha, ChangeColorInvokerType::GhostEquip);
 }
 
 }  // namespace plonx

@@ -34,6 +34,16 @@ void OverrideObjectColorService::ResetObject(Target target, ChangeColorInvokerTy
     GetColorControllerAtTarget(target).ResetAll(invokerType);
 }
 
+void OverrideObjectColorService::ShowTint(Target target, bool isOn, Color color, float alpha,
+                                          ChangeColorInvokerType invokerType) {
+    if (isOn) {
+        ChangeObjectColor(target, color, invokerType);
+        ChangeObjectAlpha(target, alpha, invokerType);
+    } else {
+        ResetObject(target, invokerType);
+    }
+}
+
 OverrideObjectColorController& OverrideObjectColorService::GetColorControllerAtTarget(Target target) {
     Node& node = target ? target->GetNode() : Dummy();
     auto* controller = node.GetComponent<OverrideObjectColorController>();

@@ -22,6 +22,8 @@ public:
     void ChangeObjectAlpha(Target target, float alpha, ChangeColorInvokerType invokerType);
     void ResetObjectAlpha(Target target, ChangeColorInvokerType invokerType);
     void ResetObject(Target target, ChangeColorInvokerType invokerType);
+    /// Tints and fades the object while `isOn`, and otherwise takes both back.
+    void ShowTint(Target target, bool isOn, Color color, float alpha, ChangeColorInvokerType invokerType);
 
     /// Added to the keeper's node on first use. For a keeper that has gone, one that covers no sprite.
     OverrideObjectColorController& GetColorControllerAtTarget(Target target);

@@ -95,13 +95,8 @@ void RagdollEquipmentGhostController::PassThroughRagdolls(bool passes) const {
 }
 
 void RagdollEquipmentGhostController::UpdateColors() {
-    constexpr auto Invoker = ChangeColorInvokerType::GhostEquip;
-    if (_hasCandidate && !IsBeingRotated()) {
-        _colorService->ChangeObjectColor(Keeper(), EquipAvailColor, Invoker);
-        _colorService->ChangeObjectAlpha(Keeper(), EquipAvailAlpha, Invoker);
-    } else {
-        _colorService->ResetObject(Keeper(), Invoker);
-    }
+    _colorService->ShowTint(Keeper(), _hasCandidate && !IsBeingRotated(), EquipAvailColor, EquipAvailAlpha,
+                            ChangeColorInvokerType::GhostEquip);
 }
 
 }  // namespace plonx
