@@ -77,7 +77,11 @@ void AddLayer(const ObjectBuilder& limb, const Bone& bone, RagdollBonePartType t
     auto& part = layer.Add<RagdollBonePart>();
     part.partType = type;
     part.spriteRenderer = layer.Sprite(PictureOf(bone, type, kind), OrderOf(bone, type));
-    layer.Add<MaterialController>()._renderer = part.spriteRenderer;
+    // Acid and the exploder dissolve what covers the bones; the bones themselves stay, and are spared the room that a
+    // part of their own takes in every save and rewind snapshot.
+    if (type != Skeleton) {
+        layer.Add<MaterialController>()._renderer = part.spriteRenderer;
+    }
     if (type == Dress) {
         part.DeactivatePart();
     } else if (type == Skin) {
