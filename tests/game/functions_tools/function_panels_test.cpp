@@ -319,6 +319,12 @@ TEST_F(FunctionPanels, ExtendingOrCopyingWhatIsNoLongerAnObjectOnlySaysSo) {
     EXPECT_TRUE(log.Contains("Loose cannot be extended: it has gone"));
     EXPECT_TRUE(log.Contains("Loose cannot be copied: it has gone"));
     EXPECT_EQ(TrackedCount(), 0);
+
+    ObjectController& block = Spawn("concrete_block", {0, 2});
+    Service<ExtendFunctionPanel>().GetNode().Destroy();
+    Game.RunFrames(1);
+    Run(functions::Extend(), block);
+    EXPECT_TRUE(log.Contains("The panel of Extend has gone"));
 }
 
 TEST_F(FunctionPanels, RemovingPiecesStepsBackAndTheLastTakesTheObjectWithIt) {

@@ -25,8 +25,12 @@ public:
         }
     }
 
-    void ForceDisablePanel() final { _panel->DisablePanel(); }
-    bool IsActive() const final { return _panel->IsEnabled(); }
+    void ForceDisablePanel() final {
+        if (_panel) {
+            _panel->DisablePanel();
+        }
+    }
+    bool IsActive() const final { return _panel && _panel->IsEnabled(); }
 
 protected:
     /// Opens the panel. The keeper is already the invoker's.
@@ -45,6 +49,11 @@ private:
     }
 
     void HandleFunctionInternal(InteractableObject* invoker) final {
+        // The panel goes with its scene, which a late press may outlive.
+        if (!_panel) {
+            Log::Warning("The panel of {} has gone", this->CachedFunctionData->Name);
+            return;
+        }
         if (ClosesOnPress(invoker)) {
             ForceDisablePanel();
         } else if (KeeperOf(invoker)) {
