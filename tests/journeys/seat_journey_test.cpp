@@ -1,3 +1,4 @@
+#include "engine/physics/joints/fixed_joint.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "game/content/seats/drive_ragdoll_controller.h"
 #include "game/content/seats/ragdoll_placement_controller.h"
@@ -8,6 +9,7 @@
 #include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
+#include "game/saves/rewind/rewind_service.h"
 #include "harness/character_journey.h"
 
 namespace plonx {
@@ -180,6 +182,24 @@ TEST_F(SeatJourney, AResizedMirroredDriverSitsUnmirroredAndLeavesAtItsSizeFacing
     GetOut();
     EXPECT_EQ(gunner.GetNode().LocalScale(), size);
     EXPECT_TRUE(PartOf<RagdollFlipper>(gunner).HasFlipped());
+}
+
+TEST_F(SeatJourney, RewindingASeatedGunnerKeepsItSeatedOnTheSameJoint) {
+    RagdollController& gunner = Stand(-1.5f);
+    DropOnSeat(gunner, *Gun);
+    ASSERT_TRUE(Seat().IsEquipped());
+    const Ref<FixedJoint> joint = gunner.GetFollowPoint().GetComponent<FixedJoint>();
+    ASSERT_TRUE(joint);
+    Game.Wait(1.5f);
+
+    Service<RewindService>().StartRewindingData();
+    Game.Wait(1);
+    Service<RewindService>().StopRewindingData();
+    Game.Wait(0.5f);
+    EXPECT_EQ(Seat().Driver(), &gunner);
+    EXPECT_EQ(gunner.GetFollowPoint().GetComponent<FixedJoint>(), joint.Get());
+    EXPECT_EQ(gunner.GetNode().Parent(), Seat()._sitPosition.Get());
+    EXPECT_TRUE(PassesThroughGun(gunner));
 }
 
 TEST_F(SeatJourney, ALoadedGunTakesItsSavedDriverBackAndOneWhoseDriverGotOutStaysFree) {
