@@ -129,8 +129,8 @@ Firearm TurretGun() {
         .Mass = 0,
         .Shape = {},
         .Grip = {},
-        .Barrels = {{{1, 0.52f}, 0}},
-        .Breech = {0.45f, 0.52f},
+        .Barrels = {{{1, 0.5f}, 0}},
+        .Breech = {0.1f, 0.5f},
         .BulletsPerSecond = 7,
         .BulletsInClip = 40,
         .ReloadTime = 2,
@@ -148,9 +148,11 @@ void BuildArmedCar(ObjectBuilder& car) {
                        .Front = {.Hub = {0.771f, 0.183f}, .Torque = 80},
                        .Density = 320,
                        .HitPoints = 1200});
-    // The barrel turns about the middle of the dome, which lies left of the middle of its picture.
-    const ObjectBuilder turret = car.Child("Turret", car.At({0.46f, 0.82f}));
-    const ObjectBuilder barrel = turret.Child("Barrel", {0.225f, 0});
+    // The barrel turns about the middle of the dome, which covers its breech.
+    const Vec2 pivot = car.At({0.42f, 0.78f});
+    car.Child("Dome", pivot + Vec2(0, 0.03f)).Sprite("vehicles/turret_dome", 2);
+    const ObjectBuilder turret = car.Child("Turret", pivot);
+    const ObjectBuilder barrel = turret.Child("Barrel", {0.25f, 0});
     barrel.Sprite("vehicles/turret", 1);
     IsMountedFirearm(barrel, TurretGun(), *car.GetNode().GetComponent<Collider>());
     car.Add<TransportWeaponryController>().weapons = {barrel.Get<WeaponController>()};
