@@ -5,6 +5,7 @@
 #include "engine/physics/joints/slider_joint.h"
 #include "engine/render/lights/light.h"
 #include "game/common/utilities/player_prefs_extensions.h"
+#include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
 #include "game/ragdolls/skeleton/ragdoll_flipper.h"
 #include "game/ragdolls/sprites/material_controller.h"
@@ -269,6 +270,33 @@ TEST_F(SyringesTest, ANewEffectStopsTheOneBefore) {
     RunFor(1.5f);
     EXPECT_EQ(animation.CurrentAnimationContainer(), sleep._layRagdollAnimationContainer);
     EXPECT_NE(animation.CurrentAnimationContainer(), idle);
+}
+
+TEST_F(SyringesTest, AFlippedHalfEmptySyringeKeepsItsLevelAndPumpsOn) {
+    SyringeController& syringe = SyringeAt({0, 2});
+    syringe.GetNode().RequireComponent<Body>().SetType(BodyType::Static);
+    syringe._thirdfingerShootInputSpeed = 0.04f;
+    RunFrames();
+    const auto plungerX = [&syringe] { return syringe._movablePart->GetNode().LocalPosition().x; };
+    const float full = syringe.Anchor();
+    for (int frame = 0; frame < 60 * 7; ++frame) {
+        syringe.TryStartShot();
+        RunFrames();
+    }
+    const float half = syringe.Anchor();
+    ASSERT_LT(half, full * 0.75f);
+    EXPECT_NEAR(plungerX(), -half, 0.01f);
+
+    PartOf<AbstractObjectFlipper>(syringe).Flip();
+    RunFor(0.5f);
+    EXPECT_NEAR(syringe.Anchor(), half, 0.01f);
+    EXPECT_NEAR(plungerX(), -half, 0.01f);
+    for (int frame = 0; frame < 60 * 3; ++frame) {
+        syringe.TryStartShot();
+        RunFrames();
+    }
+    EXPECT_LT(syringe.Anchor(), half - 0.04f);
+    EXPECT_NEAR(plungerX(), -syringe.Anchor(), 0.01f);
 }
 
 }  // namespace

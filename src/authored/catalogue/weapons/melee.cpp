@@ -220,7 +220,7 @@ namespace {
 /// A jet of fire that leaves the nozzle along its x axis, and plays out when it is stopped.
 ParticleSystem& AddJet(Node& nozzle) {
     ParticleSystem& jet = AddEmitter(nozzle, "Jet", "effects/flame", {});
-    jet.Material = Material::Glowing();
+    jet.Material = Material::Unlit();
     jet.Loop = true;
     jet.Rate = 90;
     jet.Direction = 0;
@@ -232,8 +232,9 @@ ParticleSystem& AddJet(Node& nozzle) {
     jet.Size = {0.08f, 0.14f};
     jet.SizeOverLife = {{{0, 0.35f}, {0.4f, 1.3f}, {1, 0.5f}}, Curve::Shape::Smooth};
     jet.Rotation = {-20, 20};
-    jet.ColorOverLife = {
-        {{0, colors::White}, {0.5f, Color::FromHex(0xFFC93C)}, {1, Color::FromHex(0xE5533D).WithAlpha(0)}}};
+    jet.StartColor = Color::FromHex(0xFFD25A);
+    jet.OtherStartColor = Color::FromHex(0xFF7A3C);
+    jet.ColorOverLife = ColorGradient::FadeOut(0.6f);
     return jet;
 }
 
