@@ -1,9 +1,13 @@
 #include "authored/tutorial/onboarding.h"
 
 #include "authored/catalogue/catalogue.h"
+#include "authored/catalogue/equipment/armoury.h"
+#include "authored/catalogue/functions/functions.h"
 #include "authored/catalogue/tools/tool_catalogue.h"
+#include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
+#include "game/ragdolls/equipment/ragdoll_weapon_container.h"
 
 namespace plonx {
 namespace {
@@ -59,8 +63,38 @@ std::shared_ptr<TutorialSequenceButton> Press(std::string anchor, TutorialDudeSt
     auto step = std::make_shared<TutorialSequenceButton>();
     step->NameButton = std::move(anchor);
     step->DudeStep = line;
-    step->ShowDude = false;
+    // The rope needs no words.
+    step->ShowDude = line != TutorialDudeStep::Blocks;
     step->AnalyticsName = std::move(key);
+    return step;
+}
+
+std::shared_ptr<TutorialSequenceObjectMenu> RunFunction(const std::string& item, FunctionDataPtr function,
+                                                        TutorialDudeStep line, int firstKey) {
+    auto step = std::make_shared<TutorialSequenceObjectMenu>();
+    step->TargetDataContainer = CatalogueEntry(item);
+    step->FunctionDataList = std::move(function);
+    // The window that the function opens builds its lists meanwhile.
+    step->WaitForEnd = 0.5f;
+    step->CloseDudeOnMenuOpen = true;
+    step->DudeStep = line;
+    step->RagdollClickedCode = std::to_string(firstKey);
+    step->ClickedFunctionCode = std::to_string(firstKey + 1);
+    return step;
+}
+
+std::shared_ptr<TutorialSequenceEquipmentWeapon> GiveWeapon(std::string_view item, TutorialDudeStep line,
+                                                            int firstKey) {
+    auto step = std::make_shared<TutorialSequenceEquipmentWeapon>();
+    for (const RagdollWeaponContainerPtr& weapon : Armoury()) {
+        if (weapon->SpawnableObjectData->ObjectData->Id == item) {
+            step->weaponGroup = weapon;
+        }
+    }
+    step->DudeStep = line;
+    step->RootStep = std::to_string(firstKey);
+    step->ItemStep = std::to_string(firstKey + 1);
+    step->ExitStep = std::to_string(firstKey + 2);
     return step;
 }
 
@@ -72,6 +106,9 @@ std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
         script->TutorialSequences = {
             Line(TutorialDudeStep::Idle, "11"),
             DragOut(ObjectGroup::Living, "human_ragdoll", TutorialDudeStep::CreateRagdoll, 12),
+            RunFunction("human_ragdoll", functions::Equipment(), TutorialDudeStep::EquipRagdoll, 20),
+            GiveWeapon("pistol", TutorialDudeStep::EquipWeapon, 22),
+            Press("EquipmentDone", TutorialDudeStep::CloseEquipMenu, "25"),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 61),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 64),
             PickTool(ToolType::Binding, "Steel Rope", 70),

@@ -1,14 +1,18 @@
 #include "game/app/installers/tutorial_installers.h"
 
+#include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/sandbox_ui_state_handler.h"
 #include "game/locations/camera/camera_movement.h"
+#include "game/locations/camera/camera_zoom.h"
 #include "game/objects/lifecycle/object_tracker.h"
+#include "game/ragdolls/equipment/window/equipment_gui.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
+#include "game/tutorial/handlers/menu_handlers.h"
 #include "game/tutorial/handlers/spawn_tutorial_handler.h"
 #include "game/tutorial/handlers/tool_handlers.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
@@ -50,6 +54,20 @@ void FactoriesInstaller::Install(Container& container) const {
             return std::make_unique<ObjectToObjectTutorialHandler>(std::move(step), services.Resolve<ObjectTracker>(),
                                                                    services.Resolve<HandTutorialService>(),
                                                                    services.Resolve<GameGUI>());
+        };
+        factory->ObjectMenu = [&services](std::shared_ptr<TutorialSequenceObjectMenu> step) {
+            return std::make_unique<ObjectMenuTutorialHandler>(
+                std::move(step),
+                ObjectMenuTutorialHandler::Services{
+                    MapperOf(services), services.Resolve<SandboxUiStateHandler>(),
+                    services.Resolve<ObjectFunctionsExecutorService>(), services.Resolve<ObjectTracker>(),
+                    services.Resolve<HandTutorialService>(), services.Resolve<TutorialDudePopup>(),
+                    services.Resolve<CameraMovement>(), services.Resolve<CameraZoom>()});
+        };
+        factory->Equipment = [&services](std::shared_ptr<TutorialSequence> step) {
+            return std::make_unique<EquipmentTutorialHandler>(
+                std::move(step), services.Resolve<EquipmentGUI>(), services.Resolve<HandTutorialService>(),
+                MapperOf(services), services.Resolve<TutorialDudePopup>());
         };
         return factory;
     });
