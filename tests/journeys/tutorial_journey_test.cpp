@@ -157,9 +157,15 @@ TEST_F(TutorialJourney, TheFirstStepsLeadIntoTheLibraryAndEndWhenTheHumanIsLetGo
     Game.Up(0);
     Game.RunFrames(2);
     EXPECT_NE(Stage(), libraryStep);
-    // The next step finds the library open, and passes its first stage at once.
-    EXPECT_EQ(TourKeys(), (std::vector<std::string>{"tutorial:10", "tutorial:11", "tutorial:12", "tutorial:13",
-                                                    "tutorial:14", "tutorial:61"}));
+    EXPECT_EQ(TourKeys(),
+              (std::vector<std::string>{"tutorial:10", "tutorial:11", "tutorial:12", "tutorial:13", "tutorial:14"}));
+
+    // Then the view comes close to the human, and the hand taps it.
+    Game.Wait(1);
+    EXPECT_EQ(camera.OrthographicSize, 2);
+    const TutorialHand& hand = *Service<HandTutorialService>().Hand();
+    EXPECT_EQ(hand.HandState, HandTutorialStep::TapObject);
+    EXPECT_TRUE(hand.TargetObj);
 }
 
 }  // namespace
