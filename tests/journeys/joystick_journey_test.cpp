@@ -5,9 +5,11 @@
 #include "game/content/joystick/transport_weaponry_controller.h"
 #include "game/content/weapons/projectile_weapon_controller.h"
 #include "game/content/weapons/weapon_controller.h"
+#include "game/functions_tools/handlers/change_equipment_function_handler.h"
 #include "game/functions_tools/handlers/joystick_function_handler.h"
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/hud/joystick/joystick_gui.h"
+#include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/objects/behaviours/camera_follow_target.h"
@@ -234,6 +236,59 @@ TEST_F(JoystickJourney, AnAnimationFromTheListPlaysAndMovesTheRagdoll) {
     const float start = ragdoll.GetFollowPoint().Position().x;
     Game.Wait(1);
     EXPECT_GT(ragdoll.GetFollowPoint().Position().x, start + 0.2f);
+}
+
+/// Steered by nothing: it offers the alternative fire and counts what the window asks of it.
+class CountingSteered final : public JoysticBaseController {
+public:
+    bool AnimationFireButtonAvailable() const override { return false; }
+    bool AlternativeFireButtonAvailable() const override { return true; }
+    void Enable(JoysticViewElement& /*left*/, JoysticViewElement& /*right*/) override { ++Enabled; }
+    void Disable() override { ++Disabled; }
+
+    int Enabled = 0;
+    int Disabled = 0;
+};
+
+TEST_F(JoystickJourney, TheFireButtonSwitchesAtOnceAndSwapsTheIconsOverAQuarterSecondWhileZLeavesThem) {
+    auto& steered = Scenes::Active().AddRoot("Steered").AddComponent<CountingSteered>();
+    steered.AlternativeFireIcon = Sprite::Load("icons/star");
+    Window().ShowAsync(std::make_shared<JoystickGUIShowParams>(steered));
+    Game.RunFrames(1);
+    EXPECT_EQ(steered.Enabled, 1);
+    ASSERT_TRUE(IsShown("AlternativeFire"));
+    const SpritePtr normal = Right()._iconImage->Sprite;
+    EXPECT_EQ(Right()._aternativeImage->Sprite, steered.AlternativeFireIcon);
+    const Vec2 button = Right()._alternativeButton->RectTransform().WorldCenter();
+
+    Game.Tap(button);
+    EXPECT_TRUE(steered.AlternativeFireEnabled());
+    EXPECT_TRUE(Right().IsSwapping());
+    Game.Tap(button);
+    EXPECT_TRUE(steered.AlternativeFireEnabled());
+    Game.Wait(0.3f);
+    EXPECT_FALSE(Right().IsSwapping());
+    EXPECT_EQ(Right()._iconImage->Sprite, steered.AlternativeFireIcon);
+    EXPECT_EQ(Right()._aternativeImage->Sprite, normal);
+
+    Game.PressKey(Key::Z);
+    EXPECT_FALSE(steered.AlternativeFireEnabled());
+    EXPECT_EQ(Right()._iconImage->Sprite, steered.AlternativeFireIcon);
+
+    Window().HideAsync();
+    EXPECT_EQ(steered.Disabled, 1);
+    Game.PressKey(Key::Z);
+    EXPECT_FALSE(steered.AlternativeFireEnabled());
+}
+
+TEST_F(JoystickJourney, OpeningTheEquipmentWindowClosesTheJoystickWindow) {
+    RagdollController& ragdoll = Stand();
+    Open(ragdoll);
+    Service<ChangeEquipmentFunctionHandler>().EnableEquipmentGUI(ragdoll);
+    Game.Wait(0.5f);
+    EXPECT_TRUE(Equipment().State());
+    EXPECT_FALSE(Window().State());
+    EXPECT_FALSE(Sticks(ragdoll).IsEnabled());
 }
 
 class MountedGunJourney : public JoystickJourney {
