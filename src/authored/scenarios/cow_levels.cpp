@@ -1,6 +1,7 @@
 #include "authored/catalogue/catalogue.h"
 #include "authored/locations/scenery.h"
 #include "authored/locations/terrain.h"
+#include "authored/scenarios/level_kit.h"
 #include "authored/scenarios/scenario_levels.h"
 #include "authored/scenes/scenario_scene.h"
 #include "engine/render/lights/light.h"
@@ -13,17 +14,9 @@
 namespace plonx {
 namespace {
 
-constexpr float StartZoom = 5;
+using level_kit::Entry;
 
-/// The catalogue's entry, or one that only names it when the catalogue lacks it, so that the level reports it.
-std::shared_ptr<ObjectDataContainer> Entry(const std::string& id) {
-    if (ObjectDataContainerPtr entry = Catalogue().GetDataContainerById(id)) {
-        return entry;
-    }
-    auto named = std::make_shared<ObjectDataContainer>();
-    named->Id = id;
-    return named;
-}
+constexpr float StartZoom = 5;
 
 struct Herd {
     std::string Animal;
@@ -174,38 +167,21 @@ std::vector<CowLevel> ListLevels() {
     };
 }
 
-std::shared_ptr<ScenarioLocationDataContainer> MakeLevel(const CowLevel& level) {
-    const SceneViewData& view = SceneView(level.Scenery);
-    auto data = std::make_shared<ScenarioLocationData>();
-    data->Name = level.Name;
-    data->ScenarioName = level.Name;
-    data->LocationId = level.Id;
-    data->SpriteImage = Sprite::Load("locations/meadow");
-    data->BackgroundSprite = view.ParallaxData->ButtonView;
-    data->SceneName = CowScenarioSceneName;
-    data->LocationBackgroundData = view.ParallaxData;
-    data->LocationEnvironmentPrefab = MakeTemplate(level.Name, [level](Node& root) { BuildLevel(root, level); });
-    data->EnvironmentViewData = view.EnvironmentViewData;
-    data->AudioData = view.AudioData;
-    data->LocationSize = SandboxSize;
-    data->CameraStartPosition = {0, StartZoom / 2};
-    data->CameraStartZoom = StartZoom;
-    auto container = std::make_shared<ScenarioLocationDataContainer>();
-    container->ScenarioData = std::move(data);
-    return container;
-}
-
 }  // namespace
 
 std::shared_ptr<ScenarioDataLibrary> CowLevels() {
     return Once([] {
-        auto library = std::make_shared<ScenarioDataLibrary>();
-        library->ScenarioType = ScenarioType::Cow;
-        library->SkipItPrizeForComplete = 15;
+        std::vector<level_kit::Sheet> sheets;
         for (const CowLevel& level : ListLevels()) {
-            library->DataContainers.push_back(MakeLevel(level));
+            sheets.push_back({.Id = level.Id,
+                              .Name = level.Name,
+                              .Scenery = level.Scenery,
+                              .SceneName = CowScenarioSceneName,
+                              .CameraStartPosition = {0, StartZoom / 2},
+                              .CameraStartZoom = StartZoom,
+                              .Build = [level](Node& root) { BuildLevel(root, level); }});
         }
-        return library;
+        return level_kit::MakeLibrary(ScenarioType::Cow, sheets);
     });
 }
 

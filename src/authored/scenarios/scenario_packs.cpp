@@ -24,6 +24,8 @@ std::vector<ScenarioPackHolder> ScenarioPacks() {
     return {
         Pack(CowLevels(), "6f0c2a1e-4b7d-4c39-9d2e-1a5f3b8c7e01", "a3d94b52-0e6f-4f8a-8b1c-2c7e5d9f4a12",
              Sprite::Load("scenarios/preview_saucer_day"), Sprite::Load("scenarios/preview_saucer_night")),
+        Pack(SlingshotLevels(), "c81e7f3a-5d2b-4a6c-9e0f-3b4a6d8c2f23", "e5b2a9c4-7f1d-4e3b-a6c8-4d5f7e9b3a34",
+             Sprite::Load("scenarios/preview_slingshot_day"), Sprite::Load("scenarios/preview_slingshot_snow")),
     };
 }
 

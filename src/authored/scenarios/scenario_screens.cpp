@@ -100,7 +100,7 @@ void BuildWinPopup(Node& root) {
 
     const UiBuilder charts = panel.Child("Charts").Column(8).FitHeight();
     auto& board = charts.Add<LeaderboardManager>();
-    board.topPlayerNames = {"Moo Master", "Barn Storm", "Hay Rider", "Night Owl", "Pasture Pilot"};
+    board.topPlayerNames = {"Moo Master", "Barn Storm", "Sure Shot", "Night Owl", "Pasture Pilot"};
     board.minRandomScore = 20000;
     board.parentForLeaderboardElements = charts.GetNode();
     board.chartsPanelElement = Once([] { return MakeTemplate("ChartsRow", BuildChartsRow); });

@@ -7,10 +7,13 @@
 #include "game/common/scene_switcher.h"
 #include "game/input_ui/menus/window_type.h"
 #include "game/locations/data/scenario_data_library.h"
+#include "game/objects/catalogue/object_data.h"
+#include "game/scenarios/conditions/trackable_conditions.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/scenarios/progress/scenario_progress_service.h"
 #include "game/scenarios/ui/result_popups.h"
+#include "game/scenarios/ui/story_mod_gui.h"
 #include "game/services/analytics/analytics_manager.h"
 
 namespace plonx {
@@ -38,6 +41,24 @@ void BaseScenarioProgress::InitializeData(std::string currentLevelId) {
     if (const auto level = _scenariosDataProvider->GetConcreteScenarioData(CurrentLevelId, ScenarioType)) {
         _loadedLevelName = level->ScenarioLocationData->ScenarioName;
     }
+}
+
+void BaseScenarioProgress::ShowGoal(AbstractTrackableCondition& condition, const SpritePtr& icon, StoryModGUI* gui) {
+    const auto push = [gui = Ref(gui), icon](AbstractTrackableCondition& goal) {
+        if (gui) {
+            gui->UpdateProgress(icon, static_cast<int>(goal.CurrentTrackedValue()),
+                                static_cast<int>(goal.TargetTrackedValue()));
+        }
+    };
+    push(condition);
+    condition.OnProgressChanged.Subscribe(this, push);
+}
+
+SpritePtr BaseScenarioProgress::ImageOf(const ObjectDataContainer* entry) {
+    if (!entry) {
+        return nullptr;
+    }
+    return entry->Image ? entry->Image : (entry->ObjectData ? entry->ObjectData->Image : nullptr);
 }
 
 void BaseScenarioProgress::OnStart() {

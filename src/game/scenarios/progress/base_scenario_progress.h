@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "engine/render/textures/sprite.h"
 #include "game/common/prelude.h"
 #include "game/scenarios/scenario_type.h"
 
 namespace plonx {
 
 class AbstractTrackableCondition;
+class ObjectDataContainer;
+class StoryModGUI;
 class ISceneSwitcher;
 class ScenarioLoader;
 class ScenarioProgressService;
@@ -51,6 +54,10 @@ protected:
     void Start() override { OnStart(); }
     /// Runs before the first frame; a kind that does its own start replaces it.
     virtual void OnStart();
+    /// Shows the goal on the HUD under its icon now and at each change of its count.
+    void ShowGoal(AbstractTrackableCondition& condition, const SpritePtr& icon, StoryModGUI* gui);
+    /// The picture of a catalogue entry, for a goal without an icon of its own.
+    static SpritePtr ImageOf(const ObjectDataContainer* entry);
 
     ScenariosDataProvider* _scenariosDataProvider = nullptr;
     ScenarioProgressService* _scenarioProgressService = nullptr;

@@ -18,47 +18,22 @@
 #include "game/services/debug/debug_options.h"
 
 namespace plonx {
-namespace {
-
-SpritePtr ImageOf(const ObjectDataContainer* entry) {
-    if (!entry) {
-        return nullptr;
-    }
-    if (entry->Image) {
-        return entry->Image;
-    }
-    return entry->ObjectData ? entry->ObjectData->Image : nullptr;
-}
-
-}  // namespace
-
 void UfoScenarioProgress::Construct(Container& container) {
     BaseScenarioProgress::Construct(container);
     container.Fill(_winLoseConditionsService, _conditionCreator, _storyModGUI);
-}
-
-void UfoScenarioProgress::Track(const ConditionPtr& condition, const SpritePtr& icon) {
-    const auto push = [gui = Ref(_storyModGUI), icon](AbstractTrackableCondition& goal) {
-        if (gui) {
-            gui->UpdateProgress(icon, static_cast<int>(goal.CurrentTrackedValue()),
-                                static_cast<int>(goal.TargetTrackedValue()));
-        }
-    };
-    push(*condition);
-    condition->OnProgressChanged.Subscribe(this, push);
 }
 
 void UfoScenarioProgress::Initialize() {
     std::vector<ConditionPtr> win;
     for (const CollectObjectTrackableConditionSetting& setting : _collectedWinTracableCoditionsSettings) {
         const ConditionPtr condition = _conditionCreator->CreateCondition(setting);
-        Track(condition, setting.Icon ? setting.Icon : ImageOf(setting.DataContainer.get()));
+        ShowGoal(*condition, setting.Icon ? setting.Icon : ImageOf(setting.DataContainer.get()), _storyModGUI);
         win.push_back(condition);
     }
     std::vector<ConditionPtr> lose;
     for (const DeathTrackableCoditionSetting& setting : _deathLoseTrackableSettings) {
         const ConditionPtr condition = _conditionCreator->CreateCondition(setting);
-        Track(condition, setting.Icon);
+        ShowGoal(*condition, setting.Icon, _storyModGUI);
         lose.push_back(condition);
     }
     if (_timerLoseSecondsConditions != 0) {

@@ -46,7 +46,6 @@ private:
     void Construct(Container& container) override;
     void OnStart() override { Initialize(); }
     void OnDestroy() override;
-    void Track(const ConditionPtr& condition, const SpritePtr& icon);
 
     WinLoseConditionsTrackingService* _winLoseConditionsService = nullptr;
     ConditionCreator* _conditionCreator = nullptr;
