@@ -7,6 +7,7 @@
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/joints/slider_joint.h"
 #include "game/content/weapons/melee/damage_zone_trigger.h"
+#include "game/ragdolls/equipment/weapon_input_controller.h"
 #include "game/ragdolls/syringes/potion_controller.h"
 #include "game/ragdolls/syringes/syringe_controller.h"
 
@@ -88,6 +89,8 @@ void IsSyringe(const ObjectBuilder& syringe, const Dose& dose) {
     controller._connectionJoint = pin;
     controller._liquidPivot = level.GetNode();
     controller._damageZoneTrigger = AddTrigger(syringe, "Needle", {NeedleTip - 0.02f, 0}, {0.05f, 0.03f});
+    // A finger that holds the syringe, and a second one that fires, push its plunger.
+    syringe.Add<WeaponInputController>().AimRedLineSpawnTransform = controller._damageZoneTrigger->GetNode();
     controller._spreadZonetrigger = AddTrigger(syringe, "SprayZone", {NeedleTip + 0.3f, 0}, {0.6f, 0.4f});
     const char* squirt = dose.IsAcid ? "syringes/fizz" : "syringes/squirt";
     controller._particleSystem = AddDroplets(syringe.GetNode(), "Squirt", {NeedleTip, 0}, dose.Liquid, squirt);
