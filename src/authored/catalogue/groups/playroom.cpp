@@ -179,7 +179,7 @@ Looks BrickLooks(std::string_view name) {
 /// The board above the backboard shows the count, and the zone under the rim counts what drops through.
 void BuildHoop(ObjectBuilder& hoop) {
     hoop.Body(materials::Metal.WithDensity(900));
-    hoop.Box({{0.03f, 0}, {0.45f, 0.062f}});
+    hoop.Box({{0.03f, 0}, {0.97f, 0.062f}});
     hoop.Box({{0.18f, 0.056f}, {0.273f, 0.79f}});
     hoop.Box({{0.307f, 0.43f}, {0.393f, 0.867f}});
     hoop.Box({{0.93f, 0.632f}, {0.98f, 0.656f}}).SetMaterial(PhysicsMaterial{.Friction = 0.3f, .Bounciness = 0.4f});
