@@ -13,6 +13,7 @@
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/scenarios/menu/ui_mod_buttons.h"
+#include "game/scenarios/progress/scenario_progress_service.h"
 #include "game/scenarios/progress/scenario_save_service.h"
 #include "game/scenarios/rotation/scenario_rotation_manager.h"
 #include "game/scenarios/ufo/ufo_scenario.h"
@@ -222,6 +223,23 @@ TEST_F(ScenariosJourney, TheLastLevelOfAKindPaysItsPrizeAndTheKindRestsUntilItsN
     _player.Tap("Saucer");
     FinishLoading();
     EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+}
+
+TEST_F(ScenariosJourney, TheSidePanelHasATileForEachKindThatStartsItsNextLevelUnlessItIsFinished) {
+    Launch();
+    EXPECT_TRUE(_player.CanPress("SaucerTile"));
+    EXPECT_TRUE(_player.CanPress("SlingshotTile"));
+    App<ScenarioProgressService>().DebugFinishScenario(ScenarioType::Cow);
+    Launch();
+    _events.Clear();
+    _player.Tap("SaucerTile");
+    _player.RunFrames(5);
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+    EXPECT_EQ(_events.Count("mod_runpoint:hub_tiles"), 0);
+    _player.Tap("SlingshotTile");
+    FinishLoading();
+    EXPECT_EQ(_player.SceneName(), "SlingshotScenarioScene");
+    EXPECT_EQ(_events.Count("mod_runpoint:hub_tiles"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "game/hud/menu/panels/scenario_panel_button.h"
 
+#include "engine/injection/container.h"
 #include "engine/ui/controls/ui_button.h"
+#include "engine/ui/graphics/ui_image.h"
+#include "game/locations/data/scenario_data_library.h"
+#include "game/scenarios/rotation/scenario_rotation_manager.h"
 
 namespace plonx {
 
@@ -10,6 +14,26 @@ void ScenarioPanelButton::Init(bool isScenarioFinished, std::function<void(Scena
         inProgressStateView->SetActive(!isScenarioFinished);
     }
     _buttonAction = std::move(onButtonClick);
+    OnPackChanged();
+}
+
+void ScenarioPanelButton::OnPackChanged(const std::string&) {
+    if (ScenarioType == plonx::ScenarioType::None || !_manager || !_graphics) {
+        return;
+    }
+    SpritePtr preview;
+    for (const ScenarioTimeSlot& slot : _manager->CurrentScenarios()) {
+        if (slot.ScenarioDataLibraries && slot.ScenarioDataLibraries->ScenarioType == ScenarioType) {
+            preview = slot.Preview;
+            break;
+        }
+    }
+    _graphics->SetEnabled(preview != nullptr);
+    _graphics->Sprite = std::move(preview);
+}
+
+void ScenarioPanelButton::Construct(Container& container) {
+    _manager = container.TryResolve<ScenarioRotationManager>();
 }
 
 void ScenarioPanelButton::OnButtonClicked() {
@@ -20,6 +44,10 @@ void ScenarioPanelButton::OnButtonClicked() {
 
 void ScenarioPanelButton::Awake() {
     button->OnClick.Subscribe(this, &ScenarioPanelButton::OnButtonClicked);
+    if (_manager) {
+        _manager->PackActivated.Subscribe(this, &ScenarioPanelButton::OnPackChanged);
+    }
+    OnPackChanged();
 }
 
 }  // namespace plonx

@@ -8,10 +8,12 @@
 #include "game/common/consts.h"
 #include "game/common/scene_switcher.h"
 #include "game/locations/data/location_data_library.h"
+#include "game/locations/data/scenario_data_library.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/panels/load_error_notice.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/registers/save_register.h"
+#include "game/scenarios/data/scenarios_data_provider.h"
 
 namespace plonx {
 
@@ -94,6 +96,7 @@ Task<> UILocationLoaderButtonsController::DeleteSave(LocationRequest request) {
 void UILocationLoaderButtonsController::Construct(Container& container) {
     container.Fill(_saveRegister, _presetRegister);
     _customSceneManager = &container.Resolve<ISceneSwitcher>();
+    _scenariosDataProvider = container.TryResolve<ScenariosDataProvider>();
 }
 
 void UILocationLoaderButtonsController::ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets) {
@@ -117,8 +120,15 @@ void UILocationLoaderButtonsController::AddButton(LocationLoadParams request) {
 
 std::shared_ptr<LocationData> UILocationLoaderButtonsController::FindLocation(std::string_view locationId) const {
     for (const auto& entry : _locationDataLibrary->DataContainers) {
-        if (entry->Data->LocationId == locationId) {
+        if (entry->Data && entry->Data->LocationId == locationId) {
             return entry->Data;
+        }
+    }
+    if (_scenariosDataProvider) {
+        for (const ScenarioData& level : _scenariosDataProvider->GetAllScenarioLocations()) {
+            if (level.ScenarioLocationData && level.ScenarioLocationData->LocationId == locationId) {
+                return level.ScenarioLocationData;
+            }
         }
     }
     return nullptr;

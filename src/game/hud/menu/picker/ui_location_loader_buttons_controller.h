@@ -20,6 +20,8 @@ template <class T>
 class BaseSaveFileRegister;
 
 /// The picker's strip of tiles. It loads what is pressed, and deletes a save after asking.
+class ScenariosDataProvider;
+
 class UILocationLoaderButtonsController final : public Component {
 public:
     static constexpr const char* DeleteActiveSaveTitleText = "Delete save";
@@ -62,6 +64,8 @@ private:
     ISceneSwitcher* _customSceneManager = nullptr;
     SaveRegister* _saveRegister = nullptr;
     PresetSaveFileRegister* _presetRegister = nullptr;
+    /// Where a save of a scenario level finds its location.
+    ScenariosDataProvider* _scenariosDataProvider = nullptr;
     std::vector<Ref<UILocationLoaderButton>> _spawnedButtons;
 };
 
