@@ -3,6 +3,8 @@
 #include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
+#include "game/ragdolls/equipment/items/ragdoll_weapon.h"
+#include "game/ragdolls/equipment/ragdoll_equipment_controller.h"
 #include "harness/object_world.h"
 
 namespace plonx {
@@ -118,6 +120,24 @@ TEST_F(AnimalsTest, ABirdToldToStopBeforeItEverFlewStaysAsItWas) {
     flyer.PlayAnimation(Animations::Idle);
     EXPECT_EQ(flyer.CurrentAnimation(), Animations::None);
     EXPECT_EQ(flyer._spriteRenderer->Sprite(), flyer._flySprites.front());
+}
+
+}  // namespace
+}  // namespace plonx
+
+namespace plonx {
+namespace {
+
+TEST_F(AnimalsTest, AChickenThatACharacterTakesInHandWalks) {
+    const ObjectController& person = Spawn("human_ragdoll", {0, 1});
+    RunFor(0.5f);
+    const ObjectController& chicken = Spawn("chicken", {1, 0.3f});
+    RunFor(0.3f);
+    const auto& animal = PartOf<AnimalController>(chicken);
+    ASSERT_EQ(animal.CurrentAnimation(), Animations::None);
+    ASSERT_TRUE(PartOf<RagdollEquipmentController>(person).TryTakeWeapon(&PartOf<RagdollWeapon>(chicken)));
+    RunFrames(2);
+    EXPECT_EQ(animal.CurrentAnimation(), Animations::Walk);
 }
 
 }  // namespace
