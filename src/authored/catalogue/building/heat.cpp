@@ -59,11 +59,7 @@ void Burns(const ObjectBuilder& object, const Fuel& fuel) {
 }
 
 void Heats(const ObjectBuilder& object, const Rect& zone, float temperature, float degreesPerSecond) {
-    const Rect area = object.AreaAt(zone);
-    const ObjectBuilder heat = object.Child("HeatZone", area.Center());
-    auto& trigger = heat.Add<BoxCollider>();
-    trigger.SetSize(area.Size());
-    trigger.SetTrigger(true);
+    const ObjectBuilder heat = object.Zone("HeatZone", zone);
 
     auto& changer = heat.Add<TriggerZoneTemperatureChanger>();
     changer._targetTemperature = temperature;

@@ -181,6 +181,15 @@ ObjectBuilder ObjectBuilder::Child(std::string name, Vec2 position) const {
     return ObjectBuilder(_node.AddChild(std::move(name), position));
 }
 
+ObjectBuilder ObjectBuilder::Zone(std::string name, const Rect& fractions) const {
+    const Rect area = AreaAt(fractions);
+    const ObjectBuilder zone = Child(std::move(name), area.Center());
+    auto& trigger = zone.Add<BoxCollider>();
+    trigger.SetSize(area.Size());
+    trigger.SetTrigger(true);
+    return zone;
+}
+
 ObjectBuilder ObjectBuilder::Limb(std::string name, Vec2 position) const {
     const ObjectBuilder limb = Child(std::move(name), position);
     limb.Add<BaseComponentsKeeper>();

@@ -96,6 +96,8 @@ public:
 
     /// A plain node, for another picture, collider or marker.
     ObjectBuilder Child(std::string name, Vec2 position = {}) const;
+    /// A node in the middle of that area, with a trigger box that fills it: a zone that notices what enters it.
+    ObjectBuilder Zone(std::string name, const Rect& fractions) const;
     /// A node that keeps and saves its own parts, and whose pose is saved: a limb, a wheel, a door.
     ObjectBuilder Limb(std::string name, Vec2 position = {}) const;
     /// A whole catalogue object inside this one, on a node that is named by its id.

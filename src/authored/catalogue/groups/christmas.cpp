@@ -128,12 +128,7 @@ void BuildTree(ObjectBuilder& tree) {
     Burns(tree, fuels::Leaves);
     Breaks(tree, wreckage::Leaves, {{"splinter_long", 2}});
 
-    const Rect canopy = tree.AreaAt({{0.05f, 0.12f}, {0.95f, 0.9f}});
-    const ObjectBuilder branches = tree.Child("Branches", canopy.Center());
-    auto& zone = branches.Add<BoxCollider>();
-    zone.SetSize(canopy.Size());
-    zone.SetTrigger(true);
-    branches.Add<Decorator>();
+    tree.Zone("Branches", {{0.05f, 0.12f}, {0.95f, 0.9f}}).Add<Decorator>();
 }
 
 void BuildBauble(ObjectBuilder& bauble) {

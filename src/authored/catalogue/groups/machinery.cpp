@@ -131,11 +131,7 @@ void BuildMine(ObjectBuilder& mine) {
     HasHealth(mine, 30, toughness::Hard);
     Explodes(mine, {.Radius = 1.8f, .Impulse = 16, .Damage = 95, .Heat = 60});
 
-    const Rect plate = mine.AreaAt({{0.1f, 0.4f}, {0.9f, 1.1f}});
-    const ObjectBuilder zone = mine.Child("Plate", plate.Center());
-    auto& trigger = zone.Add<BoxCollider>();
-    trigger.SetSize(plate.Size());
-    trigger.SetTrigger(true);
+    const ObjectBuilder zone = mine.Zone("Plate", {{0.1f, 0.4f}, {0.9f, 1.1f}});
     mine.Add<ActivateTrigger>()._damageZone = zone.Add<DamageZoneTrigger>();
 }
 

@@ -30,15 +30,6 @@ AnimationMachinePtr ChomperMachine() {
     });
 }
 
-ObjectBuilder TriggerZone(const ObjectBuilder& object, std::string name, const Rect& fractions) {
-    const Rect area = object.AreaAt(fractions);
-    const ObjectBuilder zone = object.Child(std::move(name), area.Center());
-    auto& trigger = zone.Add<BoxCollider>();
-    trigger.SetSize(area.Size());
-    trigger.SetTrigger(true);
-    return zone;
-}
-
 /// A toothy box that hops about, lasers what is ahead and heats it, and bites whoever comes near.
 void BuildChomper(ObjectBuilder& chomper) {
     chomper.Body(materials::Plastic.WithDensity(700)).RigidbodyAngularDrag = 1;
@@ -68,7 +59,7 @@ void BuildChomper(ObjectBuilder& chomper) {
     Heats(chomper, {{1, 0.05f}, {4.5f, 0.7f}}, 260, 80);
     auto& audio = chomper.Add<AudioSource>();
     audio.SetClip(AudioClip::Load("creatures/bite"));
-    TriggerZone(chomper, "Mouth", {{-0.04f, 0}, {1.04f, 0.85f}});
+    chomper.Zone("Mouth", {{-0.04f, 0}, {1.04f, 0.85f}});
 
     chomper.Add<ObjectStabilizer>()._rigidbody = chomper.Get<Body>();
     chomper.Get<ObjectStabilizer>()._force = 2;
@@ -86,7 +77,7 @@ void BuildTornado(ObjectBuilder& tornado) {
     tornado.Body(materials::Stone.WithDensity(9000)).RigidbodyConstraints = BodyConstraints::FreezeRotation;
     tornado.Box({{0.32f, 0}, {0.41f, 0.05f}});
     IsUnbreakable(tornado, wreckage::Grit);
-    const ObjectBuilder funnel = TriggerZone(tornado, "Funnel", {{0.05f, 0.04f}, {0.95f, 0.96f}});
+    const ObjectBuilder funnel = tornado.Zone("Funnel", {{0.05f, 0.04f}, {0.95f, 0.96f}});
     auto& wind = funnel.Add<TornadoController>();
     wind._scaleController = tornado.Get<ObjectScaleController>();
     // A crate floats up through the funnel without leaving it; lighter things are thrown out of the top.

@@ -200,12 +200,7 @@ void BuildHoop(ObjectBuilder& hoop) {
     scoreboard._scroreboard = board.GetNode();
     scoreboard._scoreText = digits;
 
-    const Rect basket = hoop.AreaAt({{0.47f, 0.583f}, {0.77f, 0.628f}});
-    const ObjectBuilder zone = hoop.Child("Basket", basket.Center());
-    auto& trigger = zone.Add<BoxCollider>();
-    trigger.SetSize(basket.Size());
-    trigger.SetTrigger(true);
-    zone.Add<ScoreboardTrigger>()._scoreboardController = scoreboard;
+    hoop.Zone("Basket", {{0.47f, 0.583f}, {0.77f, 0.628f}}).Add<ScoreboardTrigger>()._scoreboardController = scoreboard;
 }
 
 }  // namespace
