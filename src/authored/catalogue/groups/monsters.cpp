@@ -77,12 +77,14 @@ void BuildTornado(ObjectBuilder& tornado) {
     tornado.Body(materials::Stone.WithDensity(9000)).RigidbodyConstraints = BodyConstraints::FreezeRotation;
     tornado.Box({{0.32f, 0}, {0.41f, 0.05f}});
     IsUnbreakable(tornado, wreckage::Grit);
+    // What it carries shows through the wind.
+    tornado.Get<SpriteRenderer>().Color = Color{1, 1, 1, 0.8f};
     const ObjectBuilder funnel = tornado.Zone("Funnel", {{0.05f, 0.04f}, {0.95f, 0.96f}});
     auto& wind = funnel.Add<TornadoController>();
     wind._scaleController = tornado.Get<ObjectScaleController>();
-    // A crate floats up through the funnel without leaving it; lighter things are thrown out of the top.
+    // A crate rises out of the top of the funnel, and lighter things are flung high.
     wind._pullForce = 150;
-    wind._upwardForce = 88;
+    wind._upwardForce = 120;
     wind._rotationSpeed = 180;
 }
 
