@@ -30,6 +30,18 @@ struct StandInRequest {
     std::string Path;
     std::string Query;
     bool HasBearer = false;
+    /// The bearer as sent, after "Bearer ".
+    std::string Bearer;
+    /// The names of the form's fields or parts, in order.
+    std::vector<std::string> Fields;
+};
+
+/// The one player of the stand-in, as the chat service knows them.
+struct StandInUser {
+    static constexpr const char* Id = "user-1";
+    static constexpr const char* Name = "Tester";
+    static constexpr const char* Email = "player1@plonx.dev";
+    static constexpr const char* Avatar = "avatar-1";
 };
 
 /// Our own game server, on 127.0.0.1 only, for tests and for playing the mod store on one machine. It serves the
@@ -43,6 +55,9 @@ public:
         int SampleMods = 0;
         /// Where "Classic Mode Register.json" and the classic ".mod" files are.
         std::filesystem::path PackagedFolder;
+        /// What the chat service's login takes from the game.
+        std::string ClientId = "plonx-standin";
+        std::string ClientSecret = "standin-secret";
     };
 
     explicit GameServerStandIn(Options options);
@@ -57,6 +72,12 @@ public:
     void AddMod(const std::string& id, const std::string& title, const std::string& modText);
     /// A new revision of the mod, with a release note of its own.
     void RaiseRevision(const std::string& id);
+    /// Plays the browser on a page of the stand-in: where its answer sends the browser next, or empty.
+    std::string Browse(const std::string& address) const;
+    /// Sets the state of one of the player's mods by its status text, with a rejection reason.
+    void SetStatus(const std::string& id, const std::string& status, const std::string& reason = {});
+    /// The status text of a mod, or empty for one that is not there.
+    std::string StatusOf(const std::string& id) const;
     /// The next request for this path (as sent, percent-encoded) fails so.
     void QueueFailure(const std::string& path, StandInFailure failure);
     /// Everything received so far, in order, the stand-in's own control requests left out.

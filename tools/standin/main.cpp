@@ -25,6 +25,8 @@ int main(int argc, char** argv) {
                     "plonx-standin");
     parser.add_option("--port", options.Port, "The port; any free one if not given");
     parser.add_option("--sample-mods", options.SampleMods, "How many numbered sample mods to publish");
+    parser.add_option("--client-id", options.ClientId, "The game's client id at the chat service's login");
+    parser.add_option("--client-secret", options.ClientSecret, "The game's client secret at the chat service's login");
     try {
         parser.parse(argc, argv);
         const plonx::GameServerStandIn standIn(options);

@@ -36,6 +36,9 @@ TEST(DeeplinkCommand, TheFirstKnownItemDecides) {
     }
     EXPECT_TRUE(log.Contains("screen=4"));
     EXPECT_FALSE(log.Contains("secret"));
+    EXPECT_EQ(DeeplinkCommand("code=secret&state=ab12").State, "ab12");
+    EXPECT_EQ(DeeplinkCommand("state=ab12&code=secret").State, "ab12");
+    EXPECT_EQ(DeeplinkCommand("code=secret").State, "");
 }
 
 /// A main menu that only notes what is asked of it.

@@ -6,6 +6,7 @@
 #include "engine/storage/record_json.h"
 #include "engine/storage/settings_file.h"
 #include "engine/storage/storage.h"
+#include "game/online/account/authorisation_service.h"
 #include "game/online/mods/bundle_manager.h"
 #include "game/online/mods/mod_file.h"
 #include "game/saves/format/json_constants.h"
@@ -40,7 +41,7 @@ protected:
     }
 
     std::unique_ptr<BundleManager> Start() {
-        auto manager = std::make_unique<BundleManager>(Loader);
+        auto manager = std::make_unique<BundleManager>(Loader, Account);
         Finish(Runtime, manager->AwaitWrites());
         return manager;
     }
@@ -61,6 +62,8 @@ protected:
     engine::Runtime Runtime;
     GameServerStandIn Server{{}};
     BundleLoader Loader;
+    DiscordAuthorization Discord;
+    AuthorisationService Account{Discord};
 };
 
 TEST_F(BundleManagerTest, AnInstallWritesTheFileAndAnUpdateMovesItLast) {

@@ -8,6 +8,7 @@ namespace plonx {
 namespace {
 
 constexpr std::string_view LoginCodeKey = "code";
+constexpr std::string_view LoginStateKey = "state=";
 
 constexpr std::pair<std::string_view, DeeplinkType> TypesByKey[] = {
     {"bundle", DeeplinkType::Bundle},
@@ -31,6 +32,11 @@ void DeeplinkCommand::DefineType(std::string_view query) {
     const std::vector<std::string> items = Split(query, '&');
     if (std::ranges::none_of(items, [](const std::string& item) { return item.starts_with(LoginCodeKey); })) {
         Log::Info("{}", query);
+    }
+    for (const std::string& item : items) {
+        if (item.starts_with(LoginStateKey)) {
+            State = Split(item, '=')[1];
+        }
     }
     for (const std::string& item : items) {
         const auto* match =

@@ -22,6 +22,8 @@ struct DeeplinkCommand {
     std::string BundleId;
     /// For an authorization, the login code.
     std::string PresetId;
+    /// The "state" item wherever it stands: which login a code answers.
+    std::string State;
     plonx::WindowType WindowType = plonx::WindowType::MainWindow;
     plonx::DeeplinkType DeeplinkType = plonx::DeeplinkType::Empty;
 };

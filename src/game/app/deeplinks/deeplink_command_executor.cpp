@@ -1,6 +1,7 @@
 #include "game/app/deeplinks/deeplink_command_executor.h"
 
 #include "game/app/scenes/custom_scene_manager.h"
+#include "game/online/account/authorisation_service.h"
 
 namespace plonx {
 
@@ -15,7 +16,7 @@ WindowDataPtr OpeningOn(const std::string& id) {
 }  // namespace
 
 DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command, IWindowsFacade& windowsFacade,
-                                                 IMainWindow& mainWindow) {
+                                                 IMainWindow& mainWindow, AuthorisationService& authorisationService) {
     switch (command.DeeplinkType) {
         case DeeplinkType::Screen:
             mainWindow.Collapse();
@@ -25,8 +26,10 @@ DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command,
             windowsFacade.ChangeWindow(WindowType::PickLocation, OpeningOn(command.PresetId));
             break;
         case DeeplinkType::Bundle:
+            Log::Warning("The link leads to the mod store, and this version has none");
+            break;
         case DeeplinkType::Authorization:
-            Log::Warning("The link leads to the mod store or the account, and this version has neither");
+            authorisationService.AuthorizeFromCode(command.PresetId, command.State);
             break;
         case DeeplinkType::Empty:
             break;
@@ -34,8 +37,8 @@ DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command,
 }
 
 DeeplinkCommandExecutor::Factory::Factory(CustomSceneManager& sceneManager, IWindowsFacade& windowsFacade,
-                                          IMainWindow& mainWindow)
-    : _windowsFacade(windowsFacade), _mainWindow(mainWindow) {
+                                          IMainWindow& mainWindow, AuthorisationService& authorisationService)
+    : _windowsFacade(windowsFacade), _mainWindow(mainWindow), _authorisationService(authorisationService) {
     sceneManager.SetFactory(*this);
 }
 

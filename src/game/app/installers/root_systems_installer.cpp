@@ -13,8 +13,11 @@
 #include "game/input_ui/windows/windows_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
 #include "game/objects/decals/decals_service.h"
+#include "game/online/account/authorisation_service.h"
+#include "game/online/account/discord_authorization.h"
 #include "game/online/mods/bundle_manager.h"
 #include "game/online/mods/mocked_bundle_loader.h"
+#include "game/online/publishing/publishing_service.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/registers/save_register.h"
@@ -54,9 +57,12 @@ void RootSystemsInstaller::Install(Container& container) const {
         container.Bind<UIStoryModFactory>().Eager();
     }
     container.Bind<UfoScenarioContainer>();
+    container.Bind<MockingProfileDataProvider>().As<IProfileProvider>();
+    container.Bind<PublishingService>().Eager();
     container.Bind<BundleLoader>().As<IBundleLoader>();
     container.Bind<BundleManager>().Eager();
-    container.Bind<MockingProfileDataProvider>().As<IProfileProvider>();
+    container.Bind<DiscordAuthorization>().As<IDiscordAuthorization>().Eager();
+    container.Bind<AuthorisationService>().Eager();
     container.Bind<TheServiceLocator>().Eager();
 }
 

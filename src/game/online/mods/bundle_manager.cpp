@@ -8,6 +8,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_json.h"
 #include "engine/storage/storage.h"
+#include "game/online/account/authorisation_service.h"
 #include "game/online/mods/mod_file.h"
 #include "game/online/requests/network_consts.h"
 #include "game/online/requests/network_utils.h"
@@ -72,7 +73,8 @@ void BundleRegister::Members(Archive& saved) {
     saved("_registerEntries", _registerEntries);
 }
 
-BundleManager::BundleManager(BundleLoader& loader) : _loader(loader) {
+BundleManager::BundleManager(BundleLoader& loader, AuthorisationService& authorisationService)
+    : _loader(loader), _authorisationService(authorisationService) {
     LoadRegister();
     if (!engine::Preferences::HasKey(InstalledMODS)) {
         _classicInstall = InstallClassicMods();
@@ -239,6 +241,10 @@ std::optional<LibraryModData> BundleManager::GetRegisteredModData(std::string_vi
         }
     }
     return std::nullopt;
+}
+
+std::string BundleManager::CurrentToken() const {
+    return _authorisationService.TokenInternal();
 }
 
 Task<ModDataPtr> BundleManager::GetModeData(std::string modId) {

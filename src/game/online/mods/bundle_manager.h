@@ -13,6 +13,8 @@
 
 namespace plonx {
 
+class AuthorisationService;
+
 /// How far a mod is installed, as the store's windows show it.
 enum class ModeLoadStatus { Unloaded = 0, Loading = 1, NeedUpdate = 2, Ready = 3 };
 
@@ -64,7 +66,7 @@ public:
     static constexpr std::string_view InstalledMODS = "Has_Classic_Mods";
 
     /// Loads the register, and starts installing the classic mods unless that was done.
-    explicit BundleManager(BundleLoader& loader);
+    BundleManager(BundleLoader& loader, AuthorisationService& authorisationService);
 
     /// Downloads and records the mod. False after any failure, which is logged.
     Task<bool> LoadBundle(std::string modId);
@@ -107,12 +109,13 @@ private:
     /// Lands after every write started before it; false, logged, if the file could not be written.
     Task<bool> Write(std::string text);
     LibraryModData Unpack(const BundleRegisterEntry& entry);
-    /// Empty until the player's game-server account is built in.
-    std::string CurrentToken() const { return {}; }
+    /// The account's game-server token, as it is at the call.
+    std::string CurrentToken() const;
 
     BundleRegister _register;
     SpriteProvider _provider;
     BundleLoader& _loader;
+    AuthorisationService& _authorisationService;
     std::map<std::string, Unpacked, std::less<>> _unpacked;
     Task<bool> _lastWrite;
     Task<> _classicInstall;
