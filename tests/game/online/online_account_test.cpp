@@ -164,12 +164,12 @@ TEST_F(AccountTest, AFailedExchangeIsTriedThreeTimesWithTheSameCode) {
     }
     const LogCapture log;
     Account.AuthorizeFromCode(link.PresetId, link.State);
-    ASSERT_TRUE(RunUntil([this] { return CountOf(TokenPath) == DiscordAuthorization::ExchangeAttempts; }));
+    ASSERT_TRUE(
+        RunUntil([&log] { return log.Count("could not be exchanged") == DiscordAuthorization::ExchangeAttempts; }));
     for (int frame = 0; frame < 10; ++frame) {
         Runtime.RunFrame();
     }
     EXPECT_EQ(CountOf(TokenPath), DiscordAuthorization::ExchangeAttempts);
-    EXPECT_EQ(log.Count("could not be exchanged"), DiscordAuthorization::ExchangeAttempts);
     EXPECT_FALSE(Discord.TokenAlive());
 
     // One failure less, and the last try gets through.
