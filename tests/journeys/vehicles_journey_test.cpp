@@ -19,10 +19,15 @@
 namespace plonx {
 namespace {
 
-/// Both rays of the saucer unlocked.
+/// Both rays of the saucer unlocked, or the one named.
 class UnlockedRays final : public IDailyRewardService {
 public:
+    std::string_view Only;
+
     bool IsItemUnlocked(std::string_view functionId) const override {
+        if (!Only.empty()) {
+            return functionId == Only;
+        }
         return functionId == DailyRewardConstants::UfoLaserId || functionId == DailyRewardConstants::UfoMagneticId;
     }
 };
@@ -176,6 +181,27 @@ TEST_F(VehiclesJourney, ASaucerWithBothRaysFiresTheBeamAndSwitchesToTheMagneticR
     Game.Up(1);
     Game.RunFrames(2);
     EXPECT_FALSE(ufo._magneticRayControler->IsShooting());
+}
+
+TEST_F(VehiclesJourney, ASaucerWithTheMagneticRayAloneFiresItAndShowsNoSecondButton) {
+    UnlockedRays magneticOnly;
+    magneticOnly.Only = DailyRewardConstants::UfoMagneticId;
+    Scenes::Active().Services().BindInstance<IDailyRewardService>(magneticOnly);
+    ObjectController& saucer = Spawn("saucer", {0, 3});
+    auto& ufo = PartOf<UfoController>(saucer);
+    Game.RunFrames(2);
+    OpenSticksFor(saucer);
+    EXPECT_EQ(ufo.CurrentRayType, UfoController::RayType::Magnetic);
+    EXPECT_FALSE(Right()._alternativeButton->GetNode().IsActiveInHierarchy());
+
+    Push(1, Right(), {0, -1});
+    Game.Wait(0.5f);
+    EXPECT_TRUE(ufo._magneticRayControler->IsShooting());
+    EXPECT_FALSE(ufo._deathRayController->IsShooting());
+    Game.PressKey(Key::Z);
+    Game.RunFrames(2);
+    EXPECT_EQ(ufo.CurrentRayType, UfoController::RayType::Magnetic) << "the key switches nothing";
+    Game.Up(1);
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(Saucer, TheUnlockedRaysDecideTheChoiceAndTheButton) {
     Ufo().SetIsShooting(true);
     EXPECT_FALSE(Ufo().IsShooting());
     EXPECT_FALSE(Death().IsShooting());
+    Sticks().SetAlternativeFireEnabled(true);
+    EXPECT_EQ(Ufo().CurrentRayType, RayType::None) << "a locked ray is not chosen by the switch";
     Destroy(saucer);
 
     SpawnSaucer({std::string(DailyRewardConstants::UfoMagneticId)});
@@ -74,6 +76,8 @@ TEST_F(Saucer, TheUnlockedRaysDecideTheChoiceAndTheButton) {
     EXPECT_TRUE(Magnetic().IsEnabled());
     EXPECT_FALSE(Death().IsEnabled());
     EXPECT_FALSE(Sticks().AlternativeFireButtonAvailable());
+    Sticks().SetAlternativeFireEnabled(false);
+    EXPECT_EQ(Ufo().CurrentRayType, RayType::Magnetic);
     Destroy(saucer);
 
     SpawnSaucer({std::string(DailyRewardConstants::UfoLaserId), std::string(DailyRewardConstants::UfoMagneticId)});
@@ -146,6 +150,22 @@ TEST_F(Saucer, TheMagneticRayCollectsAListedAnimalOnceAndLeavesWhatIsTagged) {
     EXPECT_EQ(collected, 1);
     ASSERT_TRUE(crate);
     EXPECT_NEAR(At(crate).y, crateHeight, 0.05f);
+}
+
+TEST_F(Saucer, TheMagneticRayPullsWhatWasInItsConeBeforeItWasChosen) {
+    SpawnSaucer({std::string(DailyRewardConstants::UfoLaserId), std::string(DailyRewardConstants::UfoMagneticId)},
+                {0, 2.4f});
+    const Placed cow = Spawn("cow", {0, 0.4f});
+    Game.Wait(0.5f);
+    const float resting = At(cow).y;
+
+    Sticks().SetAlternativeFireEnabled(true);
+    Ufo().SetIsShooting(true);
+    Game.Wait(0.4f);
+    ASSERT_TRUE(cow);
+    EXPECT_GT(At(cow).y, resting + 0.1f) << "it rises";
+    Game.Wait(3);
+    EXPECT_FALSE(cow);
 }
 
 TEST_F(Saucer, ACollectedAnimalFadesWhileTheGameIsPaused) {

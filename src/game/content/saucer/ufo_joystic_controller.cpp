@@ -17,7 +17,9 @@ bool UfoJoysticController::AlternativeFireEnabled() const {
 }
 
 void UfoJoysticController::SetAlternativeFireEnabled(bool value) {
-    if (_ufoController) {
+    // The window's key switches as its button does, and the button shows only while there are two rays to choose
+    // from: a locked ray is never chosen this way.
+    if (_ufoController && AlternativeFireButtonAvailable()) {
         _ufoController->SetCurrentRayType(value ? RayType::Magnetic : RayType::Death);
     }
 }

@@ -19,7 +19,7 @@ public:
     bool AnimationFireButtonAvailable() const override { return false; }
     /// Both rays are unlocked.
     bool AlternativeFireButtonAvailable() const override;
-    /// The magnetic ray is chosen; setting it chooses that ray or the death ray.
+    /// The magnetic ray is chosen; setting it chooses that ray or the death ray, while both are unlocked.
     bool AlternativeFireEnabled() const override;
     void SetAlternativeFireEnabled(bool value) override;
 
