@@ -224,6 +224,9 @@ TEST_F(JoystickJourney, AnAnimationFromTheListPlaysAndMovesTheRagdoll) {
     const ListView& list = *Window()._animationList;
     ASSERT_TRUE(list.GetNode().IsActiveInHierarchy());
     EXPECT_TRUE(Window()._overlayAnimation->GetNode().IsActiveSelf());
+    // The open list leaves the whole right stick to the thumb.
+    EXPECT_FALSE(
+        list.GetNode().RequireComponent<UiRect>().ScreenBounds().Overlaps(Right().Joystic->Rectangle().ScreenBounds()));
 
     const ListViewItem* walk = list.FindItem<CharacterAnimationFunctionData>(
         [](const CharacterAnimationFunctionData& data) { return data.Name == "Walk"; });

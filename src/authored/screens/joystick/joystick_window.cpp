@@ -21,8 +21,9 @@ constexpr float StickMargin = 64;
 constexpr float StickDeadZone = 0.08f;
 constexpr float SmallButton = 104;
 constexpr float FireButton = 120;
-constexpr Vec2 AnimationCell{360, 104};
-constexpr int VisibleAnimations = 6;
+/// Short enough that the open list ends above the right stick.
+constexpr Vec2 AnimationCell{360, 100};
+constexpr int VisibleAnimations = 5;
 
 /// Marks a button while what it stands for is on.
 Ref<UiImage> AddOverlay(UiBuilder button) {
