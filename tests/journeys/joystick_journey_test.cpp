@@ -7,6 +7,7 @@
 #include "game/content/weapons/weapon_controller.h"
 #include "game/functions_tools/handlers/change_equipment_function_handler.h"
 #include "game/functions_tools/handlers/joystick_function_handler.h"
+#include "game/functions_tools/outlines/object_outline.h"
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/hud/joystick/joystick_gui.h"
 #include "game/input_ui/buttons/button.h"
@@ -79,6 +80,8 @@ TEST_F(JoystickJourney, TheWindowTakesOverTheScreenForARagdollAndGivesItBack) {
 
     EXPECT_TRUE(Window().State());
     EXPECT_TRUE(Gui().LogoMode());
+    const ObjectOutline& outline = ragdoll.GetNode().RequireComponent<ObjectOutline>();
+    EXPECT_FALSE(outline.IsOutlineEnabled());
     EXPECT_EQ(Followed(), &PartOf<CameraFollowTarget>(ragdoll));
     EXPECT_TRUE(IsShown("Buttons/AnimationRagdoll"));
     EXPECT_FALSE(IsShown("AlternativeFire"));
@@ -97,6 +100,8 @@ TEST_F(JoystickJourney, TheWindowTakesOverTheScreenForARagdollAndGivesItBack) {
     EXPECT_EQ(ragdoll._balancerRoot->BalanceForce(), authoredBalance);
     EXPECT_EQ(MoveCoeff(ragdoll), 1);
     EXPECT_FALSE(Sticks(ragdoll).IsEnabled());
+    // Still selected, under its menu again, it is outlined again.
+    EXPECT_TRUE(outline.IsOutlineEnabled());
 }
 
 TEST_F(JoystickJourney, TheLeftStickWalksCrouchesAndGoesBackTwiceAsFastCrouched) {

@@ -12,9 +12,11 @@
 #include "game/functions_tools/functions/object_functions_preset.h"
 #include "game/functions_tools/handlers/joystick_function_handler.h"
 #include "game/functions_tools/outlines/object_outline.h"
+#include "game/functions_tools/outlines/outline_object_service.h"
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/input_ui/lists/list_view.h"
+#include "game/input_ui/selection/selection_service.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
@@ -49,6 +51,8 @@ JoystickGUI::JoystickGUI() {
 
 void JoystickGUI::Construct(Container& container) {
     container.Fill(_cameraFollowController, _signalBus);
+    _outlineService = container.TryResolve<OutlineObjectService>();
+    _selectionService = container.TryResolve<SelectionService>();
     container.Resolve<JoystickFunctionHandler>().SetJoystickGUI(*this);
 }
 
@@ -107,6 +111,10 @@ Task<> JoystickGUI::HideAsync() {
         _currentJoysticController->Disable();
     }
     _currentJoysticController = nullptr;
+    // What is still selected stands under its menu again, and shows it.
+    if (_outlineService && _selectionService) {
+        _outlineService->ChangeOutlineEnabledState(true, _selectionService->GetSelectedObject());
+    }
     if (const auto* panel = Scenes::FindComponent<ObjectMenuPanel>()) {
         panel->ResetFunctionToggles();
     } else {

@@ -20,6 +20,8 @@ class JoysticBaseController;
 class JoysticViewElement;
 class ListView;
 class ObjectFunctionsPreset;
+class OutlineObjectService;
+class SelectionService;
 struct SelectionChangedEventArgs;
 
 struct JoystickGUIShowParams final : IScreenWindowShowParams {
@@ -75,6 +77,8 @@ private:
 
     ICameraFollowController* _cameraFollowController = nullptr;
     SignalBus* _signalBus = nullptr;
+    OutlineObjectService* _outlineService = nullptr;
+    SelectionService* _selectionService = nullptr;
     Ref<JoysticBaseController> _currentJoysticController;
     bool _isState = false;
 };
