@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "game/common/time/time_scale_service.h"
 #include "game/content/animals/animal_controller.h"
 #include "game/content/props/jumping_prop.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
@@ -42,9 +43,13 @@ TEST_F(PropsJourney, ACowWalksByItsMenuStopsAtOnceWalksBackMirroredAndStopsForGo
     auto& heat = PartOf<ObjectTemperatureController>(cow);
     Game.WaitUntil([&] { return heat.BurningPercent() >= 0.5f; }, 30);
     Game.Wait(animal._animationSpeed + 0.1f);
-    EXPECT_EQ(animal.CurrentAnimation(), Animations::Idle);
+    const Ref<const AnimalController> burning = animal;
+    EXPECT_EQ(burning->CurrentAnimation(), Animations::Idle);
+    // Paused, so that the cow is still there to refuse once the menu has been worked.
+    Service<TimeScaleService>().SetTimeScale(0);
     Use("Walk", cow);
-    EXPECT_EQ(animal.CurrentAnimation(), Animations::Idle) << "a burned animal refuses to walk";
+    ASSERT_TRUE(burning) << "the cow burned away";
+    EXPECT_EQ(burning->CurrentAnimation(), Animations::Idle) << "a burned animal refuses to walk";
 }
 
 TEST_F(PropsJourney, ABallThroughTheHoopCountsAndTheCountComesBackWithASave) {
