@@ -1,7 +1,9 @@
 #include "engine/physics/body.h"
+#include "engine/physics/joints/fixed_joint.h"
 #include "game/common/time/time_scale_service.h"
 #include "game/content/animals/animal_controller.h"
 #include "game/content/props/jumping_prop.h"
+#include "game/content/props/seasonal_props.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "harness/hud_test.h"
@@ -102,6 +104,92 @@ TEST_F(PropsJourney, TheChomperHopsWhileItIsSwitchedOnByItsMenu) {
     EXPECT_GE(hopsWithin(3), 2);
     Use("Activate", chomper);
     EXPECT_EQ(hopsWithin(3), 0);
+}
+
+TEST_F(PropsJourney, AToyBrickDroppedOnAnotherSnapsOntoItAndTheyLiftTogether) {
+    ObjectController& lower = Hud.DragOut("Toy Brick", {0, 0.4f});
+    Game.Wait(1);
+    const Vec2 top = Ref(lower.GetNode().Find("Top0"))->Position();
+    const Vec2 bottom = lower.GetNode().Position() - Ref(lower.GetNode().Find("Bottom0"))->Position();
+    ObjectController& upper = Hud.DragOut("Toy Brick", top + bottom + Vec2(0.03f, 0.05f));
+    Game.Wait(1);
+    EXPECT_FALSE(upper.GetNode().GetComponents<FixedJoint>().empty()) << "it snapped";
+    EXPECT_NEAR(Ref(upper.GetNode().Find("Bottom0"))->Position().x, top.x, 0.02f);
+
+    // The finger carries the upper brick up, and the lower one comes with it.
+    const float lowerY = lower.GetNode().Position().y;
+    const Vec2 grip =
+        (Ref(upper.GetNode().Find("Top0"))->Position() + Ref(upper.GetNode().Find("Bottom0"))->Position()) / 2.0f;
+    Game.Down(0, Game.ToScreen(grip));
+    Game.Slide(0, Game.ToScreen(grip + Vec2(0, 1.5f)), 0.8f);
+    Game.Wait(1);
+    EXPECT_GT(lower.GetNode().Position().y, lowerY + 0.5f) << "they lift together";
+    Game.Up(0);
+}
+
+TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesUpAndBurstsAMomentLater) {
+    const Ref firework(Hud.DragOut("Firework", {0, 0.4f}));
+    Game.Wait(1);
+    const float startY = firework->GetNode().Position().y;
+    Hud.Select(*firework);
+    Hud.PressFunction("Activate");
+    ASSERT_TRUE(firework) << "it flies for a while first";
+    EXPECT_GT(BodyOf(*firework).Velocity().y, 1);
+    Game.Wait(0.2f);
+    EXPECT_GT(firework->GetNode().Position().y, startY + 0.5f);
+    Game.Wait(1.5f);
+    EXPECT_FALSE(firework) << "it has burst";
+}
+
+TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOff) {
+    const Ref santa(Hud.DragOut("Santa", {0, 0.6f}));
+    Game.Wait(1);
+    Use("Activate", *santa);
+    EXPECT_FALSE(santa);
+    auto* flying = Scenes::Active().FindComponent<FlyingSantaController>();
+    ASSERT_NE(flying, nullptr);
+    const float startY = flying->GetNode().Position().y;
+    Game.Wait(1);
+    EXPECT_GT(flying->GetNode().Position().y, startY + 0.3f) << "it lifts";
+}
+
+TEST_F(PropsJourney, ATornadoCatchesACrateSpinsItLiftsItAndLetsItGo) {
+    ObjectController& tornado = Hud.DragOut("Tornado", {0, 0.5f});
+    Game.Wait(1);
+    const auto& wind = PartOf<TornadoController>(tornado);
+    ObjectController& crate = Hud.DragOut("Crate", tornado.GetNode().Position() + Vec2(0.5f, 1.5f));
+    Game.WaitUntil([&] { return wind.CaughtCount() == 1; }, 2);
+    const float turned = crate.GetNode().Rotation();
+    Game.Wait(1);
+    EXPECT_GT(std::abs(crate.GetNode().Rotation() - turned), 90) << "it spins";
+    Game.Wait(3.5f);
+    EXPECT_EQ(wind.CaughtCount(), 1);
+    Game.Wait(2.5f);
+    EXPECT_EQ(wind.CaughtCount(), 0) << "let go after 7 s";
+}
+
+TEST_F(PropsJourney, ACrateDroppedOnAMineSetsItOffButASecondMineDoesNot) {
+    const Ref mine(Hud.DragOut("Mine", {-2, 0.3f}));
+    const Ref other(Hud.DragOut("Mine", {-2, 1.2f}));
+    Game.Wait(2);
+    EXPECT_TRUE(mine) << "mines of one kind leave each other alone";
+    EXPECT_TRUE(other);
+
+    const Ref lone(Hud.DragOut("Mine", {2, 0.3f}));
+    Game.Wait(1);
+    const Ref crate(Hud.DragOut("Crate", lone->GetNode().Position() + Vec2(0, 1.5f)));
+    Game.WaitUntil([&] { return !lone || lone->IsDead(); }, 3);
+    Game.Wait(1);
+    EXPECT_FALSE(crate) << "the blast broke it";
+    EXPECT_FALSE(lone) << "the crate set it off";
+}
+
+TEST_F(PropsJourney, ARotatorTurnsAQuarterTurnClockwiseASecond) {
+    ObjectController& rotator = Hud.DragOut("Rotator", {0, 1.5f});
+    Game.Wait(0.5f);
+    const float before = rotator.GetNode().Rotation();
+    Game.Wait(1);
+    EXPECT_NEAR(rotator.GetNode().Rotation() - before, -90, 3);
 }
 
 }  // namespace

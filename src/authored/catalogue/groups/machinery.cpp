@@ -129,6 +129,7 @@ void BuildMine(ObjectBuilder& mine) {
     mine.Body(materials::Metal.WithDensity(1200));
     mine.Polygon({{0.04f, 0.03f}, {0.96f, 0.03f}, {0.75f, 0.5f}, {0.25f, 0.5f}});
     HasHealth(mine, 30, toughness::Hard);
+    Breaks(mine, wreckage::Sparks);
     Explodes(mine, {.Radius = 1.8f, .Impulse = 16, .Damage = 95, .Heat = 60});
 
     const ObjectBuilder zone = mine.Zone("Plate", {{0.1f, 0.4f}, {0.9f, 1.1f}});
