@@ -98,6 +98,16 @@ std::shared_ptr<TutorialSequenceEquipmentWeapon> GiveWeapon(std::string_view ite
     return step;
 }
 
+std::shared_ptr<ShootTutorialSequence> Shoot(const std::string& item, int times, int firstKey) {
+    auto step = std::make_shared<ShootTutorialSequence>();
+    step->ShooterExampleData = CatalogueEntry(item);
+    step->ShootCount = times;
+    step->DudeStep = TutorialDudeStep::ShootBullets;
+    step->AnalyticsName = std::to_string(firstKey);
+    step->ShootPerformedCode = std::to_string(firstKey + 1);
+    return step;
+}
+
 }  // namespace
 
 std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
@@ -109,6 +119,7 @@ std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
             RunFunction("human_ragdoll", functions::Equipment(), TutorialDudeStep::EquipRagdoll, 20),
             GiveWeapon("pistol", TutorialDudeStep::EquipWeapon, 22),
             Press("EquipmentDone", TutorialDudeStep::CloseEquipMenu, "25"),
+            Shoot("pistol", 3, 30),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 61),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 64),
             PickTool(ToolType::Binding, "Steel Rope", 70),

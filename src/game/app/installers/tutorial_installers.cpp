@@ -6,13 +6,18 @@
 #include "game/hud/sandbox_ui_state_handler.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
+#include "game/objects/lifecycle/object_destruction_service.h"
 #include "game/objects/lifecycle/object_tracker.h"
+#include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/equipment/window/equipment_gui.h"
+#include "game/saves/applying/object_initializer.h"
+#include "game/saves/applying/object_reconstructor.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
 #include "game/tutorial/handlers/menu_handlers.h"
+#include "game/tutorial/handlers/shoot_tutorial_handler.h"
 #include "game/tutorial/handlers/spawn_tutorial_handler.h"
 #include "game/tutorial/handlers/tool_handlers.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
@@ -68,6 +73,15 @@ void FactoriesInstaller::Install(Container& container) const {
             return std::make_unique<EquipmentTutorialHandler>(
                 std::move(step), services.Resolve<EquipmentGUI>(), services.Resolve<HandTutorialService>(),
                 MapperOf(services), services.Resolve<TutorialDudePopup>());
+        };
+        factory->Shoot = [&services](std::shared_ptr<ShootTutorialSequence> step) {
+            return std::make_unique<ShootTutorialHandler>(
+                std::move(step), ShootTutorialHandler::Services{
+                                     services.Resolve<ObjectTracker>(), services.Resolve<GameGUI>(),
+                                     services.Resolve<TutorialDudePopup>(), services.Resolve<CameraMovement>(),
+                                     services.Resolve<CameraZoom>(), services.Resolve<ObjectInitializer>(),
+                                     services.Resolve<ObjectReconstructor>(),
+                                     services.Resolve<ObjectDestructionService>(), services.Resolve<ObjectsSpawner>()});
         };
         return factory;
     });
