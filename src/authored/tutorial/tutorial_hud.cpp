@@ -128,7 +128,8 @@ std::shared_ptr<TutorialDudeData> GuideLines() {
          .PositionIndex = 0},
         {.DudeStep = CloseEquipMenu, .Text = "Looking sharp! Tap Done to close the window.", .PositionIndex = 0},
         {.DudeStep = ShootBullets,
-         .Text = "Hold the gun with one finger and tap with a second to shoot. Shots: DUDEPROGRESSSHOOTLINE",
+         .Text = "Hold your human with one finger, then slide a second finger away to shoot. Shots: "
+                 "DUDEPROGRESSSHOOTLINE",
          .PositionIndex = 1},
         {.DudeStep = CreateWeapon, .Text = "Drag a weapon out of the Library.", .PositionIndex = 1},
         {.DudeStep = ShootFlamethrower,
