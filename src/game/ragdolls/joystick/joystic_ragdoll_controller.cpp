@@ -11,8 +11,6 @@
 namespace plonx {
 namespace {
 
-/// A push this far towards the rim, upwards, jumps.
-constexpr float JumpDeflection = 0.95f;
 /// The pause after landing before the ragdoll stands again.
 constexpr float LandingPause = 0.5f;
 
@@ -75,7 +73,8 @@ void JoysticRagdollController::LateUpdate() {
     if (_currentAnimationState == AnimationState::Jump) {
         return;
     }
-    if (LengthSquared(input) >= JumpDeflection && input.y >= _jumpInputTreashold) {
+    // A push to the rim, far enough upwards, jumps.
+    if (JoysticViewElement::CheckVectorIsOnDge(input) && input.y >= _jumpInputTreashold) {
         _currentAnimationState = AnimationState::Jump;
         _jump = Jump(input, flipped);
         return;
