@@ -21,6 +21,25 @@ protected:
     }
 
     static Body& BodyOf(const ObjectController& object) { return object.GetNode().RequireComponent<Body>(); }
+
+    int HopsWithin(const ObjectController& chomper, float seconds) {
+        int hops = 0;
+        float before = BodyOf(chomper).Velocity().y;
+        for (float waited = 0; waited < seconds; waited += 0.02f) {
+            Game.Wait(0.02f);
+            const float now = BodyOf(chomper).Velocity().y;
+            hops += now > 1 && before < 1 ? 1 : 0;
+            before = now;
+        }
+        return hops;
+    }
+
+    /// Rewinds for a while with the button, and plays on from there.
+    void RewindFor(float seconds) {
+        Game.Tap("RewindButton");
+        Game.Wait(seconds);
+        Choose("RewindButton");
+    }
 };
 
 TEST_F(PropsJourney, ACowWalksByItsMenuStopsAtOnceWalksBackMirroredAndStopsForGoodWhenItBurns) {
@@ -88,22 +107,11 @@ TEST_F(PropsJourney, ABallThroughTheHoopCountsAndTheCountComesBackWithASave) {
 
 TEST_F(PropsJourney, TheChomperHopsWhileItIsSwitchedOnByItsMenu) {
     ObjectController& chomper = Place("chomper", 0);
-    const auto hopsWithin = [&](float seconds) {
-        int hops = 0;
-        float before = BodyOf(chomper).Velocity().y;
-        for (float waited = 0; waited < seconds; waited += 0.02f) {
-            Game.Wait(0.02f);
-            const float now = BodyOf(chomper).Velocity().y;
-            hops += now > 1 && before < 1 ? 1 : 0;
-            before = now;
-        }
-        return hops;
-    };
     Use("Activate", chomper);
     EXPECT_TRUE(PartOf<SkibidiToiletController>(chomper).IsActivated());
-    EXPECT_GE(hopsWithin(3), 2);
+    EXPECT_GE(HopsWithin(chomper, 3), 2);
     Use("Activate", chomper);
-    EXPECT_EQ(hopsWithin(3), 0);
+    EXPECT_EQ(HopsWithin(chomper, 3), 0);
 }
 
 TEST_F(PropsJourney, AToyBrickDroppedOnAnotherSnapsOntoItAndTheyLiftTogether) {
@@ -190,6 +198,31 @@ TEST_F(PropsJourney, ARotatorTurnsAQuarterTurnClockwiseASecond) {
     const float before = rotator.GetNode().Rotation();
     Game.Wait(1);
     EXPECT_NEAR(rotator.GetNode().Rotation() - before, -90, 3);
+}
+
+TEST_F(PropsJourney, RewoundTheChomperAndTheHoopActAsTheirStateReads) {
+    ObjectController& chomper = Place("chomper", -3);
+    const auto& prop = PartOf<SkibidiToiletController>(chomper);
+    Use("Activate", chomper);
+    Game.Wait(2);
+    Use("Activate", chomper);
+    ASSERT_FALSE(prop.IsActivated());
+    RewindFor(1.5f);
+    ASSERT_TRUE(prop.IsActivated()) << "rewound to a moment it was on";
+    EXPECT_TRUE(prop._temperatureTrigger->IsActiveSelf());
+    EXPECT_GE(HopsWithin(chomper, 3), 1) << "and it hops again";
+
+    ObjectController& hoop = Place("basketball_hoop", 2);
+    const auto& board = PartOf<SportScoreboardController>(hoop);
+    Game.Wait(1);
+    ObjectController& ball = Spawn("ball", Ref(hoop.GetNode().Find("Basket"))->Position() + Vec2(0, 0.6f));
+    Game.Wait(0.5f);
+    ball.GetNode().SetPosition(ball.GetNode().Position() + Vec2(3, 0));
+    Game.Wait(0.3f);
+    ASSERT_EQ(board._scoreText->Text(), "1");
+    RewindFor(1.5f);
+    EXPECT_EQ(board.Score(), 0);
+    EXPECT_EQ(board._scoreText->Text(), "0") << "the board shows the score it holds";
 }
 
 }  // namespace
