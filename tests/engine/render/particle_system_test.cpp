@@ -79,5 +79,28 @@ TEST_F(Particles, ReportEnteringATriggerOnce) {
     EXPECT_NEAR(entered[0].Velocity.y, -5.4f, 0.2f);
 }
 
+TEST_F(Particles, EndWhereTheyMeetASolidOfTheLayersTheyStopAt) {
+    constexpr int GroundLayer = 3;
+    for (const auto& [layer, isStopped] : {std::pair{GroundLayer, true}, std::pair{GroundLayer + 1, false}}) {
+        Node& groundNode = AddNode({0, -2});
+        groundNode.SetLayer(layer);
+        auto& ground = groundNode.AddComponent<BoxCollider>();
+        auto& system = AddNode().AddComponent<ParticleSystem>();
+        system.Speed = 0;
+        system.GravityModifier = 1;
+        system.Lifetime = 2;
+        system.StopAt = MaskOf(GroundLayer);
+        system.Emit(3);
+        _runtime.RunFor(0.9f);
+        EXPECT_EQ(system.Particles().empty(), isStopped) << layer;
+        for (const Particle& particle : system.Particles()) {
+            EXPECT_LT(particle.Position.y, -2.5f) << layer;
+        }
+        ground.GetNode().Destroy();
+        system.GetNode().Destroy();
+        _runtime.RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

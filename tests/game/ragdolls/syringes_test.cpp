@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/joints/slider_joint.h"
 #include "engine/render/lights/light.h"
+#include "engine/render/particles/particle_system.h"
 #include "game/common/utilities/player_prefs_extensions.h"
 #include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/ragdolls/animation/ragdoll_animation_controller.h"
@@ -116,6 +117,26 @@ TEST_F(SyringesTest, AnUnpinnedSyringeSpraysEveryoneInFrontOfItsNeedleAtEachStep
     EXPECT_GE(effect.Count(near), steps);
     EXPECT_GE(effect.Count(far), steps);
     EXPECT_EQ(effect.Count(unsupported), 0);
+}
+
+TEST_F(SyringesTest, ASyringeLyingOnTheGroundSquirtsNoDropIntoIt) {
+    SyringeController& syringe = SyringeAt({0, 0.2f});
+    RunFor(0.5f);
+    const ParticleSystem& drops = *syringe._particleSystem;
+    float lowest = 1;
+    int seen = 0;
+    for (int squirt = 0; squirt < 3; ++squirt) {
+        syringe.TryApplyEffect();
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            for (const Particle& drop : drops.Particles()) {
+                lowest = std::min(lowest, drop.Position.y);
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_GT(lowest, -0.01f);
 }
 
 TEST_F(SyringesTest, WithAutoInjectTheNeedleAloneStartsIt) {

@@ -72,6 +72,7 @@ ParticleSystem& AddBloodSpray(Node& parent, Vec2 place) {
     spray.SizeOverLife = {{0, 1}, {1, 0.4f}};
     spray.Stretch = 0.02f;
     spray.StartColor = Blood;
+    spray.StopAt = MaskOf(GameObjectPhysicsLayer::SceneBounds);
     AddSound(spray.GetNode(), "weapons/stab");
     return spray;
 }

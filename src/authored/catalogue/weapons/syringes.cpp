@@ -6,6 +6,7 @@
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/joints/slider_joint.h"
+#include "game/common/game_object_physics_layer.h"
 #include "game/content/weapons/melee/damage_zone_trigger.h"
 #include "game/ragdolls/equipment/weapon_input_controller.h"
 #include "game/ragdolls/syringes/potion_controller.h"
@@ -34,6 +35,7 @@ ParticleSystem& AddDroplets(Node& parent, std::string name, Vec2 place, Color co
     drops.Size = {0.015f, 0.03f};
     drops.Stretch = 0.02f;
     drops.StartColor = color;
+    drops.StopAt = MaskOf(GameObjectPhysicsLayer::SceneBounds);
     drops.OtherStartColor = Lerp(color, colors::White, 0.4f);
     auto& source = drops.GetNode().AddComponent<AudioSource>();
     source.SetClip(AudioClip::Load(sound));

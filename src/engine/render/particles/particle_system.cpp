@@ -1,6 +1,7 @@
 #include "engine/render/particles/particle_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/prefetch.h"
@@ -111,6 +112,7 @@ void ParticleSystem::LateUpdate() {
             WarmUp();
         }
         Simulate(Time::Delta() * SimulationSpeed);
+        StopAtSolids();
         _isPlaying = _isPlaying && !IsSpent();
         TestTriggers();
     }
@@ -283,6 +285,17 @@ void ParticleSystem::TestTriggers() {
     if (!_entered.empty()) {
         OnTriggerEntered.Fire(_entered);
     }
+}
+
+void ParticleSystem::StopAtSolids() {
+    if (StopAt == 0 || _particles.empty()) {
+        return;
+    }
+    const Affine toWorld = DrawTransform();
+    std::array<Ref<Collider>, 1> found;
+    std::erase_if(_particles, [&](const Particle& particle) {
+        return Physics::OverlapPoint(toWorld.Point(particle.Position), found, QueryFilter::Solid(StopAt)) > 0;
+    });
 }
 
 bool ParticleSystem::IsInsideTrigger(Vec2 point) const {

@@ -97,6 +97,8 @@ public:
     /// The colliders that particles are tested against, and whether entering one ends a particle.
     std::vector<Ref<Collider>> Triggers;
     bool DieInTrigger = false;
+    /// Particles end where they meet a solid collider on one of these layers, as drops do on the ground.
+    LayerMask StopAt = 0;
     /// Raised at most once a frame, with the particles that have just entered a trigger, in world space.
     Event<std::span<const Particle>> OnTriggerEntered;
 
@@ -141,6 +143,7 @@ private:
     RandomSource& Dice();
     float Pick(RandomRange range);
     void TestTriggers();
+    void StopAtSolids();
     bool IsInsideTrigger(Vec2 point) const;
     bool IsSpent() const;
     Affine PoseOf(const Particle& particle, float size) const;
