@@ -105,14 +105,15 @@ TEST_F(SyringesTest, AnUnpinnedSyringeSpraysEveryoneInFrontOfItsNeedleAtEachStep
     RunFor(0.3f);
     ASSERT_FALSE(syringe.IsPinned());
 
+    // Emptied by its activation, quickly.
     const float full = syringe.Anchor();
-    constexpr int Frames = 30;
-    for (int frame = 0; frame < Frames; ++frame) {
-        syringe.TryStartShot();
-        RunFrames();
-    }
-    const float pumped = full - syringe.Anchor();
-    const auto steps = static_cast<long>(pumped / syringe._distanceToapplyEffect);
+    syringe._thirdfingerShootInputSpeed = 0.6f;
+    syringe.ChangeActivatedState(true);
+    RunFor(1);
+    ASSERT_FALSE(syringe.IsActivated());
+    ASSERT_EQ(syringe.Anchor(), 0);
+    const auto steps = static_cast<long>(full / syringe._distanceToapplyEffect);
+    ASSERT_GE(steps, 10);
     const Reach& effect = EffectOf(syringe);
     EXPECT_GE(effect.Count(near), steps);
     EXPECT_GE(effect.Count(far), steps);
@@ -275,6 +276,39 @@ TEST_F(SyringesTest, MutationTurnsARagdollIntoAnotherKindASecondLaterWhereItWas)
     Give(mutation, *mutant);
     RunFor(1.5f);
     EXPECT_EQ(mutation.SpawnedController(), mutant);
+}
+
+TEST_F(SyringesTest, ADanceAndASleepPlayEachTurnForItsTimeAndThenWhatPlayedBefore) {
+    using enum RagdollAnimationId;
+    RagdollController& ragdoll = SpawnRagdoll();
+    RunFrames();
+    auto& animation = PartOf<RagdollAnimationController>(ragdoll);
+    const RagdollAnimationPtr idle = animation.CurrentAnimationContainer();
+    const std::vector<RagdollAnimationPtr> dances{RagdollAnimation(Dance), RagdollAnimation(Wave),
+                                                  RagdollAnimation(Sit)};
+
+    auto& dance = MakeEffect<AnimatriksSyringEffect>();
+    dance._possibleAnimations = dances;
+    dance._animationsCount = 2;
+    dance._animationDuration = 1;
+    auto& sleep = MakeEffect<TranquilizerSyringEffect>();
+    sleep._layRagdollAnimationContainer = RagdollAnimation(Lie);
+    sleep._tranquilizeDuration = 1;
+
+    Give(dance, ragdoll);
+    const RagdollAnimationPtr first = animation.CurrentAnimationContainer();
+    RunFor(1.1f);
+    const RagdollAnimationPtr second = animation.CurrentAnimationContainer();
+    EXPECT_NE(first, second);
+    EXPECT_NE(std::ranges::find(dances, first), dances.end());
+    EXPECT_NE(std::ranges::find(dances, second), dances.end());
+    RunFor(1);
+    EXPECT_EQ(animation.CurrentAnimationContainer(), idle);
+
+    Give(sleep, ragdoll);
+    EXPECT_EQ(animation.CurrentAnimationContainer(), sleep._layRagdollAnimationContainer);
+    RunFor(1.1f);
+    EXPECT_EQ(animation.CurrentAnimationContainer(), idle);
 }
 
 TEST_F(SyringesTest, ANewEffectStopsTheOneBefore) {

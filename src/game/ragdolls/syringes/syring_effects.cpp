@@ -38,6 +38,26 @@ Vec3 SizedLike(Vec3 scale, float size) {
     return {std::copysign(size, scale.x), size, size};
 }
 
+bool IsAlive(const RagdollController* ragdoll, const RagdollHealthController* health) {
+    return ragdoll && !ragdoll->IsDead() && !(health && health->IsDead());
+}
+
+/// Plays each animation for a while, and then the one that played before.
+Routine PlayInTurn(SyringsEffectController& /*effects*/, Ref<RagdollAnimationController> animation,
+                   std::vector<RagdollAnimationPtr> animations, float duration) {
+    const RagdollAnimationPtr before = animation->CurrentAnimationContainer();
+    for (const RagdollAnimationPtr& played : animations) {
+        if (!animation) {
+            co_return;
+        }
+        animation->PlayAnimation(played);
+        co_await Seconds(duration);
+    }
+    if (animation) {
+        animation->PlayAnimation(before);
+    }
+}
+
 std::string IdOf(const ObjectController& object) {
     const auto entry = object.defaultModelProvider.lock();
     const auto identification = entry ? entry->ObjectIdentificationParams() : nullptr;
@@ -117,27 +137,17 @@ Routine AcidPotionEffect::Dissolve(SyringsEffectController& /*effects*/, Ref<Rag
 bool AnimatriksSyringEffect::ApplyEffect(Collider& /*collider*/, RagdollController* ragdoll,
                                          RagdollBalancerController* /*balancer*/, RagdollHealthController* health,
                                          RagdollAnimationController* animation, SyringsEffectController* effects) {
-    if (ragdoll && !ragdoll->IsDead() && !(health && health->IsDead()) && animation && effects) {
+    if (IsAlive(ragdoll, health) && animation && effects) {
         const int count = std::clamp(_animationsCount, 0, static_cast<int>(_possibleAnimations.size()));
+        std::vector<RagdollAnimationPtr> animations = _possibleAnimations;
+        Shuffle(animations);
+        animations.resize(static_cast<std::size_t>(count));
         effects->StartEffect([&](SyringsEffectController& owner) {
-            return Dance(owner, Ref<RagdollAnimationController>(animation), _possibleAnimations, count,
-                         _animationDuration);
+            return PlayInTurn(owner, Ref<RagdollAnimationController>(animation), std::move(animations),
+                              _animationDuration);
         });
     }
     return true;
-}
-
-Routine AnimatriksSyringEffect::Dance(SyringsEffectController& /*effects*/, Ref<RagdollAnimationController> animation,
-                                      std::vector<RagdollAnimationPtr> animations, int count, float duration) {
-    const RagdollAnimationPtr before = animation->CurrentAnimationContainer();
-    Shuffle(animations);
-    for (int i = 0; i < count && animation; ++i) {
-        animation->PlayAnimation(animations[i]);
-        co_await Seconds(duration);
-    }
-    if (animation) {
-        animation->PlayAnimation(before);
-    }
 }
 
 bool CalciumSyringEffect::ApplyEffect(Collider& /*collider*/, RagdollController* /*ragdoll*/,
@@ -395,23 +405,13 @@ bool RegenSyringEffect::ApplyEffect(Collider& collider, RagdollController* ragdo
 bool TranquilizerSyringEffect::ApplyEffect(Collider& /*collider*/, RagdollController* ragdoll,
                                            RagdollBalancerController* /*balancer*/, RagdollHealthController* health,
                                            RagdollAnimationController* animation, SyringsEffectController* effects) {
-    if (ragdoll && !ragdoll->IsDead() && !(health && health->IsDead()) && animation && effects) {
+    if (IsAlive(ragdoll, health) && animation && effects) {
         effects->StartEffect([&](SyringsEffectController& owner) {
-            return Sleep(owner, Ref<RagdollAnimationController>(animation), _layRagdollAnimationContainer,
-                         _tranquilizeDuration);
+            return PlayInTurn(owner, Ref<RagdollAnimationController>(animation), {_layRagdollAnimationContainer},
+                              _tranquilizeDuration);
         });
     }
     return true;
-}
-
-Routine TranquilizerSyringEffect::Sleep(SyringsEffectController& /*effects*/, Ref<RagdollAnimationController> animation,
-                                        RagdollAnimationPtr lying, float duration) {
-    const RagdollAnimationPtr before = animation->CurrentAnimationContainer();
-    animation->PlayAnimation(std::move(lying));
-    co_await Seconds(duration);
-    if (animation) {
-        animation->PlayAnimation(before);
-    }
 }
 
 }  // namespace plonx

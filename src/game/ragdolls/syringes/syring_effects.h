@@ -65,10 +65,6 @@ public:
     bool ApplyEffect(Collider& collider, RagdollController* ragdoll, RagdollBalancerController* balancer,
                      RagdollHealthController* health, RagdollAnimationController* animation,
                      SyringsEffectController* effects) override;
-
-private:
-    static Routine Dance(SyringsEffectController& effects, Ref<RagdollAnimationController> animation,
-                         std::vector<RagdollAnimationPtr> animations, int count, float duration);
 };
 
 /// From now on the ragdoll's limbs hold, and a bone's death does not kill it.
@@ -197,10 +193,6 @@ public:
     bool ApplyEffect(Collider& collider, RagdollController* ragdoll, RagdollBalancerController* balancer,
                      RagdollHealthController* health, RagdollAnimationController* animation,
                      SyringsEffectController* effects) override;
-
-private:
-    static Routine Sleep(SyringsEffectController& effects, Ref<RagdollAnimationController> animation,
-                         RagdollAnimationPtr lying, float duration);
 };
 
 }  // namespace plonx
