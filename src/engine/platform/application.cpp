@@ -17,6 +17,7 @@
 #include "engine/platform/desktop_device.h"
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
+#include "engine/platform/link_forwarding.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_size.h"
 #include "engine/render/display_window.h"
@@ -49,12 +50,13 @@ struct LaunchOptions {
     }
 };
 
-void RunFrames(Runtime& runtime, DisplayWindow& window) {
+void RunFrames(Runtime& runtime, DisplayWindow& window, LinkForwarding& links) {
     using Clock = FramePacer::Clock;
     EventPump events(window);
     FramePacer pacer;
     Clock::time_point frameStart = Clock::now();
     while (events.Pump()) {
+        Errors::Guard("links", [&links] { links.Poll(); });
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
         runtime.RunFrame(std::chrono::duration<float>(frameStart - previousStart).count());
         Errors::Guard("drawing", [&window] { window.Present(Rendering::Get().BuildFrame()); });
@@ -63,6 +65,13 @@ void RunFrames(Runtime& runtime, DisplayWindow& window) {
 }
 
 void Play(const Application& application, const LaunchOptions& options) {
+    const std::filesystem::path dataFolder = options.DataFolder.empty() ? Storage::UserDataFolder(application.Name)
+                                                                        : std::filesystem::path(options.DataFolder);
+    // A link that starts the program belongs to the game already running on the same folder, if there is one.
+    const std::filesystem::path linkSocket = LinkForwarding::SocketPath(dataFolder);
+    if (!options.Link.empty() && LinkForwarding::Forward(linkSocket, options.Link)) {
+        return;
+    }
     TuneHeap();
     const Vec2Int size = ParseScreenSize(options.Size).value();
     // The window and the sound device outlive the run, whose objects use them to the last.
@@ -70,17 +79,17 @@ void Play(const Application& application, const LaunchOptions& options) {
     SoundDevice sound;
     Runtime runtime({.IsDriven = false, .Seed = std::random_device()()});
 
-    Storage::Open(options.DataFolder.empty() ? Storage::UserDataFolder(application.Name)
-                                             : std::filesystem::path(options.DataFolder));
+    Storage::Open(dataFolder);
     Screen::SetSize(window.Width(), window.Height());
     Audio::SetOutput(sound.Output());
     Platform::UseDevice(std::make_shared<DesktopDevice>());
     Platform::SetLaunchLink(options.Link);
     Platform::SetDebugRun(options.Debug);
     window.SetIcon(*Sprite::Load(application.Icon)->Rasterize(IconSize, IconSize));
+    LinkForwarding links(linkSocket, application.Name);
 
     application.Start();
-    RunFrames(runtime, window);
+    RunFrames(runtime, window, links);
 }
 
 }  // namespace
