@@ -149,16 +149,25 @@ TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesUpAndBurstsAMomentLater) {
     EXPECT_FALSE(firework) << "it has burst";
 }
 
-TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOff) {
+TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOffAndGoesOffInSight) {
     const Ref santa(Hud.DragOut("Santa", {0, 0.6f}));
     Game.Wait(1);
-    Use("Activate", *santa);
+    const float groundY = santa->GetNode().Position().y;
+    Hud.Select(*santa);
+    Hud.PressFunction("Activate");
     EXPECT_FALSE(santa);
-    auto* flying = Scenes::Active().FindComponent<FlyingSantaController>();
-    ASSERT_NE(flying, nullptr);
-    const float startY = flying->GetNode().Position().y;
-    Game.Wait(1);
-    EXPECT_GT(flying->GetNode().Position().y, startY + 0.3f) << "it lifts";
+    const Ref flying(Scenes::Active().FindComponent<FlyingSantaController>());
+    ASSERT_TRUE(flying);
+    Game.Wait(1.5f);
+    EXPECT_GT(flying->GetNode().Position().y, groundY + 1) << "it lifts";
+    Game.Wait(5.5f);
+    ASSERT_TRUE(flying);
+    const Vec2 screen = Game.ToScreen(flying->GetNode().Position());
+    const bool inSight = screen.x > 0 && screen.x < static_cast<float>(Game.Options().Width) && screen.y > 0 &&
+                         screen.y < static_cast<float>(Game.Options().Height);
+    EXPECT_TRUE(inSight) << "it goes off where it can be seen";
+    Game.Wait(1.5f);
+    EXPECT_FALSE(flying) << "it has gone off";
 }
 
 TEST_F(PropsJourney, ATornadoCatchesACrateSpinsItLiftsItAndLetsItGo) {

@@ -101,6 +101,9 @@ TEST_F(SeasonalPropsTest, TheFlyingSantaLiftsBacksDashesAndExplodesEightAndAHalf
     EXPECT_GT(BodyOf(sled).Velocity().x, 0) << "dashing";
     RunFor(4.7f);
     EXPECT_TRUE(alive);
+    // It goes off where a player who set it flying still sees it.
+    EXPECT_LT(sled.GetNode().Position().y, 3);
+    EXPECT_LT(std::abs(sled.GetNode().Position().x), 6);
     RunFor(0.3f);
     EXPECT_FALSE(alive);
     EXPECT_EQ(Service<RecordedExplosions>().Requests.size(), 1u);

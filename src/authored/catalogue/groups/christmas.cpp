@@ -99,7 +99,10 @@ void BuildSanta(ObjectBuilder& santa) {
 }
 
 void BuildFlyingSanta(ObjectBuilder& sled) {
-    sled.Body(materials::Wood.WithDensity(400)).RigidbodyAngularDrag = 2;
+    // It has no gravity: the air slows each push, so that the whole flight stays in sight.
+    auto& body = sled.Body(materials::Wood.WithDensity(400));
+    body.RigidbodyAngularDrag = 2;
+    body.RigidbodyDrag = 1.5f;
     sled.Polygon({{0.03f, 0.1f}, {0.9f, 0.1f}, {0.98f, 0.4f}, {0.92f, 0.55f}, {0.06f, 0.55f}});
     sled.Box({{0.45f, 0.5f}, {0.78f, 0.95f}});
     HasHealth(sled, 150, toughness::Hard);
@@ -115,9 +118,9 @@ void BuildFlyingSanta(ObjectBuilder& sled) {
     auto& boom = sled.Child("Boom", sled.At({0.5f, 0.5f})).Add<AudioSource>();
     boom.SetClip(AudioClip::Load("christmas/flying_santa"));
     flight._audioSource = boom;
-    flight._liftForce = 60;
+    flight._liftForce = 28;
     flight._backwardForce = 25;
-    flight._forwardForce = 90;
+    flight._forwardForce = 60;
 }
 
 void BuildTree(ObjectBuilder& tree) {
