@@ -103,6 +103,15 @@ TEST_F(DeeplinkTest, LinksWaitForALiveMenuWhereTheNewestOfATypeWins) {
     EXPECT_THAT(Calls, ElementsAre("3:new", "collapse", "0:"));
 }
 
+TEST_F(DeeplinkTest, ALoginLinkGoesToTheAccountWhichRefusesAStrangersState) {
+    const LogCapture log;
+    Platform::OnLinkActivated().Fire("plonx://open?code=stranger-code&state=0123");
+    Game.RunFrames(3);
+    EXPECT_THAT(Calls, ElementsAre("3:launch"));
+    EXPECT_EQ(log.Count("A login link was refused"), 1);
+    EXPECT_FALSE(log.Contains("stranger-code"));
+}
+
 TEST_F(DeeplinkTest, ABundleDiscardsAPreset) {
     const LogCapture log;
     Platform::OnLinkActivated().Fire("preset=7");
