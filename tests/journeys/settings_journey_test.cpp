@@ -8,8 +8,10 @@
 #include "engine/ui/controls/ui_slider.h"
 #include "engine/ui/controls/ui_toggle.h"
 #include "engine/ui/graphics/ui_image.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/hud/settings/coloring_ui.h"
+#include "game/hud/settings/settings.h"
 #include "game/hud/settings/u_control_scheme.h"
 #include "game/locations/environment/environment_location_light_service.h"
 #include "game/locations/grid/location_grid.h"
@@ -99,6 +101,27 @@ TEST_F(SettingsJourney, ChoicesApplyAtOnceAndAgainAfterARestartWithoutOpeningThe
     EXPECT_FALSE(Find<LocationGrid>().IsEnabled());
     Play();
     EXPECT_EQ(GridLines(), 0);
+}
+
+TEST_F(SettingsJourney, TheInterfaceSizeKnobStaysUnderTheFingerAndItsReadingIsApplied) {
+    Play();
+    OpenSettings();
+    Choose("Graphics");
+    const UiSlider& slider = Find<UiSlider>("InterfaceSizeSlider");
+    for (const float fraction : {0.3f, 0.8f, 0.05f}) {
+        const auto track = slider.Handle->GetNode().Parent()->RequireComponent<UiRect>().WorldCorners();
+        const Vec2 handle = slider.Handle->WorldCenter();
+        const Vec2 finger{glm::mix(track[0].x, track[2].x, fraction), handle.y};
+        _player.Down(0, handle);
+        _player.Slide(0, finger, 0.3f);
+        _player.Wait(0.1f);
+        EXPECT_NEAR(slider.Handle->WorldCenter().x, finger.x, 2) << fraction;
+        _player.Up(0);
+        _player.Wait(0.1f);
+        EXPECT_NEAR(slider.NormalizedValue(), fraction, 0.01f) << fraction;
+        EXPECT_EQ(Find<Settings>().ScaleValue->Text(), std::to_string(static_cast<int>(slider.Value()))) << fraction;
+        EXPECT_FLOAT_EQ(InterfaceScale(), 1 + (0.35f * ((slider.Value() / slider.Max()) - 1))) << fraction;
+    }
 }
 
 TEST_F(SettingsJourney, TheLightOptionsShowWhatWasSetElsewhereAndChangeIt) {

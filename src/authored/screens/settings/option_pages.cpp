@@ -45,7 +45,7 @@ void AddInterfaceScale(const UiBuilder& column) {
     const UiBuilder section = column.Section("InterfaceScale", "Interface");
     auto& settings = section.Add<Settings>();
     const UiBuilder row = section.Setting("Size");
-    // Near the middle of the screen the slider hardly moves under the finger as it rescales the popup.
+    // A label of a fixed width keeps the track near the middle of the popup.
     row.Find("Label").Flex(0).Width(112);
     settings.Scale = row.Slider("InterfaceSizeSlider", 0, 100, 100).Flex();
     settings.ScaleValue = row.Label("", theme::BodyText, theme::Accent).Width(72).Aligned(Align::Right);

@@ -45,6 +45,13 @@ void UiSlider::OnPointerDown(const PointerEvent& event) {
     }
 }
 
+void UiSlider::OnPointerUp(const PointerEvent& event) {
+    Control::OnPointerUp(event);
+    if (!IsPressed()) {
+        OnReleased.Fire(_value);
+    }
+}
+
 void UiSlider::OnDrag(const PointerEvent& event) {
     if (IsUsable()) {
         SetNormalizedValue(FractionAt(event.Position) - _grabOffset);
@@ -54,6 +61,14 @@ void UiSlider::OnDrag(const PointerEvent& event) {
 void UiSlider::OnEnable() {
     Control::OnEnable();
     Show();
+}
+
+void UiSlider::OnDisable() {
+    const bool held = IsPressed();
+    Control::OnDisable();
+    if (held) {
+        OnReleased.Fire(_value);
+    }
 }
 
 float UiSlider::FractionAt(Vec2 screenPoint) const {

@@ -17,6 +17,9 @@ public:
     Ref<UiRect> Handle;
 
     Event<float> OnValueChanged;
+    /// The value once the last finger that held the slider lets go, or the slider goes while one still holds it.
+    /// A value whose change moves or resizes the slider itself is applied here rather than at every change.
+    Event<float> OnReleased;
 
     float Min() const { return _min; }
     float Max() const { return _max; }
@@ -32,11 +35,13 @@ public:
     void SetNormalizedValue(float fraction);
 
     void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
     bool WaitsForThreshold() const override { return false; }
     void OnDrag(const PointerEvent& event) override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float FractionAt(Vec2 screenPoint) const;

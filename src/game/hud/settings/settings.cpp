@@ -33,6 +33,10 @@ void Settings::ApplyStoredScale(SupremeWindowsController& windowsController) {
 void Settings::UpdateScale(float value) {
     ScaleValue->SetText(std::to_string(static_cast<int>(value)));
     Scale->SetValueSilently(value);
+    // The size rescales the slider too, so while a finger drags it the knob would run from under the finger.
+    if (Scale->IsPressed()) {
+        return;
+    }
     _windowsController->SetAdditiveScaleFactorMultiplier((value / Scale->Max()) - 1);
     SaveScaleFactor();
 }
@@ -55,6 +59,7 @@ void Settings::Construct(Container& container) {
 
 void Settings::Awake() {
     Scale->OnValueChanged.Subscribe(this, &Settings::UpdateScale);
+    Scale->OnReleased.Subscribe(this, &Settings::UpdateScale);
     UpdateScale(Lerp(Scale->Min(), Scale->Max(), LoadScaleFactor() + 1));
 }
 

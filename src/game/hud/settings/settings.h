@@ -28,6 +28,7 @@ public:
     /// For a scene that has no such option and may come before any that has.
     static void ApplyStoredScale(SupremeWindowsController& windowsController);
 
+    /// Applied once the slider is let go, when a finger drags it.
     void UpdateScale(float value);
     /// On the first start it stores a factor that suits the screen's shape.
     float LoadScaleFactor();

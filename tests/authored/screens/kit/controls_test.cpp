@@ -148,6 +148,22 @@ TEST_F(Controls, SliderClampsNotifiesOnChangeAndIsGrabbedWithoutAJump) {
     EXPECT_TRUE(IsNear(slider.Handle->WorldCenter(), Middle - Vec2{200, 0}));
 }
 
+TEST_F(Controls, SliderTellsItsValueOnceTheFingerLetsGoOrItGoesWhileHeld) {
+    auto& slider = Ui.Slider("Slider", 0, 100, 50).Width(400).Get<UiSlider>();
+    slider.WholeNumbers = true;
+    Record(slider.OnReleased, "released");
+
+    Down(Middle);
+    Move(Middle + Vec2{100, 0});
+    EXPECT_EQ(Heard, Texts{});
+    Up();
+    Tap(Middle - Vec2{100, 0});
+    Down(Middle);
+    slider.GetNode().SetActive(false);
+
+    EXPECT_EQ(Heard, (Texts{"released 79", "released 21", "released 50"}));
+}
+
 TEST_F(Controls, DragScrollsInsteadOfClickingThenCoastsAndSettlesAtTheEnd) {
     ScrollView& view = AddList();
     Time::SetScale(0);
