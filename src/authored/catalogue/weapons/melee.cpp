@@ -24,6 +24,7 @@
 #include "game/objects/physics/object_collisions_controller.h"
 #include "game/objects/physics/physics_values_validation_service.h"
 #include "game/objects/temperature/trigger_zone_temperature_changer.h"
+#include "game/ragdolls/equipment/weapon_input_controller.h"
 
 namespace plonx {
 namespace {
@@ -156,10 +157,11 @@ void IsBlade(const ObjectBuilder& blade, const Blade& settings) {
     IsUnbreakable(blade, wreckage::Sparks);
     Glows(blade);
     IsHeldToSwing(blade, settings.Grip);
-    // It points up, and is aimed along its blade.
+    // It points up, and is aimed along its blade: a finger that turns it points the tip at itself.
     Node& aim = *Ref(blade.GetNode().Find("Tip"));
     aim.SetLocalPosition(tip);
     aim.SetLocalRotation(90);
+    blade.Get<WeaponInputController>().ForwardVector = {0, 1};
 }
 
 namespace {
