@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/body.h"
 #include "engine/physics/joints/fixed_joint.h"
 #include "game/common/time/time_scale_service.h"
@@ -5,6 +7,8 @@
 #include "game/content/props/jumping_prop.h"
 #include "game/content/props/seasonal_props.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
+#include "game/content/vehicles/motor_wheel.h"
+#include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "harness/hud_test.h"
 
@@ -207,6 +211,44 @@ TEST_F(PropsJourney, ARotatorTurnsAQuarterTurnClockwiseASecond) {
     const float before = rotator.GetNode().Rotation();
     Game.Wait(1);
     EXPECT_NEAR(rotator.GetNode().Rotation() - before, -90, 3);
+}
+
+TEST_F(PropsJourney, RewoundACarRestsOrDrivesAsItsStateReads) {
+    ObjectController& car = Place("car", -5);
+    const auto& wheels = PartOf<TransportWheelsController>(car);
+    const auto speed = [&] { return wheels.RuntimeModel()->currentWheelSpeed; };
+    const auto anyMotorOn = [&] {
+        const auto motors = car.GetNode().GetComponentsInChildren<MotorWheel>();
+        return std::ranges::any_of(motors, [](const MotorWheel* motor) { return motor->wheel->UsesMotor(); });
+    };
+    Game.Wait(2);
+    Use("Drive Right", car);
+    Game.Wait(0.5f);
+    ASSERT_GT(speed(), 0);
+    RewindFor(2.5f);
+    ASSERT_FALSE(wheels.IsActivated()) << "rewound to a moment at rest";
+    // The rewind leaves each body the speed it had, so the car rolls on freely, but nothing drives it.
+    const float rolling = BodyOf(car).Velocity().x;
+    Game.Wait(1);
+    EXPECT_EQ(speed(), 0) << "the old ramp is stopped";
+    EXPECT_FALSE(anyMotorOn());
+    EXPECT_LE(BodyOf(car).Velocity().x, rolling);
+
+    Use("Drive Right", car);
+    Game.Wait(1.3f);
+    Use("Drive Right", car);
+    Game.Wait(1);
+    ASSERT_EQ(speed(), 0);
+    ASSERT_FALSE(anyMotorOn());
+    RewindFor(3);
+    ASSERT_TRUE(wheels.IsActivated()) << "rewound to a moment it drove";
+    Game.Wait(0.3f);
+    EXPECT_GT(speed(), 250) << "and it drives on";
+    EXPECT_TRUE(anyMotorOn());
+    Use("Drive Right", car);
+    Game.Wait(1);
+    EXPECT_EQ(speed(), 0) << "the menu halts it";
+    EXPECT_FALSE(anyMotorOn());
 }
 
 TEST_F(PropsJourney, RewoundTheChomperAndTheHoopActAsTheirStateReads) {

@@ -67,6 +67,30 @@ TEST_F(SeasonalPropsTest, AFireworkOfALookWithoutABurstGoesOffWithoutOne) {
     }
 }
 
+TEST_F(SeasonalPropsTest, AFireworkKilledByAHitOrByFireGoesWithoutABurst) {
+    for (const DamageType cause : {DamageType::Cut, DamageType::Burned, DamageType::Explosion}) {
+        for (const bool isFlying : {false, true}) {
+            ObjectController& firework = Spawn("firework", {0, 2});
+            auto& rocket = PartOf<FireworksController>(firework);
+            std::vector<Ref<Node>> bursts;
+            for (const Ref<ParticleSystem>& burst : rocket._particles) {
+                bursts.emplace_back(burst->GetNode());
+            }
+            if (isFlying) {
+                rocket.ChangeActivatedState(true);
+            }
+            RunFor(0.5f);
+            const Ref<ObjectController> alive(firework);
+            PartOf<ObjectHealthController>(firework).Damage({0, 2}, 1000, cause, true, {});
+            RunSteps(2);
+            EXPECT_FALSE(alive) << static_cast<int>(cause) << " " << isFlying;
+            RunFor(1.5f);
+            EXPECT_TRUE(std::ranges::none_of(bursts, [](const Ref<Node>& burst) { return static_cast<bool>(burst); }))
+                << static_cast<int>(cause) << " " << isFlying;
+        }
+    }
+}
+
 TEST_F(SeasonalPropsTest, SantaBecomesTheFlyingSantaMirroredAsSantaWas) {
     for (const bool isFlipped : {false, true}) {
         ObjectController& santa = Spawn("santa", {4, 0.5f});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/injection/container.h"
 #include "engine/physics/body.h"
@@ -52,6 +53,29 @@ void FireworksController::Validate() {
 
 void FireworksController::Construct(Container& container) {
     _destruction = container.TryResolve<ObjectDestructionService>();
+}
+
+void FireworksController::Start() {
+    if (_controller) {
+        _controller->OnDeath.Subscribe(this, [this](ObjectController&, const DeathData&) { OnDied(); });
+    }
+}
+
+void FireworksController::OnDestroy() {
+    if (_controller) {
+        _controller->OnDeath.Unsubscribe(*this);
+    }
+    BaseObjectComponent::OnDestroy();
+}
+
+// Its own burst comes through here too, once it has begun, and takes it away by itself.
+void FireworksController::OnDied() {
+    if (std::exchange(_hasBurst, true)) {
+        return;
+    }
+    if (_controller && _destruction) {
+        _destruction->DestroyByController(*_controller);
+    }
 }
 
 void FireworksController::ChangeActivatedState(bool state) {

@@ -20,7 +20,8 @@ class ObjectsPhysicsController;
 class ObjectsSpawner;
 
 /// Shoots off along its launch direction when it is switched on, and bursts 1.5 s later in the effect of its look. The
-/// burst and its sound outlive it. Each activation is a launch of its own.
+/// burst and its sound outlive it. Each activation is a launch of its own. Killed before its burst, by a hit or by
+/// fire, it goes without one.
 class FireworksController final : public BaseObjectComponent, public IActivatable {
 public:
     static constexpr float _timeDelay = 1.5f;
@@ -42,8 +43,11 @@ public:
 
 private:
     void Construct(Container& container) override;
+    void Start() override;
+    void OnDestroy() override;
     Routine Launch();
     void Burst();
+    void OnDied();
 
     ObjectDestructionService* _destruction = nullptr;
     bool _hasBurst = false;
