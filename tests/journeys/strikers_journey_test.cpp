@@ -1,0 +1,111 @@
+#include "engine/render/camera.h"
+#include "engine/render/particles/particle_system.h"
+#include "game/content/weapons/flamethrower.h"
+#include "game/objects/health/object_health_controller.h"
+#include "game/objects/temperature/object_temperature_controller.h"
+#include "game/ragdolls/health/ragdoll_health_controller.h"
+#include "harness/character_journey.h"
+
+namespace plonx {
+namespace {
+
+class StrikersJourney : public CharacterJourney {
+protected:
+    /// Taps the object, and a function of its menu.
+    void Use(std::string_view function, ObjectController& object) {
+        Hud.Select(object);
+        Hud.PressFunction(function);
+        Choose(EmptySky);
+    }
+
+    static Vec2 FlameMiddle(const Flamethrower& flame) {
+        const Node& zone = *flame._shotableZone;
+        return zone.Position() + zone.TransformVector({0.5f, 0}) * 0.5f;
+    }
+};
+
+TEST_F(StrikersJourney, AHeldFlamethrowerBurnsWhileFireIsHeldAndABitLongerAndSetsACrateInItAlight) {
+    const RagdollController& holder = Stand(-2);
+    auto& flame = PartOf<Flamethrower>(Arm(holder, "flamethrower"));
+    const float delay = flame.CurrentInitializationModel()->deactivateDelay;
+    EXPECT_FALSE(flame.IsBurning());
+
+    Game.KeyDown(Key::Space);
+    Game.Wait(0.5f);
+    EXPECT_TRUE(flame.IsBurning());
+    EXPECT_TRUE(flame._shotableZone->IsActiveSelf());
+    EXPECT_FLOAT_EQ(flame._shotableZone->LocalScale().x, flame.CurrentInitializationModel()->maxRange)
+        << "stretched out";
+    const Vec2 reach = FlameMiddle(flame);
+    ObjectController& crate = Hud.DragOut("Crate", reach);
+    Use("Freeze", crate);
+    const auto& heat = PartOf<ObjectTemperatureController>(crate);
+    Game.WaitUntil([&] { return heat.IsBurning(); }, 10);
+
+    Game.KeyUp(Key::Space);
+    Game.Wait(delay * 0.5f);
+    EXPECT_TRUE(flame.IsBurning()) << "a moment longer";
+    Game.Wait(delay * 0.5f + 0.1f);
+    EXPECT_FALSE(flame.IsBurning());
+    EXPECT_FALSE(flame._shotableZone->IsActiveSelf());
+    Game.Wait(1);
+    EXPECT_FLOAT_EQ(flame._shotableZone->LocalScale().x, flame.CurrentInitializationModel()->minRange) << "shrunk back";
+}
+
+TEST_F(StrikersJourney, AFlamethrowerDippedIntoWaterGoesOutAtOnceAndBurnsAgainOnceItIsOut) {
+    Shortcuts.Open("lagoon");
+    const RagdollController& holder = Stand(-2);
+    auto& flame = PartOf<Flamethrower>(Arm(holder, "flamethrower"));
+    Game.KeyDown(Key::Space);
+    Game.Wait(0.3f);
+    ASSERT_TRUE(flame.IsBurning());
+
+    // A finger carries the holder over the lagoon and down into it, and back out.
+    Game.Down(0, PointOnBone(holder));
+    Game.Slide(0, Game.ToScreen({6, 1.5f}), 0.4f);
+    Game.Slide(0, Game.ToScreen({6, -1}), 0.3f);
+    Game.WaitUntil([&] { return flame.WaterCount() > 0; }, 2);
+    EXPECT_FALSE(flame.IsBurning()) << "out at once";
+    Game.Wait(0.5f);
+    EXPECT_FALSE(flame.IsBurning()) << "fire held under water";
+    Game.Slide(0, Game.ToScreen({6, 2}), 0.3f);
+    Game.WaitUntil([&] { return flame.WaterCount() == 0; }, 2);
+    Game.Wait(0.2f);
+    EXPECT_TRUE(flame.IsBurning()) << "out of the water, it burns again";
+    Game.Up(0);
+    Game.KeyUp(Key::Space);
+}
+
+TEST_F(StrikersJourney, AHeldHammerSwungIntoACrateStrikesLightlyAndSparesItsHolder) {
+    const RagdollController& holder = Stand(-2);
+    ObjectController& hammer = *Arm(holder, "hammer").GetNode().GetComponentInParent<ObjectController>();
+    const auto& flash = *hammer.GetNode().GetComponentInChildren<ParticleSystem>(Inactive::Include);
+    const Vec2 head = Ref(hammer.GetNode().Find("Head"))->Position();
+    Game.Tap("StartStopToggle");
+    ObjectController& crate = Hud.DragOut("Crate", head + Vec2(1.2f, 0));
+    Use("Freeze", crate);
+    Game.Tap("StartStopToggle");
+    // What the crate takes of a cut, as it reports its damage.
+    const float cutShare =
+        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    std::vector<float> blows;
+    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
+                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    const float holderHp = PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp;
+    const Vec2 view = Camera::Main()->GetNode().Position();
+
+    // A finger carries the holder at a walk, hammer first, into the crate.
+    const Vec2 chest = BoneOf(holder).Position();
+    Game.Down(0, Game.ToScreen(chest));
+    Game.Slide(0, Game.ToScreen(chest + Vec2(1.5f, 0)), 0.3f);
+    Game.Up(0);
+    ASSERT_FALSE(blows.empty()) << "it struck";
+    EXPECT_FLOAT_EQ(blows[0], 100 * cutShare);
+    EXPECT_GE(blows.size(), 2u) << "and its blast hurt the crate too";
+    EXPECT_TRUE(flash.IsPlaying()) << "the head flashes";
+    EXPECT_NE(Camera::Main()->GetNode().Position(), view) << "the blast shakes the view";
+    EXPECT_FLOAT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, holderHp) << "spared";
+}
+
+}  // namespace
+}  // namespace plonx
