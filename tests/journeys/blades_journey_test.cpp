@@ -113,5 +113,23 @@ TEST_F(BladesJourney, AStuckKnifeIsStuckAgainAfterALoadAndDoesNoNewHarm) {
     EXPECT_FLOAT_EQ(TotalLost(Find<RagdollController>()), lost) << "no new damage";
 }
 
+TEST_F(BladesJourney, ASwordSweptThroughACharacterCutsTheBonesItsEdgeMeets) {
+    RagdollController& ragdoll = Stand(2.5f);
+    CountCuts(ragdoll);
+    ObjectController& sword = Hud.DragOut("Sword", {0, 1.2f});
+    Game.Wait(1);
+    Blade = &PartOf<MeleeWeaponPierceProcessor>(sword);
+
+    // Swung across and let go short of the character, so that it flies edge first through it.
+    Game.Down(0, PointOn(sword));
+    Game.Slide(0, Game.ToScreen({0, 0.5f}), 0.2f);
+    Game.Slide(0, Game.ToScreen({1.6f, 0.5f}), 0.1f);
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_EQ(Blade->StuckCount(), 0u);
+    EXPECT_GE(Cuts.size(), 3u) << "each bone that its edge meets";
+    EXPECT_GT(Slashes, 0);
+}
+
 }  // namespace
 }  // namespace plonx
