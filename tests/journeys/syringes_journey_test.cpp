@@ -14,16 +14,25 @@ protected:
         Hud.PressFunction(function);
         Choose(EmptySky);
     }
+
+    /// Places a syringe in a pause and freezes it there, level, before playing on.
+    SyringeController& Hang(Vec2 point) {
+        Game.Tap("StartStopToggle");
+        ObjectController& syringe = Hud.DragOut("Firefly Syringe", point);
+        Use("Freeze", syringe);
+        Game.Tap("StartStopToggle");
+        return PartOf<SyringeController>(syringe);
+    }
+
+    void Activate(const SyringeController& syringe) {
+        Use("Activate", *syringe.GetNode().GetComponentInParent<ObjectController>());
+    }
 };
 
 TEST_F(SyringesJourney, ASyringeHungLevelAndPinnedIntoACharacterGlowsItOnceActivated) {
     RagdollController& ragdoll = Stand(2);
     const Vec2 chest = BoneOf(ragdoll).Position();
-    Game.Tap("StartStopToggle");
-    ObjectController& syringe = Hud.DragOut("Firefly Syringe", chest - Vec2(0.5f, 0));
-    Use("Freeze", syringe);
-    Game.Tap("StartStopToggle");
-    auto& controller = PartOf<SyringeController>(syringe);
+    SyringeController& controller = Hang(chest - Vec2(0.5f, 0));
     ASSERT_FALSE(controller.IsPinned());
 
     // A finger carries the character onto the needle.
@@ -35,7 +44,7 @@ TEST_F(SyringesJourney, ASyringeHungLevelAndPinnedIntoACharacterGlowsItOnceActiv
     ASSERT_TRUE(controller.IsPinned());
     EXPECT_FALSE(PartOf<SyringsEffectController>(ragdoll)._fireflyEffect->IsEnabled());
 
-    Use("Activate", syringe);
+    Activate(controller);
     Game.Wait(1);
     EXPECT_TRUE(PartOf<SyringsEffectController>(ragdoll)._fireflyEffect->IsEnabled());
 }
@@ -44,16 +53,12 @@ TEST_F(SyringesJourney, ASyringePumpedWithNothingPinnedSpraysEveryCharacterInFro
     RagdollController& near = Stand(2);
     RagdollController& far = Stand(2.3f);
     const Vec2 chest = BoneOf(near).Position();
-    Game.Tap("StartStopToggle");
-    ObjectController& syringe = Hud.DragOut("Firefly Syringe", chest - Vec2(0.45f, 0));
-    Use("Freeze", syringe);
-    Game.Tap("StartStopToggle");
-    auto& controller = PartOf<SyringeController>(syringe);
+    SyringeController& controller = Hang(chest - Vec2(0.45f, 0));
     Game.Wait(0.2f);
     ASSERT_FALSE(controller.IsPinned());
 
     const float full = controller.Anchor();
-    Use("Activate", syringe);
+    Activate(controller);
     Game.Wait(2);
     EXPECT_LT(controller.Anchor(), full - 2 * controller._distanceToapplyEffect) << "the plunger goes in";
     EXPECT_TRUE(PartOf<SyringsEffectController>(near)._fireflyEffect->IsEnabled());
