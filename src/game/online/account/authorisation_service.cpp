@@ -11,22 +11,6 @@
 namespace plonx {
 namespace {
 
-/// The two tokens of the game server's answer: the token, and when it runs out in milliseconds.
-struct ServerToken {
-    std::string Token;
-    std::int64_t ExpirationTime = 0;
-};
-
-ServerToken ReadServerToken(const std::string& body) {
-    const Json json = Json::Parse(body);
-    const Json* token = json.Find("token");
-    const Json* expiration = json.Find("expirationTime");
-    if (!token || !expiration) {
-        throw JsonError("The game server's token answer lacks its token or its expiry");
-    }
-    return {token->AsString(), expiration->AsInteger()};
-}
-
 DateTime Epoch() {
     return DateTime(CalendarTime{.Year = 1970}, DateTimeKind::Utc);
 }
@@ -45,6 +29,16 @@ std::optional<AuthorisationService::AuthorizationInfo> Stored(std::string_view k
 }
 
 }  // namespace
+
+AuthorisationService::ServerToken AuthorisationService::ServerToken::FromAnswer(std::string_view body) {
+    const Json json = Json::Parse(body);
+    const Json* token = json.Find("token");
+    const Json* expiration = json.Find("expirationTime");
+    if (!token || !expiration) {
+        throw JsonError("The game server's token answer lacks its token or its expiry");
+    }
+    return {token->AsString(), expiration->AsInteger()};
+}
 
 std::string AuthorisationService::AuthorizationInfo::ToText() const {
     return Json(Json::Object{{"Token", Token}, {"Name", Name}, {"Expires", Expires.ToUtc().ToIsoText()}}).Text();
@@ -170,7 +164,7 @@ Task<> AuthorisationService::SignIn(std::uint64_t session) {
         if (session != _session) {
             co_return;
         }
-        const ServerToken token = ReadServerToken(response.Body);
+        const ServerToken token = ServerToken::FromAnswer(response.Body);
         _authInfoInternal = {.Token = token.Token,
                              .Name = _authInfo.Name,
                              .Expires = Epoch().AddTicks(token.ExpirationTime * (DateTime::TicksPerSecond / 1000))};
@@ -199,7 +193,7 @@ Task<> AuthorisationService::Refresh(std::uint64_t session) {
         if (session != _session) {
             co_return;
         }
-        const ServerToken token = ReadServerToken(response.Body);
+        const ServerToken token = ServerToken::FromAnswer(response.Body);
         _authInfoInternal = {
             .Token = token.Token,
             .Name = _authInfo.Name,

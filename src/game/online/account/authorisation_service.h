@@ -29,6 +29,15 @@ public:
         static AuthorizationInfo FromText(std::string_view text);
     };
 
+    /// The game server's answer to a sign-in or a refresh: the token, and its expiry in milliseconds.
+    struct ServerToken {
+        std::string Token;
+        std::int64_t ExpirationTime = 0;
+
+        /// Throws `engine::JsonError` for an answer that lacks either.
+        static ServerToken FromAnswer(std::string_view body);
+    };
+
     explicit AuthorisationService(IDiscordAuthorization& discordAuthorization);
 
     /// Refreshes the game-server token, signs in again with the chat-service token, or opens the chat-service login.

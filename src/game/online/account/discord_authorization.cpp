@@ -111,6 +111,16 @@ AccessTokenResponse AccessTokenResponse::FromText(std::string_view text) {
     return token;
 }
 
+AccessTokenResponse AccessTokenResponse::FromAnswer(std::string_view answer) {
+    const Json json = Json::Parse(answer);
+    AccessTokenResponse token{.access_token = Member(json, "access_token").AsString(),
+                              .refresh_token = TextOrEmpty(json, "refresh_token"),
+                              .token_type = TextOrEmpty(json, "token_type"),
+                              .expires_in = Member(json, "expires_in").AsInteger()};
+    token.ExpireDate = DateTime::UtcNow().AddSeconds(static_cast<double>(token.expires_in));
+    return token;
+}
+
 DiscordAuthorization::DiscordAuthorization() {
     const std::optional<std::string> stored = CredentialStore::Get(TokenKey);
     if (!stored || stored->empty()) {
@@ -176,12 +186,7 @@ void DiscordAuthorization::Accept(const std::string& answer, std::uint64_t sessi
     if (session != _session) {
         return;
     }
-    const Json json = Json::Parse(answer);
-    AccessTokenResponse token{.access_token = Member(json, "access_token").AsString(),
-                              .refresh_token = TextOrEmpty(json, "refresh_token"),
-                              .token_type = TextOrEmpty(json, "token_type"),
-                              .expires_in = Member(json, "expires_in").AsInteger()};
-    token.ExpireDate = DateTime::UtcNow().AddSeconds(static_cast<double>(token.expires_in));
+    const AccessTokenResponse token = AccessTokenResponse::FromAnswer(answer);
     _tokenInfo = token;
     StoreToken(token);
     LoadUserInfo(token.access_token, session);

@@ -20,6 +20,9 @@ struct AccessTokenResponse {
     std::string ToText() const;
     /// Throws `engine::JsonError` for a text that is not such a record.
     static AccessTokenResponse FromText(std::string_view text);
+    /// The chat service's answer, which runs out `expires_in` seconds from now. Throws `engine::JsonError` for one
+    /// without an access token or a lifetime.
+    static AccessTokenResponse FromAnswer(std::string_view answer);
 };
 
 /// Who logged in, as the chat service tells it.
