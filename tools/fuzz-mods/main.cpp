@@ -48,7 +48,12 @@ void ReadAnswers(const std::string& text) {
     Try([&] { BundleParser::ParseMyModList(text); });
     Try([&] { BundleParser::ParseModData(text); });
     Try([&] { BundleParser::RarseModOfDay(text); });
-    Try([&] { AuthorisationService::ServerToken::FromAnswer(text); });
+    Try([&] {
+        // As a sign-in and a refresh take the expiry.
+        const auto token = AuthorisationService::ServerToken::FromAnswer(text);
+        DateTime(CalendarTime{.Year = 1970}, DateTimeKind::Utc).AddTicks(token.ExpirationTicks());
+        DateTime::UtcNow().AddTicks(token.ExpirationTicks());
+    });
     Try([&] { AuthorisationService::AuthorizationInfo::FromText(text); });
     Try([&] { AccessTokenResponse::FromAnswer(text); });
     Try([&] { AccessTokenResponse::FromText(text); });

@@ -137,8 +137,18 @@ CalendarTime DateTime::Calendar() const {
     return {parts.tm_year + TmFirstYear, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
+DateTime DateTime::AddTicks(std::int64_t ticks) const {
+    // No instant is further than the whole calendar from another, so the sum cannot overflow.
+    return At(_instant + std::clamp<std::int64_t>(ticks, -LastTick, LastTick), _kind);
+}
+
 DateTime DateTime::AddSeconds(double seconds) const {
-    return AddTicks(std::llround(seconds * TicksPerSecond));
+    if (std::isnan(seconds)) {
+        return *this;
+    }
+    const double ticks =
+        std::clamp(seconds * TicksPerSecond, -static_cast<double>(LastTick), static_cast<double>(LastTick));
+    return AddTicks(std::llround(ticks));
 }
 
 double DateTime::SecondsSince(const DateTime& earlier) const {

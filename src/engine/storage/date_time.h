@@ -49,7 +49,8 @@ public:
 
     DateTime ToUtc() const { return At(_instant, DateTimeKind::Utc); }
     DateTime ToLocal() const { return At(_instant, DateTimeKind::Local); }
-    DateTime AddTicks(std::int64_t ticks) const { return At(_instant + ticks, _kind); }
+    /// A shift past either end of the calendar stops at that end, whatever its size.
+    DateTime AddTicks(std::int64_t ticks) const;
     DateTime AddSeconds(double seconds) const;
     double SecondsSince(const DateTime& earlier) const;
 

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,25 @@ TEST_F(DateTimeTest, LocalTimeIsTheSameInstantOnAnotherClock) {
     EXPECT_EQ(DateTime::FromIsoText("2031-07-02T02:30:05+02:00"), local);
     EXPECT_EQ(local.AddSeconds(1.5).SecondsSince(local.ToUtc()), 1.5);
     EXPECT_EQ(DateTime({1970, 1, 1}, DateTimeKind::Utc).Ticks(), 621'355'968'000'000'000);
+}
+
+TEST_F(DateTimeTest, AShiftPastTheCalendarStopsAtItsEnd) {
+    const DateTime start({2031, 7, 1}, DateTimeKind::Utc);
+    const DateTime first({1, 1, 1}, DateTimeKind::Utc);
+    const DateTime last = *DateTime::FromIsoText("9999-12-31T23:59:59.9999999Z");
+    const std::pair<DateTime, DateTime> cases[] = {
+        {start.AddTicks(std::numeric_limits<std::int64_t>::max()), last},
+        {start.AddTicks(std::numeric_limits<std::int64_t>::min()), first},
+        // Within range of the ticks, but not of the sum.
+        {start.AddTicks(std::numeric_limits<std::int64_t>::max() - 5), last},
+        {start.AddSeconds(9.2e18), last},
+        {start.AddSeconds(-1e300), first},
+        {start.AddSeconds(std::numeric_limits<double>::infinity()), last},
+        {start.AddSeconds(std::numeric_limits<double>::quiet_NaN()), start},
+    };
+    for (const auto& [shifted, expected] : cases) {
+        EXPECT_EQ(shifted.ToIsoText(), expected.ToIsoText());
+    }
 }
 
 TEST_F(DateTimeTest, OtherTextIsRefused) {

@@ -1,5 +1,8 @@
 #include "game/online/account/authorisation_service.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/net/http.h"
 #include "engine/platform/credential_store.h"
 #include "engine/platform/platform.h"
@@ -38,6 +41,12 @@ AuthorisationService::ServerToken AuthorisationService::ServerToken::FromAnswer(
         throw JsonError("The game server's token answer lacks its token or its expiry");
     }
     return {token->AsString(), expiration->AsInteger()};
+}
+
+std::int64_t AuthorisationService::ServerToken::ExpirationTicks() const {
+    constexpr std::int64_t TicksPerMillisecond = DateTime::TicksPerSecond / 1000;
+    constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max() / TicksPerMillisecond;
+    return std::clamp(ExpirationTime, -Largest, Largest) * TicksPerMillisecond;
 }
 
 std::string AuthorisationService::AuthorizationInfo::ToText() const {
@@ -165,9 +174,8 @@ Task<> AuthorisationService::SignIn(std::uint64_t session) {
             co_return;
         }
         const ServerToken token = ServerToken::FromAnswer(response.Body);
-        _authInfoInternal = {.Token = token.Token,
-                             .Name = _authInfo.Name,
-                             .Expires = Epoch().AddTicks(token.ExpirationTime * (DateTime::TicksPerSecond / 1000))};
+        _authInfoInternal = {
+            .Token = token.Token, .Name = _authInfo.Name, .Expires = Epoch().AddTicks(token.ExpirationTicks())};
         Store(AuthInfoInternalKey, _authInfoInternal);
     } catch (const HttpError& error) {
         if (session != _session) {
@@ -194,10 +202,9 @@ Task<> AuthorisationService::Refresh(std::uint64_t session) {
             co_return;
         }
         const ServerToken token = ServerToken::FromAnswer(response.Body);
-        _authInfoInternal = {
-            .Token = token.Token,
-            .Name = _authInfo.Name,
-            .Expires = DateTime::UtcNow().AddTicks(token.ExpirationTime * (DateTime::TicksPerSecond / 1000))};
+        _authInfoInternal = {.Token = token.Token,
+                             .Name = _authInfo.Name,
+                             .Expires = DateTime::UtcNow().AddTicks(token.ExpirationTicks())};
         Store(AuthInfoInternalKey, _authInfoInternal);
     } catch (const std::exception& error) {
         if (Platform::IsNetworkReachable()) {

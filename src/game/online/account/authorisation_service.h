@@ -34,6 +34,8 @@ public:
         std::string Token;
         std::int64_t ExpirationTime = 0;
 
+        /// The expiry as ticks; one too large for them is the largest.
+        std::int64_t ExpirationTicks() const;
         /// Throws `engine::JsonError` for an answer that lacks either.
         static ServerToken FromAnswer(std::string_view body);
     };
