@@ -45,4 +45,15 @@ void ReplaceValue(std::string& text, RandomSource& random) {
     text.replace(begin, end - begin, value);
 }
 
+std::size_t MutateValues(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed, float byteChance,
+                         ByteMutation changeBytes) {
+    RandomSource random(seed);
+    if (random.Value() < byteChance) {
+        return changeBytes(data, size, maxSize);
+    }
+    std::string text(data, data + size);
+    ReplaceValue(text, random);
+    return text.size() <= maxSize ? text.copy(reinterpret_cast<char*>(data), text.size()) : size;
+}
+
 }  // namespace plonx

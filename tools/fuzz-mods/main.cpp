@@ -107,13 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // Mostly whole values, which get past the parser to what reads them.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned seed) {
-    RandomSource random(seed);
-    if (random.Value() < 0.1f) {
-        return LLVMFuzzerMutate(data, size, maxSize);
-    }
-    std::string text(data, data + size);
-    ReplaceValue(text, random);
-    return text.size() <= maxSize ? text.copy(reinterpret_cast<char*>(data), text.size()) : size;
+    return MutateValues(data, size, maxSize, seed, 0.1f, LLVMFuzzerMutate);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
