@@ -5,7 +5,6 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "game/hud/menu/picker/pick_location_window.h"
 #include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
-#include "game/hud/menu/windows/main_window.h"
 
 namespace plonx {
 
@@ -65,12 +64,7 @@ UiBuilder AddNoSavesNotice(const UiBuilder& window) {
 }  // namespace
 
 PickLocationWindow& BuildLocationPicker(UiBuilder screen) {
-    const UiBuilder root = screen.Panel("PickLocationWindow").Tint(theme::Ink).Hidden();
-    root.Between({0, 0}, {1, 0},
-                 {.Left = MainWindow::VIEWPORT_WIDTH,
-                  .Right = theme::Margin,
-                  .Top = -menu_layout::BottomMargin - menu_layout::PanelHeight,
-                  .Bottom = menu_layout::BottomMargin});
+    const UiBuilder root = AddPickerPanel(screen, "PickLocationWindow");
 
     auto& window = root.Add<PickLocationWindow>();
     window.Type = WindowType::PickLocation;

@@ -14,6 +14,9 @@ inline constexpr float SidePanelWidth = 480;
 
 }  // namespace menu_layout
 
+/// A picker's panel: hidden, on the menu's line to the right of the main window.
+UiBuilder AddPickerPanel(UiBuilder screen, std::string name);
+
 /// A rounded window onto a picture of 16:9 or 4:3, which covers it. The picture is its child "Picture".
 UiBuilder AddPictureFrame(UiBuilder parent, std::string name, float height, SpritePtr picture = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "authored/screens/menu/menu_layout.h"
 #include "game/hud/menu/picker/pick_mod_window.h"
-#include "game/hud/menu/windows/main_window.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/scenarios/menu/ui_mod_buttons.h"
 
@@ -64,12 +63,7 @@ std::shared_ptr<ModsDataLibrary> ScenarioMods() {
 }  // namespace
 
 PickModWindow& BuildModPicker(UiBuilder screen) {
-    const UiBuilder root = screen.Panel("PickModWindow").Tint(theme::Ink).Hidden();
-    root.Between({0, 0}, {1, 0},
-                 {.Left = MainWindow::VIEWPORT_WIDTH,
-                  .Right = theme::Margin,
-                  .Top = -menu_layout::BottomMargin - menu_layout::PanelHeight,
-                  .Bottom = menu_layout::BottomMargin});
+    const UiBuilder root = AddPickerPanel(screen, "PickModWindow");
 
     auto& window = root.Add<PickModWindow>();
     window.Type = WindowType::PickScenarioWindow;
