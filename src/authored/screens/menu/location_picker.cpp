@@ -10,38 +10,28 @@ namespace plonx {
 
 namespace {
 
-constexpr float Inset = 32;
-constexpr float HeaderHeight = 136;
-constexpr Vec2 TileSize{496, 544};
-constexpr float TileBorder = 8;
+using picker::Inset;
 /// With the tile's width less its border, the shape of a save's picture.
 constexpr float PictureHeight = 360;
 
 void BuildTile(Node& root) {
-    const UiBuilder tile = UiBuilder(root).Size(TileSize.x, TileSize.y).Background(theme::Cell).Clickable();
+    const picker::Tile parts = AddPickerTile(root, PictureHeight);
+    const UiBuilder tile = parts.Root;
     auto& button = tile.Add<UILocationLoaderButton>();
     button.LocationButton = tile;
 
-    const UiBuilder view = AddPictureFrame(tile, "View", PictureHeight).Dock(Align::Top, PictureHeight, TileBorder);
-    const UiBuilder background = view.Find("Picture").Named("Background");
+    const UiBuilder background = parts.View.Find("Picture").Named("Background");
     button.BackgroundImage = background;
-    button.LocationImage = view.Picture("Picture").Size(background.Rectangle().Width(), PictureHeight);
-
-    const UiBuilder texts = tile.Child("Texts").Fill(
-        {.Left = theme::Margin, .Right = theme::Margin, .Top = PictureHeight + theme::Margin, .Bottom = theme::Gap});
-    texts.Column(8);
-    button.LocationName = texts.Label("", 40).Named("Name").Height(64).Aligned(Align::Left);
-    button.LocationDescription =
-        texts.Label("", 28, theme::Paper.WithAlpha(0.75f)).Named("Description").Aligned(Align::TopLeft).Flex();
+    button.LocationImage = parts.View.Picture("Picture").Size(background.Rectangle().Width(), PictureHeight);
+    button.LocationName = parts.Name;
+    button.LocationDescription = parts.Description;
 
     button.CloseButton =
         tile.IconButton("DeleteButton", "trash", theme::Danger).At(Align::TopRight, Vec2(-theme::Margin));
 }
 
 UILocationLoaderButtonsController& AddStrip(const UiBuilder& window) {
-    const UiBuilder scroller = window.Scroller("Tiles", Axis::Horizontal)
-                                   .Fill({.Left = Inset, .Right = Inset, .Top = HeaderHeight, .Bottom = 40});
-    scroller.Find("Viewport").Pivot({0, 0.5f});
+    const UiBuilder scroller = AddPickerStrip(window);
 
     auto& strip = scroller.Add<UILocationLoaderButtonsController>();
     strip.ButtonsParent = scroller.Content().Row(theme::Margin);
@@ -68,8 +58,7 @@ PickLocationWindow& BuildLocationPicker(UiBuilder screen) {
 
     auto& window = root.Add<PickLocationWindow>();
     window.Type = WindowType::PickLocation;
-    const UiBuilder header = root.Child("Header").Dock(Align::Top, HeaderHeight).Row();
-    header.Padded({.Left = Inset + TileBorder, .Right = Inset});
+    const UiBuilder header = AddPickerHeader(root);
     window.Text = header.Title("play your preset").Aligned(Align::Left).Flex();
     window._closeButton = header.IconButton("CloseButton", "close");
     window.UILocationLoaderButtonsController = AddStrip(root);

@@ -8,10 +8,6 @@
 namespace plonx {
 namespace {
 
-constexpr float Inset = 32;
-constexpr float HeaderHeight = 136;
-constexpr Vec2 TileSize{496, 544};
-constexpr float TileBorder = 8;
 constexpr float PictureHeight = 310;
 
 /// A badge in the tile's top right corner.
@@ -22,19 +18,14 @@ UiBuilder Badge(UiBuilder tile, std::string name, std::string_view text, Color c
 }
 
 void BuildTile(Node& root) {
-    const UiBuilder tile = UiBuilder(root).Size(TileSize.x, TileSize.y).Background(theme::Cell).Clickable();
+    const picker::Tile parts = AddPickerTile(root, PictureHeight);
+    const UiBuilder tile = parts.Root;
     auto& button = tile.Add<ModButton>();
     button._button = tile;
-    const UiBuilder view = AddPictureFrame(tile, "View", PictureHeight).Dock(Align::Top, PictureHeight, TileBorder);
-    button._image = view.Find("Picture");
+    button._image = parts.View.Find("Picture");
     button._image->PreserveAspect = false;
-
-    const UiBuilder texts = tile.Child("Texts").Fill(
-        {.Left = theme::Margin, .Right = theme::Margin, .Top = PictureHeight + theme::Margin, .Bottom = theme::Gap});
-    texts.Column(8);
-    button._modName = texts.Label("", 40).Named("Name").Height(64).Aligned(Align::Left);
-    button._description =
-        texts.Label("", 28, theme::Paper.WithAlpha(0.75f)).Named("Description").Aligned(Align::TopLeft).Flex();
+    button._modName = parts.Name;
+    button._description = parts.Description;
     button.inProgressStateView = Badge(tile, "InProgress", "In progress", theme::Accent).Hidden().GetNode();
     button.finishedStateView = Badge(tile, "Finished", "Finished", theme::Grass).Hidden().GetNode();
 }
@@ -68,14 +59,11 @@ PickModWindow& BuildModPicker(UiBuilder screen) {
     auto& window = root.Add<PickModWindow>();
     window.Type = WindowType::PickScenarioWindow;
     window._modsDataLibrary = ScenarioMods();
-    const UiBuilder header = root.Child("Header").Dock(Align::Top, HeaderHeight).Row();
-    header.Padded({.Left = Inset + TileBorder, .Right = Inset});
+    const UiBuilder header = AddPickerHeader(root);
     window.Text = header.Title("Scenarios").Aligned(Align::Left).Flex();
     window._closeButton = header.IconButton("CloseButton", "close");
 
-    const UiBuilder scroller = root.Scroller("Tiles", Axis::Horizontal)
-                                   .Fill({.Left = Inset, .Right = Inset, .Top = HeaderHeight, .Bottom = 40});
-    scroller.Find("Viewport").Pivot({0, 0.5f});
+    const UiBuilder scroller = AddPickerStrip(root);
     auto& tiles = scroller.Add<UIModButtonsController>();
     tiles._initContainer = scroller.Content().Row(theme::Margin).GetNode();
     tiles._buttonTemplate = MakeTemplate("ModTile", BuildTile);
