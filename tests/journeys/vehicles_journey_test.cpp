@@ -30,6 +30,12 @@ public:
         }
         return functionId == DailyRewardConstants::UfoLaserId || functionId == DailyRewardConstants::UfoMagneticId;
     }
+    bool IsItemUnlocked(const ObjectData&) const override { return true; }
+    bool IsItemUnlocked(int) const override { return true; }
+    bool IsParallaxUnlocked(std::string_view) const override { return true; }
+    int GetOpeningIndex(std::string_view) const override { return -1; }
+    std::string TimeToNextReward(bool) const override { return "00:00:00"; }
+    bool HaveUnlockingItem() const override { return false; }
 };
 
 /// Vehicles steered in the joystick window by fingers on its sticks. Time runs.

@@ -10,6 +10,8 @@ public:
     bool IsLaserUfoAvailable = false;
     bool IsMagneticUfoUnlocked = false;
 
+    bool IsItemUnlocked(const ObjectData&) const override { return true; }
+    bool IsItemUnlocked(int) const override { return true; }
     bool IsItemUnlocked(std::string_view functionId) const override {
         if (functionId == DailyRewardConstants::UfoMagneticId) {
             return IsMagneticUfoUnlocked;
@@ -19,6 +21,10 @@ public:
         }
         return true;
     }
+    bool IsParallaxUnlocked(std::string_view) const override { return true; }
+    int GetOpeningIndex(std::string_view) const override { return 0; }
+    std::string TimeToNextReward(bool) const override { return "DEBUG"; }
+    bool HaveUnlockingItem() const override { return false; }
 };
 
 }  // namespace plonx

@@ -25,6 +25,12 @@ public:
     std::set<std::string, std::less<>> Unlocked;
 
     bool IsItemUnlocked(std::string_view functionId) const override { return Unlocked.contains(functionId); }
+    bool IsItemUnlocked(const ObjectData&) const override { return true; }
+    bool IsItemUnlocked(int) const override { return true; }
+    bool IsParallaxUnlocked(std::string_view) const override { return true; }
+    int GetOpeningIndex(std::string_view) const override { return -1; }
+    std::string TimeToNextReward(bool) const override { return "00:00:00"; }
+    bool HaveUnlockingItem() const override { return false; }
 };
 
 /// A saucer high over the ground, with the rays that the test unlocks.
