@@ -14,29 +14,11 @@
 #include "game/input_ui/buttons/button.h"
 #include "game/objects/behaviours/object_flipper.h"
 #include "game/objects/physics/objects_physics_controller.h"
+#include "game/scenarios/scenario_daily_reward_service.h"
 #include "harness/function_bench.h"
 
 namespace plonx {
 namespace {
-
-/// Both rays of the saucer unlocked, or the one named.
-class UnlockedRays final : public IDailyRewardService {
-public:
-    std::string_view Only;
-
-    bool IsItemUnlocked(std::string_view functionId) const override {
-        if (!Only.empty()) {
-            return functionId == Only;
-        }
-        return functionId == DailyRewardConstants::UfoLaserId || functionId == DailyRewardConstants::UfoMagneticId;
-    }
-    bool IsItemUnlocked(const ObjectData&) const override { return true; }
-    bool IsItemUnlocked(int) const override { return true; }
-    bool IsParallaxUnlocked(std::string_view) const override { return true; }
-    int GetOpeningIndex(std::string_view) const override { return -1; }
-    std::string TimeToNextReward(bool) const override { return "00:00:00"; }
-    bool HaveUnlockingItem() const override { return false; }
-};
 
 /// Vehicles steered in the joystick window by fingers on its sticks. Time runs.
 class VehiclesJourney : public FunctionBench {
@@ -71,7 +53,12 @@ protected:
         Game.Move(finger, center + pull * extent);
     }
 
-    UnlockedRays rays;
+    /// Both rays of the saucer unlocked.
+    ScenarioDailyRewardService rays = [] {
+        ScenarioDailyRewardService both;
+        both.IsLaserUfoAvailable = both.IsMagneticUfoUnlocked = true;
+        return both;
+    }();
 };
 
 TEST_F(VehiclesJourney, ACarDrivesAtTheSticksDeflectionAndRollsToRestWhenLetGo) {
@@ -190,8 +177,8 @@ TEST_F(VehiclesJourney, ASaucerWithBothRaysFiresTheBeamAndSwitchesToTheMagneticR
 }
 
 TEST_F(VehiclesJourney, ASaucerWithTheMagneticRayAloneFiresItAndShowsNoSecondButton) {
-    UnlockedRays magneticOnly;
-    magneticOnly.Only = DailyRewardConstants::UfoMagneticId;
+    ScenarioDailyRewardService magneticOnly;
+    magneticOnly.IsMagneticUfoUnlocked = true;
     Scenes::Active().Services().BindInstance<IDailyRewardService>(magneticOnly);
     ObjectController& saucer = Spawn("saucer", {0, 3});
     auto& ufo = PartOf<UfoController>(saucer);

@@ -7,6 +7,7 @@
 #include "game/content/saucer/ufo_controller.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/object_controller.h"
+#include "game/scenarios/scenario_daily_reward_service.h"
 
 namespace plonx {
 namespace {
@@ -16,13 +17,12 @@ constexpr float WalkerSpacing = 1.4f;
 constexpr float FlyerSpacing = 1.2f;
 constexpr float CrateSpacing = 0.45f;
 
-/// A profile on which the saucer's magnetic ray is unlocked.
-class MagneticRayUnlocked final : public IDailyRewardService {
-public:
-    bool IsItemUnlocked(std::string_view functionId) const override {
-        return functionId == DailyRewardConstants::UfoMagneticId;
-    }
-};
+/// A profile on which the saucer's magnetic ray alone is unlocked.
+ScenarioDailyRewardService MagneticRayUnlocked() {
+    ScenarioDailyRewardService rewards;
+    rewards.IsMagneticUfoUnlocked = true;
+    return rewards;
+}
 
 void StartMoving(ObjectController& animal) {
     for (IAnimalController* controller : animal.Keeper()->GetAllComponentsOfType<IAnimalController>(false).ToVector()) {
@@ -40,7 +40,7 @@ void StackCrates(BenchGame& bench, Vec2 corner, int count, int rows) {
 /// From the left: N walking cows, N/5 birds flying the same way, a tornado among N/2 crates, and the saucer's
 /// magnetic ray over N/4 more.
 /// Returns the width of the scene, and gives the tornado.
-float Gather(BenchGame& bench, int animals, MagneticRayUnlocked& rewards, Ref<TornadoController>& wind) {
+float Gather(BenchGame& bench, int animals, ScenarioDailyRewardService& rewards, Ref<TornadoController>& wind) {
     float x = 0;
     for (int i = 0; i < animals; ++i) {
         StartMoving(bench.Shortcuts.Spawn("cow", {x += WalkerSpacing, 0.4f}));
@@ -74,7 +74,7 @@ float Gather(BenchGame& bench, int animals, MagneticRayUnlocked& rewards, Ref<To
 void Herd(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         BenchGame bench;
-        MagneticRayUnlocked rewards;
+        ScenarioDailyRewardService rewards = MagneticRayUnlocked();
         Ref<TornadoController> wind;
         const float width = Gather(bench, static_cast<int>(state.range(0)), rewards, wind);
         BenchGame::Show(width + 4);

@@ -13,31 +13,19 @@
 #include "game/functions_tools/tool_bench.h"
 #include "game/objects/behaviours/camera_follow_target.h"
 #include "game/scenarios/bonus/bonus_object_collection_service.h"
+#include "game/scenarios/scenario_daily_reward_service.h"
 
 namespace plonx {
 namespace {
 
 using RayType = UfoController::RayType;
 
-/// The daily rewards, as a test has them.
-class TestDailyRewards final : public IDailyRewardService {
-public:
-    std::set<std::string, std::less<>> Unlocked;
-
-    bool IsItemUnlocked(std::string_view functionId) const override { return Unlocked.contains(functionId); }
-    bool IsItemUnlocked(const ObjectData&) const override { return true; }
-    bool IsItemUnlocked(int) const override { return true; }
-    bool IsParallaxUnlocked(std::string_view) const override { return true; }
-    int GetOpeningIndex(std::string_view) const override { return -1; }
-    std::string TimeToNextReward(bool) const override { return "00:00:00"; }
-    bool HaveUnlockingItem() const override { return false; }
-};
-
 /// A saucer high over the ground, with the rays that the test unlocks.
 class Saucer : public ToolBench {
 protected:
     void SpawnSaucer(std::set<std::string, std::less<>> unlocked, Vec2 at = {0, 3.2f}) {
-        rewards.Unlocked = std::move(unlocked);
+        rewards.IsLaserUfoAvailable = unlocked.contains(DailyRewardConstants::UfoLaserId);
+        rewards.IsMagneticUfoUnlocked = unlocked.contains(DailyRewardConstants::UfoMagneticId);
         Scenes::Active().Services().BindInstance<IDailyRewardService>(rewards);
         saucer = Spawn("saucer", at);
         Game.RunFrames(2);
@@ -61,7 +49,8 @@ protected:
         return body;
     }
 
-    TestDailyRewards rewards;
+    /// Only the rays that a test unlocks.
+    ScenarioDailyRewardService rewards;
     Placed saucer;
 };
 
