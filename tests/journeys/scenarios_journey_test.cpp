@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls/ui_stick.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/content/saucer/ufo_controller.h"
 #include "game/hud/game_gui.h"
+#include "game/hud/joystick/joystic_view_element.h"
+#include "game/hud/joystick/joystick_gui.h"
 #include "game/hud/menu/picker/pick_mod_window.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/objects/lifecycle/object_tracker.h"
@@ -16,6 +20,7 @@
 #include "game/scenarios/progress/scenario_progress_service.h"
 #include "game/scenarios/progress/scenario_save_service.h"
 #include "game/scenarios/rotation/scenario_rotation_manager.h"
+#include "game/scenarios/tutorial/cow_mod_tutorial.h"
 #include "game/scenarios/ufo/ufo_scenario.h"
 #include "game/scenarios/ui/leaderboard_manager.h"
 #include "game/scenarios/ui/result_popups.h"
@@ -83,6 +88,60 @@ protected:
         return FileIoUtil::ReadFromFile(ScenarioSaveService::GetScenarioFullPath(ScenarioType::Cow)).value_or("");
     }
 
+    /// Puts a finger on a stick of the joystick window, or moves the one that is there, so that the stick reads `pull`,
+    /// where 1 is its rim.
+    void Push(int finger, std::string_view stickName, Vec2 pull) {
+        const UiStick& stick = *Find<JoysticViewElement>(stickName).Joystic;
+        const Vec2 center = _player.PointOf(stickName);
+        if (!_player.IsDown(finger)) {
+            _player.Down(finger, center);
+        }
+        // The stick's extent on the screen, found from what it reads at a known pull.
+        constexpr float Probe = 60;
+        _player.Move(finger, center + Vec2(Probe, 0));
+        const float extent = Probe / Length(stick.Direction());
+        _player.Move(finger, center + pull * extent);
+    }
+
+    static UfoController& Saucer() { return *Find<UfoScenario>().Ufo(); }
+    static Vec2 SaucerPosition() { return Saucer().GetNode().Position(); }
+
+    /// Flies the saucer by the left stick over the cow, which walks, and fires the magnetic ray straight down by the
+    /// right one whenever the cow is below, until the cow is gone or the time is up. Lets both sticks go.
+    void BeamUp(const ObjectController& cow, float seconds) {
+        const Ref<const ObjectController> target(cow);
+        Vec2 last = SaucerPosition();
+        for (float time = 0; time < seconds && target && !target->IsDead(); time += 4 / 120.f) {
+            const Vec2 offset = target->GetNode().Position() + Vec2(0, 2.6f) - SaucerPosition();
+            const Vec2 velocity = (SaucerPosition() - last) * 30.f;
+            last = SaucerPosition();
+            const Vec2 pull = ClampLength((offset * 0.8f) - (velocity * 0.3f), 1);
+            Push(0, "LeftJoystick", pull);
+            if (std::abs(offset.x) < 0.8f) {
+                Push(1, "RightJoystick", {0, -1});
+            } else if (_player.IsDown(1)) {
+                _player.Up(1);
+            }
+            _player.RunFrames(2);
+        }
+        _player.Up(0);
+        if (_player.IsDown(1)) {
+            _player.Up(1);
+        }
+    }
+
+    /// The cow nearest to the saucer.
+    static ObjectController* NearestCow() {
+        ObjectController* nearest = nullptr;
+        for (ObjectController* cow : Placed("cow")) {
+            const float distance = std::abs(cow->GetNode().Position().x - SaucerPosition().x);
+            if (!nearest || distance < std::abs(nearest->GetNode().Position().x - SaucerPosition().x)) {
+                nearest = cow;
+            }
+        }
+        return nearest;
+    }
+
     static int ShownStars(const WinPopup& popup) {
         int shown = 0;
         for (const Ref<Node>& star : popup._winPopupAnimation._stars) {
@@ -140,6 +199,77 @@ TEST_F(ScenariosJourney, ThePickerStartsTheFirstLevelWhoseWinIsScoredAndKept) {
     FinishLoading();
     _player.RunFrames(2);
     EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-hills");
+}
+
+TEST_F(ScenariosJourney, ASaucerFlownByItsSticksBeamsUpTheHerdAndWinsTheFirstLevelAfterItsLesson) {
+    Launch();
+    OpenPicker();
+    _player.Tap("Saucer");
+    FinishLoading();
+    _player.RunFrames(2);
+    const auto& tutorial = Find<CowModTutorial>();
+    EXPECT_TRUE(Shows("Welcome aboard"));
+    EXPECT_FALSE(tutorial._step1.Step->IsActiveSelf()) << "the first hint waits for the greeting";
+    _player.Wait(2);
+    _player.Tap("Let's fly");
+    _player.RunFrames(2);
+    EXPECT_TRUE(Shows("Push the left stick"));
+
+    // The lesson: the left stick, then the right one, then the goals for 3.5 s.
+    Push(0, "LeftJoystick", {0.7f, 0});
+    EXPECT_FALSE(Shows("Push the left stick"));
+    EXPECT_TRUE(Shows("Push the right stick"));
+    Push(1, "RightJoystick", {0, -0.7f});
+    _player.RunFrames(2);
+    EXPECT_TRUE(Shows("Push the right stick")) << "the right stick waits while the left one is held";
+    _player.Up(0);
+    _player.RunFrames(2);
+    EXPECT_FALSE(Shows("Push the right stick"));
+    EXPECT_TRUE(Shows("Beam up the animals"));
+    EXPECT_TRUE(Preferences::GetInt("TutorialShowed") == 1);
+    _player.Up(1);
+    _player.Wait(3.6f);
+    EXPECT_FALSE(Shows("Beam up the animals"));
+
+    // Over each cow in turn, the magnetic ray, fired straight down, lifts it into the saucer.
+    EXPECT_EQ(Saucer().CurrentRayType, UfoController::RayType::Magnetic);
+    const Vec2 start = SaucerPosition();
+    for (int lifted = 0; lifted < 3; ++lifted) {
+        ObjectController* cow = NearestCow();
+        ASSERT_TRUE(cow) << lifted;
+        const std::size_t before = Placed("cow").size();
+        BeamUp(*cow, 20);
+        _player.RunFrames(30);
+        EXPECT_EQ(Placed("cow").size(), before - 1) << "cow " << lifted;
+    }
+    EXPECT_GT(Length(SaucerPosition() - start), 3.0f) << "the saucer flew";
+    _player.Wait(3);
+    const WinPopup& popup = Find<WinPopup>();
+    EXPECT_TRUE(popup.mainPanel->IsActiveInHierarchy());
+    EXPECT_EQ(popup._levelNumber->Text(), "Level First Grazing");
+    EXPECT_EQ(ShownStars(popup), 3);
+    EXPECT_THAT(CowFile(), HasSubstr(R"("LevelId":"cow-meadow","TopScore":0,"IsFinished":true)"));
+}
+
+TEST_F(ScenariosJourney, AfterTheLessonTheFirstLevelWithBothRaysPresentsTheLaserOnce) {
+    Launch();
+    Preferences::SetInt("TutorialShowed", 1);
+    Play("cow-meadow");
+    EXPECT_FALSE(Find<CowModTutorial>().ShowsLaserTutorial()) << "this level has the magnetic ray alone";
+    EXPECT_FALSE(Shows("has a laser too"));
+    EXPECT_FALSE(Shows("Push the left stick"));
+    _player.Wait(4);
+    EXPECT_FALSE(Preferences::HasKey("LaserTutorialShowed"));
+
+    Play("cow-farm");
+    EXPECT_TRUE(Shows("has a laser too"));
+    _player.Wait(3.4f);
+    EXPECT_FALSE(Preferences::HasKey("LaserTutorialShowed")) << "stored as the hint goes";
+    _player.Wait(0.2f);
+    EXPECT_FALSE(Shows("has a laser too"));
+    EXPECT_EQ(Preferences::GetInt("LaserTutorialShowed"), 1);
+    Play("cow-farm");
+    EXPECT_FALSE(Shows("has a laser too"));
 }
 
 TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLoses) {

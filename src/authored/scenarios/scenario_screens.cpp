@@ -3,7 +3,11 @@
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/saves/confirmation_dialog.h"
+#include "engine/ui/controls/ui_stick.h"
+#include "game/hud/joystick/joystic_view_element.h"
+#include "game/hud/joystick/joystick_gui.h"
 #include "game/input_ui/popups/window_static_data.h"
+#include "game/scenarios/tutorial/cow_mod_tutorial.h"
 #include "game/scenarios/ui/leaderboard_manager.h"
 #include "game/scenarios/ui/result_popups.h"
 #include "game/scenarios/ui/story_mod_gui.h"
@@ -17,6 +21,12 @@ constexpr int PopupOrder = 150;
 constexpr float PopupWidth = 1040;
 constexpr float ButtonHeight = 104;
 constexpr float StarSize = 150;
+constexpr float HintWidth = 440;
+/// The joystick window's sticks: their margin and their tops, and the top of the second fire button.
+constexpr float StickEdge = 64;
+constexpr float LeftHintHeight = 64 + 320 + 24;
+constexpr float RightHintHeight = 64 + 320 + 120 + 24;
+constexpr float GoalsHintDepth = 180;
 
 void BuildGoalPanel(Node& root) {
     const UiBuilder panel = UiBuilder(root).Size(208, 96).Background(theme::Cell).Row(theme::Gap, 16);
@@ -150,7 +160,42 @@ void BuildRewardPopup(Node& root) {
     popup.closeButton = panel.Button("CollectButton", "Collect", theme::Accent).Height(ButtonHeight);
 }
 
+/// A hint panel at a corner of the screen. It takes no touches, so the sticks under it stay usable.
+CowTutorialStep Hint(UiBuilder window, std::string name, Align corner, Vec2 offset, std::string_view text) {
+    const UiBuilder panel = window.Child(std::move(name)).Width(HintWidth).At(corner, offset);
+    panel.Background(theme::Panel, theme::CellRadius).TakesHits(false).Column(0, theme::Margin).FitHeight();
+    panel.Outline(theme::Accent, theme::CellRadius).TakesHits(false);
+    const UiBuilder label = panel.Paragraph("", theme::BodyText).Named("Text").TakesHits(false);
+    panel.GetNode().SetActive(false);
+    return {.Step = panel.GetNode(), .Text = label.Get<UiText>(), .TutorialText = std::string(text)};
+}
+
 }  // namespace
+
+CowModTutorial& BuildCowTutorial(UiBuilder host, const JoystickGUI& joystick) {
+    const UiBuilder window = host.Child("CowModTutorial").Fill().TakesHits(false);
+    auto& tutorial = window.Add<CowModTutorial>();
+    tutorial._leftJoystick = joystick._leftJoystick->Joystic;
+    tutorial._RightJoystick = joystick._rightJoystick->Joystic;
+    // Above the left stick, above the right one and its second fire button, and under the goals.
+    tutorial._step1 = Hint(window, "LeftStickHint", Align::BottomLeft, {StickEdge, LeftHintHeight},
+                           "Push the left stick to fly the saucer.");
+    tutorial._step2 = Hint(window, "RightStickHint", Align::BottomRight, {-StickEdge, RightHintHeight},
+                           "Push the right stick to aim the ray, and all the way out to fire it.");
+    tutorial._step3 = Hint(window, "GoalsHint", Align::Top, {0, -GoalsHintDepth},
+                           "Beam up the animals shown at the top to win the level.");
+    tutorial._step4 = Hint(window, "LaserHint", Align::BottomRight, {-StickEdge, RightHintHeight},
+                           "This saucer has a laser too: the button above the right stick swaps the rays.");
+    return tutorial;
+}
+
+DialogGUI& BuildCowWelcome(UiBuilder host) {
+    return widgets::Dialog(host, "CowWelcome",
+                           "Welcome aboard! The saucer is yours: fly it with the sticks and beam up the animals that "
+                           "each level asks for.",
+                           "Let's fly", "Later")
+        .Get<DialogGUI>();
+}
 
 StoryModGUI& BuildStoryModHud(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<StoryModGUI>(host, "StoryModGUI");

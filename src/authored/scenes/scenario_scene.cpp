@@ -4,6 +4,7 @@
 #include "authored/scenes/location_scene.h"
 #include "engine/injection/container.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/app/installers/tutorial_installers.h"
 #include "game/hud/joystick/joystick_gui.h"
 #include "game/scenarios/scenario_daily_reward_service.h"
 #include "game/scenarios/ufo/ufo_scenario.h"
@@ -12,7 +13,10 @@
 namespace plonx {
 namespace {
 
-void BuildScenarioScene(Scene& scene) {
+/// Answered once per installation.
+constexpr const char* CowWelcomeKey = "CowWelcomeShowed";
+
+UiBuilder BuildScenarioScene(Scene& scene) {
     const UiBuilder windows = BuildLocationSceneBase(scene);
     Container& services = scene.Services();
 
@@ -29,20 +33,20 @@ void BuildScenarioScene(Scene& scene) {
             debug._saveLoadPanel = root;
         }
     }
+    return windows;
 }
 
 }  // namespace
 
 void BuildCowScenarioScene(Scene& scene) {
-    BuildScenarioScene(scene);
+    const UiBuilder windows = BuildScenarioScene(scene);
+    auto& joystick = *scene.FindComponent<JoystickGUI>(Inactive::Include);
     // Nothing in a level opens the joystick window again, so it has no close button.
-    for (Node* root : scene.Roots()) {
-        if (auto* joystick = root->GetComponentInChildren<JoystickGUI>(Inactive::Include)) {
-            if (Node* close = joystick->GetNode().Find("Buttons/CloseButton")) {
-                close->SetActive(false);
-            }
-        }
+    if (Node* close = joystick.GetNode().Find("Buttons/CloseButton")) {
+        close->SetActive(false);
     }
+    BuildCowTutorial(windows, joystick);
+    WelcomeInstaller{._dialogGUI = &BuildCowWelcome(windows), ._key = CowWelcomeKey}.Install(scene.Services());
 }
 
 void BuildSlingshotScenarioScene(Scene& scene) {

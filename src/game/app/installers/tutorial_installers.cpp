@@ -1,9 +1,11 @@
 #include "game/app/installers/tutorial_installers.h"
 
+#include "game/common/utilities/player_prefs_extensions.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/sandbox_ui_state_handler.h"
+#include "game/input_ui/windows/dialog_gui.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
@@ -86,6 +88,16 @@ void FactoriesInstaller::Install(Container& container) const {
         return factory;
     });
     container.Bind<SandboxTutorialService>(Script, HandRoot);
+}
+
+void WelcomeInstaller::Install(Container& container) const {
+    container.BindInstance(*_dialogGUI);
+    if (PlayerPrefsExtensions::GetBool(_key)) {
+        return;
+    }
+    const auto tutorialShown = [key = _key] { PlayerPrefsExtensions::SetBool(key, true); };
+    // The dialog waits for its own injection, so it may be shown while the scene is still being installed.
+    _dialogGUI->Show(tutorialShown, tutorialShown);
 }
 
 }  // namespace plonx
