@@ -16,6 +16,7 @@
 #include "game/scenarios/bonus/bonus_object_collection_service.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
+#include "game/scenarios/menu/story_mod_hub.h"
 #include "game/scenarios/menu/ui_mod_buttons.h"
 #include "game/scenarios/progress/scenario_progress_service.h"
 #include "game/scenarios/progress/scenario_save_service.h"
@@ -370,6 +371,52 @@ TEST_F(ScenariosJourney, TheSidePanelHasATileForEachKindThatStartsItsNextLevelUn
     FinishLoading();
     EXPECT_EQ(_player.SceneName(), "SlingshotScenarioScene");
     EXPECT_EQ(_events.Count("mod_runpoint:hub_tiles"), 1);
+}
+
+TEST_F(ScenariosJourney, TheLevelPagerPagesThroughTheSaucerLevelsAndAPageLoadsItsLevel) {
+    Launch();
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Play("cow-meadow");
+    auto& hub = App<UIStoryModFactory>().CreateTutorialWindow<StoryModHUB>(UiStoryType::ModsScroller);
+    hub.OpenPanel();
+    _player.RunFrames(2);
+    std::vector<std::string> titles;
+    for (const auto& page : hub.Pages()) {
+        titles.push_back(page->title->Text());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"First Grazing", "Over the Hills", "Night at the Farm"}));
+    EXPECT_EQ(hub.CurrentItem(), 0);
+    EXPECT_FALSE(_player.CanPress("Previous"));
+
+    _player.Tap("Next");
+    _player.Wait(0.6f);
+    EXPECT_EQ(hub.CurrentItem(), 1);
+    EXPECT_TRUE(_player.CanPress("Previous") && _player.CanPress("Next"));
+    _player.Tap("Next");
+    _player.Wait(0.6f);
+    EXPECT_EQ(hub.CurrentItem(), 2);
+    EXPECT_FALSE(_player.CanPress("Next"));
+    _player.Tap("Previous");
+    _player.Wait(0.6f);
+    EXPECT_EQ(hub.CurrentItem(), 1);
+    _player.Tap("2");
+    _player.Wait(0.6f);
+    EXPECT_EQ(hub.CurrentItem(), 1) << "the tab of the page shown keeps it";
+
+    // The page in the middle of the window is the one that a press loads.
+    std::optional<Player::Control> play;
+    for (const Player::Control& control : _player.Controls()) {
+        if (control.Name == "PlayButton" &&
+            (!play || std::abs(control.Point.x - 960) < std::abs(play->Point.x - 960))) {
+            play = control;
+        }
+    }
+    ASSERT_TRUE(play);
+    _player.Tap(play->Point);
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+    EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-hills");
 }
 
 }  // namespace

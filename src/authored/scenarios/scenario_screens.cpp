@@ -1,12 +1,16 @@
 #include "authored/scenarios/scenario_screens.h"
 
+#include "authored/scenarios/scenario_levels.h"
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/ui/controls/ui_stick.h"
+#include "engine/ui/controls/ui_toggle.h"
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/hud/joystick/joystick_gui.h"
+#include "game/input_ui/popups/link_toggle.h"
 #include "game/input_ui/popups/window_static_data.h"
+#include "game/scenarios/menu/story_mod_hub.h"
 #include "game/scenarios/tutorial/cow_mod_tutorial.h"
 #include "game/scenarios/ui/leaderboard_manager.h"
 #include "game/scenarios/ui/result_popups.h"
@@ -160,6 +164,51 @@ void BuildRewardPopup(Node& root) {
     popup.closeButton = panel.Button("CollectButton", "Collect", theme::Accent).Height(ButtonHeight);
 }
 
+constexpr Vec2 PageSize{720, 560};
+
+void BuildLevelPage(Node& root) {
+    const UiBuilder page = UiBuilder(root).Size(PageSize.x, PageSize.y).Background(theme::Cell, theme::PanelRadius);
+    page.Column(theme::Gap, theme::Margin);
+    auto& popup = page.Add<StoryModPopup>();
+    popup.storyImage = page.Picture("Preview").Height(300).Get<UiImage>();
+    popup.storyImage->PreserveAspect = true;
+    popup.title = page.Label("", theme::TitleText).Named("Title").Height(60).Get<UiText>();
+    popup.description = page.Paragraph("", theme::SmallText, theme::Muted).Named("Description").Flex().Get<UiText>();
+    popup.panelButton = page.Button("PlayButton", "Play", theme::Accent).Height(ButtonHeight).Get<UiButton>();
+}
+
+/// The saucer's levels, a page each, with arrows and numbered tabs.
+void BuildLevelPager(Node& root) {
+    const UiBuilder screen = Popup(root, "ModsScroller");
+    auto& hub = screen.Add<StoryModHUB>();
+    const UiBuilder panel = screen.Find("MainPanel");
+    hub.mainPanel = panel;
+    Ribbon(panel, "Levels", theme::Teal);
+    const UiBuilder pages = panel.Child("Pages").Height(PageSize.y).Row(theme::Margin).Aligned(Align::Center);
+    hub._leftButton =
+        pages.IconButton("Previous", "chevron_left").Size(theme::TouchSize, theme::TouchSize).Get<UiButton>();
+    hub._leftBorder = pages.Child("LeftBorder").Size(0, 0);
+    const UiBuilder scroller = pages.Scroller("Scroll", Axis::Horizontal).Size(PageSize.x, PageSize.y);
+    hub._scroll = scroller;
+    hub._horizontalLayoutGroup = scroller.Content().Row(theme::Margin);
+    hub._rightBorder = pages.Child("RightBorder").Size(0, 0);
+    hub._rightButton =
+        pages.IconButton("Next", "chevron_right").Size(theme::TouchSize, theme::TouchSize).Get<UiButton>();
+    const UiBuilder tabs = panel.Child("Tabs").Height(theme::TouchSize).Row(theme::Gap).Aligned(Align::Center);
+    hub._buttonsParent = tabs;
+    hub._toggleGroup = tabs.Add<ToggleGroup>();
+    hub._toggleGroup->AllowsAllOff = false;
+    hub._tutorialHubToggle = Once([] {
+        return MakeTemplate("LevelTab", [](Node& root) {
+            const UiBuilder tab = UiBuilder(root).Size(theme::TouchSize, theme::TouchSize).Background(theme::Cell);
+            tab.Add<TutorialHubToggle>()._numberPage = tab.Label("");
+        });
+    });
+    hub.closeButton = panel.Button("CloseButton", "Close").Height(ButtonHeight);
+    hub.storyModPopup = Once([] { return MakeTemplate("LevelPage", BuildLevelPage); });
+    hub.scenarioData = CowLevels();
+}
+
 /// A hint panel at a corner of the screen. It takes no touches, so the sticks under it stay usable.
 CowTutorialStep Hint(UiBuilder window, std::string name, Align corner, Vec2 offset, std::string_view text) {
     const UiBuilder panel = window.Child(std::move(name)).Width(HintWidth).At(corner, offset);
@@ -222,6 +271,7 @@ StoryModGUI& BuildStoryModHud(UiBuilder host) {
 std::shared_ptr<ModStoreStaticData> ScenarioWindows() {
     return Once([] {
         auto data = std::make_shared<ModStoreStaticData>();
+        data->StoryUiElements.Add(UiStoryType::ModsScroller, MakeTemplate("ModsScroller", BuildLevelPager));
         data->StoryUiElements.Add(UiStoryType::WinPopup, MakeTemplate("WinPopup", BuildWinPopup));
         data->StoryUiElements.Add(UiStoryType::LosePopup, MakeTemplate("LosePopup", BuildLosePopup));
         data->StoryUiElements.Add(UiStoryType::ScenarioEndedPopup,
