@@ -6,6 +6,10 @@
 #include "authored/scenarios/scenario_screens.h"
 #include "authored/screens/application_windows.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "game/ads/sdk/ad_sdk_facade.h"
+#include "game/ads/sdk/interstitial_ad_view.h"
+#include "game/ads/sdk/rewarded_ad_view.h"
+#include "game/ads/service/ads_service.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/content_rotation_installer.h"
@@ -15,6 +19,7 @@
 #include "game/common/routines/coroutine_manager.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
+#include "game/services/consent/gdpr_service.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
 
 namespace plonx {
@@ -38,7 +43,18 @@ void BuildApplicationScene(Scene& scene) {
     ContentRotationInstaller{ScenarioPacks()}.Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
     AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
-    AdsInstaller{root.AddChild("Consent").AddComponent<GDPRService>()}.Install(services);
+    Node& ads = root.AddChild("Ads");
+    AdsService& adsService = ads.AddChild("AdsService").AddComponent<AdsService>();
+    // An interstitial becomes due after four minutes of play, as the cooldown allows one.
+    adsService._intersitionalIntervalSeconds = 240;
+    AdsInstaller{
+        ._gdprService = root.AddChild("Consent").AddComponent<GDPRService>(),
+        ._adSdkFacade = ads.AddChild("AdSdkFacade").AddComponent<AdSdkFacade>(),
+        ._interstitialAdView = ads.AddChild("InterstitialAdView").AddComponent<InterstitialAdView>(),
+        ._rewardedAdView = ads.AddChild("RewardedAdView").AddComponent<RewardedAdView>(),
+        ._adsService = adsService,
+    }
+        .Install(services);
     services.Bind<HandTutorialService>(tutorial::HandTemplate());
 }
 

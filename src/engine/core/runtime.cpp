@@ -12,6 +12,11 @@ namespace {
 /// More than a longest frame needs at the default step; time beyond it is dropped.
 constexpr int MaxStepsPerFrame = 8;
 
+struct FrameHold {
+    std::function<void(float)> Holder;
+    float HeldSeconds = 0;
+};
+
 struct RunEvents {
     std::array<Event<>, static_cast<std::size_t>(Phase::End) + 1> Phases;
     std::array<Event<>, static_cast<std::size_t>(Runtime::Ending::Storage) + 1> Endings;
@@ -71,6 +76,16 @@ Runtime::~Runtime() {
 }
 
 void Runtime::RunFrame(float seconds) {
+    auto& hold = PerRun<FrameHold>();
+    if (hold.Holder) {
+        hold.HeldSeconds += seconds;
+        RunPhases(Phase::Devices, Phase::Devices);
+        // The holder may release the frame, and so be replaced, while it runs.
+        const auto holder = hold.Holder;
+        Errors::Guard("a held frame", [&] { holder(seconds); });
+        return;
+    }
+    seconds += std::exchange(hold.HeldSeconds, 0.0f);
     auto& clock = PerRun<detail::Clock>();
     Advance(clock, seconds);
     RunPhases(Phase::Begin, Phase::Devices);
@@ -90,6 +105,18 @@ void Runtime::RunFor(float seconds) {
 
 bool Runtime::IsDriven() {
     return PerRun<detail::Clock>().IsDriven;
+}
+
+void Runtime::Hold(std::function<void(float seconds)> holder) {
+    PerRun<FrameHold>().Holder = std::move(holder);
+}
+
+void Runtime::Release() {
+    PerRun<FrameHold>().Holder = nullptr;
+}
+
+bool Runtime::IsHeld() {
+    return static_cast<bool>(PerRun<FrameHold>().Holder);
 }
 
 Event<>& Runtime::On(Ending stage) {

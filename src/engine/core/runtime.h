@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/event.h"
@@ -31,6 +32,13 @@ public:
     void RunFor(float seconds);
 
     static bool IsDriven();
+
+    /// Something outside the game takes the whole machine, as a full-screen advertisement does on a phone. While a
+    /// holder is set, a frame gathers the input and hands its real time to the holder, and nothing else runs: the
+    /// clocks stand still, and the next frame that runs is as long as all that the hold took.
+    static void Hold(std::function<void(float seconds)> holder);
+    static void Release();
+    static bool IsHeld();
 
     /// The stages of the end of a run, before the `PerRun` objects go.
     enum class Ending {

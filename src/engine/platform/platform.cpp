@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/input/input_state.h"
+#include "engine/platform/ad_sdk.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/render/screen.h"
 #include "engine/storage/files.h"
@@ -21,6 +22,7 @@ namespace {
 
 struct PlatformState {
     std::shared_ptr<engine::Device> Device = std::make_shared<SimulatedDevice>();
+    std::unique_ptr<HouseAdSdk> Ads;
     std::string LaunchLink;
     bool HasFocus = true;
     bool IsDebugRun = false;
@@ -51,6 +53,18 @@ bool Platform::OpenUrl(const std::string& address) {
         return false;
     }
     return true;
+}
+
+AdSdk& Platform::Ads() {
+    return HouseAds();
+}
+
+HouseAdSdk& Platform::HouseAds() {
+    auto& ads = State().Ads;
+    if (!ads) {
+        ads = std::make_unique<HouseAdSdk>();
+    }
+    return *ads;
 }
 
 bool Platform::IsNetworkReachable() {

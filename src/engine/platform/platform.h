@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AdSdk;
+class HouseAdSdk;
 class SimulatedDevice;
 
 /// The game's view of the machine and of how it was started.
@@ -27,6 +29,11 @@ public:
 
     /// A random GUID made once for the data folder and kept in it, which stands for this installation.
     static std::string DeviceUniqueIdentifier();
+
+    /// The advertisement layer of the machine: house advertisements, in every kind of run.
+    static AdSdk& Ads();
+    /// The same layer, as a script or a test sees it.
+    static HouseAdSdk& HouseAds();
 
     /// Whether the game's window has the player's attention. A run starts with it.
     static bool HasFocus();

@@ -77,6 +77,7 @@ const DrawList& Rendering::BuildFrame() {
     }
     _frame.BeginView();
     OnDrawOverlay.Fire(_frame);
+    OnDrawDevice.Fire(_frame);
     return _frame;
 }
 

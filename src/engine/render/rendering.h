@@ -36,6 +36,8 @@ public:
     Event<Camera&, DrawList&> OnDrawCamera;
     /// Raised after all cameras, in a view measured in screen pixels.
     Event<DrawList&> OnDrawOverlay;
+    /// Raised last, in the same view: what the machine itself lays over the game, such as advertisements.
+    Event<DrawList&> OnDrawDevice;
 
     /// Lists what every enabled camera sees, lowest depth first, and then the overlay. The list is valid until
     /// the next call, and must be submitted before the game goes on.

@@ -14,6 +14,8 @@ public:
 
     /// True from the start until the first swap ends, during every swap, and while a link waits for the main menu.
     virtual bool IsLoading() const = 0;
+    /// Whether the last finished swap led to the main menu.
+    virtual bool IsMainMenu() const = 0;
     virtual Task<> LoadLocationScene(LocationLoadParams locationLoadParams) = 0;
     /// Opens the main menu on the given window, or on its first one for `WindowType::None`.
     virtual Task<> ExitToMainMenu(WindowType targetWindowType) = 0;

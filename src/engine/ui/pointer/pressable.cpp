@@ -4,6 +4,8 @@
 #include <array>
 #include <optional>
 
+#include "engine/platform/ad_sdk.h"
+#include "engine/platform/platform.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/ui_text.h"
@@ -61,6 +63,14 @@ std::string TextOn(const Node& node) {
 }  // namespace
 
 std::vector<PressableControl> ListPressableControls() {
+    // A full-screen advertisement covers the game, and takes the input even while the game's is off.
+    if (const HouseAdSdk& ads = Platform::HouseAds(); ads.IsShowing()) {
+        std::vector<PressableControl> controls;
+        for (const AdControl& control : ads.Controls()) {
+            controls.push_back({control.Name, control.Text, control.Area.Center()});
+        }
+        return controls;
+    }
     if (!PointerRouter::Get().IsEnabled()) {
         return {};
     }

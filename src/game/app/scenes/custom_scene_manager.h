@@ -21,8 +21,7 @@ public:
     static constexpr const char* GdprName = "GdprScene";
     static constexpr const char* MainMenuName = "MainMenuScene";
 
-    /// Whether the last finished swap led to the main menu.
-    bool IsMainMenu() const { return _isMainMenu; }
+    bool IsMainMenu() const override { return _isMainMenu; }
     bool IsLoading() const override { return _isLoading; }
 
     Task<> ShowMainMenu(WindowType targetWindowType = WindowType::None);
