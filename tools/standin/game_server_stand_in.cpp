@@ -146,7 +146,9 @@ struct GameServerStandIn::State {
             return;
         }
         std::vector<StoredMod> classics;
-        for (const Json& entry : Json::Parse(*registerText).Find("_registerEntries")->AsArray()) {
+        // Kept whole for the loop, which reads into it.
+        const Json registerFile = Json::Parse(*registerText);
+        for (const Json& entry : registerFile.Find("_registerEntries")->AsArray()) {
             const Json* data = entry.Find("ModData");
             StoredMod mod{.Id = data->Find("Id")->AsString(), .Title = data->Find("Name")->AsString()};
             if (const Json* description = data->Find("Description"); description && description->IsString()) {

@@ -5,6 +5,7 @@
 #include "authored/screens/menu/menu_scenery.h"
 #include "authored/screens/menu/menu_strip.h"
 #include "authored/screens/menu/mod_picker.h"
+#include "authored/screens/menu/mod_store_windows.h"
 #include "authored/screens/menu/side_panel.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/audio/audio_clip.h"
@@ -20,24 +21,35 @@
 #include "game/hud/settings/settings.h"
 #include "game/input_ui/sizing/safe_area.h"
 #include "game/input_ui/windows/supreme_windows_controller.h"
+#include "game/online/store/downloaded_page.h"
+#include "game/online/store/mod_store_window.h"
 #include "game/scenarios/rotation/scenario_rotation_manager.h"
 
 namespace plonx {
 
 namespace {
 
-void AddSong(Scene& scene) {
+AudioController& AddSong(Scene& scene) {
     Node& song = scene.AddRoot("Song");
     auto& source = song.AddComponent<AudioSource>();
     source.SetClip(AudioClip::Load("music/menu"));
-    song.AddComponent<AudioController>().AudioSource = source;
+    auto& controller = song.AddComponent<AudioController>();
+    controller.AudioSource = source;
+    return controller;
+}
+
+/// The mod store's windows, which the menu's toggles lead to only while there is a game server.
+void AddStoreWindows(UiBuilder area, AudioController& song, WindowsFacade& facade) {
+    facade._windows.emplace_back(BuildModStoreWindow(area, song));
+    facade._windows.emplace_back(BuildDownloadedPage(area));
+    facade._windows.emplace_back(BuildNoConnectionWindow(area));
 }
 
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
     Settings::ApplyStoredScale(scene.Services().Resolve<SupremeWindowsController>());
-    AddSong(scene);
+    AudioController& song = AddSong(scene);
     BuildMenuScenery(scene);
 
     // The scenario tiles follow the rotation while the menu is open.
@@ -52,9 +64,11 @@ void BuildMainMenuScene(Scene& scene) {
     MainMenuPanelsControllers& sidePanel = BuildSidePanel(area);
     PickLocationWindow& picker = BuildLocationPicker(area);
     PickModWindow& modPicker = BuildModPicker(area);
+    facade._windows = {picker, modPicker};
+    AddStoreWindows(area, song, facade);
     MainWindow& strip = BuildMenuStrip(area, facade);
     BuildCommunityButton(area, strip);
-    facade._windows = {strip, picker, modPicker};
+    facade._windows.emplace(facade._windows.begin(), strip);
 
     auto& adaptor = area.Add<PickLocationWindowAdaptor>();
     adaptor._rectTransform = UiRect::Of(picker.GetNode());

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 #include "game/common/prelude.h"
 
 namespace plonx {
 
 enum class WindowType;
 struct LocationLoadParams;
+class LocationData;
+class SaveData;
 
 /// What the rest of the game may ask of the scene manager: to open a location, or to leave it for the main menu.
 class ISceneSwitcher {
@@ -17,6 +21,8 @@ public:
     /// Whether the last finished swap led to the main menu.
     virtual bool IsMainMenu() const = 0;
     virtual Task<> LoadLocationScene(LocationLoadParams locationLoadParams) = 0;
+    /// Opens the location paused, and places the construction's objects in it.
+    virtual Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod) = 0;
     /// Opens the main menu on the given window, or on its first one for `WindowType::None`.
     virtual Task<> ExitToMainMenu(WindowType targetWindowType) = 0;
 };

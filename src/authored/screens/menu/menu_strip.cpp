@@ -1,12 +1,14 @@
 #include "authored/screens/menu/menu_strip.h"
 
 #include "authored/screens/menu/menu_layout.h"
+#include "authored/screens/saves/confirmation_dialog.h"
 #include "game/hud/menu/panels/community_links.h"
 #include "game/hud/menu/panels/discord_button.h"
 #include "game/hud/menu/toggles/online_toggles.h"
 #include "game/hud/menu/toggles/play_toggle.h"
 #include "game/hud/menu/windows/main_window.h"
 #include "game/hud/menu/windows/windows_facade.h"
+#include "game/online/requests/network_consts.h"
 
 namespace plonx {
 
@@ -65,7 +67,7 @@ public:
     }
 
     template <class Toggle>
-    void Add(const std::string& name, std::string_view icon, Color color, std::vector<MainMenuToggleData> entries) {
+    Toggle& Add(const std::string& name, std::string_view icon, Color color, std::vector<MainMenuToggleData> entries) {
         const UiBuilder cell = AddCell(name, icon, color);
         auto& toggle = cell.Add<Toggle>();
         toggle._windowsFacade = _facade;
@@ -74,6 +76,7 @@ public:
         // An entry is as high as a toggle, so the sub-menu ends where its toggle does.
         toggle.buttonsOffsetMult = (2 * static_cast<int>(entries.size())) - 1;
         toggle._list = std::move(entries);
+        return toggle;
     }
 
 private:
@@ -113,6 +116,18 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
     strip.Add<PlayToggle>("Play", "play", theme::Teal,
                           {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes"),
                            Entry("star", "Scenarios")});
+    // The store and the account need the game server.
+    if (!NetworkConsts::ServerRoot().empty()) {
+        std::vector<MainMenuToggleData> mods{Entry("mods", "Mod store"), Entry("arrow_down", "Downloaded")};
+        if (facade.HasWindow(WindowType::Publishing)) {
+            mods.push_back(Entry("arrow_up", "Publishing"));
+        }
+        strip.Add<ModsToggle>("Mods", "mods", theme::Wood, std::move(mods))._confirmationPopup =
+            ConfirmationPopupTemplate();
+        if (facade.HasWindow(WindowType::Authorisation)) {
+            strip.Add<ProfileToggle>("Profile", "profile", theme::Blue, {Entry("profile", "Profile")});
+        }
+    }
     return root.Get<MainWindow>();
 }
 

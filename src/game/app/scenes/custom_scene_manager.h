@@ -28,7 +28,7 @@ public:
     Task<> ShowGdpr();
     Task<> LoadLocationScene(LocationLoadParams locationLoadParams) override;
     /// Previews a construction: opens the location paused, and places the construction's objects in it.
-    Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod);
+    Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod) override;
     Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None) override;
 
     /// Waits for the main menu, then runs one buffered link.

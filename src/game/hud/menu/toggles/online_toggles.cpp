@@ -1,9 +1,12 @@
 #include "game/hud/menu/toggles/online_toggles.h"
 
+#include "engine/injection/container.h"
 #include "engine/platform/platform.h"
 #include "engine/ui/controls/ui_toggle.h"
 #include "game/hud/menu/panels/community_links.h"
 #include "game/hud/menu/windows/windows_facade.h"
+#include "game/online/account/authorisation_service.h"
+#include "game/saves/panels/confirmation_popup.h"
 #include "game/services/analytics/analytics_manager.h"
 
 namespace plonx {
@@ -33,7 +36,12 @@ void ModsToggle::OnButtonClicked(int index) {
         _windowsFacade->ChangeWindow(WindowType::NotInternetConnection, std::make_shared<PublishingWindowData>());
         return;
     }
-    RunEntry(index, *this, {&ModsToggle::ModStoreClicked, &ModsToggle::DownloadedClicked});
+    RunEntry(index, *this,
+             {&ModsToggle::ModStoreClicked, &ModsToggle::DownloadedClicked, &ModsToggle::PublishingClicked});
+}
+
+void ModsToggle::Construct(Container& container) {
+    container.Fill(_authorisationService);
 }
 
 void ModsToggle::ModStoreClicked() {
@@ -43,6 +51,19 @@ void ModsToggle::ModStoreClicked() {
 
 void ModsToggle::DownloadedClicked() {
     _windowsFacade->ChangeWindow(WindowType::Downloaded);
+}
+
+void ModsToggle::PublishingClicked() {
+    if (_authorisationService->TokenAlive()) {
+        _windowsFacade->ChangeWindow(WindowType::Publishing, std::make_shared<PublishingWindowData>());
+    } else {
+        ShowLoginPopup();
+    }
+}
+
+void ModsToggle::ShowLoginPopup() {
+    ConfirmationPopup& popup = ConfirmationPopup::Open(_confirmationPopup, GetNode());
+    ConfirmationPopupExtension::ShowAuthorisation(popup, [account = _authorisationService] { account->Authorize(); });
 }
 
 void ProfileToggle::OnButtonClicked(int index) {

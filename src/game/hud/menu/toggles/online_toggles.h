@@ -4,6 +4,8 @@
 
 namespace plonx {
 
+class AuthorisationService;
+
 /// Leads to the community's chat, its videos or its short videos, in the browser.
 class CommunityToggle final : public MainMenuTogglesBase {
 public:
@@ -14,13 +16,23 @@ public:
     void TikTokClicked();
 };
 
-/// Leads to the mod store or to the downloaded mods. Without a network every entry leads to the notice of that.
+/// Leads to the mod store, to the downloaded mods or to publishing, which asks for a login first. Without a network
+/// every entry leads to the notice of that.
 class ModsToggle final : public MainMenuTogglesBase {
 public:
+    TemplatePtr _confirmationPopup;
+
     void OnButtonClicked(int index) override;
 
     void ModStoreClicked();
     void DownloadedClicked();
+    void PublishingClicked();
+    void ShowLoginPopup();
+
+private:
+    void Construct(Container& container) override;
+
+    AuthorisationService* _authorisationService = nullptr;
 };
 
 /// Leads to the player's account.

@@ -33,6 +33,10 @@ void WindowsFacade::Close() {
     }
 }
 
+bool WindowsFacade::HasWindow(WindowType windowType) const {
+    return std::ranges::find(_windows, windowType, [](const auto& window) { return window->Type; }) != _windows.end();
+}
+
 void WindowsFacade::Construct(Container& container) {
     _panelsController = container.TryResolve<MainMenuPanelsControllers>();
 }

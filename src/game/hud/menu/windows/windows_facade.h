@@ -18,6 +18,7 @@ public:
     void ChangeWindow(WindowType windowType, const WindowDataPtr& windowData = nullptr) override;
     /// Closes the current window, which stays the current one, and brings the side panel back.
     void Close();
+    bool HasWindow(WindowType windowType) const;
 
 private:
     void Construct(Container& container) override;
