@@ -2,6 +2,7 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/collision_matrix.h"
+#include "authored/catalogue/consumables.h"
 #include "authored/locations/terrain.h"
 #include "authored/scenes/location_functions.h"
 #include "authored/scenes/location_input.h"
@@ -14,9 +15,14 @@
 #include "authored/screens/hud/hud.h"
 #include "authored/screens/joystick/joystick_window.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/rewards/daily_rewards.h"
 #include "authored/screens/settings/settings_popup.h"
 #include "authored/tutorial/onboarding.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "game/ads/availability/object_availability_service.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/daily/reward_scroller.h"
+#include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/hud_installer.h"
 #include "game/app/installers/objects_lifecycle_services_installer.h"
@@ -59,6 +65,11 @@ UiBuilder BuildLocationSceneBase(Scene& scene) {
     services.BindInstance(BuildEquipmentWindow(windows));
     BuildJoystickWindow(windows);
     BuildLocationSaves(scene, windows);
+    BuildRewardScroller(windows);
+    auto& consumables = scene.AddRoot("ConsumableObjects").AddComponent<ConsumableObjectsManager>();
+    consumables.consumableObjectsLibrary = ConsumableObjects();
+    services.BindInstance(consumables);
+    services.Bind<ObjectAvailabilityService>();
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
     return windows;
 }
@@ -66,6 +77,9 @@ UiBuilder BuildLocationSceneBase(Scene& scene) {
 void BuildLocationScene(Scene& scene) {
     const UiBuilder windows = BuildLocationSceneBase(scene);
     Container& services = scene.Services();
+    DailyRewardInstaller{._dailyRewardHolder = DailyRewardCalendar(),
+                         ._rewardScroller = &windows.Find("RewardScroller").Get<RewardScroller>()}
+        .Install(services);
     // Over all the windows that the tour points into.
     services.BindInstance(tutorial::BuildTutorialPanel(windows));
     services.BindInstance(tutorial::BuildGuide(windows));

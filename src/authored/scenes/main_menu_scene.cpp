@@ -7,8 +7,10 @@
 #include "authored/screens/menu/mod_picker.h"
 #include "authored/screens/menu/mod_store_windows.h"
 #include "authored/screens/menu/side_panel.h"
+#include "authored/screens/rewards/daily_rewards.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/audio/audio_clip.h"
+#include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/app/installers/windows_facade_installer.h"
 #include "game/common/presentation/audio_controller.h"
@@ -66,7 +68,10 @@ void BuildMainMenuScene(Scene& scene) {
     PickModWindow& modPicker = BuildModPicker(area);
     facade._windows = {picker, modPicker};
     AddStoreWindows(area, song, facade);
-    MainWindow& strip = BuildMenuStrip(area, facade);
+    RewardScroller& rewards = BuildRewardScroller(host);
+    DailyRewardInstaller{._dailyRewardHolder = DailyRewardCalendar(), ._rewardScroller = &rewards}.Install(
+        scene.Services());
+    MainWindow& strip = BuildMenuStrip(area, facade, rewards);
     BuildCommunityButton(area, strip);
     facade._windows.emplace(facade._windows.begin(), strip);
 

@@ -2,11 +2,12 @@
 
 #include "authored/scenarios/scenario_screens.h"
 #include "authored/scenes/location_scene.h"
+#include "authored/screens/rewards/daily_rewards.h"
 #include "engine/injection/container.h"
-#include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/daily/reward_scroller.h"
+#include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/tutorial_installers.h"
 #include "game/hud/joystick/joystick_gui.h"
-#include "game/scenarios/scenario_daily_reward_service.h"
 #include "game/scenarios/ufo/ufo_scenario.h"
 #include "game/scenarios/ui/story_mod_gui.h"
 
@@ -24,7 +25,10 @@ UiBuilder BuildScenarioScene(Scene& scene) {
     services.BindInstance(gui);
 
     // What the daily rewards unlock in a level: everything but the rays that the level switches off.
-    services.BindShared(std::make_shared<ScenarioDailyRewardService>()).As<IDailyRewardService>();
+    DailyRewardInstaller{._dailyRewardHolder = DailyRewardCalendar(),
+                         ._rewardScroller = &windows.Find("RewardScroller").Get<RewardScroller>(),
+                         ._isScenario = true}
+        .Install(services);
 
     auto& debug = scene.AddRoot("ScenarioDebug").AddComponent<ScenarioDebug>();
     debug._gameGUI = windows.Find("GameGUI").GetNode();

@@ -9,6 +9,7 @@
 #include "authored/screens/hud/side_panels.h"
 #include "authored/screens/hud/tool_mode.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/rewards/daily_rewards.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/screens/saves/rewind_controls.h"
 #include "authored/tutorial/tutorial_hud.h"
@@ -61,6 +62,7 @@ TimeScalePanel& BuildTimePanel(UiBuilder parent) {
 void BuildTransport(UiBuilder parent, TimeScalePanel& panel) {
     const UiBuilder tray = hud::Tray(parent, "Transport").At(Align::TopRight, {-hud::Edge, -hud::Edge});
     tray.Row(hud::Seam, hud::Inset).FitWidth().FitHeight();
+    BuildDailyRewardButton(tray);
     BuildRewindButton(tray);
 
     const UiBuilder cell = tray.Child("StartStopToggle").Size(theme::TouchSize, theme::TouchSize).TakesHits();

@@ -6,6 +6,7 @@
 #include "game/hud/menu/panels/discord_button.h"
 #include "game/hud/menu/toggles/online_toggles.h"
 #include "game/hud/menu/toggles/play_toggle.h"
+#include "game/hud/menu/toggles/reward_toggle.h"
 #include "game/hud/menu/windows/main_window.h"
 #include "game/hud/menu/windows/windows_facade.h"
 #include "game/online/requests/network_consts.h"
@@ -105,7 +106,7 @@ private:
 
 }  // namespace
 
-MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
+MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade, RewardScroller& rewardScroller) {
     const UiBuilder root = screen.Child("MainWindow").Fill();
     StripBuilder strip(root, facade);
     if (CommunityLinks::AreAllSet()) {
@@ -128,6 +129,13 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade) {
             strip.Add<ProfileToggle>("Profile", "profile", theme::Blue, {Entry("profile", "Profile")});
         }
     }
+    // Its label counts down to the next daily reward, or calls the player to collect it.
+    auto& reward = strip.Add<RewardToggle>("Reward", "gift", theme::Wood, {});
+    reward._rewardScroller = rewardScroller;
+    reward._timer._timerText = reward.GetNode().GetComponentInChildren<UiText>();
+    reward._timer._targetImage = reward.GetNode().Find("Icon")->GetComponent<Graphic>();
+    reward._timer._colorCollect = theme::Accent;
+    reward._timer._colorTimer = theme::Paper;
     return root.Get<MainWindow>();
 }
 

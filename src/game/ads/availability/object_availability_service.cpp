@@ -2,6 +2,7 @@
 
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/objects/catalogue/object_data.h"
 
 namespace plonx {
@@ -12,6 +13,32 @@ ObjectAvailabilityService::ObjectAvailabilityService(ObjectLockService& objectLo
     : _objectLockService(objectLockService),
       _consumableObjectsManager(consumableObjectsManager),
       _dailyRewardService(dailyRewardService) {}
+
+AvailabilityParams ObjectAvailabilityService::GetObjectAvailabilityStatus(const ObjectData* objectData) const {
+    AvailabilityParams status = AvailabilityParams::NoExtraParams;
+    if (!objectData) {
+        return status;
+    }
+    ItemLockType lockType = ItemLockType::None;
+    if (IsBlockedByAds(*objectData, lockType)) {
+        if (lockType == ItemLockType::RewardedVideoLock) {
+            status = status | AvailabilityParams::BlockedByRewardedAds;
+        } else if (lockType == ItemLockType::OneTimeOfferLock) {
+            status = status | AvailabilityParams::BlockedByOneTimeOffer;
+        }
+    }
+    if (IsBlockedByDailyReward(*objectData)) {
+        status = status | AvailabilityParams::BlockedByIsDailyReward;
+    }
+    if (IsConsumable(*objectData)) {
+        status = status | AvailabilityParams::IsConsumable;
+    }
+    return status;
+}
+
+bool ObjectAvailabilityService::IsBlockedByAds(const ObjectData& objectData, ItemLockType& lockType) const {
+    return !_objectLockService.IsItemUnlocked(objectData, lockType);
+}
 
 bool ObjectAvailabilityService::IsBlockedByDailyReward(const ObjectData& objectData) const {
     return !_dailyRewardService.IsItemUnlocked(objectData);

@@ -2,13 +2,14 @@
 
 #include <cstdint>
 
+#include "game/ads/packs/item_lock_type.h"
+
 namespace plonx {
 
 class ConsumableObjectsManager;
 class IDailyRewardService;
 class ObjectData;
 class ObjectLockService;
-enum class ItemLockType;
 
 /// Why an object cannot be used freely, as flags. Lists, the lock overlay and the popups read them.
 enum class AvailabilityParams : std::int32_t {

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_json.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/saves/format/json_constants.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -95,6 +96,7 @@ ConsumableObjectData::ConsumableObjectData(std::shared_ptr<const ConsumableObjec
     : ObjectId(objectLibraryData->ObjectId()), ObjectLibraryData(std::move(objectLibraryData)) {}
 
 void ConsumableObjectsManager::Construct(Container& container) {
+    _lockService = container.TryResolve<ObjectLockService>();
     _dailyRewardService = container.TryResolve<IDailyRewardService>();
     Load();
 }
@@ -162,7 +164,9 @@ bool ConsumableObjectsManager::IsLocked(const ConsumableObjectData& record) cons
     if (!container || !container->ObjectData) {
         return false;
     }
-    return _dailyRewardService && !_dailyRewardService->IsItemUnlocked(*container->ObjectData);
+    const ObjectData& object = *container->ObjectData;
+    return (_lockService && !_lockService->IsItemUnlocked(object)) ||
+           (_dailyRewardService && !_dailyRewardService->IsItemUnlocked(object));
 }
 
 void ConsumableObjectsManager::RestorationPass() {
