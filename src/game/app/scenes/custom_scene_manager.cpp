@@ -2,6 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/render/textures/sprite_atlas.h"
+#include "game/ads/service/ads_service.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
 #include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
@@ -33,6 +34,7 @@ void FreeUnusedResources() {
 
 void CustomSceneManager::Construct(Container& container) {
     container.Fill(_deeplinkDispatcher);
+    _container = &container;
     _mainScene = Scenes::Active();
     container.Resolve<SignalBus>().Subscribe<DeeplinkCommand>(this, &CustomSceneManager::OnDeeplinkAdded);
 }
@@ -72,8 +74,18 @@ Task<> CustomSceneManager::LoadLocationScene(std::shared_ptr<LocationData> locat
 Task<> CustomSceneManager::ExitToMainMenu(WindowType targetWindowType) {
     // The time scale outlives the location, and the menu has no control for it.
     Time::SetScale(1);
+    CallInterstitialIntoTheSwap();
     co_await ShowMainMenu(targetWindowType);
     AnalyticsManager::LogExit();
+}
+
+Task<> CustomSceneManager::CallInterstitialIntoTheSwap() {
+    // Two frames in, the loading screen covers the location, whose autosave still has all it needs.
+    co_await Frames(2);
+    // The advertisement service is bound after the scene manager, and a test may bind none.
+    if (auto* adsService = _container->TryResolve<AdsService>()) {
+        adsService->CallInterstitial();
+    }
 }
 
 Task<> CustomSceneManager::AwaitMainMenu() {

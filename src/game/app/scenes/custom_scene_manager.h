@@ -11,6 +11,7 @@
 
 namespace plonx {
 
+class AdsService;
 class DeeplinkCommandDispatcher;
 
 /// The only thing that changes scenes. There is always one content scene, and it is swapped for another behind the
@@ -45,9 +46,11 @@ private:
     Task<> BuildLocationScene(LocationLoadParams request);
     ILocationBuilder& LocationBuilder() const;
     void OnDeeplinkAdded() { AwaitMainMenu(); }
+    Task<> CallInterstitialIntoTheSwap();
     void ProcessDeeplinking();
 
     DeeplinkCommandDispatcher* _deeplinkDispatcher = nullptr;
+    Container* _container = nullptr;
     Ref<DeeplinkCommandExecutor::Factory> _deeplinkExecutionFactory;
     Ref<Scene> _loadingScreenScene;
     Ref<Scene> _mainScene;

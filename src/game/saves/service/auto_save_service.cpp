@@ -1,6 +1,7 @@
 #include "game/saves/service/auto_save_service.h"
 
 #include "engine/storage/preferences.h"
+#include "game/ads/service/ads_service.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/saves/service/save_service.h"
 #include "game/saves/service/screenshot_service.h"
@@ -16,16 +17,20 @@ int NextSlot() {
 
 }  // namespace
 
-AutoSaveService::AutoSaveService(SaveService& saveService, ScreenshotService& screenshotService,
+AutoSaveService::AutoSaveService(SaveService& saveService, AdsService& adsService, ScreenshotService& screenshotService,
                                  LocationOnSceneBuilderService& locationOnSceneBuilderService)
     : _saveService(saveService),
+      _adsService(adsService),
       _screenshotService(screenshotService),
       _locationOnSceneBuilderService(locationOnSceneBuilderService) {}
 
 void AutoSaveService::Dispose() {
     _routineCancellationTokenSource.Cancel();
     _savingCancellationTokenSource.Cancel();
-    _isEnabled = false;
+    if (_isEnabled) {
+        _isEnabled = false;
+        _adsService.BeforeAdShow.Unsubscribe(*this);
+    }
 }
 
 void AutoSaveService::EnableAutoSaving() {
@@ -63,6 +68,13 @@ Task<> AutoSaveService::EnableOutsideScenarios() {
     co_await Until([this] { return _locationOnSceneBuilderService->CurrentLocationData() != nullptr; });
     if (!_locationOnSceneBuilderService->IsScenarioLocation()) {
         EnableAutoSaving();
+        _adsService.BeforeAdShow.Subscribe(this, &AutoSaveService::BeforeAdShown);
+    }
+}
+
+void AutoSaveService::BeforeAdShown(AdvertisementType adType) {
+    if (adType == AdvertisementType::Interstitial) {
+        ProcessAutoSaving();
     }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/common/prelude.h"
 
 namespace plonx {
 
+class AdsService;
+enum class AdvertisementType : std::int32_t;
 class LocationOnSceneBuilderService;
 class SaveService;
 class ScreenshotService;
@@ -26,7 +29,7 @@ public:
     Event<> OnAutoSavingStarted;
     Event<> OnAutoSavingEnded;
 
-    AutoSaveService(SaveService& saveService, ScreenshotService& screenshotService,
+    AutoSaveService(SaveService& saveService, AdsService& adsService, ScreenshotService& screenshotService,
                     LocationOnSceneBuilderService& locationOnSceneBuilderService);
     void Initialize() { EnableOutsideScenarios(); }
     void Dispose();
@@ -42,10 +45,13 @@ public:
 
 private:
     Task<> EnableOutsideScenarios();
+    /// Saves just before an interstitial, which may be shown on the way out of the location.
+    void BeforeAdShown(AdvertisementType adType);
     Task<> AutoSaveDelayedCall(CancellationToken cancellationToken);
     Task<> CreateAutoSave(CancellationToken cancellationToken);
 
     SaveService& _saveService;
+    AdsService& _adsService;
     ScreenshotService& _screenshotService;
     Ref<LocationOnSceneBuilderService> _locationOnSceneBuilderService;
     CancellationSource _routineCancellationTokenSource;

@@ -1,6 +1,7 @@
 #include "game/services/consent/gdpr_service.h"
 
 #include "engine/net/http.h"
+#include "engine/platform/ad_sdk.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/json.h"
 #include "engine/storage/settings_file.h"
@@ -40,6 +41,10 @@ bool GDPRService::PersonalAds() const {
 
 void GDPRService::SetPersonalAds(bool value) {
     PlayerPrefsExtensions::SetBool(PersonalAdsKey, value);
+    // The advertisement layer hears of the answer only once the terms have been accepted.
+    if (PrivacyAccepted()) {
+        Platform::Ads().SetHasUserConsent(value);
+    }
     VMREventsHelper::SendAdConsentChange(!value);
 }
 
