@@ -1,6 +1,7 @@
 #include "authored/scenes/main_menu_scene.h"
 
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/menu/account_windows.h"
 #include "authored/screens/menu/location_picker.h"
 #include "authored/screens/menu/menu_scenery.h"
 #include "authored/screens/menu/menu_strip.h"
@@ -23,6 +24,8 @@
 #include "game/hud/settings/settings.h"
 #include "game/input_ui/sizing/safe_area.h"
 #include "game/input_ui/windows/supreme_windows_controller.h"
+#include "game/online/account/window/profile_window.h"
+#include "game/online/publishing/window/publishing_page.h"
 #include "game/online/store/downloaded_page.h"
 #include "game/online/store/mod_store_window.h"
 #include "game/scenarios/rotation/scenario_rotation_manager.h"
@@ -45,6 +48,8 @@ void AddStoreWindows(UiBuilder area, AudioController& song, WindowsFacade& facad
     facade._windows.emplace_back(BuildModStoreWindow(area, song));
     facade._windows.emplace_back(BuildDownloadedPage(area));
     facade._windows.emplace_back(BuildNoConnectionWindow(area));
+    facade._windows.emplace_back(BuildPublishingWindow(area));
+    facade._windows.emplace_back(BuildProfileWindow(area));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/platform/desktop_device.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <SDL.h>
@@ -63,6 +65,20 @@ std::string DesktopDevice::Clipboard() {
 
 void DesktopDevice::SetClipboard(const std::string& text) {
     SDL_SetClipboardText(text.c_str());
+}
+
+std::string DesktopDevice::PicturesFolder() {
+    // The desktop's own setting wins; most desktops name the folder so in the home folder.
+    if (const char* named = std::getenv("XDG_PICTURES_DIR"); named && named[0] == '/') {
+        return named;
+    }
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        return {};
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(home) / "Pictures";
+    return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ public:
     int SoftKeyboardHeight(bool) override { return 0; }
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
+    std::string PicturesFolder() override;
 
 private:
     bool _reachable = false;

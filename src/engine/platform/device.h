@@ -33,6 +33,8 @@ public:
     virtual int SoftKeyboardHeight(bool includeInput) = 0;
     virtual std::string Clipboard() = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    /// The folder of the player's own pictures, which the game may read from; empty when there is none.
+    virtual std::string PicturesFolder() = 0;
 };
 
 }  // namespace engine

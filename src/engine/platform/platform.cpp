@@ -95,6 +95,14 @@ void Platform::SetClipboard(const std::string& text) {
     State().Device->SetClipboard(text);
 }
 
+std::string Platform::PicturesFolder() {
+    return State().Device->PicturesFolder();
+}
+
+std::string Platform::VersionText() {
+    return PLONX_VERSION;
+}
+
 std::string Platform::DeviceUniqueIdentifier() {
     constexpr std::string_view FileName = "device-id";
     constexpr std::size_t GuidLength = 36;

@@ -26,6 +26,10 @@ public:
     static int SoftKeyboardHeight(bool includeInput);
     static std::string Clipboard();
     static void SetClipboard(const std::string& text);
+    /// Where the gallery finds the player's pictures; empty when there is no such folder.
+    static std::string PicturesFolder();
+    /// The game's version, as the player is shown it.
+    static std::string VersionText();
 
     /// A random GUID made once for the data folder and kept in it, which stands for this installation.
     static std::string DeviceUniqueIdentifier();

@@ -20,6 +20,8 @@ public:
     std::string ClipboardText;
     /// Every page that the game has asked the browser for, oldest first.
     std::vector<std::string> OpenedAddresses;
+    /// Empty: the device has no pictures.
+    std::string Pictures;
 
     bool OpenInBrowser(const std::string& address) override;
     bool IsNetworkReachable() override { return NetworkReachable; }
@@ -28,6 +30,7 @@ public:
     int SoftKeyboardHeight(bool includeInput) override;
     std::string Clipboard() override { return ClipboardText; }
     void SetClipboard(const std::string& text) override { ClipboardText = text; }
+    std::string PicturesFolder() override { return Pictures; }
 };
 
 }  // namespace engine

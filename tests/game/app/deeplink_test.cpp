@@ -103,13 +103,13 @@ TEST_F(DeeplinkTest, LinksWaitForALiveMenuWhereTheNewestOfATypeWins) {
     EXPECT_THAT(Calls, ElementsAre("3:new", "collapse", "0:"));
 }
 
-TEST_F(DeeplinkTest, ALoginLinkGoesToTheAccountWhichRefusesAStrangersState) {
+TEST_F(DeeplinkTest, ALoginLinkOpensTheProfileWithItsCodeAndLogsNeither) {
     const LogCapture log;
     Platform::OnLinkActivated().Fire("plonx://open?code=stranger-code&state=0123");
     Game.RunFrames(3);
-    EXPECT_THAT(Calls, ElementsAre("3:launch"));
-    EXPECT_EQ(log.Count("A login link was refused"), 1);
+    EXPECT_THAT(Calls, ElementsAre("3:launch", "7:stranger-code"));
     EXPECT_FALSE(log.Contains("stranger-code"));
+    EXPECT_FALSE(log.Contains("0123"));
 }
 
 TEST_F(DeeplinkTest, ABundleDiscardsAPreset) {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "engine/ui/controls/control.h"
 #include "engine/ui/pointer/raycast.h"
 
 namespace engine {
@@ -109,6 +110,7 @@ void PointerRouter::Route(const Touch& touch) {
 void PointerRouter::Press(Pointer& pointer) {
     pointer.Pressed = pointer.Hovered;
     pointer.Dragged = NearestWith<DragHandler>(pointer.Event.Target.Get());
+    _currentSelected = NearestWith<Control>(pointer.Event.Target.Get());
     OnPress.Fire(pointer.Event);
     Send(pointer.Pressed, &PointerHandler::OnPointerDown, pointer.Event);
     Send(pointer.Dragged, &DragHandler::OnGrab, pointer.Event);

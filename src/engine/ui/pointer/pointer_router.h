@@ -25,6 +25,9 @@ public:
     /// Called once a frame by the toolkit.
     void Route();
 
+    /// The control that was pressed last, until a press lands elsewhere; null when that press hit no control.
+    Node* CurrentSelected() const { return _currentSelected.Get(); }
+
 private:
     struct Pointer {
         PointerEvent Event;
@@ -43,6 +46,7 @@ private:
     void ReleaseAll();
 
     std::vector<Pointer> _pointers;
+    Ref<Node> _currentSelected;
     bool _enabled = true;
 };
 

@@ -1,7 +1,7 @@
 #include "game/app/deeplinks/deeplink_command_executor.h"
 
 #include "game/app/scenes/custom_scene_manager.h"
-#include "game/online/account/authorisation_service.h"
+#include "game/online/account/window/profile_window.h"
 
 namespace plonx {
 
@@ -16,7 +16,7 @@ WindowDataPtr OpeningOn(const std::string& id) {
 }  // namespace
 
 DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command, IWindowsFacade& windowsFacade,
-                                                 IMainWindow& mainWindow, AuthorisationService& authorisationService) {
+                                                 IMainWindow& mainWindow) {
     switch (command.DeeplinkType) {
         case DeeplinkType::Screen:
             mainWindow.Collapse();
@@ -28,17 +28,22 @@ DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command,
         case DeeplinkType::Bundle:
             Log::Warning("The link leads to the mod store, and this version has none");
             break;
-        case DeeplinkType::Authorization:
-            authorisationService.AuthorizeFromCode(command.PresetId, command.State);
+        case DeeplinkType::Authorization: {
+            // The profile window goes on with the login, once it has checked the link's state.
+            auto data = std::make_shared<AuthorisationWindowData>();
+            data->OpenIdElement = command.PresetId;
+            data->State = command.State;
+            windowsFacade.ChangeWindow(WindowType::Authorisation, data);
             break;
+        }
         case DeeplinkType::Empty:
             break;
     }
 }
 
 DeeplinkCommandExecutor::Factory::Factory(CustomSceneManager& sceneManager, IWindowsFacade& windowsFacade,
-                                          IMainWindow& mainWindow, AuthorisationService& authorisationService)
-    : _windowsFacade(windowsFacade), _mainWindow(mainWindow), _authorisationService(authorisationService) {
+                                          IMainWindow& mainWindow)
+    : _windowsFacade(windowsFacade), _mainWindow(mainWindow) {
     sceneManager.SetFactory(*this);
 }
 
