@@ -328,6 +328,7 @@ ProfileWindow& BuildProfileWindow(UiBuilder screen) {
                                .Column(theme::Margin);
     const UiBuilder account = body.Child("Account").Height(224).Background(theme::Cell).Row(40, 32);
     const UiBuilder avatar = account.Child("Avatar").Size(160, 160).Background(theme::Well, 80).TakesHits(false);
+    avatar.Add<ClipMask>().UsesGraphic = true;
     avatar.Icon("profile", 96, theme::Muted);
     const UiBuilder logo = avatar.Picture("Logo").Fill();
     logo.Get<UiImage>().Color = Color{1, 1, 1, 0};
@@ -343,12 +344,15 @@ ProfileWindow& BuildProfileWindow(UiBuilder screen) {
     const UiBuilder login = account.Button("LoginButton", "LOGIN", Color::FromBytes(251, 195, 55)).Size(280, 96);
     window.loginButton = login;
     window.buttonName = login.Find("Label");
+    window.loginTextColor = theme::Ink;
+    window.logoutTextColor = theme::Paper;
 
     const UiBuilder ads = body.Setting("Personal advertising").Height(theme::TouchSize + 16);
     window._personalAds = ads.Switch("PersonalAds");
     body.Spacer();
+    const UiBuilder deletion = body.Child("Deletion").Height(theme::TouchSize).Row();
     window.deleteAcctountButton =
-        body.Button("DeleteAccountButton", "DELETE ACCOUNT", theme::Danger).Height(theme::TouchSize).Width(400);
+        deletion.Button("DeleteAccountButton", "DELETE ACCOUNT", theme::Danger).Size(400, theme::TouchSize);
     return window;
 }
 

@@ -171,6 +171,7 @@ void ProfileWindow::SetUserInfo(const std::string& username, const std::string& 
     loginName->SetText(username);
     description->SetText(MaskedEmail(email));
     SetColor(loginButton, LogoutColor);
+    buttonName->Color = logoutTextColor;
     buttonName->SetText("LOGOUT");
 }
 
@@ -185,6 +186,7 @@ void ProfileWindow::Logout() {
     logo->Color = Color{1, 1, 1, 0};
     logo->Sprite = nullptr;
     SetColor(loginButton, LoginColor);
+    buttonName->Color = loginTextColor;
     description->SetText("and then you can use the mod-store");
     loginName->SetText("authorize by discord");
     buttonName->SetText("LOGIN");

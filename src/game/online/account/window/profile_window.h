@@ -40,6 +40,9 @@ public:
     SpritePtr defaultLogo;
     Ref<UiButton> loginButton;
     Ref<UiText> buttonName;
+    /// The label's colours on the login button's two colours.
+    Color loginTextColor{0, 0, 0, 1};
+    Color logoutTextColor{1, 1, 1, 1};
     Ref<UiButton> _closeButton;
     Ref<UiButton> deleteAcctountButton;
     TemplatePtr popupWithSliderPrefab;
