@@ -6,7 +6,6 @@
 #include "engine/storage/settings_file.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_rect.h"
-#include "game/hud/menu/windows/windows_facade.h"
 #include "game/online/account/authorisation_service.h"
 #include "game/online/account/window/profile_window.h"
 #include "game_server_stand_in.h"
@@ -35,8 +34,8 @@ protected:
     static AuthorisationService& Account() { return Scenes::Persistent().Services().Resolve<AuthorisationService>(); }
 
     void OpenProfile() {
-        Find<WindowsFacade>().ChangeWindow(WindowType::Authorisation);
-        _player.Wait(0.5f);
+        Choose("ProfileToggle");
+        Choose("Profile");
     }
 
     /// The player presses LOGIN, logs in on the page that opens, and the browser sends the link back to the game.
