@@ -63,20 +63,37 @@ UiBuilder Caption(UiBuilder parent, std::string_view text) {
     return parent.Label(text, theme::SmallText, theme::Muted).Height(40).Aligned(Align::Left);
 }
 
+/// A mod's screenshot, name and description, side by side in a tile.
+struct ModParts {
+    UiBuilder Shot;
+    UiBuilder Texts;
+    UiBuilder Name;
+    UiBuilder Description;
+};
+
+ModParts AddModParts(UiBuilder tile, float descriptionHeight) {
+    const UiBuilder shot = tile.Child("Shot").Size(144, 144).Background(theme::Well).TakesHits(false);
+    shot.Add<ClipMask>().UsesGraphic = true;
+    const UiBuilder texts = tile.Child("Texts").Height(144).Flex().Column(4);
+    return {.Shot = shot.Picture("Picture").Fill(),
+            .Texts = texts,
+            .Name = texts.Label("", 36).Named("Name").Height(48).Aligned(Align::Left),
+            .Description = texts.Label("", theme::SmallText, theme::Paper.WithAlpha(0.75f))
+                               .Named("Description")
+                               .Height(descriptionHeight)
+                               .Aligned(Align::TopLeft)};
+}
+
 void BuildModTile(Node& root) {
     const UiBuilder tile = UiBuilder(root).Height(TileHeight).Background(theme::Cell).Row(theme::Margin, theme::Gap);
     auto& button = tile.Add<PublishingModButton>();
     button._styles = TileStyles();
     button._backImage = tile;
-    const UiBuilder shot = tile.Child("Shot").Size(144, 144).Background(theme::Well).TakesHits(false);
-    shot.Add<ClipMask>().UsesGraphic = true;
-    button._modImage = shot.Picture("Picture").Fill();
-    const UiBuilder texts = tile.Child("Texts").Height(144).Flex().Column(4);
-    button._nameText = texts.Label("", 36).Named("Name").Height(48).Aligned(Align::Left);
-    button._descriptionText = texts.Label("", theme::SmallText, theme::Paper.WithAlpha(0.75f))
-                                  .Named("Description")
-                                  .Height(56)
-                                  .Aligned(Align::TopLeft);
+    const ModParts parts = AddModParts(tile, 56);
+    button._modImage = parts.Shot;
+    button._nameText = parts.Name;
+    button._descriptionText = parts.Description;
+    const UiBuilder texts = parts.Texts;
     const UiBuilder downloads = texts.Child("Downloads").Height(36).Row(8);
     downloads.Icon("arrow_down", 32, theme::Muted);
     button._statisticText =
@@ -163,15 +180,10 @@ AddModeScreen& BuildForm(UiBuilder list, PublishingPage& page, GalleryPopup& gal
     fileTile.FindDescendant("FileButton")->SetActive(false);
     const UiBuilder selected =
         chosen.Child("SelectedMod").Height(TileHeight).Flex().Background(theme::Cell).Row(theme::Margin, theme::Gap);
-    const UiBuilder selectedShot = selected.Child("Shot").Size(144, 144).Background(theme::Well).TakesHits(false);
-    selectedShot.Add<ClipMask>().UsesGraphic = true;
-    screen._modViewIcon = selectedShot.Picture("Picture").Fill();
-    const UiBuilder selectedTexts = selected.Child("Texts").Height(144).Flex().Column(4);
-    screen._modViewTitle = selectedTexts.Label("", 36).Named("ModTitle").Height(48).Aligned(Align::Left);
-    screen._modViewDescription = selectedTexts.Label("", theme::SmallText, theme::Paper.WithAlpha(0.75f))
-                                     .Named("ModDescription")
-                                     .Height(88)
-                                     .Aligned(Align::TopLeft);
+    const ModParts parts = AddModParts(selected, 88);
+    screen._modViewIcon = parts.Shot;
+    screen._modViewTitle = parts.Name.Named("ModTitle");
+    screen._modViewDescription = parts.Description.Named("ModDescription");
 
     const UiBuilder facts = form.Child("Facts").Height(48).Row(theme::Margin);
     Caption(facts, "Released").Width(140);
