@@ -54,8 +54,20 @@ void PhysicsWorld::Sync() {
     StaleColliders.Drain([](ColliderLink& collider) { collider.Sync(); });
 }
 
+bool PhysicsWorld::HasSleepers() const {
+    if (!_areSleepersKnown) {
+        _hasSleepers = false;
+        for (const b2Body* body = Box.GetBodyList(); body && !_hasSleepers; body = body->GetNext()) {
+            _hasSleepers = body->GetType() != b2_staticBody && !body->IsAwake();
+        }
+        _areSleepersKnown = true;
+    }
+    return _hasSleepers;
+}
+
 void PhysicsWorld::WakeAround(const ColliderLink& collider) {
-    if (collider.IsTrigger() || !collider.IsPresent()) {
+    // A rewind or a drag moves every body of what it holds in each frame, and then there is mostly nothing to wake.
+    if (collider.IsTrigger() || !collider.IsPresent() || !HasSleepers()) {
         return;
     }
     for (const Piece& piece : collider.Pieces()) {
@@ -84,6 +96,8 @@ void PhysicsWorld::Step() {
             _swept.push_back(&body);
         }
     });
+    // Only the solve and the end of a step put bodies to sleep.
+    _areSleepersKnown = false;
     // Each body in the order of the passes, once all have ended the step.
     for (BodyLink* body : _swept) {
         Sweep(*body, *this);

@@ -147,6 +147,8 @@ private:
     void Step();
     void ApplyEffectors(float step);
     void PrefetchFound(std::size_t index, std::size_t first, LayerMask layers) const;
+    /// Whether a body that can move is asleep. Found once after each step.
+    bool HasSleepers() const;
     void Solve(float step);
     void WritePoses();
     void WritePosesFrom(BodyLink& top);
@@ -167,6 +169,8 @@ private:
     mutable std::vector<b2Fixture*> _found;
     double _solverSeconds = 0;
     bool _isWritingPoses = false;
+    mutable bool _areSleepersKnown = false;
+    mutable bool _hasSleepers = true;
 };
 
 }  // namespace engine
