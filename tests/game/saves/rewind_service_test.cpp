@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "authored/locations/packaged_presets.h"
+#include "engine/storage/record_json.h"
 #include "game/functions_tools/activation/activation_button.h"
 #include "game/objects/health/damagable.h"
 #include "game/objects/health/health_model.h"
+#include "game/saves/format/json_constants.h"
 #include "game/saves/models/model_provider.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/save_bench.h"
@@ -153,6 +155,9 @@ TEST_F(RewindServiceTest, SnapshotsShareTheRecordOfEachNodeThatHasNotChanged) {
         EXPECT_EQ(childOf(hipNow, 1)->transformModel.GetRotation(), TransformModel(limb).GetRotation());
         EXPECT_EQ(childOf(hipNow, 1)->staticMappedSavableDataList.empty(), !full);
         EXPECT_EQ(childOf(hipNow, 1)->staticMappedSavableDataList, childOf(hipThen, 1)->staticMappedSavableDataList);
+        // Its parts have kept their models, so the moved record keeps the list itself.
+        EXPECT_TRUE(childOf(hipNow, 1)->staticMappedSavableDataList.IsSameList(
+            childOf(hipThen, 1)->staticMappedSavableDataList));
     }
 
     // The last crate's record now has another place in the list, and is still shared.
@@ -220,6 +225,55 @@ TEST_F(RewindServiceTest, TheSameNodeOfTwoObjectsSharesEachModelThatIsEqualAndNo
     Game.WaitUntil([] { return !Rewind().IsRewindingData(); });
     EXPECT_EQ(HitPointsOf(left), unhurt);
     EXPECT_EQ(HitPointsOf(right), unhurt);
+}
+
+TEST_F(RewindServiceTest, EachSnapshotReadsAsACopyOfTheSceneMadeThenWould) {
+    const Placed walker = Spawn("human_ragdoll", {0, 0.5f});
+    const Placed other = Spawn("human_ragdoll", {1.5f, 0.5f});
+    const Placed crate = Spawn("crate", {-1.5f, 0.5f});
+    Game.Wait(1);
+    SetTimeScale(0);
+    ForgetHistory();
+    // Node by node, since a copy's nodes share their object's identification and a snapshot's new ones need not.
+    const auto textOf = [](const ObjectModel& record) {
+        auto node = std::make_shared<ObjectModel>(record);
+        node->childObjectModelsList.clear();
+        SaveData data({node});
+        return ToJson(data, JsonConstants::DefaultSettings);
+    };
+    const std::function<void(const ObjectModel&, const ObjectModel&)> expectSame = [&](const ObjectModel& taken,
+                                                                                       const ObjectModel& copy) {
+        EXPECT_EQ(textOf(taken), textOf(copy));
+        ASSERT_EQ(taken.childObjectModelsList.size(), copy.childObjectModelsList.size());
+        for (std::size_t i = 0; i < taken.childObjectModelsList.size(); ++i) {
+            expectSame(*taken.childObjectModelsList[i].objectModel, *copy.childObjectModelsList[i].objectModel);
+        }
+    };
+    Node& limb = walker->GetNode().GetComponentsInChildren<ModelProvider>().at(3)->GetNode();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { limb.SetLocalRotation(limb.LocalRotation() + 10); },
+        [&] {
+            Hurt(other);
+            crate->GetNode().SetPosition(At(crate) + Vec2(0.5f, 0));
+        },
+        [&] { walker->GetNode().SetPosition(At(walker) + Vec2(0, 0.2f)); },
+    };
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const bool full = round % 3 != 2;
+        changes[round % std::size(changes)]();
+        const std::vector<ObjectModelPtr> taken = NextSnapshot(full);
+        ASSERT_EQ(taken.size(), 3U);
+        for (const Placed& object : {walker, other, crate}) {
+            const ObjectModelPtr live = object->GetNode().GetComponent<ModelProvider>()->GetObjectModel(false);
+            const auto record = std::ranges::find_if(taken, [&live](const ObjectModelPtr& entry) {
+                return entry->objectTrackedId == live->objectTrackedId;
+            });
+            ASSERT_NE(record, taken.end());
+            expectSame(**record, *(full ? live->Clone() : live->SimpleClone()));
+        }
+    }
 }
 
 TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {

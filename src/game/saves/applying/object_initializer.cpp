@@ -59,10 +59,10 @@ void ApplyModelRecursive(ModelProvider& provider, const ObjectModel* model, bool
     }
     const auto applyOwn = [&] {
         const std::vector<MappedComponentSavableData> none;
-        ApplyToParts(provider, provider.staticMappedComponentList, model ? model->staticMappedSavableDataList : none,
-                     applyNullForMissingModels);
+        ApplyToParts(provider, provider.staticMappedComponentList,
+                     model ? model->staticMappedSavableDataList.Items() : none, applyNullForMissingModels);
         ApplyToParts(provider, provider.RuntimeMappedChildComponents(),
-                     model ? model->runtimeMappedSavableDataList : none, applyNullForMissingModels);
+                     model ? model->runtimeMappedSavableDataList.Items() : none, applyNullForMissingModels);
     };
     provider.VisitInOrder(model, applyOwn, [applyNullForMissingModels](ModelProvider& child, const ObjectModel* saved) {
         ApplyModelRecursive(child, saved, applyNullForMissingModels);

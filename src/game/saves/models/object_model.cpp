@@ -57,7 +57,7 @@ std::vector<MappedComponentSavableData> CloneOrShareAll(const std::vector<Mapped
     return copies;
 }
 
-/// Whether CloneOrShareAll would give the earlier list itself.
+/// Whether CloneOrShareAll would give a list with the earlier one's models.
 bool IsSharedBy(const std::vector<MappedComponentSavableData>& list,
                 const std::vector<MappedComponentSavableData>& earlier) {
     const auto isShared = [](const auto& model, const auto& earlierModel) {
@@ -67,6 +67,18 @@ bool IsSharedBy(const std::vector<MappedComponentSavableData>& list,
                return entry.uniqueId == old.uniqueId && isShared(entry.InitializationModel, old.InitializationModel) &&
                       isShared(entry.RuntimeModel, old.RuntimeModel);
            });
+}
+
+/// The list of `twins` or of `earlier` (either may be null) itself if it has models equal to all of this one's, the
+/// twin first, since it is in cache; else CloneOrShareAll.
+SavableDataList ShareOrCloneAll(const SavableDataList& list, const SavableDataList* earlier,
+                                const SavableDataList* twins) {
+    for (const SavableDataList* other : {twins, earlier}) {
+        if (other && IsSharedBy(list, *other)) {
+            return *other;
+        }
+    }
+    return CloneOrShareAll(list, earlier ? &earlier->Items() : nullptr, twins ? &twins->Items() : nullptr);
 }
 
 void RestoreIfHolder(IModel* model, const ReferenceTargets& targets) {
@@ -90,6 +102,19 @@ void MappedComponentSavableData::Members(Archive& saved) {
     saved("uniqueId", uniqueId);
     saved("InitializationModel", InitializationModel);
     saved("RuntimeModel", RuntimeModel);
+}
+
+SavableDataList::List& SavableDataList::Archived(const Archive& saved) {
+    if (saved.IsReading()) {
+        _list = std::make_shared<List>();
+    }
+    return _list ? *_list : None();
+}
+
+SavableDataList::List& SavableDataList::None() {
+    // Only ever written from, which leaves it empty.
+    static List none;
+    return none;
 }
 
 const MappedComponentSavableData* FindSavableData(const std::vector<MappedComponentSavableData>& list, int uniqueId) {
@@ -167,10 +192,10 @@ ObjectModelPtr ObjectModel::SnapshotSharingWith(const TransformModel& transform,
     if (full) {
         ModelTwins::Lists* lists = twins ? &twins->Of(modelProviderInternalId) : nullptr;
         copy->staticMappedSavableDataList =
-            CloneOrShareAll(staticMappedSavableDataList, earlier ? &earlier->staticMappedSavableDataList : nullptr,
+            ShareOrCloneAll(staticMappedSavableDataList, earlier ? &earlier->staticMappedSavableDataList : nullptr,
                             lists ? lists->staticList : nullptr);
         copy->runtimeMappedSavableDataList =
-            CloneOrShareAll(runtimeMappedSavableDataList, earlier ? &earlier->runtimeMappedSavableDataList : nullptr,
+            ShareOrCloneAll(runtimeMappedSavableDataList, earlier ? &earlier->runtimeMappedSavableDataList : nullptr,
                             lists ? lists->runtimeList : nullptr);
         if (lists) {
             *lists = {&copy->staticMappedSavableDataList, &copy->runtimeMappedSavableDataList};
@@ -213,8 +238,8 @@ void ObjectModel::Members(Archive& saved) {
     objectTrackedId.AsMember(saved, "objectTrackedId");
     modelProviderInternalId.AsMember(saved, "modelProviderInternalId");
     saved("transformModel", transformModel);
-    saved("staticMappedSavableDataList", staticMappedSavableDataList);
-    saved("runtimeMappedSavableDataList", runtimeMappedSavableDataList);
+    saved("staticMappedSavableDataList", staticMappedSavableDataList.Archived(saved));
+    saved("runtimeMappedSavableDataList", runtimeMappedSavableDataList.Archived(saved));
     saved("childObjectModelsList", childObjectModelsList);
     saved("IdentificationParams", IdentificationParams);
 }

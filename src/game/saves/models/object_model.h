@@ -27,6 +27,39 @@ struct MappedComponentSavableData {
     void Members(Archive& saved);
 };
 
+/// The models of a node's parts, in their order. It is never changed once made, and its copies share it: a snapshot's
+/// record takes the very list of the record before it while the node's parts keep their models.
+class SavableDataList {
+public:
+    using List = std::vector<MappedComponentSavableData>;
+
+    SavableDataList() = default;
+    SavableDataList(List list) : _list(list.empty() ? nullptr : std::make_shared<List>(std::move(list))) {}
+    SavableDataList(std::initializer_list<MappedComponentSavableData> list) : SavableDataList(List(list)) {}
+
+    const List& Items() const { return _list ? *_list : None(); }
+    operator const List&() const { return Items(); }
+    List::const_iterator begin() const { return Items().begin(); }
+    List::const_iterator end() const { return Items().end(); }
+    std::size_t size() const { return Items().size(); }
+    bool empty() const { return Items().empty(); }
+    const MappedComponentSavableData& operator[](std::size_t index) const { return Items()[index]; }
+    const MappedComponentSavableData& at(std::size_t index) const { return Items().at(index); }
+
+    /// Whether both hold one list.
+    bool IsSameList(const SavableDataList& other) const { return _list == other._list; }
+    /// By the entries, whose models count by identity.
+    bool operator==(const SavableDataList& other) const { return Items() == other.Items(); }
+
+    /// A new list to read into, or this one to write: writing leaves it as it is.
+    List& Archived(const Archive& saved);
+
+private:
+    static List& None();
+
+    std::shared_ptr<List> _list;
+};
+
 /// The record of one child node.
 struct SavableChildObjectModel {
     /// Never null.
@@ -46,8 +79,8 @@ public:
     /// The lists of the record made or taken last for a node with this provider id, or null. The id must outlive the
     /// snapshot.
     struct Lists {
-        const std::vector<MappedComponentSavableData>* staticList = nullptr;
-        const std::vector<MappedComponentSavableData>* runtimeList = nullptr;
+        const SavableDataList* staticList = nullptr;
+        const SavableDataList* runtimeList = nullptr;
     };
     Lists& Of(const SharedId& providerId) { return _lists[providerId.Text()]; }
 
@@ -90,8 +123,8 @@ public:
     std::shared_ptr<IObjectIdentificationParams> IdentificationParams;
     TransformModel transformModel;
     std::vector<SavableChildObjectModel> childObjectModelsList;
-    std::vector<MappedComponentSavableData> staticMappedSavableDataList;
-    std::vector<MappedComponentSavableData> runtimeMappedSavableDataList;
+    SavableDataList staticMappedSavableDataList;
+    SavableDataList runtimeMappedSavableDataList;
 
     /// A deep copy, which later changes to the parts do not reach.
     ObjectModelPtr Clone() const;
