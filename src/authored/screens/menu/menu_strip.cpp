@@ -132,7 +132,10 @@ MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade, RewardScroll
     // Its label counts down to the next daily reward, or calls the player to collect it.
     auto& reward = strip.Add<RewardToggle>("Reward", "gift", theme::Wood, {});
     reward._rewardScroller = rewardScroller;
-    reward._timer._timerText = reward.GetNode().GetComponentInChildren<UiText>();
+    // A badge across the foot of the toggle, which stays when the strip folds its labels away.
+    const UiBuilder badge = UiBuilder(reward.GetNode()).Child("TimerBadge").Size(ToggleSize - 8, 40);
+    badge.At(Align::Bottom, {0, 4}).Background(theme::Ink, 20).TakesHits(false);
+    reward._timer._timerText = badge.Label("", theme::SmallText).Named("Timer").Fill(2).TakesHits(false).Get<UiText>();
     reward._timer._targetImage = reward.GetNode().Find("Icon")->GetComponent<Graphic>();
     reward._timer._colorCollect = theme::Accent;
     reward._timer._colorTimer = theme::Paper;

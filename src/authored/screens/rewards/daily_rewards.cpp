@@ -102,15 +102,16 @@ RewardScroller& BuildRewardScroller(UiBuilder host) {
     const float viewWidth = (TileSize.x * TilesInView) + (TileGap * (TilesInView - 1));
     const UiBuilder scroller = pages.Scroller("Scroll", Axis::Horizontal).Size(viewWidth, TileSize.y + 96).Clipped();
     window._scroll = scroller;
-    window._horizontalLayoutGroup = scroller.Content().Row(TileGap).Aligned(Align::Left);
+    window._horizontalLayoutGroup = scroller.Content().Row(TileGap).Aligned(Align::TopLeft);
     window._rightBorder = pages.Child("RightBorder").Size(0, 0);
     window._rightButton = pages.IconButton("Next", "chevron_right").Size(64, theme::TouchSize).Get<UiButton>();
 
-    // Over the tile that may be collected, with its button below the tile.
-    const UiBuilder highlight = scroller.Content().Child("Highlight").Floating().Size(TileSize.x, TileSize.y + 96);
+    // Around the tile that may be collected, with its button below the tile.
+    const UiBuilder highlight = scroller.Content().Child("Highlight").Floating().Size(TileSize.x, TileSize.y);
     highlight.Outline(theme::Accent, theme::CellRadius).TakesHits(false);
-    const UiBuilder collect =
-        highlight.Button("CollectButton", "Collect", theme::Accent).Size(TileSize.x - 32, 80).At(Align::Bottom, {0, 8});
+    const UiBuilder collect = highlight.Button("CollectButton", "Collect", theme::Accent)
+                                  .Size(TileSize.x - 32, 80)
+                                  .At(Align::Bottom, {0, -(80 + theme::Gap / 2)});
     window._highlight = highlight.GetNode();
     window._collectButton = collect.Get<UiButton>();
     highlight.GetNode().SetActive(false);
