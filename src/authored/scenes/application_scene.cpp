@@ -1,15 +1,19 @@
 #include "authored/scenes/application_scene.h"
 
+#include "authored/ads/item_packs.h"
 #include "authored/catalogue/effects/stains.h"
 #include "authored/locations/packaged_presets.h"
 #include "authored/scenarios/scenario_packs.h"
 #include "authored/scenarios/scenario_screens.h"
+#include "authored/screens/ads/ticket_screens.h"
 #include "authored/screens/application_windows.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/ads/sdk/ad_sdk_facade.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
 #include "game/ads/sdk/rewarded_ad_view.h"
 #include "game/ads/service/ads_service.h"
+#include "game/ads/tickets/free_skip_it_offer_service.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/content_rotation_installer.h"
@@ -53,6 +57,10 @@ void BuildApplicationScene(Scene& scene) {
         ._interstitialAdView = ads.AddChild("InterstitialAdView").AddComponent<InterstitialAdView>(),
         ._rewardedAdView = ads.AddChild("RewardedAdView").AddComponent<RewardedAdView>(),
         ._adsService = adsService,
+        ._packManagers = services.Instantiate(PackManagersTemplate(), {.Parent = &ads}),
+        ._skipItPopup = SkipItPopupTemplate(),
+        ._freeSkipItOfferService = ads.AddChild("FreeSkipItOfferService").AddComponent<FreeSkipItOfferService>(),
+        ._objectLockService = ads.AddChild("ObjectLockService").AddComponent<ObjectLockService>(),
     }
         .Install(services);
     services.Bind<HandTutorialService>(tutorial::HandTemplate());

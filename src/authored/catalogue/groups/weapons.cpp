@@ -76,6 +76,24 @@ void BuildHeavyRifle(ObjectBuilder& rifle) {
         });
 }
 
+void BuildRayGun(ObjectBuilder& gun) {
+    IsFirearm(
+        gun,
+        {
+            .Sound = "weapons/ray_gun",
+            .Mass = 0.9f,
+            .Shape = {{0.12f, 0.05f}, {0.4f, 0.05f}, {0.98f, 0.62f}, {0.98f, 0.82f}, {0.15f, 0.95f}, {0.09f, 0.7f}},
+            .Grip = {0.27f, 0.3f},
+            .Barrels = {{{0.98f, 0.72f}, 0}},
+            .Breech = {0.55f, 0.7f},
+            .BulletsPerSecond = 3,
+            .BulletsInClip = 6,
+            .ReloadTime = 1,
+            .DropsClip = false,
+            .Bullet = Once([] { return MakeBullet({.Damage = 14, .Speed = 13, .Mass = 0.15f, .Size = 1.2f}); }),
+        });
+}
+
 void BuildBat(ObjectBuilder& bat) {
     bat.HullBody(materials::Wood);
     HasHealth(bat, 200, toughness::Timber);
@@ -159,6 +177,8 @@ ObjectSheets WeaponsObjects() {
         {"hammer", "Hammer", "weapons/hammer", BuildHammer, ObjectType::MeleeWeapon},
         {"small_hammer", "Small Hammer", "weapons/small_hammer", BuildSmallHammer, ObjectType::MeleeWeapon},
         {"flamethrower", "Flamethrower", "weapons/flamethrower", BuildFlamethrower, ObjectType::Weapon},
+        // The tutorial offers it once; its id was given before the others had names.
+        {"0eca93b4-239d-4027-8122-ae8fcded1efe", "Ray Gun", "weapons/ray_gun", BuildRayGun, ObjectType::Weapon},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/injection/container.h"
 #include "game/ads/locks/ads_locked_item_strategies.h"
+#include "game/ads/service/ads_service.h"
+#include "game/ads/tickets/skip_it_popup.h"
 #include "game/ads/tickets/skip_it_provider.h"
 
 namespace plonx {
@@ -45,15 +47,27 @@ UnlockLocationParamsData::UnlockLocationParamsData(std::shared_ptr<LocationData>
                            location ? location->Name : "", location ? location->BackgroundSprite : nullptr) {}
 
 void ObjectLockService::Construct(Container& container) {
+    // A world without advertisements or tickets still answers locks; it opens nothing.
     _adsService = container.TryResolve<AdsService>();
     _skipItProvider = container.TryResolve<SkipItProvider>();
     _skipItPopupFactory = container.TryResolve<SkipItPopupFactory>();
-    for (AbstractAdsLockedObjectsPackManager* manager : container.ResolveAll<AbstractAdsLockedObjectsPackManager>()) {
-        _supportedPackManagersDict.Add(*manager);
-    }
+    StartWith(container.ResolveAll<AbstractAdsLockedObjectsPackManager>());
 }
 
-void ObjectLockService::Awake() {
+void ObjectLockService::Construct(AdsService& adsService, SkipItProvider& skipItProvider,
+                                  SkipItPopupFactory& skipItPopupFactory,
+                                  const std::vector<AbstractAdsLockedObjectsPackManager*>& packManagers) {
+    _adsService = &adsService;
+    _skipItProvider = &skipItProvider;
+    _skipItPopupFactory = &skipItPopupFactory;
+    StartWith(packManagers);
+}
+
+void ObjectLockService::StartWith(const std::vector<AbstractAdsLockedObjectsPackManager*>& packManagers) {
+    for (AbstractAdsLockedObjectsPackManager* manager : packManagers) {
+        _supportedPackManagersDict.Add(*manager);
+    }
+    // The service starts here rather than when it wakes, which on the application's live root comes first.
     RestoreLock();
     for (const Ref<AbstractAdsLockedObjectsPackManager>& manager : _supportedPackManagersDict.InOrder()) {
         manager->OnObjectsUnlocked.Subscribe(this, &ObjectLockService::OnManagerObjectsUnlocked);
@@ -83,6 +97,61 @@ bool ObjectLockService::IsItemUnlocked(const ILockableItemData& item) const {
 PackContainerPtr ObjectLockService::GetItemPackContainer(const ILockableItemData& item, ItemLockType lockType) const {
     const IAdsLockedItemStrategy* strategy = StrategyFor(item);
     return strategy ? strategy->GetItemPackContainer(item, lockType) : nullptr;
+}
+
+void ObjectLockService::UnlockItemPackWithAds(std::shared_ptr<UnlockItemParamsData> request, ItemLockType lockType) {
+    IAdsLockedItemStrategy* strategy = request && request->ItemData ? StrategyFor(*request->ItemData) : nullptr;
+    if (!strategy) {
+        return;
+    }
+    const Ref<ObjectLockService> self(this);
+    std::function<void()> openRewardCallback = [self, request, lockType] {
+        if (!self) {
+            return;
+        }
+        // The strategy of the moment: the locks may have been switched off meanwhile.
+        if (IAdsLockedItemStrategy* current = self->StrategyFor(*request->ItemData)) {
+            current->OpenPack(request->ItemData, lockType);
+        }
+        if (request->Callback) {
+            request->Callback();
+        }
+    };
+    std::function<void()> watchAdButtonCallback = [self, openRewardCallback, placement = request->RewardPlacement()] {
+        if (self && self->_adsService) {
+            self->_adsService->ShowRewardAdCallback(openRewardCallback, placement);
+        }
+    };
+    if (!_skipItProvider || !_skipItPopupFactory || _skipItProvider->SkipCount() <= 0) {
+        watchAdButtonCallback();
+        return;
+    }
+    ShowSkipItPopup(std::move(openRewardCallback), std::move(watchAdButtonCallback), request->ItemName,
+                    request->ItemPreview, nullptr);
+}
+
+void ObjectLockService::ShowSkipItPopup(std::function<void()> openRewardCallback,
+                                        std::function<void()> watchAdButtonCallback, const std::string& rewardName,
+                                        SpritePtr rewardPreview, SpritePtr rewardPreviewBackground) {
+    const Ref<ObjectLockService> self(this);
+    DeferredTask<> useSkipIt([self, openRewardCallback] {
+        if (self) {
+            return self->UseSkipItAsync(openRewardCallback);
+        }
+        Completion<> none;
+        none.Complete();
+        return none.AsTask();
+    });
+    SkipItPopup& popup = _skipItPopupFactory->Create();
+    const Ref<SkipItPopup> shown(popup);
+    popup.Init(
+        [shown] {
+            if (shown) {
+                shown->GetNode().Destroy();
+            }
+        },
+        std::move(useSkipIt), std::move(watchAdButtonCallback), rewardName, std::move(rewardPreview),
+        std::move(rewardPreviewBackground));
 }
 
 Task<> ObjectLockService::UseSkipItAsync(std::function<void()> callback) {

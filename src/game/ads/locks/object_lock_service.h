@@ -143,9 +143,14 @@ public:
 
     const PackManagers& SupportedPackManagers() const { return _supportedPackManagersDict; }
 
+    /// Once, before anything is asked: the managers in the order in which they are asked. A second manager of one
+    /// kind of lock is left out.
+    void Construct(AdsService& adsService, SkipItProvider& skipItProvider, SkipItPopupFactory& skipItPopupFactory,
+                   const std::vector<AbstractAdsLockedObjectsPackManager*>& packManagers);
+
 private:
     void Construct(Container& container) override;
-    void Awake() override;
+    void StartWith(const std::vector<AbstractAdsLockedObjectsPackManager*>& packManagers);
 
     IAdsLockedItemStrategy* StrategyFor(const ILockableItemData& item) const;
     void OnManagerObjectsUnlocked(const std::vector<std::shared_ptr<ObjectData>>& objects);

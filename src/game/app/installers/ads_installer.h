@@ -7,7 +7,9 @@ namespace plonx {
 class AdSdkFacade;
 class AdsPopup;
 class AdsService;
+class FreeSkipItOfferService;
 class GDPRService;
+class ObjectLockService;
 class InterstitialAdView;
 class RewardedAdView;
 
@@ -18,8 +20,18 @@ struct AdsInstaller {
     InterstitialAdView& _interstitialAdView;
     RewardedAdView& _rewardedAdView;
     AdsService& _adsService;
+    // Locked items and tickets.
+    /// An instance of the template with both pack managers.
+    Node& _packManagers;
+    /// Has a `SkipItPopup` on its root.
+    TemplatePtr _skipItPopup;
+    FreeSkipItOfferService& _freeSkipItOfferService;
+    ObjectLockService& _objectLockService;
 
     void Install(Container& container) const;
+
+private:
+    void InstallLocks(Container& container) const;
 };
 
 /// Binds what a location's interface shows about advertisements, for the scene's own services.
