@@ -9,6 +9,7 @@
 #include "game/hud/joystick/joystic_view_element.h"
 #include "game/hud/joystick/joystick_gui.h"
 #include "game/hud/menu/picker/pick_mod_window.h"
+#include "game/input_ui/touch/interaction_merge_manager.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/objects/lifecycle/object_tracker.h"
 #include "game/objects/object_controller.h"
@@ -112,7 +113,8 @@ protected:
     void BeamUp(const ObjectController& cow, float seconds) {
         const Ref<const ObjectController> target(cow);
         Vec2 last = SaucerPosition();
-        for (float time = 0; time < seconds && target && !target->IsDead(); time += 4 / 120.f) {
+        const std::int64_t end = Time::UtcTicks() + static_cast<std::int64_t>(seconds * 1e7f);
+        while (Time::UtcTicks() < end && target && !target->IsDead() && !Find<UfoScenarioProgress>().IsLevelEnded()) {
             const Vec2 offset = target->GetNode().Position() + Vec2(0, 2.6f) - SaucerPosition();
             const Vec2 velocity = (SaucerPosition() - last) * 30.f;
             last = SaucerPosition();
@@ -158,9 +160,17 @@ TEST_F(ScenariosJourney, ThePickerStartsTheFirstLevelWhoseWinIsScoredAndKept) {
     EXPECT_TRUE(Shows("Scenarios"));
     const auto& tiles = Find<UIModButtonsController>().SpawnedButtons();
     ASSERT_EQ(tiles.size(), 3u);
-    const ScenarioTimeSlot& slot = App<ScenarioRotationManager>().CurrentScenarios().front();
-    EXPECT_EQ(tiles[0]->_image->Sprite, slot.Preview);
-    EXPECT_TRUE(tiles[0]->inProgressStateView->IsActiveInHierarchy());
+    // Each kind shows in progress with the preview of its current slot.
+    for (const std::size_t tile : {0u, 1u}) {
+        const ScenarioType kind = tile == 0 ? ScenarioType::Cow : ScenarioType::Slingshot;
+        const auto& slots = App<ScenarioRotationManager>().CurrentScenarios();
+        const auto slot = std::ranges::find_if(
+            slots, [&](const ScenarioTimeSlot& each) { return each.ScenarioDataLibraries->ScenarioType == kind; });
+        ASSERT_NE(slot, slots.end());
+        EXPECT_EQ(tiles[tile]->_image->Sprite, slot->Preview);
+        EXPECT_TRUE(tiles[tile]->inProgressStateView->IsActiveInHierarchy());
+    }
+    EXPECT_TRUE(Shows("Saucer") && Shows("Slingshot"));
     _player.Tap("Coming soon");
     _player.RunFrames(5);
     EXPECT_EQ(_player.SceneName(), "MainMenuScene");
@@ -252,6 +262,57 @@ TEST_F(ScenariosJourney, ASaucerFlownByItsSticksBeamsUpTheHerdAndWinsTheFirstLev
     EXPECT_THAT(CowFile(), HasSubstr(R"("LevelId":"cow-meadow","TopScore":0,"IsFinished":true)"));
 }
 
+TEST_F(ScenariosJourney, ASaucerLevelHidesTheSandboxScreensFollowsTheSaucerAndHoldsItsAnimals) {
+    Launch();
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Play("cow-meadow");
+    EXPECT_FALSE(Find<GameGUI>().GetNode().IsActiveInHierarchy());
+    for (Node* root : Scenes::Active().Roots()) {
+        EXPECT_FALSE(root->Name() == "SaveScreens" && root->IsActiveInHierarchy()) << "no save panel";
+    }
+
+    // The camera keeps the saucer in sight as it flies off to one side.
+    const Vec2 start = SaucerPosition();
+    Push(0, "LeftJoystick", {1, 0});
+    _player.Wait(2);
+    _player.Up(0);
+    _player.Wait(0.5f);
+    EXPECT_GT(SaucerPosition().x - start.x, 5);
+    const Vec2 onScreen = _player.ToScreen(SaucerPosition());
+    EXPECT_GT(onScreen.x, 1920 * 0.25f);
+    EXPECT_LT(onScreen.x, 1920 * 0.75f);
+
+    // A finger cannot lift a cow.
+    ObjectController& cow = *NearestCow();
+    const Vec2 at = cow.GetNode().Position();
+    _player.Drag(_player.ToScreen(at + Vec2(0, 0.3f)), _player.ToScreen(at + Vec2(0, 4)), 0.5f);
+    _player.RunFrames(5);
+    EXPECT_LT(cow.GetNode().Position().y, at.y + 0.5f);
+}
+
+TEST_F(ScenariosJourney, BurningTheGuardedChickensWithTheLaserLosesTheLevelAndStoresNothing) {
+    Launch();
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Play("cow-hills");
+    EXPECT_EQ(Saucer().CurrentRayType, UfoController::RayType::Death);
+    const std::string stored = CowFile();
+    for (int frame = 0; frame < 120 * 40 && !Find<UfoScenarioProgress>().IsLevelEnded(); frame += 10) {
+        const auto chickens = Placed("chicken");
+        if (chickens.empty()) {
+            break;
+        }
+        BeamUp(*chickens.front(), 4);
+    }
+    _player.Wait(1);
+    EXPECT_TRUE(Find<LosePopup>().mainPanel->IsActiveInHierarchy());
+    EXPECT_EQ(CowFile(), stored);
+    _player.Tap("Try again");
+    FinishLoading();
+    _player.RunFrames(2);
+    EXPECT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-hills");
+    EXPECT_EQ(Placed("chicken").size(), 3u);
+}
+
 TEST_F(ScenariosJourney, AfterTheLessonTheFirstLevelWithBothRaysPresentsTheLaserOnce) {
     Launch();
     Preferences::SetInt("TutorialShowed", 1);
@@ -278,17 +339,35 @@ TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLos
     Play("cow-farm");
     _player.Wait(15);
     AbductCows(5);
-    _player.Wait(3);
+    const UfoController& saucer = *Find<UfoScenario>().Ufo();
+    EXPECT_EQ(saucer.CurrentRayType, UfoController::RayType::None) << "the rays go off";
+    EXPECT_FALSE(saucer.IsEnabled());
+
+    // The stars come one after the other.
     const WinPopup& popup = Find<WinPopup>();
+    _player.WaitUntil([&] { return ShownStars(popup) > 0; }, 5);
+    EXPECT_EQ(ShownStars(popup), 1);
+    _player.WaitUntil([&] { return ShownStars(popup) > 1; }, 2);
+    _player.Wait(2);
+    EXPECT_EQ(ShownStars(popup), 2);
     EXPECT_EQ(popup._levelScoreText->Text(), "67500");
     EXPECT_EQ(popup._totalScoreText->Text(), "67500");
-    EXPECT_EQ(ShownStars(popup), 2);
+    // The player stands among the rivals by those points.
+    const auto& entries = popup._leaderboardManager->Entries();
+    const auto player = std::ranges::find(entries, std::string("Player"), &LeaderboardManager::Entry::Name);
+    ASSERT_NE(player, entries.end());
+    EXPECT_EQ(player->Points, 67500);
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        EXPECT_EQ(entry->Points > 67500, entry < player) << entry->Name << " " << entry->Points;
+    }
 
+    const std::string stored = CowFile();
     Play("cow-farm");
     _player.Wait(61.5f);
     const LosePopup& lose = Find<LosePopup>();
     EXPECT_TRUE(lose.mainPanel->IsActiveInHierarchy());
     EXPECT_EQ(Preferences::GetInt("TotalScore"), 67500);
+    EXPECT_EQ(CowFile(), stored) << "a loss stores nothing";
     _player.Tap("Try again");
     FinishLoading();
     _player.RunFrames(2);
@@ -350,6 +429,24 @@ TEST_F(ScenariosJourney, TheLastLevelOfAKindPaysItsPrizeAndTheKindRestsUntilItsN
     // The next slot opens the kind again, and its preview shows within a second.
     Time::SetUtcTicks(Time::UtcTicks() + 48 * 36'000'000'000LL);
     _player.Wait(1.1f);
+    EXPECT_EQ(tiles[0]->_image->Sprite, App<ScenarioRotationManager>().CurrentScenarios().front().Preview);
+    _player.Tap("Saucer");
+    FinishLoading();
+    EXPECT_EQ(_player.SceneName(), "CowScenarioScene");
+}
+
+TEST_F(ScenariosJourney, AFinishedKindWhoseSlotEndedWhileTheGameWasClosedPlaysAgain) {
+    Launch();
+    App<ScenarioProgressService>().DebugFinishScenario(ScenarioType::Cow);
+    Launch();
+    OpenPicker();
+    EXPECT_TRUE(Find<UIModButtonsController>().SpawnedButtons()[0]->finishedStateView->IsActiveInHierarchy());
+
+    Time::SetUtcTicks(Time::UtcTicks() + 48 * 36'000'000'000LL);
+    Launch();
+    OpenPicker();
+    const auto& tiles = Find<UIModButtonsController>().SpawnedButtons();
+    EXPECT_TRUE(tiles[0]->inProgressStateView->IsActiveInHierarchy());
     EXPECT_EQ(tiles[0]->_image->Sprite, App<ScenarioRotationManager>().CurrentScenarios().front().Preview);
     _player.Tap("Saucer");
     FinishLoading();

@@ -143,7 +143,10 @@ FunctionBlockersFlags ObjectFunctionsExecutorService::ActiveBlockers() const {
 }
 
 void ObjectFunctionsExecutorService::UpdateBlockers() {
-    _mergeManager.SetFunctionBlock(ActiveBlockers());
+    if (const FunctionBlockersFlags blockers = ActiveBlockers(); blockers != _writtenBlockers) {
+        _writtenBlockers = blockers;
+        _mergeManager.SetFunctionBlock(blockers);
+    }
     Input::SetMultiTouchEnabled(!_mergeManager.HasBlock(FunctionBlockersFlags::BlockMultiTouch));
 }
 
@@ -153,12 +156,8 @@ void ObjectFunctionsExecutorService::OnEmptyClick() {
         return;
     }
     DeactivateActiveFunctions(ToolDisableFlags::EmptySpaceTap);
-    const FunctionBlockersFlags blockers = ActiveBlockers();
     SetTarget(nullptr);
-    // Others block gestures too, and a mere tap must not lift that.
-    if (ActiveBlockers() != blockers) {
-        UpdateBlockers();
-    }
+    UpdateBlockers();
 }
 
 // The object's other listeners must still hear of its death.

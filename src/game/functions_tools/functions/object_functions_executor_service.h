@@ -57,12 +57,15 @@ private:
     void DeactivateActiveFunctions(ToolDisableFlags targetFlag, const IFunctionHandler* ignoredFunction = nullptr);
     void ClosePanels(const IFunctionHandler* except = nullptr);
     FunctionBlockersFlags ActiveBlockers() const;
+    /// Writes the blockers of the active functions when they have changed. Left alone otherwise, so that a tap does
+    /// not lift what the scene itself blocks.
     void UpdateBlockers();
     void OnEmptyClick();
     void OnTargetDeath();
     void OnToggleStateUpdated(IToggleFunctionHandler& handler, const std::shared_ptr<AbstractToggleFunctionData>& data);
 
     InteractionMergeManager& _mergeManager;
+    FunctionBlockersFlags _writtenBlockers = FunctionBlockersFlags::None;
     std::vector<IFunctionHandler*> _functionHandlers;
     std::vector<IPanelHandler*> _panelHandlers;
     /// Each once, in the order of their first run.
