@@ -8,6 +8,7 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${CMAKE_BINARY_DIR}/share/plon
 add_library(plonx-support OBJECT)
 plonx_sources(plonx-support game tests/support)
 target_include_directories(plonx-support PUBLIC tests)
+target_link_libraries(plonx-support PUBLIC plonx-standin-server)
 
 # Our own game server for tests and for playing the mod store on one machine. Only it includes the HTTP server.
 pkg_check_modules(HTTP_SERVER REQUIRED IMPORTED_TARGET cpp-httplib)
@@ -23,7 +24,7 @@ target_link_libraries(plonx-tests PRIVATE plonx-engine plonx-game plonx-support 
 function(plonx_tool name)
     add_executable(plonx-${name})
     plonx_sources(plonx-${name} game tools/${name})
-    target_link_libraries(plonx-${name} PRIVATE plonx-engine plonx-game plonx-support ${ARGN})
+    target_link_libraries(plonx-${name} PRIVATE plonx-engine plonx-game plonx-support plonx-standin-server ${ARGN})
 endfunction()
 
 plonx_tool(drive)

@@ -13,8 +13,10 @@
 #include "game/objects/lifecycle/object_tracker.h"
 #include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
+#include "game/online/mods/bundle_manager.h"
 #include "game/ragdolls/ragdoll_controller.h"
 #include "game/saves/panels/save_panel.h"
+#include "game/saves/registers/mod_save_register.h"
 #include "game/saves/registers/preset_save_file_register.h"
 #include "game/saves/service/save_service.h"
 #include "game/saves/service/screenshot_service.h"
@@ -201,6 +203,21 @@ std::vector<GameShortcuts::LibraryItem> GameShortcuts::LibraryItems() {
         }
     }
     return items;
+}
+
+std::vector<std::string> GameShortcuts::CustomConstructionNames() {
+    std::vector<std::string> names;
+    if (auto* constructions = Scenes::Persistent().Services().TryResolve<ModSaveRegister>()) {
+        for (const auto& meta : constructions->MetaDataList()) {
+            names.push_back(meta->Name);
+        }
+    }
+    if (auto* mods = Scenes::Persistent().Services().TryResolve<BundleManager>()) {
+        for (const LibraryModData& mod : mods->GetSpawnModData()) {
+            names.push_back(mod.Title);
+        }
+    }
+    return names;
 }
 
 std::vector<std::string> GameShortcuts::LocationNames() {

@@ -64,6 +64,8 @@ public:
     /// What the library shows, tab by tab.
     static std::vector<LibraryItem> LibraryItems();
     static std::vector<std::string> LocationNames();
+    /// What the library's group of custom constructions lists: the player's constructions, then the installed mods.
+    static std::vector<std::string> CustomConstructionNames();
 
 private:
     Player& _player;

@@ -7,9 +7,13 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/platform/link_forwarding.h"
+#include "engine/platform/simulated_device.h"
 #include "engine/render/screen.h"
 #include "game/common/prelude.h"
+#include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/object_controller.h"
+#include "game_server_stand_in.h"
 #include "support/game_shortcuts.h"
 #include "support/player.h"
 
@@ -17,6 +21,10 @@ namespace plonx {
 namespace {
 
 constexpr std::string_view Blanks = " \t\r";
+/// The links that the game takes.
+constexpr std::string_view LinkScheme = "plonx";
+/// Enough for a handed link to be read and acted on.
+constexpr int HandOverFrames = 4;
 
 /// Scripts count y from the top, as a screenshot does, and the engine from the bottom. This converts either way.
 Vec2 Flipped(Vec2 point) {
@@ -101,6 +109,8 @@ private:
 
 ScriptRunner::ScriptRunner(Player& player) : _player(player), _monkey(player, player.Options().Seed) {}
 
+ScriptRunner::~ScriptRunner() = default;
+
 Json ScriptRunner::Run(std::string_view line) {
     std::string failure;
     try {
@@ -137,6 +147,8 @@ ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
         {"save", &ScriptRunner::RunSave},
         {"load", &ScriptRunner::RunLoad},
         {"monkey", &ScriptRunner::RunMonkey},
+        {"link", &ScriptRunner::RunLink},
+        {"browse", &ScriptRunner::RunBrowse},
     };
     const std::string_view name = arguments.Word();
     const auto command = Commands.find(name);
@@ -249,10 +261,12 @@ ScriptRunner::Answer ScriptRunner::RunState(Arguments& arguments) {
                                           {"screenY", RoundToInt(onScreen.y)},
                                           {"dead", object.IsDead}});
     }
+    const std::vector<std::string>& opened = _player.Device().OpenedAddresses;
     return {{"scene", _player.SceneName()},
             {"timeScale", Rounded(Time::Scale())},
             {"errors", Errors::Count()},
-            {"objects", std::move(objects)}};
+            {"objects", std::move(objects)},
+            {"browser", Json::Array(opened.begin(), opened.end())}};
 }
 
 ScriptRunner::Answer ScriptRunner::RunCatalogue(Arguments& arguments) {
@@ -263,6 +277,10 @@ ScriptRunner::Answer ScriptRunner::RunCatalogue(Arguments& arguments) {
                                         {"name", data->Name},
                                         {"type", static_cast<int>(data->ObjectType)},
                                         {"group", static_cast<int>(group)}});
+    }
+    for (const std::string& name : GameShortcuts::CustomConstructionNames()) {
+        items.emplace_back(
+            Json::Object{{"id", name}, {"name", name}, {"group", static_cast<int>(ObjectGroup::CustomConstruction)}});
     }
     const std::vector<std::string> locations = GameShortcuts::LocationNames();
     return {{"items", std::move(items)}, {"locations", Json::Array(locations.begin(), locations.end())}};
@@ -293,6 +311,41 @@ ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {
     arguments.End();
     _monkey.Play(seconds);
     return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunLink(Arguments& arguments) {
+    HandOver(arguments.Text());
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunBrowse(Arguments& arguments) {
+    arguments.End();
+    const std::vector<std::string>& opened = _player.Device().OpenedAddresses;
+    if (opened.empty()) {
+        throw std::runtime_error("The game has opened no address in the browser");
+    }
+    // Only a stand-in on this machine is browsed: nothing leaves it.
+    const std::string next = GameServerStandIn::BrowseLoopback(opened.back());
+    if (next.empty()) {
+        throw std::runtime_error("The last address is not a page of a stand-in that sends the browser on");
+    }
+    HandOver(next);
+    return {{"link", next.substr(0, next.find(':'))}};
+}
+
+void ScriptRunner::HandOver(const std::string& link) {
+    const std::filesystem::path socket = LinkForwarding::SocketPath(_player.DataFolder());
+    if (!_links) {
+        _links = std::make_unique<LinkForwarding>(socket, std::string(LinkScheme));
+    }
+    if (!_links->IsListening() || !LinkForwarding::Forward(socket, link)) {
+        throw std::runtime_error("The link could not be handed over");
+    }
+    // The game takes what arrives once a frame.
+    for (int frame = 0; frame < HandOverFrames; ++frame) {
+        _links->Poll();
+        _player.RunFrames(1);
+    }
 }
 
 int PlayScript(std::istream& commands, std::ostream& answers, PlayerOptions options) {

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/storage/json.h"
 #include "support/monkey.h"
+
+namespace engine {
+class LinkForwarding;
+}  // namespace engine
 
 namespace plonx {
 
@@ -16,6 +21,9 @@ struct PlayerOptions;
 class ScriptRunner {
 public:
     explicit ScriptRunner(Player& player);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     /// Answers `{"ok":true,...}` or `{"ok":false,"error":"..."}`.
     engine::Json Run(std::string_view line);
@@ -45,10 +53,16 @@ private:
     Answer RunSave(Arguments& arguments);
     Answer RunLoad(Arguments& arguments);
     Answer RunMonkey(Arguments& arguments);
+    Answer RunLink(Arguments& arguments);
+    Answer RunBrowse(Arguments& arguments);
+    /// Gives the game a link as a second start of it would, and lets it take the link.
+    void HandOver(const std::string& link);
 
     Player& _player;
     Monkey _monkey;
     bool _hasFailed = false;
+    /// Where handed links arrive, once one is handed over.
+    std::unique_ptr<engine::LinkForwarding> _links;
 };
 
 /// Plays the game by the script on `commands`, with one flushed answer a line on `answers`. Returns the exit status of

@@ -1,6 +1,7 @@
 #include "game_server_stand_in.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -664,6 +665,23 @@ std::string GameServerStandIn::Browse(const std::string& address) const {
     }
     httplib::Client client("127.0.0.1", _state->Port);
     const httplib::Result result = client.Get(address.substr(root.size()));
+    return result ? result->get_header_value("Location") : std::string();
+}
+
+std::string GameServerStandIn::BrowseLoopback(const std::string& address) {
+    static constexpr std::string_view Root = "http://127.0.0.1:";
+    if (!address.starts_with(Root)) {
+        return {};
+    }
+    const std::size_t pathStart = address.find('/', Root.size());
+    const std::string port = address.substr(Root.size(), pathStart - Root.size());
+    int number = 0;
+    const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), number);
+    if (error != std::errc() || end != port.data() + port.size() || number <= 0 || number > 65535) {
+        return {};
+    }
+    httplib::Client client("127.0.0.1", number);
+    const httplib::Result result = client.Get(pathStart == std::string::npos ? "/" : address.substr(pathStart));
     return result ? result->get_header_value("Location") : std::string();
 }
 

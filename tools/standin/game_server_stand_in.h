@@ -74,6 +74,9 @@ public:
     void RaiseRevision(const std::string& id);
     /// Plays the browser on a page of the stand-in: where its answer sends the browser next, or empty.
     std::string Browse(const std::string& address) const;
+    /// The same for a page of any stand-in on this machine, given by its "http://127.0.0.1:PORT/…" address. Empty for
+    /// any other address, and when the page sends the browser nowhere.
+    static std::string BrowseLoopback(const std::string& address);
     /// Sets the state of one of the player's mods by its status text, with a rejection reason.
     void SetStatus(const std::string& id, const std::string& status, const std::string& reason = {});
     /// The status text of a mod, or empty for one that is not there.

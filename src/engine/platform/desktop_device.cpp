@@ -36,6 +36,18 @@ bool HasConnection() {
     return false;
 }
 
+/// A game server on this machine, as a stand-in is, is reached without any network.
+bool IsLoopbackServer() {
+    const std::string root = SettingsFile::Get("ServerRoot");
+    for (const std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
+        if (root.starts_with(host) &&
+            (root.size() == host.size() || root[host.size()] == ':' || root[host.size()] == '/')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool DesktopDevice::OpenInBrowser(const std::string& address) {
@@ -46,7 +58,7 @@ bool DesktopDevice::OpenInBrowser(const std::string& address) {
 bool DesktopDevice::IsNetworkReachable() {
     const auto now = std::chrono::steady_clock::now();
     if (now >= _nextNetworkCheck) {
-        _reachable = HasConnection();
+        _reachable = HasConnection() || IsLoopbackServer();
         _nextNetworkCheck = now + NetworkCheckInterval;
     }
     return _reachable;

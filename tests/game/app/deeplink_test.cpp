@@ -112,12 +112,14 @@ TEST_F(DeeplinkTest, ALoginLinkOpensTheProfileWithItsCodeAndLogsNeither) {
     EXPECT_FALSE(log.Contains("0123"));
 }
 
-TEST_F(DeeplinkTest, ABundleDiscardsAPreset) {
+TEST_F(DeeplinkTest, ABundleDiscardsAPresetAndOpensTheModsPageUnlogged) {
     const LogCapture log;
     Platform::OnLinkActivated().Fire("preset=7");
-    Platform::OnLinkActivated().Fire("bundle=1");
+    Platform::OnLinkActivated().Fire("bundle=mod-41");
     Game.RunFrames(3);
-    EXPECT_THAT(Calls, ElementsAre("3:launch"));
+    EXPECT_THAT(Calls, ElementsAre("3:launch", "5:mod-41"));
+    EXPECT_FALSE(log.Contains("mod-41"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 }  // namespace

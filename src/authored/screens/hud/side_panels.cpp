@@ -4,6 +4,7 @@
 #include "authored/screens/hud/variant_picker.h"
 #include "authored/screens/kit/shapes.h"
 #include "authored/screens/kit/widget_kit.h"
+#include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_panel.h"
@@ -15,6 +16,8 @@
 #include "game/hud/tools/tool_panel.h"
 #include "game/hud/tools/tool_view_item.h"
 #include "game/input_ui/sizing/synchropanel.h"
+#include "game/online/requests/network_consts.h"
+#include "game/online/store/to_mod_store_button.h"
 
 namespace plonx {
 
@@ -221,6 +224,17 @@ void BuildEmptyNote(UiBuilder list) {
     RowLabel(note, "Nothing saved yet", theme::Muted);
 }
 
+/// The last row of the custom constructions, which leads to the mod store.
+void BuildMoreModsButton(Node& root) {
+    const UiBuilder button = UiBuilder(root).Named("ToModStoreButton").Size(ItemCell.x, ItemCell.y);
+    button.Background(theme::Accent, CellRadius).Clickable();
+    InSquare(button.Icon("mods", 0, theme::Ink), 72);
+    RowLabel(button, "MORE MODS", theme::Ink);
+    auto& store = button.Add<ToModStoreButton>();
+    store._button = button.Get<UiButton>();
+    store._savePopup = ConfirmationPopupTemplate();
+}
+
 /// Where the pickers of looks stand: beside the list, scrolling with it, and cut off above and below it only.
 void BuildPickerShelf(UiBuilder list) {
     constexpr float Reach = 4000;
@@ -251,6 +265,9 @@ LibraryPanel& BuildLibraryPanel(UiBuilder parent) {
     panel.LibraryFullSizeSprite = Sprite::Load("icons/size_small");
     panel.LibraryShortSizeSprite = Sprite::Load("icons/size_large");
     panel.CustomConstructionSprite = Sprite::Load("icons/group_custom_constructions");
+    if (!NetworkConsts::ServerRoot().empty()) {
+        panel.LibraryMoreModsButton = MakeTemplate("LibraryMoreModsButton", BuildMoreModsButton);
+    }
     return panel;
 }
 

@@ -25,9 +25,13 @@ DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command,
         case DeeplinkType::Preset:
             windowsFacade.ChangeWindow(WindowType::PickLocation, OpeningOn(command.PresetId));
             break;
-        case DeeplinkType::Bundle:
-            Log::Warning("The link leads to the mod store, and this version has none");
+        case DeeplinkType::Bundle: {
+            auto data = std::make_shared<ModStoreWindowData>();
+            data->ModStorePage = ModStorePage::ModeView;
+            data->OpenIdElement = command.BundleId;
+            windowsFacade.ChangeWindow(WindowType::ModStore, data);
             break;
+        }
         case DeeplinkType::Authorization: {
             // The profile window goes on with the login, once it has checked the link's state.
             auto data = std::make_shared<AuthorisationWindowData>();

@@ -2,6 +2,7 @@
 
 #include "engine/injection/container.h"
 #include "game/app/deeplinks/deeplink_command.h"
+#include "game/common/menu_window_link.h"
 #include "game/common/signals.h"
 
 namespace plonx {
@@ -24,7 +25,7 @@ void UiSignalsInstaller::Install(Container& container) const {
         .Declare<UiSignals::ShowTutorialRequestSignal, UiSignals::ObjectHintSignalDisable,
                  UiSignals::ShowSettingMenuSignal, UiSignals::SwitchStateMainPanel, UiSignals::ObjectHintSignal,
                  UiSignals::HideMainGUI, UiSignals::HideObjectMenu, UiSignals::CreateNewModRequest,
-                 UiSignals::OnRecordButtonClick, DeeplinkCommand>();
+                 UiSignals::OnRecordButtonClick, MenuWindowLinkSignal, DeeplinkCommand>();
 }
 
 }  // namespace plonx

@@ -4,6 +4,8 @@
 #include "engine/render/textures/sprite_atlas.h"
 #include "game/ads/service/ads_service.h"
 #include "game/app/deeplinks/deeplink_command_dispatcher.h"
+#include "game/common/menu_window_link.h"
+#include "game/common/signals.h"
 #include "game/common/the.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/locations/data/location_data.h"
@@ -36,7 +38,10 @@ void CustomSceneManager::Construct(Container& container) {
     container.Fill(_deeplinkDispatcher);
     _container = &container;
     _mainScene = Scenes::Active();
-    container.Resolve<SignalBus>().Subscribe<DeeplinkCommand>(this, &CustomSceneManager::OnDeeplinkAdded);
+    auto& bus = container.Resolve<SignalBus>();
+    bus.Subscribe<DeeplinkCommand>(this, &CustomSceneManager::OnDeeplinkAdded);
+    bus.Subscribe<MenuWindowLinkSignal>(
+        this, [&bus](const MenuWindowLinkSignal& link) { bus.Fire(DeeplinkCommand(link.Window)); });
 }
 
 Task<> CustomSceneManager::ShowMainMenu(WindowType targetWindowType) {

@@ -178,6 +178,9 @@ void LibraryPanel::OnSelectionChanged(UIElement& /*sender*/, SelectionChangedEve
     }
     // A group that is still waiting for its turn must not open after it has been deselected.
     StopRoutines();
+    if (_cachedModsScreenButton) {
+        _cachedModsScreenButton->Destroy();
+    }
     if (auto group = LibraryGroup->SelectedValue().As<LibraryGroupViewModel>()) {
         SelectGroup(std::move(group));
     } else {
@@ -215,6 +218,11 @@ Routine LibraryPanel::ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> m
     // The notice of the new title is also what gives the new cells their size.
     SizeButtonViewModel->SetText(ToObjectGroupName(model->Group));
     OpenItems(false);
+    if (model->Group == ObjectGroup::CustomConstruction && LibraryMoreModsButton) {
+        Node& button = Instantiate(LibraryMoreModsButton, *LibraryItems->ContentContainer);
+        button.SetAsLastSibling();
+        _cachedModsScreenButton = button;
+    }
 }
 
 void LibraryPanel::OnFlipButtonClicked(UIElement& /*sender*/) {

@@ -31,6 +31,8 @@ public:
     SpritePtr LibraryFullSizeSprite;
     SpritePtr LibraryShortSizeSprite;
     SpritePtr CustomConstructionSprite;
+    /// Ends the custom constructions with the way to the mod store. None where there is no store.
+    TemplatePtr LibraryMoreModsButton;
 
     FlipModelPtr FlipButtonViewModel;
     /// The group that was selected last.
@@ -81,6 +83,8 @@ private:
     /// A list of `LibraryItemViewModel`s for each group.
     std::map<ObjectGroup, DataRef> _libraryItemViewModels;
     bool _lockedLibraryGroup = false;
+    /// The mod store's button, while the custom constructions are shown.
+    Ref<Node> _cachedModsScreenButton;
 };
 
 }  // namespace plonx
