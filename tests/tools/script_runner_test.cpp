@@ -103,7 +103,7 @@ TEST(PlayScript, AnswersEachLineAndFailsAfterAFailedCommandOrAnEscape) {
         int Status;
     } cases[] = {
         {"wait 0.1\n \t\nstate\n",
-         {Ok, R"({"ok":true,"scene":"Stage","timeScale":1.0,"errors":0,"objects":[]})"},
+         {Ok, R"({"ok":true,"scene":"Stage","timeScale":1.0,"errors":0,"objects":[],"browser":[]})"},
          EXIT_SUCCESS},
         {"jump\nwait 0.1", {R"({"ok":false,"error":"Unknown command \"jump\""})", Ok}, EXIT_FAILURE},
         {"tap Break\n", {Ok}, EXIT_FAILURE},

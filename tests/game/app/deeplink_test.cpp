@@ -34,8 +34,8 @@ TEST(DeeplinkCommand, TheFirstKnownItemDecides) {
         EXPECT_EQ(command.BundleId + command.PresetId, test.Value) << test.Query;
         EXPECT_EQ(command.WindowType, WindowType::MainWindow) << test.Query;
     }
-    EXPECT_TRUE(log.Contains("screen=4"));
-    EXPECT_FALSE(log.Contains("secret"));
+    // A link may carry what only its receiver should know, so none is logged.
+    EXPECT_TRUE(log.Lines.empty());
     EXPECT_EQ(DeeplinkCommand("code=secret&state=ab12").State, "ab12");
     EXPECT_EQ(DeeplinkCommand("state=ab12&code=secret").State, "ab12");
     EXPECT_EQ(DeeplinkCommand("code=secret").State, "");

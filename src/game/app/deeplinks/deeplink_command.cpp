@@ -30,9 +30,6 @@ std::string ValueOf(const std::string& item, std::string_view key) {
 
 void DeeplinkCommand::DefineType(std::string_view query) {
     const std::vector<std::string> items = Split(query, '&');
-    if (std::ranges::none_of(items, [](const std::string& item) { return item.starts_with(LoginCodeKey); })) {
-        Log::Info("{}", query);
-    }
     for (const std::string& item : items) {
         if (item.starts_with(LoginStateKey)) {
             State = Split(item, '=')[1];
