@@ -10,6 +10,7 @@
 #include "authored/scenes/location_stage.h"
 #include "authored/scenes/location_tools.h"
 #include "authored/scenes/location_weapons.h"
+#include "authored/screens/ads/ads_hud.h"
 #include "authored/screens/equipment/equipment_window.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/hud/hud.h"
@@ -22,6 +23,7 @@
 #include "game/ads/availability/object_availability_service.h"
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/daily/reward_scroller.h"
+#include "game/app/installers/ads_installer.h"
 #include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/data_libraries_installer.h"
 #include "game/app/installers/hud_installer.h"
@@ -71,6 +73,8 @@ UiBuilder BuildLocationSceneBase(Scene& scene) {
     services.BindInstance(consumables);
     services.Bind<ObjectAvailabilityService>();
     TimeManagementServicesInstaller{scene.AddRoot("Time").AddComponent<TimeScaleService>()}.Install(services);
+    AdsUIInstaller{BuildAdsHud(windows)}.Install(services);
+    BuildAdAbsentController(windows);
     return windows;
 }
 
@@ -86,6 +90,7 @@ void BuildLocationScene(Scene& scene) {
     DudeTutorialDataInstaller{tutorial::GuideLines()}.Install(services);
     FactoriesInstaller{OnboardingScript(), &windows.Get<UiRect>()}.Install(services);
     widgets::Dialog<WelcomePopup>(windows, "WelcomePopup", WelcomeQuestion, "Continue", "Skip");
+    SandboxLockInstaller{._hasInteraption = true}.Install(services);
 }
 
 }  // namespace plonx

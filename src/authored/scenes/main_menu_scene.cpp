@@ -1,5 +1,6 @@
 #include "authored/scenes/main_menu_scene.h"
 
+#include "authored/screens/ads/ads_hud.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/menu/account_windows.h"
 #include "authored/screens/menu/location_picker.h"
@@ -86,6 +87,7 @@ void BuildMainMenuScene(Scene& scene) {
         adaptor._toggles.emplace_back(toggle);
     }
 
+    BuildAdAbsentController(host);
     WindowsControllerInstaller{host.Get<OnSceneWindowsController>(), &facade}.Install(scene.Services());
     WindowsFacadeInstaller{
         ._mainWindow = strip,

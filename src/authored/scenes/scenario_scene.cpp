@@ -5,6 +5,7 @@
 #include "authored/screens/rewards/daily_rewards.h"
 #include "engine/injection/container.h"
 #include "game/ads/daily/reward_scroller.h"
+#include "game/app/installers/ads_installer.h"
 #include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/tutorial_installers.h"
 #include "game/hud/joystick/joystick_gui.h"
@@ -29,6 +30,8 @@ UiBuilder BuildScenarioScene(Scene& scene) {
                          ._rewardScroller = &windows.Find("RewardScroller").Get<RewardScroller>(),
                          ._isScenario = true}
         .Install(services);
+
+    ScenarioLockInstaller{}.Install(services);
 
     auto& debug = scene.AddRoot("ScenarioDebug").AddComponent<ScenarioDebug>();
     debug._gameGUI = windows.Find("GameGUI").GetNode();

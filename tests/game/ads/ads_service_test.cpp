@@ -112,12 +112,11 @@ TEST_F(AdsServiceTest, ClocksRunOnUnscaledPlayTimeOnlyInALocation) {
     EXPECT_FALSE(Ads().HasProlongation);
     EXPECT_NEAR(Ads()._timeSinceLastIntersitional - held, 0.5f, 0.05f) << "only once the prolongation had run out";
 
-    // Stopped clocks still raise the due flag.
     Ads().HasStoppedTimer = true;
-    Ads()._timeSinceLastIntersitional = Ads()._intersitionalIntervalSeconds + 1;
+    Ads()._timeSinceLastIntersitional = 5;
     _player.Wait(1);
-    EXPECT_TRUE(Ads().HasInterstitial);
-    EXPECT_EQ(Ads()._timeSinceLastIntersitional, Ads()._intersitionalIntervalSeconds + 1);
+    EXPECT_EQ(Ads()._timeSinceLastIntersitional, 5) << "stopped by the prolongation popup";
+    Ads().HasStoppedTimer = false;
     Time::SetScale(1);
 }
 

@@ -1,5 +1,8 @@
 #include "game/app/installers/ads_installer.h"
 
+#include "game/ads/ingame/ad_in_game_controller.h"
+#include "game/ads/ingame/ad_tutorial_locker.h"
+#include "game/ads/ingame/interstitial_controller.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/popups/ads_popup.h"
 #include "game/ads/sdk/ad_sdk_facade.h"
@@ -39,6 +42,21 @@ void AdsInstaller::InstallLocks(Container& container) const {
 
 void AdsUIInstaller::Install(Container& container) const {
     container.BindInstance(_adsPopup).Eager();
+}
+
+void SandboxLockInstaller::Install(Container& container) const {
+    container.Bind<SandboxAdvertisementLocker>().As<AdTutorialLocker>();
+    if (_hasInteraption) {
+        container.Bind<SandboxInterstitialController>().As<InterstitialController>();
+    } else {
+        container.Bind<EmptyInterstitial>().As<InterstitialController>();
+    }
+    container.Bind<AdTutorialLockerService>();
+    container.Bind<AdInGameController>().Eager();
+}
+
+void ScenarioLockInstaller::Install(Container& container) const {
+    container.Bind<EmptyLocker>().As<AdTutorialLocker>();
 }
 
 }  // namespace plonx

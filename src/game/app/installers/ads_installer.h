@@ -41,4 +41,17 @@ struct AdsUIInstaller {
     void Install(Container& container) const;
 };
 
+/// Binds the advertisements of a sandbox: the onboarding's lock on them, the in-game controller, and what a due
+/// interstitial does there, which is nothing unless `_hasInteraption` is set.
+struct SandboxLockInstaller {
+    bool _hasInteraption = true;
+
+    void Install(Container& container) const;
+};
+
+/// A scenario level shows no banner and counts down to nothing: its interstitials come from the scenario's flow.
+struct ScenarioLockInstaller {
+    void Install(Container& container) const;
+};
+
 }  // namespace plonx

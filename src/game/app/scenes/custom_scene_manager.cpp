@@ -79,7 +79,7 @@ Task<> CustomSceneManager::LoadLocationScene(std::shared_ptr<LocationData> locat
 Task<> CustomSceneManager::ExitToMainMenu(WindowType targetWindowType) {
     // The time scale outlives the location, and the menu has no control for it.
     Time::SetScale(1);
-    CallInterstitialIntoTheSwap();
+    _exitInterstitial = CallInterstitialIntoTheSwap();
     co_await ShowMainMenu(targetWindowType);
     AnalyticsManager::LogExit();
 }
@@ -104,6 +104,8 @@ Task<> CustomSceneManager::LoadSceneInternal(std::string sceneName, DeferredTask
     _isLoading = true;
     The::InputManager().SetEnabled(false);
     co_await ShowLoadingScreen();
+    // The location stays until the interstitial on the way out has been asked for, so that its autosave has it.
+    co_await std::exchange(_exitInterstitial, {});
     co_await Scenes::Unload(_mainScene);
     FreeUnusedResources();
     _mainScene = co_await Scenes::Load(sceneName);

@@ -51,6 +51,7 @@ private:
 
     DeeplinkCommandDispatcher* _deeplinkDispatcher = nullptr;
     Container* _container = nullptr;
+    Task<> _exitInterstitial;
     Ref<DeeplinkCommandExecutor::Factory> _deeplinkExecutionFactory;
     Ref<Scene> _loadingScreenScene;
     Ref<Scene> _mainScene;
