@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/credential_store.h"
-#include "engine/platform/platform.h"
-#include "engine/platform/simulated_device.h"
-#include "engine/storage/settings_file.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/online/account/authorisation_service.h"
 #include "game/online/account/window/profile_window.h"
-#include "game_server_stand_in.h"
-#include "harness/game_journey.h"
+#include "harness/online_journey.h"
 
 namespace plonx {
 namespace {
@@ -17,43 +13,11 @@ namespace {
 constexpr const char* DeletePath = "/api/players/me";
 constexpr const char* SignInPath = "/api/auth/sign-in";
 
-class AccountJourney : public GameJourney {
+class AccountJourney : public OnlineJourney {
 protected:
-    AccountJourney() {
-        _prepare = [this] {
-            for (const char* address : {"ServerRoot", "ChatServiceAddress", "ChatAvatarAddress"}) {
-                SettingsFile::Override(address, _server.Address());
-            }
-            SettingsFile::Override("ChatClientId", "plonx-standin");
-            SettingsFile::Override("ChatClientSecret", "standin-secret");
-            SettingsFile::Override("DeeplinkRoot", "plonx://open");
-        };
-        Launch();
-    }
+    AccountJourney() { Launch(); }
 
     static AuthorisationService& Account() { return Scenes::Persistent().Services().Resolve<AuthorisationService>(); }
-
-    void OpenProfile() {
-        Choose("ProfileToggle");
-        Choose("Profile");
-    }
-
-    /// The player presses LOGIN, logs in on the page that opens, and the browser sends the link back to the game.
-    void LogIn() {
-        const std::size_t opened = _player.Device().OpenedAddresses.size();
-        Choose("LoginButton");
-        ASSERT_EQ(_player.Device().OpenedAddresses.size(), opened + 1);
-        const std::string link = _server.Browse(_player.Device().OpenedAddresses.back());
-        ASSERT_TRUE(link.starts_with("plonx://open?")) << link;
-        Platform::OnLinkActivated().Fire(link);
-        _player.WaitUntil([] { return Shows("LOGOUT"); });
-    }
-
-    int CountOf(std::string_view method, std::string_view path) const {
-        const std::vector<StandInRequest> received = _server.Received();
-        return static_cast<int>(std::ranges::count_if(
-            received, [&](const StandInRequest& request) { return request.Method == method && request.Path == path; }));
-    }
 
     /// Ticks the box and holds the button until the second question lets the account go.
     void ConfirmTwice() {
@@ -63,8 +27,6 @@ protected:
         Choose("DeleteAccount");
         EXPECT_FALSE(_player.CanPress("DeleteForGood"));
     }
-
-    GameServerStandIn _server{{}};
 };
 
 TEST_F(AccountJourney, ALoginShowsTheProfileAndADeletionTakesTwoAnswersAndTheBearer) {
@@ -115,7 +77,10 @@ TEST_F(AccountJourney, AfterALogoutASignInAnswerUnderWayStoresNothing) {
     EXPECT_TRUE(Account().TokenInternal().empty());
     Choose("LoginButton");
     EXPECT_TRUE(Shows("LOGIN"));
-    _player.Wait(2.5f);
+    // The delayed answer comes, two seconds of real time later, and is dropped.
+    const Task<> answered = Account().AwaitRequests();
+    _player.Await(answered, 600);
+    _player.RunFrames(3);
     EXPECT_TRUE(Account().TokenInternal().empty());
     EXPECT_FALSE(CredentialStore::Get(AuthorisationService::AuthInfoInternalKey));
     EXPECT_FALSE(Account().TokenAlive());

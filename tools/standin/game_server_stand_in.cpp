@@ -479,6 +479,9 @@ struct GameServerStandIn::State {
                                     .Bearer = BearerOf(request)};
             for (const auto& [name, part] : request.files) {
                 received.Fields.push_back(name);
+                if (!part.filename.empty()) {
+                    received.FileNames.push_back(name + "=" + part.filename);
+                }
             }
             for (const auto& [name, value] : FormOf(request)) {
                 received.Fields.push_back(name);

@@ -34,6 +34,8 @@ struct StandInRequest {
     std::string Bearer;
     /// The names of the form's fields or parts, in order.
     std::vector<std::string> Fields;
+    /// "field=file name" for each part that came as a file.
+    std::vector<std::string> FileNames;
 };
 
 /// The one player of the stand-in, as the chat service knows them.

@@ -17,7 +17,6 @@ constexpr int PopupOrder = 380;
 constexpr float PopupWidth = 880;
 constexpr float ButtonHeight = 96;
 constexpr float TileHeight = 176;
-constexpr float FormHeight = 1480;
 /// The frame of the screenshot: the picture's largest scale times the side that is sent.
 constexpr float ShotFrame = 553;
 constexpr std::size_t NameLimit = 32;
@@ -160,11 +159,8 @@ UiBuilder FieldWithCounter(UiBuilder column, std::string caption, std::string na
 }
 
 AddModeScreen& BuildForm(UiBuilder list, PublishingPage& page, GalleryPopup& gallery) {
-    const UiBuilder form = list.Child("UploadForm")
-                               .Height(FormHeight)
-                               .Background(theme::Cell.WithAlpha(0.5f))
-                               .Column(theme::Margin, 40)
-                               .Hidden();
+    const UiBuilder form =
+        list.Child("UploadForm").FitHeight().Background(theme::Cell.WithAlpha(0.5f)).Column(theme::Margin, 40).Hidden();
     auto& screen = form.Add<AddModeScreen>();
     screen._popupPrefab = ConfirmationPopupTemplate();
 

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/textures/image_codec.h"
+#include "engine/ui/controls/text_field.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/objects/object_controller.h"
+#include "game/online/mods/bundle_loader.h"
+#include "game/online/publishing/window/add_mode_screen.h"
+#include "game/online/publishing/window/publishing_page.h"
+#include "game/saves/format/mod_meta.h"
+#include "game/saves/service/save_service.h"
+#include "harness/finish.h"
+#include "harness/online_journey.h"
+
+namespace plonx {
+namespace {
+
+constexpr const char* UploadPath = "/api/modifications";
+
+class PublishingJourney : public OnlineJourney {
+protected:
+    PublishingJourney() {
+        Launch();
+        SaveConstruction();
+        OpenProfile();
+        LogIn();
+        Choose("CloseButton");
+    }
+
+    /// A crate on a barrel, kept among the player's constructions.
+    void SaveConstruction() {
+        EnterLocation();
+        _shortcuts.SkipTutorial();
+        std::vector<Ref<Component>> roots;
+        roots.emplace_back(_shortcuts.Spawn("crate", {0, 2}));
+        roots.emplace_back(_shortcuts.Spawn("explosive_barrel", {0, 0.5f}));
+        TexturePtr picture = Texture::Create(320, 240);
+        picture->Fill({224, 164, 88, 255});
+        auto meta = std::make_shared<ModMeta>("Crate tower", picture, picture->Clone(), "crate-tower");
+        _player.Await(GameShortcuts::Service<SaveService>().SaveToCustomConstructions(meta, roots));
+        LeaveLocation();
+    }
+
+    static PublishingPage& Page() { return Find<PublishingPage>(); }
+    static AddModeScreen& Form() { return Find<AddModeScreen>(); }
+
+    void OpenPublishing() {
+        Choose("ModsToggle");
+        Choose("Publishing");
+        _player.Await(Page().AwaitList());
+        _player.RunFrames(2);
+    }
+
+    /// From the page's button to the form of the construction.
+    void OpenForm(std::string_view pageButton) {
+        Choose(pageButton);
+        Choose("FileButton");
+        _player.Await(Form().AwaitSelectedFile());
+    }
+
+    /// Scrolls the page until the control is in full view, as a player would, and presses it.
+    void Press(std::string_view label) {
+        const UiRect& list = Find<UiRect>("PublishingList");
+        for (int drag = 0; drag < 12; ++drag) {
+            const UiRect& control = Find<UiRect>(label);
+            const float below =
+                (list.WorldCenter().y - (list.Height() / 2)) - (control.WorldCenter().y - control.Height() / 2);
+            const float above =
+                (control.WorldCenter().y + control.Height() / 2) - (list.WorldCenter().y + list.Height() / 2);
+            if (below <= 0 && above <= 0 && _player.CanPress(label)) {
+                break;
+            }
+            // On the form's margin, where no field or picture takes the drag.
+            const float x = list.WorldCenter().x - (list.Width() / 2) + 16;
+            const float y = list.WorldCenter().y;
+            _player.Drag({x, y}, {x, y + (below > 0 ? 1.0f : -1.0f) * std::min(200.0f, std::max(below, above) + 40)},
+                         1);
+            _player.Wait(0.5f);
+        }
+        Choose(label);
+    }
+
+    void Fill(std::string_view field, std::string_view text) {
+        Press(field);
+        auto& input = Find<TextField>(field);
+        while (!input.Text().empty()) {
+            _player.PressKey(Key::Backspace);
+        }
+        _player.Type(std::string(text));
+    }
+
+    /// The mods on the page, by name, with the text of their status buttons.
+    static std::vector<std::string> Tiles() {
+        std::vector<std::string> tiles;
+        for (const Ref<PublishingModButton>& tile : Page().GetNode().GetComponentsInChildren<PublishingModButton>()) {
+            tiles.push_back(tile->_nameText->Text() + ": " + tile->_statusText->Text() +
+                            (tile->_statusButton->Interactable ? "" : " (disabled)"));
+        }
+        return tiles;
+    }
+
+    void Publish() {
+        Press("PublishButton");
+        _player.WaitUntil([] { return !Form().IsUploading(); });
+        _player.Wait(0.5f);
+    }
+};
+
+TEST_F(PublishingJourney, AConstructionGoesUpInReviewAndOnceLiveAnotherPlayerPlacesItsObjects) {
+    OpenPublishing();
+    EXPECT_TRUE(Shows("You have not published a mod yet"));
+    OpenForm("NewMod");
+    EXPECT_TRUE(Shows("Publish new mod"));
+    EXPECT_TRUE(Shows("Crate tower"));
+
+    Fill("NameField", "Ab");
+    Fill("DescriptionField", "A crate, on a barrel.");
+    Press("PublishButton");
+    EXPECT_TRUE(Shows("Form error"));
+    EXPECT_TRUE(Shows("Incorrect length. The name length can be from 3 to 32 characters."));
+    EXPECT_EQ(CountOf("POST", UploadPath), 0);
+    Choose("Close");
+
+    Fill("NameField", "Tower");
+    Publish();
+    const std::vector<StandInRequest> uploads = Received("POST", UploadPath);
+    ASSERT_EQ(uploads.size(), 1u);
+    for (const char* field : {"title", "description", "screenshot", "mod"}) {
+        EXPECT_NE(std::ranges::find(uploads[0].Fields, field), uploads[0].Fields.end()) << field;
+    }
+    EXPECT_EQ(uploads[0].FileNames, (std::vector<std::string>{"mod=Tower.json", "screenshot=Tower.png"}));
+    EXPECT_FALSE(uploads[0].Bearer.empty());
+
+    // The page comes back with the mod in review, its status button dead.
+    _player.Await(Page().AwaitList());
+    _player.RunFrames(2);
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: IN REVIEW (disabled)"});
+    const IModDataPtr mod = Page().CashedModes().front();
+    EXPECT_EQ(mod->Description, "A crate, on a barrel.");
+    const Task<SpritePtr> screenshot = GameShortcuts::Service<IBundleLoader>().GetScreenSprite(mod->ScreenPath, {});
+    _player.Await(screenshot);
+    EXPECT_EQ(screenshot.Result()->SourceTexture()->Size(), Vec2(512, 512));
+
+    // Another player, on another data folder, installs it from the store and finds the same objects placed.
+    _server.SetStatus(mod->Id, "PUBLISHED");
+    _player.Options().DataFolder = _player.DataFolder() / "second";
+    Launch();
+    Choose("ModsToggle");
+    Choose("Mod store");
+    Choose("Tower");
+    _player.WaitUntil([] { return Shows("DOWNLOAD"); });
+    Choose("DOWNLOAD");
+    _player.WaitUntil([] { return Shows("PLAY"); });
+    Choose("PLAY");
+    FinishLoading();
+    std::vector<std::string> names;
+    for (const GameShortcuts::PlacedObject& object : GameShortcuts::Objects()) {
+        names.push_back(object.Name);
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"Crate", "Explosive Barrel"}));
+}
+
+TEST_F(PublishingJourney, AnUploadRefusedOrCutKeepsTheForm) {
+    OpenPublishing();
+    OpenForm("NewMod");
+    Fill("NameField", "Tower");
+    struct Case {
+        StandInFailure Failure;
+        const char* Title;
+    };
+    for (const Case& test :
+         {Case{StandInFailure::ServerError, "Form error"}, Case{StandInFailure::Cut, "Connection error"}}) {
+        _server.QueueFailure(UploadPath, test.Failure);
+        Publish();
+        EXPECT_TRUE(Shows(test.Title)) << test.Title;
+        EXPECT_TRUE(Shows("Something went wrong")) << test.Title;
+        EXPECT_TRUE(Form().GetNode().IsActiveInHierarchy()) << test.Title;
+        EXPECT_EQ(Find<TextField>("NameField").Text(), "Tower");
+        Choose("Close");
+    }
+    EXPECT_TRUE(_server.StatusOf("upload-1").empty());
+}
+
+TEST_F(PublishingJourney, ARejectedModShowsWhyAndGoesUpAgainAsARevisionWithItsMessage) {
+    OpenPublishing();
+    OpenForm("NewMod");
+    Fill("NameField", "Tower");
+    Publish();
+    _server.SetStatus("upload-1", "REJECTED", "Too few crates");
+    Choose("MyMods");
+    _player.Await(Page().AwaitList());
+    _player.RunFrames(2);
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: REJECTED"});
+
+    Choose("StatusButton");
+    EXPECT_TRUE(Shows("Your mod was Rejected"));
+    EXPECT_TRUE(Shows("Your mod was Rejected with reason \nToo few crates"));
+    Choose("Ok");
+
+    Choose("UpdateButton");
+    EXPECT_TRUE(Shows("UPLOAD AS UPDATE"));
+    Choose("FileButton");
+    _player.Await(Form().AwaitSelectedFile());
+    EXPECT_TRUE(Shows("Update rejected mod"));
+    Fill("ReleaseNoteField", "Two more crates");
+    Fill("ChangeMessageField", "Added the crates");
+    Publish();
+    const std::vector<StandInRequest> revisions = Received("PUT", "/api/modifications/upload-1/revisions");
+    ASSERT_EQ(revisions.size(), 1u);
+    for (const char* field : {"title", "description", "screenshot", "mod", "releaseNote", "changeMessage"}) {
+        EXPECT_NE(std::ranges::find(revisions[0].Fields, field), revisions[0].Fields.end()) << field;
+    }
+    EXPECT_EQ(_server.StatusOf("upload-1"), "IN_REVIEW");
+}
+
+TEST_F(PublishingJourney, HidingShowsAtOnceAndTurnsBackWhenTheServerRefuses) {
+    OpenPublishing();
+    OpenForm("NewMod");
+    Fill("NameField", "Tower");
+    Publish();
+    _server.SetStatus("upload-1", "PUBLISHED");
+    Choose("MyMods");
+    _player.Await(Page().AwaitList());
+    _player.RunFrames(2);
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: ACTIVE"});
+
+    _server.QueueFailure("/api/modifications/upload-1", StandInFailure::Delay);
+    Choose("StatusButton");
+    EXPECT_TRUE(Shows("Do you want to hide your mod from store"));
+    Choose("Yes");
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: HIDDEN"});
+    _player.WaitUntil([this] { return CountOf("DELETE", "/api/modifications/upload-1") == 1; });
+    // Two seconds of real time.
+    _player.WaitUntil([this] { return _server.StatusOf("upload-1") == "HIDDEN"; }, 600);
+    _player.RunFrames(30);
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: HIDDEN"});
+
+    // Shown again, then hidden while the server fails.
+    Choose("StatusButton");
+    EXPECT_TRUE(Shows("Return your mod to the store?"));
+    Choose("Yes");
+    _player.WaitUntil([] { return Tiles() == std::vector<std::string>{"Tower: ACTIVE"}; });
+    const LogCapture log;
+    _server.QueueFailure("/api/modifications/upload-1", StandInFailure::ServerError);
+    Choose("StatusButton");
+    Choose("Yes");
+    _player.WaitUntil([] { return Tiles() == std::vector<std::string>{"Tower: ACTIVE"}; });
+    EXPECT_EQ(log.Count("A mod could not be hidden from the store"), 1);
+    EXPECT_EQ(_server.StatusOf("upload-1"), "PUBLISHED");
+}
+
+}  // namespace
+}  // namespace plonx
