@@ -20,9 +20,13 @@ std::vector<RankedPart> ByPriority(const std::vector<MappedSavableComponent>& li
     ranked.reserve(list.size());
     for (const MappedSavableComponent& mapped : list) {
         if (ISavableComponent* part = mapped.SavableComponent()) {
-            const int priority = part->InitializationPriority();
-            const auto place = std::ranges::upper_bound(ranked, priority, std::greater(), &RankedPart::Priority);
-            ranked.insert(place, {mapped.uniqueId, priority, part});
+            ranked.push_back({mapped.uniqueId, part->InitializationPriority(), part});
+        }
+    }
+    // Sorted in place as it comes, and stable: the lists are short, and mostly in order already.
+    for (std::size_t i = 1; i < ranked.size(); ++i) {
+        for (std::size_t j = i; j > 0 && ranked[j - 1].Priority < ranked[j].Priority; --j) {
+            std::swap(ranked[j - 1], ranked[j]);
         }
     }
     return ranked;
