@@ -11,6 +11,7 @@
 #include "authored/scenes/location_tools.h"
 #include "authored/scenes/location_weapons.h"
 #include "authored/screens/ads/ads_hud.h"
+#include "authored/screens/ads/consumable_screens.h"
 #include "authored/screens/equipment/equipment_window.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/hud/hud.h"
@@ -68,6 +69,8 @@ UiBuilder BuildLocationSceneBase(Scene& scene) {
     BuildJoystickWindow(windows);
     BuildLocationSaves(scene, windows);
     BuildRewardScroller(windows);
+    BuildLockedDependenciesPopup(windows);
+    BuildNotEnoughItemsPopup(windows);
     auto& consumables = scene.AddRoot("ConsumableObjects").AddComponent<ConsumableObjectsManager>();
     consumables.consumableObjectsLibrary = ConsumableObjects();
     services.BindInstance(consumables);

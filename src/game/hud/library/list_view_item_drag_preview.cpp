@@ -5,10 +5,14 @@
 #include "engine/core/errors.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "game/ads/availability/object_availability_service.h"
+#include "game/ads/consumables/not_enough_items_popup.h"
+#include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/common/the.h"
 #include "game/common/utilities/vector3_extensions.h"
 #include "game/input_ui/drag/drag_event_args.h"
 #include "game/input_ui/input/input_manager.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/spawning/component_factory.h"
@@ -50,6 +54,8 @@ bool ListViewItemDragPreview::CheckForSpawnPossibility() {
 
 void ListViewItemDragPreview::Construct(Container& container) {
     container.Fill(_componentFactory, _objectsSpawner);
+    _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
+    _windowsController = container.TryResolve<OnSceneWindowsController>();
     _sceneCamera = container.Resolve<Camera>();
     _location = container.GetScene();
 }
@@ -75,12 +81,55 @@ void ListViewItemDragPreview::OnDragStart(UIElement& /*sender*/, DragEventArgs& 
 
 void ListViewItemDragPreview::Spawn(const SpawnContainer& what) {
     if (what.IsConstruction()) {
-        for (const Ref<ObjectController>& object : _objectsSpawner->TryToSpawnObjectsFromModels(
-                 what.GetClonedRecoverCollection(), TrackerIdType::KeepJustForInitialization)) {
+        // Null entries are what the catalogue lacks, such as joints, and are always there.
+        const bool isBlocked =
+            _objectAvailabilityService && std::ranges::any_of(what.SpawnCollection(), [this](const auto& object) {
+                const auto status = _objectAvailabilityService->GetObjectAvailabilityStatus(object.get());
+                return (status | AvailabilityParams::IsConsumable) != AvailabilityParams::IsConsumable;
+            });
+        std::vector<Ref<ObjectController>> spawned;
+        if (isBlocked || !_objectsSpawner->TryToSpawnObjectsFromModels(what.GetClonedRecoverCollection(),
+                                                                       TrackerIdType::KeepJustForInitialization,
+                                                                       spawned, true, "Custom Constructions Spawn")) {
+            ShowLockedDependencies(what.SpawnCollection());
+            return;
+        }
+        for (const Ref<ObjectController>& object : spawned) {
             _spawnedItems.emplace_back(object->GetNode());
         }
-    } else if (const ObjectController* object = _objectsSpawner->TryToSpawnByObjectData(what.First())) {
+        return;
+    }
+    for (const auto& entry : what.SpawnCollection()) {
+        const ObjectController* object = _objectsSpawner->TryToSpawnByObjectData(
+            entry, {.ConsumeObject = true, .AnalyticsPlacement = "Object Spawn"});
+        if (!object) {
+            ShowNotEnoughItems(entry);
+            return;
+        }
         _spawnedItems.emplace_back(object->GetNode());
+    }
+}
+
+Task<> ListViewItemDragPreview::ShowNotEnoughItems(std::shared_ptr<ObjectData> object) {
+    if (!_windowsController) {
+        co_return;
+    }
+    OnSceneWindowsController* windows = _windowsController;
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::NotEnoughItemsPopup);
+    if (auto* popup = window ? dynamic_cast<NotEnoughItemsPopup*>(window.Get()) : nullptr) {
+        popup->Init(std::move(object));
+        co_await popup->ShowAsync();
+    }
+}
+
+Task<> ListViewItemDragPreview::ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) {
+    if (!_windowsController) {
+        co_return;
+    }
+    OnSceneWindowsController* windows = _windowsController;
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
+    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
+        popup->Init(objects, "OOPS!", "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET");
     }
 }
 

@@ -17,7 +17,10 @@ class ComponentFactory;
 struct DragEventArgs;
 class IDragAndDrop;
 class ObjectOnSpawnController;
+class ObjectAvailabilityService;
+class ObjectData;
 class ObjectsSpawner;
+class OnSceneWindowsController;
 
 /// One drag out of the library. It spawns the item's objects at once, carries them under the finger as ghosts, and
 /// lets them fall where the finger lifts.
@@ -34,6 +37,9 @@ private:
 
     void OnDragStart(UIElement& sender, DragEventArgs& e);
     void Spawn(const SpawnContainer& what);
+    /// What the player lacks for an item, in a popup that opens on its own.
+    Task<> ShowNotEnoughItems(std::shared_ptr<ObjectData> object);
+    Task<> ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects);
     void GatherInContainer();
     void FlipSpawnedObject() const;
     void BringToFront() const;
@@ -46,6 +52,8 @@ private:
 
     ComponentFactory* _componentFactory = nullptr;
     ObjectsSpawner* _objectsSpawner = nullptr;
+    ObjectAvailabilityService* _objectAvailabilityService = nullptr;
+    OnSceneWindowsController* _windowsController = nullptr;
     Ref<Camera> _sceneCamera;
     /// The preview itself moves to the drag layer, which is in another scene.
     Ref<Scene> _location;

@@ -3,6 +3,7 @@
 #include "engine/injection/container.h"
 #include "engine/scene/node_pool.h"
 #include "engine/scene/scene.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/lifecycle/object_tracker.h"
 #include "game/objects/object_controller.h"
@@ -65,6 +66,15 @@ ObjectController* ObjectsSpawner::TryToSpawnByObjectData(
     if (!spawnableObjectData || !spawnableObjectData->Prefab) {
         return nullptr;
     }
+    if (options.ConsumeObject) {
+        if (ConsumableObjectsManager* consumables = Consumables()) {
+            const ConsumableObjectData* stock = consumables->GetConsumableObjectData(spawnableObjectData->Id);
+            if (stock && stock->CurrentAmount <= 0) {
+                return nullptr;
+            }
+            consumables->ConsumeObject(spawnableObjectData->Id, 1, true, options.AnalyticsPlacement);
+        }
+    }
     Node& object = _container.Instantiate(spawnableObjectData->Prefab, options.Where);
     auto& controller = object.RequireComponent<ObjectController>();
     if (spawnableObjectData->ObjectType != ObjectType::Character) {
@@ -100,6 +110,45 @@ std::vector<Ref<ObjectController>> ObjectsSpawner::TryToSpawnObjectsFromModels(
         controllers.push_back(controller);
     }
     return controllers;
+}
+
+bool ObjectsSpawner::TryToSpawnObjectsFromModels(const std::vector<ObjectModelPtr>& objectModels,
+                                                 TrackerIdType trackerIdType,
+                                                 std::vector<Ref<ObjectController>>& spawnedControllers,
+                                                 bool consumeObjects, std::string_view analyticsPlacement) {
+    spawnedControllers.clear();
+    ConsumableObjectsManager* consumables = consumeObjects ? Consumables() : nullptr;
+    if (consumables) {
+        // The uses that the models need, by id in the order in which the ids first come.
+        std::vector<std::pair<std::string, int>> needed;
+        for (const ObjectModelPtr& model : objectModels) {
+            if (!model || !model->IdentificationParams) {
+                continue;
+            }
+            const std::string& id = model->IdentificationParams->Id;
+            const auto found = std::ranges::find(needed, id, &std::pair<std::string, int>::first);
+            if (found == needed.end()) {
+                needed.emplace_back(id, 1);
+            } else {
+                ++found->second;
+            }
+        }
+        for (const auto& [id, count] : needed) {
+            const ConsumableObjectData* stock = consumables->GetConsumableObjectData(id);
+            if (stock && stock->CurrentAmount < count) {
+                return false;
+            }
+        }
+        for (const auto& [id, count] : needed) {
+            consumables->ConsumeObject(id, count, true, analyticsPlacement);
+        }
+    }
+    spawnedControllers = TryToSpawnObjectsFromModels(objectModels, trackerIdType);
+    return true;
+}
+
+ConsumableObjectsManager* ObjectsSpawner::Consumables() const {
+    return _container.TryResolve<ConsumableObjectsManager>();
 }
 
 SpawnedObjects ObjectsSpawner::SpawnUninitialized(const std::vector<ObjectModelPtr>& objectModels, bool keepsIds) {

@@ -19,6 +19,7 @@ class ObjectInitializer;
 class ObjectReconstructor;
 class ObjectsDataLibraries;
 class ObjectTracker;
+class ConsumableObjectsManager;
 
 /// Which tracked ids the objects get that are spawned from saved models.
 enum class TrackerIdType {
@@ -39,6 +40,10 @@ struct SpawnOptions {
     std::string OverrideTrackerId;
     bool IsSavable = true;
     Placement Where;
+    /// Spends one use of a limited object, and refuses one that has none left.
+    bool ConsumeObject = false;
+    /// Where the use was spent, for analytics.
+    std::string AnalyticsPlacement;
 };
 
 /// The only way into a scene for placed objects.
@@ -61,6 +66,11 @@ public:
     /// of any that are still needed. A model that cannot be spawned is passed over.
     std::vector<Ref<ObjectController>> TryToSpawnObjectsFromModels(const std::vector<ObjectModelPtr>& objectModels,
                                                                    TrackerIdType trackerIdType);
+    /// The same, spending the uses of the limited objects among them first. False, with nothing spawned or spent,
+    /// when one of them has fewer uses left than the models need.
+    bool TryToSpawnObjectsFromModels(const std::vector<ObjectModelPtr>& objectModels, TrackerIdType trackerIdType,
+                                     std::vector<Ref<ObjectController>>& spawnedControllers, bool consumeObjects,
+                                     std::string_view analyticsPlacement);
 
     /// A copy in the same place and state, with copies of its pieces. Null when the object cannot be copied.
     ObjectController* TryToSpawnCopy(ObjectController& objectController);
@@ -83,6 +93,8 @@ private:
     SpawnedObjects SpawnUninitialized(const std::vector<ObjectModelPtr>& objectModels, bool keepsIds);
     void InitializeFromModels(const SpawnedObjects& spawned);
     void RenewTrackedId(ObjectController& controller);
+    /// The location's stock of limited objects, if it keeps one.
+    ConsumableObjectsManager* Consumables() const;
 
     Container& _container;
     ObjectTracker& _objectTracker;

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/common/signals.h"
 #include "game/functions_tools/handlers/change_equipment_function_handler.h"
 #include "game/functions_tools/handlers/joystick_function_handler.h"
@@ -20,6 +22,7 @@
 #include "game/input_ui/lists/scroll_border.h"
 #include "game/input_ui/selection/selection_service.h"
 #include "game/input_ui/sizing/synchropanel.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/locations/camera/camera_follow_controller.h"
 #include "game/locations/camera/camera_target_follower.h"
@@ -36,6 +39,8 @@
 
 namespace plonx {
 namespace {
+
+constexpr std::string_view EquipmentPlacement = "Ragdoll Equipment Popup";
 
 constexpr float TimeAnimation = 0.3f;
 constexpr float FadeSeconds = 1;
@@ -84,6 +89,8 @@ EquipmentGUI::EquipmentGUI() {
 void EquipmentGUI::Construct(Container& container) {
     container.Fill(_cameraFollowController, _signalBus, _outlineService, _panelAnimation, _selectionService,
                    _objectsSpawner);
+    _consumableObjectsManager = container.TryResolve<ConsumableObjectsManager>();
+    _windowsController = container.TryResolve<OnSceneWindowsController>();
     container.Resolve<ChangeEquipmentFunctionHandler>().SetEquipmentGUI(*this);
     container.Resolve<JoystickFunctionHandler>().SetEquipmentGUI(*this);
 }
@@ -235,10 +242,16 @@ bool EquipmentGUI::OnEquipMenuItemClicked() const {
     RagdollEquipmentController& equipment = *_ragdollController->EquipmentController;
     const DataRef element = SecondLevelMenu->SelectedValue();
     if (const auto outfit = AsOutfit(element)) {
+        if (!TryConsumeGarments(outfit->BoneSpriteDatas)) {
+            return false;
+        }
         equipment.TryEquipAll(*outfit);
         return true;
     }
     if (const auto piece = element.As<BoneSpriteData>()) {
+        if (!TryConsumeGarments({piece})) {
+            return false;
+        }
         equipment.TryEquipClothingPart(piece);
         return true;
     }
@@ -246,10 +259,55 @@ bool EquipmentGUI::OnEquipMenuItemClicked() const {
     return weapon && TryEquipWeapon(weapon);
 }
 
+bool EquipmentGUI::TryConsumeGarments(const std::vector<BoneSpriteDataPtr>& pieces) const {
+    if (!_consumableObjectsManager) {
+        return true;
+    }
+    std::vector<std::shared_ptr<ObjectData>> spent;
+    for (const BoneSpriteDataPtr& piece : pieces) {
+        const auto& object = piece && piece->objectDataContainer ? piece->objectDataContainer->ObjectData : nullptr;
+        const ConsumableObjectData* stock =
+            object ? _consumableObjectsManager->GetConsumableObjectData(object->Id) : nullptr;
+        if (stock && stock->CurrentAmount <= 0) {
+            spent.push_back(object);
+        }
+    }
+    if (!spent.empty()) {
+        std::vector<std::shared_ptr<ObjectData>> concerned;
+        for (const BoneSpriteDataPtr& piece : pieces) {
+            if (piece && piece->objectDataContainer && piece->objectDataContainer->ObjectData) {
+                concerned.push_back(piece->objectDataContainer->ObjectData);
+            }
+        }
+        ShowLockedDependencies(std::move(concerned));
+        return false;
+    }
+    for (const BoneSpriteDataPtr& piece : pieces) {
+        if (piece && piece->objectDataContainer && piece->objectDataContainer->ObjectData) {
+            _consumableObjectsManager->ConsumeObject(piece->objectDataContainer->ObjectData->Id, 1, true,
+                                                     EquipmentPlacement);
+        }
+    }
+    return true;
+}
+
+Task<> EquipmentGUI::ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) const {
+    if (!_windowsController) {
+        co_return;
+    }
+    OnSceneWindowsController* windows = _windowsController;
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
+    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
+        popup->Init(objects, "OOPS!", "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
+    }
+}
+
 bool EquipmentGUI::TryEquipWeapon(const RagdollWeaponContainerPtr& container) const {
-    const ObjectController* spawned =
-        _objectsSpawner->TryToSpawnByObjectData(container->SpawnableObjectData->ObjectData);
+    const auto& object = container->SpawnableObjectData->ObjectData;
+    const ObjectController* spawned = _objectsSpawner->TryToSpawnByObjectData(
+        object, {.ConsumeObject = true, .AnalyticsPlacement = std::string(EquipmentPlacement)});
     if (!spawned) {
+        ShowLockedDependencies({object});
         return false;
     }
     RagdollEquipmentController& equipment = *_ragdollController->EquipmentController;

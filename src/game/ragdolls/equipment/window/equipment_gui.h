@@ -17,11 +17,15 @@ class UiImage;
 namespace plonx {
 
 class Button;
+struct BoneSpriteData;
+class ConsumableObjectsManager;
 class FirstLevelPanelAnimation;
 class ICameraFollowController;
 class ListView;
 class ListViewItem;
+class ObjectData;
 class ObjectsSpawner;
+class OnSceneWindowsController;
 class OutlineObjectService;
 class RagdollController;
 struct RagdollWeaponContainer;
@@ -104,6 +108,10 @@ private:
     void SetItem(const DataRef& group) const;
     bool OnEquipMenuItemClicked() const;
     bool TryEquipWeapon(const std::shared_ptr<RagdollWeaponContainer>& container) const;
+    /// Whether every garment has a use left, and then spends one of each.
+    bool TryConsumeGarments(const std::vector<std::shared_ptr<BoneSpriteData>>& pieces) const;
+    /// What the player lacks for an item, in a popup that opens on its own.
+    Task<> ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) const;
     void OnInventoryMenuItemClicked() const;
     void ShrinkSelectedItem(ListView& list) const;
 
@@ -117,6 +125,8 @@ private:
     FirstLevelPanelAnimation* _panelAnimation = nullptr;
     SelectionService* _selectionService = nullptr;
     ObjectsSpawner* _objectsSpawner = nullptr;
+    ConsumableObjectsManager* _consumableObjectsManager = nullptr;
+    OnSceneWindowsController* _windowsController = nullptr;
 
     Ref<RagdollController> _ragdollController;
     /// The group whose items were shown last.
