@@ -1,12 +1,18 @@
 #include <algorithm>
+#include <set>
 
 #include "engine/physics/body.h"
 #include "engine/physics/joints/fixed_joint.h"
+#include "engine/physics/joints/hinge_joint.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "game/common/time/time_scale_service.h"
 #include "game/content/animals/animal_controller.h"
 #include "game/content/props/jumping_prop.h"
 #include "game/content/props/seasonal_props.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
+#include "game/content/vehicles/propeller.h"
+#include "game/objects/health/object_health_controller.h"
 #include "game/content/vehicles/motor_wheel.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
@@ -36,6 +42,21 @@ protected:
             before = now;
         }
         return hops;
+    }
+
+    /// Holds the object, and circles a second finger an eighth of a turn about it, counterclockwise.
+    void Tip(const ObjectController& object) {
+        const Vec2 center = object.GetNode().Position();
+        Game.Down(0, Game.ToScreen(center));
+        Game.Down(1, Game.ToScreen(center + DirectionOf(0)));
+        Game.Slide(1, Game.ToScreen(center + DirectionOf(45)), 0.1f);
+        Game.RunFrames(2);
+        Game.Up(1);
+        Game.Up(0);
+    }
+
+    static float Health(const ObjectController& object) {
+        return PartOf<ObjectHealthController>(object).RuntimeModel()->CurrentHp;
     }
 
     /// Rewinds for a while with the button, and plays on from there.
@@ -274,6 +295,153 @@ TEST_F(PropsJourney, RewoundTheChomperAndTheHoopActAsTheirStateReads) {
     RewindFor(1.5f);
     EXPECT_EQ(board.Score(), 0);
     EXPECT_EQ(board._scoreText->Text(), "0") << "the board shows the score it holds";
+}
+
+TEST_F(PropsJourney, APropellerSwitchedOnSpinsUpInTwoSecondsRightsItselfAndWindsDownInTwo) {
+    Game.Tap("StartStopToggle");
+    ObjectController& propeller = Hud.DragOut("Propeller", {0, 0.6f});
+    Tip(propeller);
+    ASSERT_GT(std::abs(DeltaAngle(0, propeller.GetNode().Rotation())), 30) << "tipped";
+    Use("Activate", propeller);
+    Game.Tap("StartStopToggle");
+    const auto& part = PartOf<Propeller>(propeller);
+    Game.Wait(1);
+    EXPECT_NEAR(part.CurrentThrust(), 0.5f, 0.02f);
+    Game.Wait(1);
+    EXPECT_FLOAT_EQ(part.CurrentThrust(), 1);
+    Game.WaitUntil([&] { return std::abs(DeltaAngle(0, propeller.GetNode().Rotation())) < 5; }, 3);
+
+    // Off, it loses half its thrust a second.
+    Hud.Select(propeller);
+    Hud.PressFunction("Activate");
+    const float off = part.CurrentThrust();
+    Game.Wait(0.5f);
+    EXPECT_NEAR(part.CurrentThrust(), off - 0.25f, 0.02f);
+    Game.Wait(off * 2 - 0.5f + 0.05f);
+    EXPECT_FLOAT_EQ(part.CurrentThrust(), 0);
+}
+
+TEST_F(PropsJourney, AHeldDownPropellerCutsByItsThrustPaysForItAndCutsNothingOnceOff) {
+    ObjectController& propeller = Place("Propeller", 0);
+    Use("Freeze", propeller);
+    Game.Tap("StartStopToggle");
+    Use("Activate", propeller);
+    Game.Tap("StartStopToggle");
+    const auto& part = PartOf<Propeller>(propeller);
+    Game.Wait(1);
+    Game.Tap("StartStopToggle");
+    ASSERT_NEAR(part.CurrentThrust(), 0.5f, 0.05f);
+
+    // A crate dropped onto the blade at half thrust takes half the cut, and is pushed off.
+    const Vec2 blade = Ref(propeller.GetNode().Find("Hub"))->Position();
+    ObjectController& crate = Hud.DragOut("Crate", blade + Vec2(0, 0.45f));
+    const float cutShare =
+        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    const float ownShare =
+        PartOf<ObjectHealthController>(propeller).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    std::vector<float> cuts;
+    float thrust = 0;
+    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate, [&](Vec2, float damage) {
+        cuts.push_back(damage);
+        thrust = cuts.size() == 1 ? part.CurrentThrust() : thrust;
+    });
+
+    const float own = Health(propeller);
+    Game.Tap("StartStopToggle");
+    Game.WaitUntil([&] { return !cuts.empty(); }, 2);
+    float speed = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        Game.RunFrames(1);
+        speed = std::max(speed, Length(BodyOf(crate).Velocity()));
+    }
+    // The full cut grows with the size, which at scale 1 is the length of (1, 1, 1).
+    const float fullCut = 60 * std::sqrt(3.f);
+    EXPECT_NEAR(thrust, 0.5f, 0.15f) << "it struck about half way up";
+    EXPECT_NEAR(cuts.front(), fullCut * thrust * cutShare, 0.1f);
+    EXPECT_NEAR(own - Health(propeller), fullCut * thrust * 0.25f * ownShare, 0.05f) << "it paid a quarter";
+    EXPECT_GT(speed, 0.5f) << "pushed off";
+
+    // Switched off, it winds down and cuts nothing.
+    Hud.Select(propeller);
+    Hud.PressFunction("Activate");
+    Game.Wait(2.2f);
+    EXPECT_FLOAT_EQ(part.CurrentThrust(), 0);
+    cuts.clear();
+    ObjectController& second = Hud.DragOut("Crate", blade + Vec2(0, 0.45f));
+    std::vector<float> secondCuts;
+    PartOf<ObjectHealthController>(second).OnDamaged.Subscribe(second,
+                                                               [&](Vec2, float damage) { secondCuts.push_back(damage); });
+    Game.Wait(1);
+    EXPECT_TRUE(secondCuts.empty());
+}
+
+TEST_F(PropsJourney, APropellerKilledAtFullThrustThrowsItsPiecesAndOneSavedOnIsOnAfterLoading) {
+    ObjectController& propeller = Place("Propeller", 0);
+    Use("Freeze", propeller);
+    Use("Activate", propeller);
+    Game.Wait(2);
+    ASSERT_FLOAT_EQ(PartOf<Propeller>(propeller).CurrentThrust(), 1);
+    Shortcuts.Save("Spinning");
+    // Bombs set off beside it until it breaks; the piece over its hub is thrown hard.
+    const Ref<ObjectController> whole(propeller);
+    float fastest = 0;
+    for (int bomb = 0; bomb < 8 && whole && !whole->IsDead(); ++bomb) {
+        Hud.Select(Hud.DragOut("Bomb", propeller.GetNode().Position() + Vec2(0.9f, 0)));
+        Hud.PressFunction("Activate");
+        for (int frame = 0; frame < 30; ++frame) {
+            Game.RunFrames(1);
+            for (ObjectController* object : Scenes::FindComponents<ObjectController>()) {
+                if (object->GetNode().Name() == "scrap_red" && object->Keeper()->IsRootKeeper()) {
+                    fastest = std::max(fastest, Length(BodyOf(*object).Velocity()));
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(whole && !whole->IsDead()) << "it broke";
+    EXPECT_GT(fastest, 3) << "its pieces fly";
+
+    Shortcuts.Load("Spinning");
+    Game.RunFrames(2);
+    const auto& loaded = Find<Propeller>();
+    EXPECT_TRUE(loaded.IsActivated());
+    Game.Wait(1);
+    EXPECT_GT(loaded.CurrentThrust(), 0.4f);
+}
+
+TEST_F(PropsJourney, ABaubleDroppedOnATreeHangsOnAHingeFromMinus40To30Degrees) {
+    ObjectController& tree = Place("Christmas Tree", 0);
+    Use("Freeze", tree);
+    const Vec2 top = tree.GetNode().Position() + Vec2(0.3f, 1.2f);
+    ObjectController& bauble = Hud.DragOut("Bauble", top);
+    Game.Wait(1.5f);
+    const auto* hinge = bauble.GetNode().GetComponent<HingeJoint>();
+    ASSERT_TRUE(hinge) << "it hangs";
+    EXPECT_EQ(hinge->Limits().Lower, -40);
+    EXPECT_EQ(hinge->Limits().Upper, 30);
+    EXPECT_GT(bauble.GetNode().Position().y, tree.GetNode().Position().y + 0.5f) << "it has not fallen";
+}
+
+TEST_F(PropsJourney, AFlyingBarrelThatDiesFliesOnItsFlameCyclingItsPicturesUntilItHitsSomething) {
+    ObjectController& barrel = Place("Flying Barrel", 0);
+    const auto& flight = PartOf<BarrelFlyAnimation>(barrel);
+    const auto& flame = *flight._flyParticle;
+    EXPECT_FALSE(flame.GetNode().IsActiveInHierarchy());
+    Hud.Select(Hud.DragOut("Bomb", barrel.GetNode().Position() + Vec2(1, 0)));
+    Hud.PressFunction("Activate");
+    ASSERT_TRUE(barrel.IsDead());
+    EXPECT_TRUE(flight.IsFlying());
+    EXPECT_TRUE(flame.IsPlaying());
+    std::set<const Sprite*> shown;
+    float highest = 0;
+    while (flight.IsFlying() && shown.size() < 3) {
+        Game.RunFrames(2);
+        shown.insert(flight._spriteRenderer->Sprite().get());
+        highest = std::max(highest, barrel.GetNode().Position().y);
+    }
+    EXPECT_EQ(shown.size(), 3u) << "its pictures cycle";
+    EXPECT_GT(highest, 1) << "it took off";
+    Game.WaitUntil([&] { return !flight.IsFlying(); }, 10);
+    EXPECT_EQ(flight._spriteRenderer->Sprite(), flight._animatedSprites.front()) << "it rests when it lands";
 }
 
 }  // namespace
