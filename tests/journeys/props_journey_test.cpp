@@ -11,10 +11,10 @@
 #include "game/content/props/jumping_prop.h"
 #include "game/content/props/seasonal_props.h"
 #include "game/content/scoreboard/sport_scoreboard_controller.h"
-#include "game/content/vehicles/propeller.h"
-#include "game/objects/health/object_health_controller.h"
 #include "game/content/vehicles/motor_wheel.h"
+#include "game/content/vehicles/propeller.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
+#include "game/objects/health/object_health_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "harness/hud_test.h"
 
@@ -369,8 +369,8 @@ TEST_F(PropsJourney, AHeldDownPropellerCutsByItsThrustPaysForItAndCutsNothingOnc
     cuts.clear();
     ObjectController& second = Hud.DragOut("Crate", blade + Vec2(0, 0.45f));
     std::vector<float> secondCuts;
-    PartOf<ObjectHealthController>(second).OnDamaged.Subscribe(second,
-                                                               [&](Vec2, float damage) { secondCuts.push_back(damage); });
+    PartOf<ObjectHealthController>(second).OnDamaged.Subscribe(
+        second, [&](Vec2, float damage) { secondCuts.push_back(damage); });
     Game.Wait(1);
     EXPECT_TRUE(secondCuts.empty());
 }

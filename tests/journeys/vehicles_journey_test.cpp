@@ -2,8 +2,11 @@
 
 #include "authored/catalogue/functions/functions.h"
 #include "engine/physics/body.h"
+#include "engine/physics/colliders/box_collider.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/ui/controls/ui_stick.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/content/saucer/magnetic_ray_ignore_tag.h"
 #include "game/content/saucer/ray_controllers.h"
 #include "game/content/saucer/ufo_controller.h"
 #include "game/content/vehicles/helicopter_joystick_controller.h"
@@ -14,6 +17,7 @@
 #include "game/input_ui/buttons/button.h"
 #include "game/objects/behaviours/object_flipper.h"
 #include "game/objects/physics/objects_physics_controller.h"
+#include "game/scenarios/bonus/bonus_object_collection_service.h"
 #include "game/scenarios/scenario_daily_reward_service.h"
 #include "harness/function_bench.h"
 
@@ -194,6 +198,83 @@ TEST_F(VehiclesJourney, ASaucerWithTheMagneticRayAloneFiresItAndShowsNoSecondBut
     Game.PressKey(Key::Z);
     Game.RunFrames(2);
     EXPECT_EQ(ufo.CurrentRayType, UfoController::RayType::Magnetic) << "the key switches nothing";
+    Game.Up(1);
+}
+
+TEST_F(VehiclesJourney, TheDeathBeamEndsAtTheFirstSurfaceWithSparksAndShovesACrateOnItsAxisLeftOnceAStep) {
+    Scenes::Active().Services().BindInstance<IDailyRewardService>(rays);
+    ObjectController& saucer = Spawn("saucer", {0, 4.5f});
+    auto& ufo = PartOf<UfoController>(saucer);
+    Game.RunFrames(2);
+    OpenSticksFor(saucer);
+    ASSERT_EQ(ufo.CurrentRayType, UfoController::RayType::Death);
+    // A crate of three colliders, floating still in the beam's way.
+    ObjectController& crate = Spawn("crate", {saucer.GetNode().Position().x, 1.5f});
+    for (const float y : {-0.15f, 0.15f}) {
+        Node& extra = crate.GetNode().AddChild("Extra");
+        extra.SetLocalPosition({0, y});
+        extra.AddComponent<BoxCollider>().SetSize({0.3f, 0.2f});
+    }
+    Body& body = crate.GetNode().RequireComponent<Body>();
+    body.SetGravityScale(0);
+    body.SetVelocity({0, 0});
+    Game.RunFrames(1);
+
+    Push(1, Right(), {0, -1});
+    const auto& beam = *ufo._deathRayController;
+    ASSERT_TRUE(beam.IsShooting());
+    const float before = body.Velocity().x;
+    Game.Wait(0.1f);
+    const ParticleSystem& sparks = *beam._explosionParticles;
+    EXPECT_TRUE(sparks.IsPlaying());
+    const float top = crate.GetNode().RequireComponent<Collider>().Bounds().Max.y;
+    EXPECT_NEAR(sparks.GetNode().Position().y, top, 0.1f) << "the beam stops at the crate's top";
+    // Shoved left by the beam's power, once a step for all three colliders.
+    const float shove = before - body.Velocity().x;
+    EXPECT_GT(shove, 0);
+    EXPECT_NEAR(std::remainder(shove, beam._forcePower * 0.02f), 0, 0.03f) << "whole shoves";
+    EXPECT_LE(shove, beam._forcePower * 0.02f * 7) << "one shove a step";
+    Game.Up(1);
+}
+
+TEST_F(VehiclesJourney, TheMagneticRayLiftsACowFadesItEvenInAPauseAndCollectsItOnceButLeavesATaggedCrate) {
+    Scenes::Active().Services().BindInstance<IDailyRewardService>(rays);
+    ObjectController& saucer = Spawn("saucer", {0, 3});
+    auto& ufo = PartOf<UfoController>(saucer);
+    Game.RunFrames(2);
+    OpenSticksFor(saucer);
+    Game.PressKey(Key::Z);
+    ASSERT_EQ(ufo.CurrentRayType, UfoController::RayType::Magnetic);
+    const float x = saucer.GetNode().Position().x;
+    const Ref cow(Spawn("cow", {x, 0.5f}));
+    ObjectController& crate = Spawn("crate", {x + 0.9f, 0.3f});
+    crate.GetNode().GetComponentInChildren<Collider>()->GetNode().AddComponent<MagneticRayIgnoreTag>();
+    Game.Wait(0.5f);
+    const float crateY = crate.GetNode().Position().y;
+    int collected = 0;
+    Service<BonusObjectCollectionService>().OnObjectCollected.Subscribe(
+        saucer, [&](ObjectController&, BonusCollectionType type) {
+            collected += type == BonusCollectionType::UfoMagneticRay ? 1 : 0;
+        });
+
+    Push(1, Right(), {0, -1});
+    const float ground = cow->GetNode().Position().y;
+    Game.WaitUntil([&] { return cow->GetNode().Position().y > ground + 0.5f; }, 2);
+    // It fades as it reaches the hatch, by the wall clock: a pause does not hold it.
+    const ParticleSystem& taken = *ufo._magneticRayControler->_onDestroyParticle;
+    Game.WaitUntil([&] { return taken.IsPlaying(); }, 3);
+    ASSERT_TRUE(cow);
+    SetTimeScale(0);
+    Game.Wait(0.15f);
+    EXPECT_TRUE(cow) << "still fading";
+    EXPECT_EQ(collected, 0);
+    Game.Wait(0.1f);
+    EXPECT_FALSE(cow);
+    EXPECT_EQ(collected, 1);
+    SetTimeScale(1);
+    Game.Wait(1);
+    EXPECT_EQ(collected, 1) << "once";
+    EXPECT_NEAR(crate.GetNode().Position().y, crateY, 0.05f) << "the tagged crate stays";
     Game.Up(1);
 }
 
