@@ -4,7 +4,11 @@
 #include "engine/render/screen.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/tutorial/data/tutorial_sequence.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/graphics/animated_image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
+#include "game/tutorial/gif/gif_popup.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
 #include "harness/character_journey.h"
 
@@ -23,9 +27,26 @@ protected:
         step->ShooterExampleData = CatalogueEntry("pistol");
         step->ShootCount = 3;
         step->DudeStep = TutorialDudeStep::ShootBullets;
+        step->RoadSignPath = "03.gif";
+        step->Title = "SHOOT";
+        step->Description = "Two fingers fire.";
         _handler = Service<TutorialHandlerFactory>().CreateHandler(step);
         _handled = _handler->Handle();
         Game.Wait(0.5f);
+        if (ClosesHint()) {
+            CloseHint();
+        }
+    }
+
+    virtual bool ClosesHint() const { return true; }
+
+    static PopupRoadSign* Hint() { return Scenes::Active().FindComponent<PopupRoadSign>(); }
+
+    void CloseHint() {
+        ASSERT_TRUE(Hint());
+        Game.Tap("Got it");
+        Game.Wait(0.5f);
+        ASSERT_FALSE(Hint());
     }
 
     static std::string Said() { return Ref(Find<TutorialDudePopup>()._dialog)->Text(); }
@@ -76,6 +97,34 @@ TEST_F(ShootStepJourney, TwoFingersAndSpaceCountToThreeAndTheStepEndsWithTheFing
     Game.RunFrames(2);
     EXPECT_TRUE(_handled.IsDone());
     EXPECT_FALSE(Gui().LogoMode());
+}
+
+/// The same, stopped while the hint still shows.
+class ShootHintJourney : public ShootStepJourney {
+protected:
+    bool ClosesHint() const override { return false; }
+};
+
+TEST_F(ShootHintJourney, TheHudHidesAndTheHintPlaysUntilClosedAndTheGuideOpensItAgain) {
+    EXPECT_TRUE(Gui().LogoMode());
+    ASSERT_TRUE(Hint());
+    EXPECT_FALSE(Find<TutorialDudePopup>().GetNode().IsActiveSelf());
+    auto& player = *Ref(Hint()->animatedImage);
+    const int first = player.CurrentFrame();
+    Game.Wait(0.3f);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_NE(player.CurrentFrame(), first);
+    EXPECT_EQ(Ref(Hint()->_title)->Text(), "SHOOT");
+
+    CloseHint();
+    EXPECT_TRUE(Says("0 / 3")) << Said();
+    EXPECT_TRUE(Gui().LogoMode());
+    Game.Tap(Ref(Find<TutorialDudePopup>()._dudeButton)->GetNode().GetComponent<UiRect>()->ScreenBounds().Center());
+    Game.Wait(0.5f);
+    ASSERT_TRUE(Hint());
+    CloseHint();
+    EXPECT_TRUE(Says("0 / 3")) << Said();
+    EXPECT_FALSE(_handled.IsDone());
 }
 
 TEST_F(ShootStepJourney, AThrowThatCarriesTheGunFarPutsEverythingBackAtRestAndTheCountStays) {

@@ -8,6 +8,7 @@
 #include "authored/screens/ads/ticket_screens.h"
 #include "authored/screens/application_windows.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "authored/tutorial/tutorial_windows.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/sdk/ad_sdk_facade.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
@@ -25,6 +26,7 @@
 #include "game/input_ui/windows/windows_provider.h"
 #include "game/services/consent/gdpr_service.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 
 namespace plonx {
 
@@ -64,6 +66,9 @@ void BuildApplicationScene(Scene& scene) {
     }
         .Install(services);
     services.Bind<HandTutorialService>(tutorial::HandTemplate());
+    services.BindShared(tutorial::TutorialWindows());
+    services.Bind<UITutorialTutorialFactory>();
+    services.Bind<WindowTutorialService>();
 }
 
 }  // namespace plonx

@@ -4,6 +4,8 @@
 #include "authored/catalogue/equipment/armoury.h"
 #include "authored/catalogue/functions/functions.h"
 #include "authored/catalogue/tools/tool_catalogue.h"
+#include "authored/tutorial/hint_animations.h"
+#include "authored/tutorial/knowledge_pages.h"
 #include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
@@ -105,6 +107,10 @@ std::shared_ptr<ShootTutorialSequence> Shoot(const std::string& item, int times,
     step->DudeStep = TutorialDudeStep::ShootBullets;
     step->AnalyticsName = std::to_string(firstKey);
     step->ShootPerformedCode = std::to_string(firstKey + 1);
+    step->RoadSignPath = tutorial::ShotAnimation;
+    step->TutorialPath = tutorial::ShootingPage;
+    step->Title = "SHOOT";
+    step->Description = "Keep one finger on your human and tap beside it with a second finger to fire. Space fires too.";
     return step;
 }
 

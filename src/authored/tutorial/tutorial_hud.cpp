@@ -8,6 +8,8 @@
 #include "game/tutorial/dots/red_dot_placement.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/hand/tutorial_hand.h"
+#include "game/tutorial/hints/gesture_hints.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/tutorial/panel/tutorial_panel.h"
 
 namespace plonx::tutorial {
@@ -32,6 +34,44 @@ void AddDotAnchor(UiBuilder cell, std::string targetName) {
 void AddCentredDotAnchor(UiBuilder picture) {
     const UiBuilder anchor = picture.Child("DotAnchor").Size(DotSize, DotSize).At(Align::Center);
     anchor.Add<RedDotPlacement>()._dotComponentPrefab = DotTemplate();
+}
+
+void AddGestureHint(UiBuilder cell, MainListViewItem entry) {
+    auto& hint = cell.Add<GestureHintComponent>();
+    hint.hintType = entry;
+    // Beside the rail, level with the entry, where nothing else of the HUD lies until a panel opens.
+    const UiBuilder text = cell.Label("", theme::BodyText).Named("GestureHint").Floating().Size(320, 56);
+    text.Pivot({0, 0.5f}).At(Align::Right, {theme::Gap + 320, 0}).TakesHits(false);
+    hint.gestureHintText = text.Get<UiText>();
+    hint.gestureHintText->Style.Alignment = Align::Left;
+}
+
+void AddLongPressLabel(UiBuilder cell) {
+    auto& hint = cell.Add<GestureHintObjectComponent>();
+    const UiBuilder label = cell.Child("GestureLabel").Floating().Size(280, 64).At(Align::Center).Fading(0);
+    label.Background(theme::Ink, theme::CellRadius).TakesHits(false);
+    label.Outline(theme::Accent, theme::CellRadius);
+    hint.gestureHintText = label.Label("", theme::SmallText).Fill(8).Get<UiText>();
+    hint.gestureHintPanel = label;
+    hint.canvasGroup = label;
+}
+
+void BuildObjectHint(UiBuilder window) {
+    const UiBuilder layer = window.Child("ObjectHint").Fill().Floating().OnTop(140);
+    auto& hint = layer.Add<ObjectHintComponent>();
+    const UiBuilder panel = layer.Child("Panel").Size(300, 112).Background(theme::Ink, theme::CellRadius);
+    panel.TakesHits(false).Pivot({0, 0.5f}).Column(4, 16);
+    panel.Outline(theme::Accent, theme::CellRadius);
+    hint.title = panel.Label("", theme::BodyText).Named("Title").Height(40).Get<UiText>();
+    hint.description = panel.Label("", theme::SmallText, theme::Muted).Named("Kind").Height(32).Get<UiText>();
+    hint.panel = panel;
+}
+
+void AddObjectMenuHelp(UiBuilder lane) {
+    const UiBuilder button = lane.IconButton("ObjectMenuHelp", "help").Size(theme::TouchSize, theme::TouchSize);
+    button.Floating().At(Align::Right, {-theme::Gap, -80}).Background(theme::Panel, theme::CellRadius);
+    auto& help = button.Add<OpenButton>();
+    help._button = button.Get<UiButton>();
 }
 
 TemplatePtr DotTemplate() {

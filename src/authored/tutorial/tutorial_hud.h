@@ -4,6 +4,7 @@
 #include <string>
 
 #include "authored/screens/kit/ui_builder.h"
+#include "game/hud/sandbox_ui_state_handler.h"
 #include "game/tutorial/data/tutorial_sequence.h"
 
 namespace plonx {
@@ -17,6 +18,15 @@ namespace tutorial {
 void AddDotAnchor(UiBuilder cell, std::string targetName = {});
 /// The same in the middle of a picture, for a cell that is dragged from there.
 void AddCentredDotAnchor(UiBuilder picture);
+
+/// On a main-list entry: the gesture that a double tap reminds of, beside the entry.
+void AddGestureHint(UiBuilder cell, MainListViewItem entry);
+/// On an object-menu cell: its name above it while a finger holds a switch that is off.
+void AddLongPressLabel(UiBuilder cell);
+/// The name and kind of what is dragged out of the library, by the finger.
+void BuildObjectHint(UiBuilder window);
+/// The button that opens the object menu's overview, at the end of the menu's line.
+void AddObjectMenuHelp(UiBuilder lane);
 
 /// The pulsing dot itself.
 TemplatePtr DotTemplate();

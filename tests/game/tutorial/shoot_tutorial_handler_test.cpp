@@ -16,7 +16,9 @@
 #include "game/tutorial/data/tutorial_sequence.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/gif/gif_popup.h"
 #include "game/tutorial/handlers/shoot_tutorial_handler.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
 #include "harness/hud_test.h"
 
@@ -32,6 +34,8 @@ protected:
         step->DudeStep = TutorialDudeStep::ShootBullets;
         step->AnalyticsName = "shoot";
         step->ShootPerformedCode = "shot";
+        step->RoadSignPath = "03.gif";
+        step->Title = "SHOOT";
         return step;
     }
 
@@ -40,12 +44,21 @@ protected:
             ShootStep(), ShootTutorialHandler::Services{
                              Service<ObjectTracker>(), Gui(), Popup(), Service<CameraMovement>(), Service<CameraZoom>(),
                              Service<ObjectInitializer>(), Service<ObjectReconstructor>(),
-                             Service<ObjectDestructionService>(), Service<ObjectsSpawner>()});
+                             Service<ObjectDestructionService>(), Service<ObjectsSpawner>(),
+                             Service<UITutorialTutorialFactory>()});
     }
 
     static TutorialDudePopup& Popup() { return Find<TutorialDudePopup>(); }
     static std::string Said() { return Ref(Popup()._dialog)->Text(); }
     static bool Says(std::string_view text) { return Said().find(text) != std::string::npos; }
+
+    /// Waits for the hint of the gesture and closes it.
+    void CloseHint() {
+        Game.Wait(0.5f);
+        ASSERT_TRUE(Find<PopupRoadSign>().GetNode().IsActiveInHierarchy());
+        Game.Tap("GotIt");
+        Game.Wait(0.5f);
+    }
 
     void Shoot() {
         Game.PressKey(Key::Space);
@@ -72,7 +85,7 @@ TEST_F(ShootTutorialHandlerTest, ShotsCountUpAndTheStepEndsOnceNoFingerIsDown) {
     Place("pistol", 0);
     const auto handler = Handler();
     const Task<> handled = handler->Handle();
-    Game.Wait(0.5f);
+    CloseHint();
     EXPECT_TRUE(Gui().LogoMode());
     EXPECT_TRUE(Popup().GetNode().IsActiveSelf());
     EXPECT_TRUE(Says("0 / 3")) << Said();
@@ -107,7 +120,7 @@ TEST_F(ShootTutorialHandlerTest, AWeaponTakenFarPutsTheSceneBackOnReleaseAndTheC
         const Vec2 crateStart = crate.GetNode().Position();
         const auto handler = Handler();
         const Task<> handled = handler->Handle();
-        Game.Wait(0.5f);
+        CloseHint();
         Shoot();
 
         Game.Down(0, EmptySky);
@@ -167,7 +180,7 @@ TEST_F(ShootTutorialHandlerTest, AStepThatFailsInTheRunGivesTheHudBack) {
     // The tour has been skipped on the way in.
     Preferences::DeleteKey(SandboxTutorialService::TutorialFinishedKey);
     const Task<> run = runner.RunSequence();
-    Game.Wait(0.5f);
+    CloseHint();
     EXPECT_TRUE(run.IsDone());
     Game.RunFrames(3);
     EXPECT_FALSE(Gui().LogoMode());

@@ -40,6 +40,10 @@ UiBuilder BuildMainList(UiBuilder parent) {
         const UiBuilder cell = list.Child(name).Height(hud::RailCell).Background(theme::Cell);
         widgets::AsListItem(hud::Captioned(cell, icon, name));
         tutorial::AddDotAnchor(cell, name);
+        if (std::string_view(name) == "Library" || std::string_view(name) == "Tools") {
+            tutorial::AddGestureHint(cell, name == std::string_view("Library") ? MainListViewItem::Library
+                                                                               : MainListViewItem::Tools);
+        }
     }
     return list;
 }
@@ -129,6 +133,7 @@ GameGUI& BuildHud(UiBuilder host) {
     gui.TargetFunctionData = functions::Activate();
 
     BuildToolBorder(host);
+    tutorial::BuildObjectHint(window);
     return gui;
 }
 

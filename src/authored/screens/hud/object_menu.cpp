@@ -27,6 +27,7 @@ void BuildFunctionCell(UiBuilder cell) {
     view.Image = content.Find("Icon");
     view.Text = content.Find("Label");
     tutorial::AddDotAnchor(cell);
+    tutorial::AddLongPressLabel(cell);
 }
 
 void BuildFolderCell(UiBuilder cell) {
@@ -110,6 +111,7 @@ ObjectMenuPanel& BuildObjectMenu(UiBuilder parent) {
     panel.CanvasGroupForItems = quick;
 
     BuildMenuButton(menu, panel);
+    tutorial::AddObjectMenuHelp(lane);
     return panel;
 }
 

@@ -7,6 +7,7 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "game/hud/library/library_group_view_item.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/hud/library/list_view_item_drag_preview.h"
@@ -245,6 +246,19 @@ void BuildPickerShelf(UiBuilder list) {
     follower.target = shelf.Child("Target");
 }
 
+/// Just outside the panel's top right corner, moving with it as it widens and narrows.
+Ref<BaseOpenTutorialButton> BuildLibraryHelpButton(UiBuilder panel, UiBuilder sizeButton) {
+    const float x = ItemCell.x + (2 * Inset) + Seam;
+    const UiBuilder button = panel.IconButton("LibraryHelp", "help").Size(BarHeight, BarHeight).Floating();
+    button.At(Align::TopLeft, {x, -Inset}).Background(theme::Panel, CellRadius);
+    auto& help = button.Add<LibraryTutorialButton>();
+    help._button = button.Get<UiButton>();
+    help.tutorialType = TutorialType::Library;
+    help.sizeButton = sizeButton;
+    help.Shift = ItemCell.x - Square;
+    return help;
+}
+
 }  // namespace
 
 LibraryPanel& BuildLibraryPanel(UiBuilder parent) {
@@ -262,6 +276,7 @@ LibraryPanel& BuildLibraryPanel(UiBuilder parent) {
     panel.LibraryFlipButton = BuildFlipButton(items.Root);
     panel.DragHint = BuildDragHint(items.Root, items.SizeButton);
     panel.LibraryGroup = BuildGroupList(frame, "LibraryGroup", BuildLibraryGroupCell);
+    panel.TutorialButton = BuildLibraryHelpButton(items.Root, items.SizeButton);
     panel.LibraryFullSizeSprite = Sprite::Load("icons/size_small");
     panel.LibraryShortSizeSprite = Sprite::Load("icons/size_large");
     panel.CustomConstructionSprite = Sprite::Load("icons/group_custom_constructions");

@@ -17,6 +17,7 @@
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
 #include "game/tutorial/handlers/menu_handlers.h"
 #include "game/tutorial/handlers/shoot_tutorial_handler.h"
@@ -40,6 +41,9 @@ void FactoriesInstaller::Install(Container& container) const {
         factory->Inventory = [] { return std::make_unique<InventoryTutorialHandler>(); };
         factory->DudeLine = [&services](std::shared_ptr<DudePopupSequence> step) {
             return std::make_unique<DudeStepHandler>(std::move(step), services.Resolve<TutorialDudePopup>());
+        };
+        factory->GifPopup = [&services](std::shared_ptr<GifPopupSequence> step) {
+            return std::make_unique<GifPopupHandler>(std::move(step), services.Resolve<UITutorialTutorialFactory>());
         };
         factory->Button = [&services](std::shared_ptr<TutorialSequenceButton> step) {
             return std::make_unique<ButtonTutorialHandler>(std::move(step), MapperOf(services),
@@ -83,7 +87,8 @@ void FactoriesInstaller::Install(Container& container) const {
                                      services.Resolve<TutorialDudePopup>(), services.Resolve<CameraMovement>(),
                                      services.Resolve<CameraZoom>(), services.Resolve<ObjectInitializer>(),
                                      services.Resolve<ObjectReconstructor>(),
-                                     services.Resolve<ObjectDestructionService>(), services.Resolve<ObjectsSpawner>()});
+                                     services.Resolve<ObjectDestructionService>(), services.Resolve<ObjectsSpawner>(),
+                                     services.Resolve<UITutorialTutorialFactory>()});
         };
         return factory;
     });

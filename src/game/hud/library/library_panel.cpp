@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/tutorial/knowledge/open_buttons.h"
+
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/injection/container.h"
 #include "game/hud/library/library_group_view_item.h"
@@ -200,6 +204,7 @@ void LibraryPanel::SelectGroup(std::shared_ptr<LibraryGroupViewModel> group) {
     ChangeDataContext(CurrentViewModel);
     FitBorderToSize();
     _uiStateHandler->SetLibraryState(CurrentViewModel->Group);
+    GetCurrentModel();
 }
 
 Routine LibraryPanel::ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> model) {
@@ -222,6 +227,14 @@ Routine LibraryPanel::ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> m
         Node& button = Instantiate(LibraryMoreModsButton, *LibraryItems->ContentContainer);
         button.SetAsLastSibling();
         _cachedModsScreenButton = button;
+    }
+}
+
+void LibraryPanel::GetCurrentModel() const {
+    if (TutorialButton && CurrentViewModel) {
+        std::string path = CurrentViewModel->PathForTutorial;
+        std::ranges::replace(path, ' ', '_');
+        TutorialButton->SetPath(path);
     }
 }
 

@@ -16,6 +16,7 @@ class ModSaveRegister;
 class ObjectsDataLibraries;
 class SandboxUiStateHandler;
 class SaveData;
+class BaseOpenTutorialButton;
 
 /// The library, out of which objects are dragged: the groups of the catalogue, which is its data context, and last the
 /// player's own constructions. It is filled again whenever those change.
@@ -26,6 +27,8 @@ public:
     Ref<ListView> LibraryItems;
     Ref<Button> LibraryFlipButton;
     Ref<Button> LibrarySizeButton;
+    /// Optional: the knowledge-base button, which opens the page of the chosen group.
+    Ref<BaseOpenTutorialButton> TutorialButton;
     /// Says how an item is placed. Hidden for a group without any.
     Ref<Node> DragHint;
     SpritePtr LibraryFullSizeSprite;
@@ -68,6 +71,8 @@ private:
     LibraryItemPtr ConstructionItem(const ModMeta& meta) const;
 
     void OnSelectionChanged(UIElement& sender, SelectionChangedEventArgs& e);
+    /// Gives the knowledge-base button the page of the chosen group.
+    void GetCurrentModel() const;
     void SelectGroup(std::shared_ptr<LibraryGroupViewModel> group);
     Routine ChangeDataContext(std::shared_ptr<LibraryGroupViewModel> model);
 

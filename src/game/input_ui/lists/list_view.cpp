@@ -155,6 +155,13 @@ void ListView::OnListViewItemPressed(UIElement& sender) {
 
 void ListView::OnListViewItemClicked(UIElement& sender) {
     auto* item = sender.As<ListViewItem>();
+    if (item && item->DoubleClicked.HasSubscribers()) {
+        const double now = Time::UnscaledNow();
+        if (now - _lastShortClick < ListViewItem::DoubleClickTime) {
+            item->OnDoubleClick();
+        }
+        _lastShortClick = now;
+    }
     if (item && !_isScrolling) {
         SetSelectedItem(_selectedItem == item && !KeepsSelectionOnSecondTap ? nullptr : item);
     }

@@ -128,6 +128,8 @@ private:
     /// The axes that a drag has frozen. The next press on a cell frees them.
     bool _isScrollRectVertical = false;
     bool _isScrollRectHorizontal = false;
+    /// Real time of the last click on a cell that explains its gesture on a double click.
+    double _lastShortClick = -1;
 };
 
 }  // namespace plonx

@@ -21,9 +21,24 @@ void ListViewItem::RefreshVisual() {
 
 void ListViewItem::OnPressed(PressType type) {
     BubbleEvent(type == PressType::Context ? "ListViewItemContextPressed" : "ListViewItemPressed", From::Parent);
+    _isLongTapped = false;
+    if (type != PressType::Context && LongPressed.HasSubscribers()) {
+        WatchLongTap();
+    }
+}
+
+Routine ListViewItem::WatchLongTap() {
+    co_await RealSeconds(LongTapTime);
+    if (IsPressed()) {
+        _isLongTapped = true;
+        LongPressed.Fire(DataContext());
+    }
 }
 
 void ListViewItem::OnClicked(PressType type) {
+    if (std::exchange(_isLongTapped, false)) {
+        return;
+    }
     BubbleEvent(type == PressType::Context ? "ListViewItemContextClicked" : "ListViewItemClicked", From::Parent);
     OnClick.Fire();
 }

@@ -12,6 +12,16 @@ public:
     Event<> OnClick;
     /// Makes its list deselect it when the record button is pressed.
     bool IsSlowMoButton = false;
+    /// A second short click on it within `DoubleClickTime`, for the hint that explains its gesture.
+    Event<> DoubleClicked;
+    /// The finger has stayed on it for `LongTapTime`, with its data. A press watches for this only while someone
+    /// listens, and a press that lasted so long is then no click.
+    Event<const DataRef&> LongPressed;
+
+    static constexpr double DoubleClickTime = 0.2;
+    static constexpr float LongTapTime = 0.3f;
+
+    void OnDoubleClick() { DoubleClicked.Fire(); }
 
     ButtonState GetVisualState() const override;
     /// Also tells its content.
@@ -22,6 +32,9 @@ protected:
     virtual void OnClicked(PressType type);
 
 private:
+    Routine WatchLongTap();
+
+    bool _isLongTapped = false;
     void OnPressBegan(PressType type) final { OnPressed(type); }
     void OnPressCompleted(PressType type) final { OnClicked(type); }
 };

@@ -9,7 +9,9 @@
 #include "game/tutorial/dots/red_dot_placement.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
+#include "game/tutorial/gif/gif_popup.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 
 namespace plonx {
 
@@ -18,6 +20,17 @@ DudeStepHandler::DudeStepHandler(std::shared_ptr<const DudePopupSequence> step, 
 
 Task<> DudeStepHandler::Handle() {
     co_await _popup.Init(_step->DudeStep);
+    AnalyticsManager::LogTutorialStep(_step->AnalyticsName);
+}
+
+GifPopupHandler::GifPopupHandler(std::shared_ptr<const GifPopupSequence> step, UITutorialTutorialFactory& factory)
+    : _step(std::move(step)), _factory(factory) {}
+
+Task<> GifPopupHandler::Handle() {
+    if (PopupRoadSign* popup = _factory.CreateTutorialRoadSignPopup(_step->RoadSignPath, _step->TutorialPath,
+                                                                    _step->Title, _step->Description)) {
+        co_await popup->AwaitClose();
+    }
     AnalyticsManager::LogTutorialStep(_step->AnalyticsName);
 }
 

@@ -11,6 +11,7 @@ class GameGuiDotMapper;
 class HandTutorialService;
 class RedDotPlacement;
 class TutorialDudePopup;
+class UITutorialTutorialFactory;
 
 /// Shows the step's guide line, and waits for its tap if it asks for one.
 class DudeStepHandler final : public TutorialHandler {
@@ -21,6 +22,17 @@ public:
 private:
     std::shared_ptr<const DudePopupSequence> _step;
     TutorialDudePopup& _popup;
+};
+
+/// Shows the step's animated hint and waits until the player closes it.
+class GifPopupHandler final : public TutorialHandler {
+public:
+    GifPopupHandler(std::shared_ptr<const GifPopupSequence> step, UITutorialTutorialFactory& factory);
+    Task<> Handle() override;
+
+private:
+    std::shared_ptr<const GifPopupSequence> _step;
+    UITutorialTutorialFactory& _factory;
 };
 
 /// Waits for the first click of the button under the dot anchor of the step's name.

@@ -24,6 +24,8 @@
 #include "game/saves/service/save_order.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
+#include "game/tutorial/gif/gif_popup.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/handlers/tutorial_waits.h"
 
@@ -91,9 +93,12 @@ Task<> ShootTutorialHandler::Handle() {
     }
     _shotSource->OnShot.Subscribe(this, &ShootTutorialHandler::OnShot);
     co_await Until(NothingIsPressed);
-    // The hint that shows the gesture comes here, and the guide opens it again when tapped.
+    if (PopupRoadSign* hint = OpenHint()) {
+        co_await hint->AwaitClose();
+    }
     co_await _services.Popup.Init(_step->DudeStep);
     ShowProgress();
+    _services.Popup.SetDudeButton([this] { OpenHint(); });
     if (controller) {
         const Vec2 at = controller->GetNode().Position();
         _services.Movement.Secure2DMovePosition({at.x, at.y - 1});
@@ -111,6 +116,13 @@ Task<> ShootTutorialHandler::Handle() {
     Release();
 }
 
+PopupRoadSign* ShootTutorialHandler::OpenHint() {
+    PopupRoadSign* hint = _services.Windows.CreateTutorialRoadSignPopup(_step->RoadSignPath, _step->TutorialPath,
+                                                                        _step->Title, _step->Description);
+    _hint = hint;
+    return hint;
+}
+
 void ShootTutorialHandler::Release() {
     _tracking.Cancel();
     _hiding.Cancel();
@@ -124,6 +136,9 @@ void ShootTutorialHandler::Release() {
     }
     _services.Popup.Close();
     _services.Popup.ClearButton();
+    if (_hint) {
+        _hint->OnCloseButtonClicked();
+    }
 }
 
 Routine ShootTutorialHandler::HideUI(CancellationToken token) {

@@ -14,6 +14,8 @@ class ObjectDestructionService;
 class ObjectInitializer;
 class ObjectReconstructor;
 class ObjectsSpawner;
+class PopupRoadSign;
+class UITutorialTutorialFactory;
 class ObjectTracker;
 class SaveData;
 class TutorialDudePopup;
@@ -36,6 +38,7 @@ public:
         ObjectReconstructor& Reconstructor;
         ObjectDestructionService& Destruction;
         ObjectsSpawner& Spawner;
+        UITutorialTutorialFactory& Windows;
     };
 
     ShootTutorialHandler(std::shared_ptr<const ShootTutorialSequence> step, Services services);
@@ -58,6 +61,8 @@ public:
     int ShotCount() const { return _shotCount; }
 
 private:
+    /// The hint that shows the gesture; null where it cannot be shown.
+    PopupRoadSign* OpenHint();
     void OnShot();
     void ShowProgress() const;
 
@@ -65,6 +70,7 @@ private:
     Services _services;
     int _shotCount = 0;
     Ref<IWeaponShot> _shotSource;
+    Ref<PopupRoadSign> _hint;
     CancellationSource _tracking;
     CancellationSource _hiding;
     bool _isHiding = false;

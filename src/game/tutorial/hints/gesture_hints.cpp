@@ -1,0 +1,197 @@
+#include "game/tutorial/hints/gesture_hints.h"
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas/fade_group.h"
+#include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/common/the.h"
+#include "game/hud/library/library_item_view_model.h"
+#include "game/hud/object_menu/object_menu_view_model.h"
+#include "game/input_ui/drag/drag_event_args.h"
+#include "game/input_ui/input/input_manager.h"
+#include "game/input_ui/lists/list_view_item.h"
+#include "game/tutorial/dots/red_dot_placement.h"
+#include "game/tutorial/handlers/tutorial_waits.h"
+
+namespace plonx {
+
+const std::map<MainListViewItem, std::string>& GestureHintComponent::HintTexts() {
+    return Once([] {
+        return std::map<MainListViewItem, std::string>{{MainListViewItem::Library, "DRAG & DROP"},
+                                                       {MainListViewItem::Tools, "TAP"}};
+    });
+}
+
+void GestureHintComponent::Start() {
+    _redDotComponent = GetNode().GetComponentInChildren<RedDotPlacement>();
+    _item = GetNode().GetComponentInParent<ListViewItem>();
+    if (const auto text = HintTexts().find(hintType); text != HintTexts().end()) {
+        gestureHintText->SetText(text->second);
+    }
+    gestureHintText->Color = EnableHint() ? _textColor : _textColorClear;
+    if (_item) {
+        _item->DoubleClicked.Subscribe(this, &GestureHintComponent::EnableGestureHint);
+    }
+    WatchTopEdge();
+}
+
+bool GestureHintComponent::EnableHint() const {
+    return _redDotComponent && _redDotComponent->IsVisibleDot();
+}
+
+void GestureHintComponent::EnableGestureHint() {
+    if (EnableHint()) {
+        return;
+    }
+    _hint.Stop();
+    _hint = ShowHint();
+}
+
+Routine GestureHintComponent::ShowHint() {
+    co_await TweenColor(*gestureHintText, _textColor, 1).Finished();
+    co_await RealSeconds(_delayTime);
+    TweenColor(*gestureHintText, _textColorClear, 1);
+}
+
+bool GestureHintComponent::IsBelowTop() const {
+    return UiRect::Of(GetNode()).ScreenBounds().Center().y <= hideForTopPosition;
+}
+
+Routine GestureHintComponent::WatchTopEdge() {
+    for (;;) {
+        const bool shown = IsBelowTop();
+        gestureHintText->GetNode().SetActive(shown);
+        co_await Until([this, shown] { return IsBelowTop() != shown; });
+    }
+}
+
+void GestureHintObjectComponent::Start() {
+    _listViewItem = GetNode().GetComponentInParent<ListViewItem>();
+    gestureHintPanel->SetActive(false);
+    if (_listViewItem) {
+        _listViewItem->LongPressed.Subscribe(this, &GestureHintObjectComponent::EnableGestureHint);
+    }
+}
+
+void GestureHintObjectComponent::EnableGestureHint(const DataRef& dataContext) {
+    _buttonMode = dataContext.As<ObjectMenuToggleItemViewModel>();
+    if (const auto entry = dataContext.As<ObjectMenuItemViewModel>()) {
+        gestureHintText->SetText(_buttonMode ? _buttonMode->GetAlternativeName() : entry->Text());
+    } else if (const auto folder = dataContext.As<ObjectMenuButtonViewModel>()) {
+        static constexpr const char* FolderNames[] = {"None", "Layers", "Animations", "Save"};
+        gestureHintText->SetText(FolderNames[static_cast<int>(folder->FunctionDataType)]);
+    }
+    if (_buttonMode && !_buttonMode->IsActivated()) {
+        _label.Stop();
+        _label = ShowLabel();
+    }
+}
+
+void GestureHintObjectComponent::PlaceLabel(float height) const {
+    UiRect::Of(*gestureHintPanel).SetAnchoredPosition(Axis::Vertical, height);
+}
+
+Routine GestureHintObjectComponent::ShowLabel() {
+    gestureHintPanel->SetActive(true);
+    // In the label's own units, which scale with the entry.
+    const float rise = Rise;
+    PlaceLabel(rise);
+    canvasGroup->Alpha = 0;
+    TweenAlpha(*canvasGroup, 1, FadeSeconds);
+    TweenAnchoredY(UiRect::Of(*gestureHintPanel), rise * 1.25f, FadeSeconds);
+    co_await Until(NothingIsPressed);
+    co_await TweenAlpha(*canvasGroup, 0, FadeSeconds).Finished();
+    gestureHintPanel->SetActive(false);
+}
+
+void GestureHintObjectComponent::AnimationGestureForCheckbox(bool secondOpen) {
+    _label.Stop();
+    if (_buttonMode && _buttonMode->IsActivated()) {
+        gestureHintPanel->SetActive(true);
+        PlaceLabel(100);
+        canvasGroup->Alpha = 0;
+        TweenAlpha(*canvasGroup, 1, FadeSeconds);
+        TweenAnchoredY(UiRect::Of(*gestureHintPanel), secondOpen ? 235 : 135, FadeSeconds);
+    } else {
+        TweenAlpha(*canvasGroup, 0, FadeSeconds);
+    }
+}
+
+std::string ObjectHintComponent::KindName(int objectType) {
+    switch (static_cast<ObjectType>(objectType)) {
+    case ObjectType::Character:
+        return "Character";
+    case ObjectType::Environment:
+        return "Environment";
+    case ObjectType::Weapon:
+        return "Weapon";
+    case ObjectType::ExplosiveObject:
+        return "Explosive";
+    case ObjectType::ShootableWeapon:
+        return "Firearm";
+    case ObjectType::MeleeWeapon:
+        return "Melee Weapon";
+    case ObjectType::CustomConstructions:
+        return "Construction";
+    default:
+        return "Object";
+    }
+}
+
+void ObjectHintComponent::Awake() {
+    panel->SetActive(false);
+    if (border) {
+        border->SetActive(false);
+    }
+    The::SignalBus().Subscribe<UiSignals::ObjectHintSignal>(this, &ObjectHintComponent::OnHint);
+    The::SignalBus().Subscribe<UiSignals::ObjectHintSignalDisable>(this, &ObjectHintComponent::OnHintEnd);
+}
+
+void ObjectHintComponent::MoveTo(Node& node, Vec2 screenPoint) const {
+    UiRect& rect = UiRect::Of(node);
+    const Node* parent = node.Parent();
+    if (!parent) {
+        return;
+    }
+    const UiRect& parentRect = UiRect::Of(const_cast<Node&>(*parent));
+    const Vec2 local = parentRect.ScreenToLocal(screenPoint);
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetAnchoredPosition(local - parentRect.LocalRect().Center());
+}
+
+void ObjectHintComponent::OnHint(const UiSignals::ObjectHintSignal& hint) {
+    panel->SetActive(true);
+    if (border && !disableBorderMode) {
+        border->SetActive(true);
+    }
+    const auto item = hint.DragEventArgs ? hint.DragEventArgs->Data.As<LibraryItemViewModel>()
+                                         : nullptr;
+    if (!item || item->SpawnContainer.IsConstruction()) {
+        return;
+    }
+    title->SetText(item->Text);
+    if (!setOffset) {
+        // The panel keeps clear of what is carried under the finger.
+        _offset = _baseOffset;
+        setOffset = true;
+    }
+    const Vec2 pointer = The::InputManager().Pointer.Position;
+    MoveTo(*panel, pointer + _offset);
+    if (border) {
+        MoveTo(*border, pointer);
+    }
+    description->SetText(KindName(static_cast<int>(item->SpawnContainer.Type)));
+}
+
+void ObjectHintComponent::OnHintEnd() {
+    panel->SetActive(false);
+    if (border) {
+        border->SetActive(false);
+    }
+    title->SetText("");
+    description->SetText("");
+    setOffset = false;
+}
+
+}  // namespace plonx
