@@ -58,15 +58,26 @@ std::string Figure(float x, float lean = 0) {
                        x, lean, Ink, Ink);
 }
 
+/// A pistol pointing right, with its grip's foot at (x, y), and its flash when it fires.
 std::string Pistol(float x, float y, float flash) {
-    std::string shot = flash > 0 ? fmt::format(R"~(<path d="M{} {}l26 -10l-6 10l26 0l-26 10l6 10z" fill="{}" )~"
-                                               R"~(opacity="{}"/>)~",
-                                               x + 60, y + 2, Accent, flash)
+    const float muzzleX = x + 168;
+    const float muzzleY = y - 90;
+    std::string burst;
+    for (int k = 0; k < 10; ++k) {
+        const float angle = static_cast<float>(k) * 0.6283f;
+        const float radius = k % 2 == 0 ? 30.0f : 12.0f;
+        burst += fmt::format("{}{:.1f} {:.1f}", k == 0 ? "M" : "L", muzzleX + 18 + (radius * std::cos(angle)),
+                             muzzleY + (radius * std::sin(angle)));
+    }
+    std::string shot = flash > 0 ? fmt::format(R"~(<path d="{}z" fill="{}" opacity="{}"/>)~", burst, Accent, flash)
                                  : std::string();
-    return fmt::format(R"~(<g stroke="{}" stroke-width="5" stroke-linejoin="round"><path fill="#8791A8" d="M{} {}h58v16h-38)~"
-                       R"~(l-6 24h-14l4-24h-4z"/></g>)~",
-                       Ink, x, y) +
-           shot;
+    return shot + fmt::format(R"~(<g stroke="{0}" stroke-width="6" stroke-linejoin="round">)~"
+                              R"~(<path fill="#6E7891" d="M{1} {2}L{3} {4}L{5} {4}L{6} {2}z"/>)~"
+                              R"~(<path fill="none" d="M{7} {4}q0 22 22 22h8v-22"/>)~"
+                              R"~(<rect x="{8}" y="{9}" width="168" height="34" rx="6" fill="#8791A8"/></g>)~"
+                              R"~(<rect x="{10}" y="{11}" width="120" height="6" rx="3" fill="#C9CFDC"/>)~",
+                              Ink, x - 6, y, x + 4, y - 76, x + 44, x + 30, x + 48, x - 10, y - 106, x + 8,
+                              y - 98);
 }
 
 std::string Panel(const std::string& inside) {
@@ -131,18 +142,18 @@ std::string MenuFrame(int i) {
     return Stage(scene + Hand(hx, hy, pressed));
 }
 
-/// Two-finger shot: one finger holds the gun, a second one taps beside it, and it fires.
+/// Two-finger shot: one finger holds the gun by its grip, a second one taps beside it, and it fires.
 std::string ShotFrame(int i) {
     const float t = static_cast<float>(i) / (FrameCount - 1);
     const bool second = t > 0.35f && t < 0.6f;
     const float flash = second ? 1.0f - ((t - 0.35f) / 0.25f) * 0.6f : 0;
-    std::string scene = Pistol(150, 150, flash);
+    std::string scene = Pistol(110, 190, flash);
     if (flash > 0) {
-        scene += fmt::format(R"~(<circle cx="{}" cy="160" r="6" fill="{}"/>)~", Mix(240, 460, (t - 0.35f) / 0.25f),
+        scene += fmt::format(R"~(<circle cx="{}" cy="128" r="7" fill="{}"/>)~", Mix(300, 470, (t - 0.35f) / 0.25f),
                              Paper);
     }
-    scene += Hand(170, 160, true);
-    scene += Hand(Mix(360, 300, t / 0.35f), Mix(250, 200, t / 0.35f), second);
+    scene += Hand(118, 176, true);
+    scene += Hand(Mix(420, 330, t / 0.35f), Mix(250, 200, t / 0.35f), second);
     return Stage(scene);
 }
 

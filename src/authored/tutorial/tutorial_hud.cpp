@@ -40,10 +40,11 @@ void AddGestureHint(UiBuilder cell, MainListViewItem entry) {
     auto& hint = cell.Add<GestureHintComponent>();
     hint.hintType = entry;
     // Beside the rail, level with the entry, where nothing else of the HUD lies until a panel opens.
-    const UiBuilder text = cell.Label("", theme::BodyText).Named("GestureHint").Floating().Size(320, 56);
-    text.Pivot({0, 0.5f}).At(Align::Right, {theme::Gap + 320, 0}).TakesHits(false);
-    hint.gestureHintText = text.Get<UiText>();
-    hint.gestureHintText->Style.Alignment = Align::Left;
+    constexpr Vec2 Chip{272, 64};
+    const UiBuilder chip = cell.Child("GestureHint").Floating().Size(Chip.x, Chip.y);
+    chip.At(Align::Right, {40 + Chip.x, 0}).Background(theme::Ink, Chip.y / 2).TakesHits(false);
+    hint._backing = chip.Get<UiImage>();
+    hint.gestureHintText = chip.Label("", theme::BodyText).Fill().Get<UiText>();
 }
 
 void AddLongPressLabel(UiBuilder cell) {
@@ -67,11 +68,12 @@ void BuildObjectHint(UiBuilder window) {
     hint.panel = panel;
 }
 
-void AddObjectMenuHelp(UiBuilder lane) {
-    const UiBuilder button = lane.IconButton("ObjectMenuHelp", "help").Size(theme::TouchSize, theme::TouchSize);
-    button.Floating().At(Align::Right, {-theme::Gap, -80}).Background(theme::Panel, theme::CellRadius);
+Ref<Node> AddObjectMenuHelp(UiBuilder row, Vec2 size) {
+    const UiBuilder button = row.IconCell("ObjectMenuHelp", "help", theme::Well).Size(size.x, size.y).Clickable();
+    button.Find("Icon").Tint(theme::Accent);
     auto& help = button.Add<OpenButton>();
     help._button = button.Get<UiButton>();
+    return button;
 }
 
 TemplatePtr DotTemplate() {

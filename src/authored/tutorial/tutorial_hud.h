@@ -25,8 +25,8 @@ void AddGestureHint(UiBuilder cell, MainListViewItem entry);
 void AddLongPressLabel(UiBuilder cell);
 /// The name and kind of what is dragged out of the library, by the finger.
 void BuildObjectHint(UiBuilder window);
-/// The button that opens the object menu's overview, at the end of the menu's line.
-void AddObjectMenuHelp(UiBuilder lane);
+/// The button that opens the object menu's overview, a cell of that size after the menu's own.
+Ref<Node> AddObjectMenuHelp(UiBuilder row, Vec2 size);
 
 /// The pulsing dot itself.
 TemplatePtr DotTemplate();

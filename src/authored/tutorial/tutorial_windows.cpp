@@ -18,7 +18,10 @@ namespace {
 /// Over the HUD and the guide, under the save screens' questions.
 constexpr int WindowOrder = 170;
 constexpr Vec2 AnimationSize{480, 300};
-constexpr float ListWidth = 600;
+constexpr float ListWidth = 480;
+/// Every window fits a screen of 4:3.
+constexpr Vec2 WindowSize{1376, 920};
+constexpr float HubPageWidth = 1140;
 
 UiBuilder Overlay(Node& root, std::string name) {
     const UiBuilder screen = UiBuilder(root).Named(std::move(name)).Fill().Floating().OnTop(WindowOrder);
@@ -58,8 +61,8 @@ TemplatePtr FolderTemplate() {
             const UiBuilder cell = UiBuilder(root).Size(ListWidth, 88).Background(theme::Cell).Clickable();
             auto& folder = cell.Add<TutorialFolderButton>();
             folder._button = cell;
-            folder._name = cell.Label("", theme::BodyText).Fill({32, 0, 88, 0}).Aligned(Align::Left);
-            folder._arrow = cell.Icon("chevron_left", 40, theme::Accent).At(Align::Right, {-32, 0});
+            folder._name = cell.Label("", theme::BodyText).Fill({32, 88, 0, 0}).Aligned(Align::Left);
+            folder._arrow = cell.Icon("chevron_left", 40, theme::Accent).At(Align::Right, {-32, 0}).Pivot({0.5f, 0.5f});
         });
     });
 }
@@ -70,8 +73,8 @@ TemplatePtr ItemTemplate() {
             const UiBuilder cell = UiBuilder(root).Size(ListWidth, 75).Background(theme::Ink).Clickable().Clipped();
             auto& item = cell.Add<ItemButton>();
             item._button = cell;
-            item._name = cell.Label("", theme::SmallText).Fill({56, 0, 72, 0}).Aligned(Align::Left);
-            item._arrow = cell.Icon("chevron_right", 32, theme::Accent).At(Align::Right, {-32, 0});
+            item._name = cell.Label("", theme::SmallText).Fill({56, 72, 0, 0}).Aligned(Align::Left);
+            item._arrow = cell.Icon("chevron_right", 32, theme::Accent).At(Align::Right, {-32, 0}).Pivot({0.5f, 0.5f});
         });
     });
 }
@@ -79,7 +82,7 @@ TemplatePtr ItemTemplate() {
 void BuildKnowledgeBase(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialWindow");
     auto& window = screen.Add<TutorialWindow>();
-    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(1680, 920);
+    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(WindowSize.x, WindowSize.y);
     panel.Outline(theme::Cell, theme::PanelRadius);
     window.mainPanel = panel;
     window.TutorialContents = KnowledgePages();
@@ -87,8 +90,8 @@ void BuildKnowledgeBase(Node& root) {
     window._itemButton = ItemTemplate();
     window.closeButton = CloseButton(panel);
 
-    const UiBuilder header = panel.Child("Header").Height(theme::TouchSize).Between({0, 1}, {1, 1}, {32, 0, 144, 0});
-    header.At(Align::Top, {0, -theme::Gap}).Row(theme::Gap);
+    const UiBuilder header = panel.Child("Header").Dock(Align::Top, theme::TouchSize, 24);
+    header.Row(theme::Gap).Padded({32, 144, 0, 0});
     window._homeButton = header.IconButton("HomeButton", "back").Size(theme::TouchSize, theme::TouchSize);
     header.Label("KNOWLEDGE BASE", theme::TitleText, theme::Accent).Named("Heading").Width(480).Aligned(Align::Left);
     window.Arrow = header.Icon("chevron_right", 40, theme::Muted);
@@ -103,17 +106,17 @@ void BuildKnowledgeBase(Node& root) {
         switcher._tutorialWindow = &window;
     }
 
-    const Padding below{32, 32, 32 + theme::TouchSize + (2 * theme::Gap), 32};
-    const UiBuilder list = panel.Scroller("Topics").Between({0, 0}, {0, 1}, {below.Left, below.Bottom, 0, below.Top});
-    list.Width(ListWidth);
+    const UiBuilder body = panel.Child("Body").Fill({32, 40, 24 + theme::TouchSize + 24, 32});
+    body.Row(48).StretchChildren();
+    const UiBuilder list = body.Scroller("Topics").Width(ListWidth);
     list.Content().Column(8).FitHeight();
     window._listContent = list.Content();
 
-    const UiBuilder page = panel.Scroller("Page").Between({0, 0}, {1, 1}, {ListWidth + 64, 32, 48, below.Top});
+    const UiBuilder page = body.Scroller("Page").Flex();
     page.Content().Column(0, 24).FitHeight();
-    auto& creator = page.Content().Child("PageText").Add<ContentCreator>();
-    const UiBuilder text = page.Content().Find("PageText").Paragraph("", 28).Fill().Tagged().TakesHits();
-    creator.text = text.Find("Label");
+    const UiBuilder text = page.Content().Paragraph("", 28).Named("PageText").Tagged().TakesHits();
+    auto& creator = text.Add<ContentCreator>();
+    creator.text = text.Get<UiText>();
     creator.spriteAsset = KnowledgeSprites();
     creator.animatedImage = PlayerTemplate();
     creator.gifContainer = HintAnimations();
@@ -131,7 +134,7 @@ void BuildRoadSign(Node& root) {
     popup.mainPanel = panel;
     popup._title = panel.Label("", theme::TitleText, theme::Accent).Named("Title").Height(64);
     AddPlayer(panel, popup);
-    const UiBuilder description = panel.Paragraph("", theme::BodyText).Named("Description");
+    const UiBuilder description = panel.Label("", theme::BodyText).Named("Description");
     auto& autoSize = description.Add<AutoSizeText>();
     autoSize.text = description.Get<UiText>();
     popup._description = description.Get<UiText>();
@@ -160,7 +163,7 @@ void BuildMicroHint(Node& root) {
 TemplatePtr HubPageTemplate() {
     return Once([] {
         return MakeTemplate("HubPage", [](Node& root) {
-            const UiBuilder page = UiBuilder(root).Size(1475, 640).Column(theme::Gap, 24);
+            const UiBuilder page = UiBuilder(root).Size(HubPageWidth, 640).Column(theme::Gap, 24);
             auto& popup = page.Add<GifPopup>();
             popup._title = page.Label("", theme::TitleText, theme::Accent).Named("Title").Height(64);
             AddPlayer(page, popup).Size(AnimationSize.x * 1.2f, AnimationSize.y * 1.2f);
@@ -173,7 +176,7 @@ TemplatePtr HubPageTemplate() {
 TemplatePtr VideoPageTemplate() {
     return Once([] {
         return MakeTemplate("HubVideoPage", [](Node& root) {
-            const UiBuilder page = UiBuilder(root).Size(1475, 640).Column(32, 120);
+            const UiBuilder page = UiBuilder(root).Size(HubPageWidth, 640).Column(32, 120);
             auto& popup = page.Add<ImitateGifPopup>();
             popup._title = page.Label("MORE VIDEOS", theme::TitleText, theme::Accent).Named("Title").Height(64);
             page.Paragraph("Watch longer videos of what you can build and break.", theme::BodyText).Aligned(Align::Center);
@@ -200,11 +203,12 @@ TemplatePtr TabTemplate() {
 void BuildHub(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialHub");
     auto& hub = screen.Add<TutorialHub>();
-    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(1640, 900);
+    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(WindowSize.x, WindowSize.y);
     panel.Outline(theme::Cell, theme::PanelRadius);
     hub.mainPanel = panel;
     hub.closeButton = CloseButton(panel).Get<UiButton>();
-    const UiBuilder pages = panel.Scroller("Pages", Axis::Horizontal).Size(1475, 660).At(Align::Top, {0, -104});
+    const UiBuilder pages = panel.Scroller("Pages", Axis::Horizontal).Size(HubPageWidth, 660).At(Align::Top, {0, -104});
+    pages.Get<ScrollView>().HorizontalBar = nullptr;
     pages.Find("Scrollbar").Hidden();
     hub._scroll = pages;
     hub._horizontalLayoutGroup = &pages.Content().Row(0).Get<StackLayout>();
@@ -212,8 +216,8 @@ void BuildHub(Node& root) {
                           .Size(theme::TouchSize - 16, 160).Get<UiButton>();
     hub._rightButton = panel.IconButton("NextPage", "chevron_right").At(Align::Right, {-8, 40})
                            .Size(theme::TouchSize - 16, 160).Get<UiButton>();
-    hub._leftBorder = panel.Child("LeftBorder").Size(4, 600).At(Align::Left, {80, 40}).Background(theme::Cell, 2);
-    hub._rightBorder = panel.Child("RightBorder").Size(4, 600).At(Align::Right, {-80, 40}).Background(theme::Cell, 2);
+    hub._leftBorder = panel.Child("LeftBorder").Size(4, 600).At(Align::Left, {(WindowSize.x - HubPageWidth) / 2 - 8, 40}).Background(theme::Cell, 2);
+    hub._rightBorder = panel.Child("RightBorder").Size(4, 600).At(Align::Right, {-(WindowSize.x - HubPageWidth) / 2 + 8, 40}).Background(theme::Cell, 2);
     const UiBuilder tabs = panel.Child("Tabs").Height(theme::TouchSize).At(Align::Bottom, {0, 32}).Row(theme::Gap).FitWidth();
     hub._buttonsParent = tabs;
     hub._toggleGroup = &tabs.Add<ToggleGroup>();
@@ -222,6 +226,7 @@ void BuildHub(Node& root) {
     hub._gifPopup = HubPageTemplate();
     hub._youtubePanel = VideoPageTemplate();
     hub._bytesGifContainer = HintAnimations();
+    hub._widthGifPanel = HubPageWidth;
 }
 
 }  // namespace

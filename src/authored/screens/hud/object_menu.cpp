@@ -111,7 +111,7 @@ ObjectMenuPanel& BuildObjectMenu(UiBuilder parent) {
     panel.CanvasGroupForItems = quick;
 
     BuildMenuButton(menu, panel);
-    tutorial::AddObjectMenuHelp(lane);
+    panel._tutorialOpenButton = tutorial::AddObjectMenuHelp(quick.Content(), FolderCell);
     return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "authored/screens/settings/option_pages.h"
 #include "game/hud/settings/setting_popup.h"
 #include "game/input_ui/windows/gui_visible_window.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 
@@ -65,6 +66,14 @@ void BuildSettingsPopup(UiBuilder host) {
     const UiBuilder panel = root.Panel("Panel").Tint(theme::Ink).Size(PopupSize.x, PopupSize.y);
     const UiBuilder header = panel.Child("Header").Dock(Align::Top, HeaderHeight).Row();
     header.Padded({.Left = Inset + 8, .Right = Inset}).Title("Settings").Aligned(Align::Left).Flex();
+    const UiBuilder hub = header.IconButton("TutorialHubButton", "play");
+    auto& hubButton = hub.Add<DefaultOpenButton>();
+    hubButton._button = hub.Get<UiButton>();
+    hubButton.windowId = WindowId::GifHub;
+    const UiBuilder help = header.IconButton("SettingsHelp", "help");
+    auto& helpButton = help.Add<BaseOpenTutorialButton>();
+    helpButton._button = help.Get<UiButton>();
+    helpButton.tutorialType = TutorialType::Settings;
     widgets::IconButton(header, "CloseButton", "close");
 
     const UiBuilder body =
@@ -73,6 +82,7 @@ void BuildSettingsPopup(UiBuilder host) {
     pages.Icon("settings", 256, theme::Cell);
 
     auto& popup = window.Get<SettingPopup>();
+    popup.TutorialButton = helpButton;
     popup.CanvasGroup = window;
     popup.PopupSetting = root;
     popup.MainSettingList = AddEntries(body);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/tutorial/knowledge/open_buttons.h"
-
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -16,6 +14,7 @@
 #include "game/saves/registers/mod_save_register.h"
 #include "game/services/analytics/analytics_first_time.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 

@@ -136,6 +136,9 @@ void ObjectMenuPanel::OnDataContextChanged() {
     std::vector<DataRef> quickItems(menu->Folder.begin(), menu->Folder.end());
     quickItems.insert(quickItems.end(), menu->Menu.begin(), menu->Menu.end());
     QuickMenuItems->SetDataContext(DataRef::ListOf(quickItems));
+    if (_tutorialOpenButton) {
+        _tutorialOpenButton->SetAsLastSibling();
+    }
     ResetFunctionToggles();
 }
 

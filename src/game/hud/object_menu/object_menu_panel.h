@@ -22,6 +22,8 @@ public:
     Ref<Node> ObjectMenuItemsPanel;
     Ref<ListView> ObjectMenuItems;
     Ref<ListView> QuickMenuItems;
+    /// Optional: the knowledge-base button, kept after the last cell of the menu.
+    Ref<Node> _tutorialOpenButton;
     Ref<Button> MainMenuButton;
     /// Fades with the quick menu.
     Ref<UiImage> MainMenuButtonMask;

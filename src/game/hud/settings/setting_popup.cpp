@@ -1,11 +1,13 @@
 #include "game/hud/settings/setting_popup.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/common/consts.h"
 #include "game/common/signals.h"
 #include "game/common/the.h"
@@ -28,6 +30,7 @@ void SettingPopup::Init() {
                         {SettingType::sound, SoundPanel}};
     ShowOnly(FirstOpenShowPanel);
     if (DictionaryPanels.contains(FirstOpenShowPanel)) {
+        SetHelpPath(FirstOpenShowPanel);
         MainSettingList->SetSelectedIndex(static_cast<int>(FirstOpenShowPanel));
     }
     TweenAlpha(*CanvasGroup, 0, 0).OnComplete(PopupSetting, [popup = PopupSetting] { popup->SetActive(false); });
@@ -68,6 +71,7 @@ void SettingPopup::OnSelectionChanged(UIElement& /*sender*/, SelectionChangedEve
     }
     const auto entry = static_cast<SettingType>(MainSettingList->SelectedIndex());
     ShowOnly(entry);
+    SetHelpPath(entry);
     if (entry == SettingType::save) {
         OpenSavePanel();
     } else if (entry == SettingType::save_and_quit) {
@@ -91,6 +95,14 @@ void SettingPopup::ShowOnly(SettingType entry) {
             panel->FadeIn(AnimationDuration);
             panel->NormalizeScrollRect();
         }
+    }
+}
+
+void SettingPopup::SetHelpPath(SettingType entry) const {
+    static constexpr std::array Pages{"location", "graphics", "control", "sound", "save", "save_and_quit"};
+    const auto index = static_cast<size_t>(entry);
+    if (TutorialButton && index < Pages.size()) {
+        TutorialButton->SetPath(Pages[index]);
     }
 }
 

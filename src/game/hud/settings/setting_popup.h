@@ -8,6 +8,8 @@
 
 namespace plonx {
 
+class BaseOpenTutorialButton;
+
 class SavePanel;
 
 /// The popup over a location with the options, saving and leaving. The HUD opens it by a signal, and is told by
@@ -30,6 +32,8 @@ public:
     Ref<SettingPanelController> SoundPanel;
     Ref<ListView> MainSettingList;
     Ref<Node> PopupSetting;
+    /// Optional: opens the knowledge base on the page of what is shown.
+    Ref<BaseOpenTutorialButton> TutorialButton;
     TemplatePtr ConfirmationPopupPrefab;
 
     SettingPopup();
@@ -48,6 +52,8 @@ private:
     void OnDisposing(bool disposing) override;
 
     void ShowOnly(SettingType entry);
+    /// Points the knowledge-base button at the entry's page.
+    void SetHelpPath(SettingType entry) const;
     void OpenSavePanel();
     void OnSavePanelStateChanged(bool isOpen);
     void AskBeforeLeaving();

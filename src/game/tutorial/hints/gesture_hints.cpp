@@ -1,7 +1,9 @@
 #include "game/tutorial/hints/gesture_hints.h"
 
 #include "engine/scene/node.h"
+#include "engine/ui/canvas/clip_mask.h"
 #include "engine/ui/canvas/fade_group.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
@@ -15,6 +17,9 @@
 #include "game/tutorial/handlers/tutorial_waits.h"
 
 namespace plonx {
+namespace {
+constexpr float BackingAlpha = 0.85f;
+}
 
 const std::map<MainListViewItem, std::string>& GestureHintComponent::HintTexts() {
     return Once([] {
@@ -30,6 +35,9 @@ void GestureHintComponent::Start() {
         gestureHintText->SetText(text->second);
     }
     gestureHintText->Color = EnableHint() ? _textColor : _textColorClear;
+    if (_backing) {
+        _backing->Color = _backing->Color.WithAlpha(gestureHintText->Color.A * BackingAlpha);
+    }
     if (_item) {
         _item->DoubleClicked.Subscribe(this, &GestureHintComponent::EnableGestureHint);
     }
@@ -48,10 +56,18 @@ void GestureHintComponent::EnableGestureHint() {
     _hint = ShowHint();
 }
 
+void GestureHintComponent::TweenTo(Color color, float seconds) const {
+    TweenColor(*gestureHintText, color, seconds);
+    if (_backing) {
+        TweenColor(*_backing, _backing->Color.WithAlpha(color.A * BackingAlpha), seconds);
+    }
+}
+
 Routine GestureHintComponent::ShowHint() {
-    co_await TweenColor(*gestureHintText, _textColor, 1).Finished();
+    TweenTo(_textColor, 1);
+    co_await RealSeconds(1);
     co_await RealSeconds(_delayTime);
-    TweenColor(*gestureHintText, _textColorClear, 1);
+    TweenTo(_textColorClear, 1);
 }
 
 bool GestureHintComponent::IsBelowTop() const {
@@ -62,6 +78,9 @@ Routine GestureHintComponent::WatchTopEdge() {
     for (;;) {
         const bool shown = IsBelowTop();
         gestureHintText->GetNode().SetActive(shown);
+        if (_backing) {
+            _backing->GetNode().SetActive(shown);
+        }
         co_await Until([this, shown] { return IsBelowTop() != shown; });
     }
 }
@@ -69,6 +88,16 @@ Routine GestureHintComponent::WatchTopEdge() {
 void GestureHintObjectComponent::Start() {
     _listViewItem = GetNode().GetComponentInParent<ListViewItem>();
     gestureHintPanel->SetActive(false);
+    // Out of the list's clipping, so that it shows above the strip; it goes with the entry.
+    Node* outermost = nullptr;
+    for (Node* node = GetNode().Parent(); node; node = node->Parent()) {
+        if (node->GetComponent<ClipMask>()) {
+            outermost = node;
+        }
+    }
+    if (outermost && outermost->Parent()) {
+        gestureHintPanel->SetParent(outermost->Parent());
+    }
     if (_listViewItem) {
         _listViewItem->LongPressed.Subscribe(this, &GestureHintObjectComponent::EnableGestureHint);
     }
@@ -88,8 +117,29 @@ void GestureHintObjectComponent::EnableGestureHint(const DataRef& dataContext) {
     }
 }
 
+void GestureHintObjectComponent::OnDestroy() {
+    if (gestureHintPanel && gestureHintPanel->Parent() != &GetNode()) {
+        gestureHintPanel->Destroy();
+    }
+}
+
 void GestureHintObjectComponent::PlaceLabel(float height) const {
-    UiRect::Of(*gestureHintPanel).SetAnchoredPosition(Axis::Vertical, height);
+    // Above the middle of the entry's top edge, wherever the label now hangs.
+    const Rect entry = UiRect::Of(GetNode()).ScreenBounds();
+    UiRect& label = UiRect::Of(*gestureHintPanel);
+    const Node* parent = gestureHintPanel->Parent();
+    if (!parent) {
+        return;
+    }
+    const UiRect& layer = UiRect::Of(const_cast<Node&>(*parent));
+    const Vec2 top = layer.ScreenToLocal({entry.Center().x, std::min(entry.Min.y, entry.Max.y)}) -
+                     layer.LocalRect().Center();
+    const float edge = std::max(top.y, (layer.ScreenToLocal({entry.Center().x, std::max(entry.Min.y, entry.Max.y)}) -
+                                        layer.LocalRect().Center())
+                                           .y);
+    label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    label.SetAnchoredPosition({top.x, edge + height});
+    _base = edge;
 }
 
 Routine GestureHintObjectComponent::ShowLabel() {
@@ -99,7 +149,7 @@ Routine GestureHintObjectComponent::ShowLabel() {
     PlaceLabel(rise);
     canvasGroup->Alpha = 0;
     TweenAlpha(*canvasGroup, 1, FadeSeconds);
-    TweenAnchoredY(UiRect::Of(*gestureHintPanel), rise * 1.25f, FadeSeconds);
+    TweenAnchoredY(UiRect::Of(*gestureHintPanel), _base + (rise * 1.25f), FadeSeconds);
     co_await Until(NothingIsPressed);
     co_await TweenAlpha(*canvasGroup, 0, FadeSeconds).Finished();
     gestureHintPanel->SetActive(false);
@@ -112,7 +162,7 @@ void GestureHintObjectComponent::AnimationGestureForCheckbox(bool secondOpen) {
         PlaceLabel(100);
         canvasGroup->Alpha = 0;
         TweenAlpha(*canvasGroup, 1, FadeSeconds);
-        TweenAnchoredY(UiRect::Of(*gestureHintPanel), secondOpen ? 235 : 135, FadeSeconds);
+        TweenAnchoredY(UiRect::Of(*gestureHintPanel), _base + (secondOpen ? 235.0f : 135.0f), FadeSeconds);
     } else {
         TweenAlpha(*canvasGroup, 0, FadeSeconds);
     }

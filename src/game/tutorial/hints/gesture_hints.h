@@ -11,6 +11,7 @@
 
 namespace engine {
 class FadeGroup;
+class Graphic;
 class UiRect;
 class UiText;
 }  // namespace engine
@@ -26,6 +27,8 @@ class RedDotPlacement;
 class GestureHintComponent final : public Component {
 public:
     Ref<UiText> gestureHintText;
+    /// Optional: what the text stands on, shown as much as the text.
+    Ref<Graphic> _backing;
     MainListViewItem hintType = MainListViewItem::Library;
     /// The text hides while the entry is higher than this, in screen pixels from the top.
     float hideForTopPosition = 1e6f;
@@ -42,6 +45,7 @@ public:
 private:
     void Start() override;
     Routine ShowHint();
+    void TweenTo(Color color, float seconds) const;
     Routine WatchTopEdge();
     bool IsBelowTop() const;
 
@@ -67,9 +71,13 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     Routine ShowLabel();
+    /// So high above the entry's top edge.
     void PlaceLabel(float height) const;
 
+    /// The entry's top edge in the label's parent.
+    mutable float _base = 0;
     Ref<ListViewItem> _listViewItem;
     std::shared_ptr<ObjectMenuToggleItemViewModel> _buttonMode;
     Routine _label;

@@ -163,10 +163,14 @@ void ContentCreator::Start() {
 }
 
 const std::string& ContentCreator::Separator() {
-    if (_separator.empty()) {
+    // A window that has just been made is laid out only at the end of the frame: the rule is measured again then.
+    const float boxWidth = UiRect::Of(text->GetNode()).Width();
+    if (_separator.empty() || boxWidth != _separatorWidth) {
+        _separatorWidth = boxWidth;
         text->SetText(RuleCharacter);
         const float width = text->PreferredSize(Axis::Horizontal);
-        _lineSymbolCount = width > 0 ? static_cast<int>(std::floor(UiRect::Of(text->GetNode()).Width() / width)) : 0;
+        _lineSymbolCount = width > 0 ? static_cast<int>(std::floor(boxWidth / width)) : 0;
+        _separator.clear();
         for (int i = 0; i < _lineSymbolCount; ++i) {
             _separator += RuleCharacter;
         }
@@ -180,6 +184,7 @@ void ContentCreator::SetRawContent(const std::string& content) {
             player->GetNode().Destroy();
         }
     }
+    _rawContent = content;
     const std::string& separator = Separator();
     const auto isKnown = [this](std::string_view name) { return _sprites.contains(name) || std::ranges::find(spriteAsset, name) != spriteAsset.end(); };
     const std::string page = TutorialPageConverter::Convert(content, separator, isKnown);
@@ -218,6 +223,10 @@ void ContentCreator::SetGif() {
 }
 
 void ContentCreator::Update() {
+    if (!_rawContent.empty() && UiRect::Of(text->GetNode()).Width() != _separatorWidth) {
+        SetRawContent(std::string(_rawContent));
+        return;
+    }
     if (!_gifElements.empty() && UiRect::Of(text->GetNode()).Size() != _placedFor) {
         PlaceGifs();
     }

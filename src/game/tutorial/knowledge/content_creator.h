@@ -75,6 +75,9 @@ private:
     std::vector<Ref<AnimatedImage>> _gifElements;
     int _lineSymbolCount = 0;
     std::string _separator;
+    float _separatorWidth = 0;
+    /// The page as it came, to set again at another width.
+    std::string _rawContent;
     std::string _spacePattern = std::string(33, ' ');
     Vec2 _placedFor{-1, -1};
 };

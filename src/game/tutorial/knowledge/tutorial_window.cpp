@@ -14,6 +14,7 @@
 namespace plonx {
 namespace {
 
+/// As wide as the column of topics makes it.
 constexpr Vec2 ItemSize{600, 75};
 constexpr float ItemSeconds = 0.2f;
 constexpr float ArrowSeconds = 0.3f;
