@@ -32,20 +32,22 @@ std::string Hand(float x, float y, bool pressed) {
                                              R"~(stroke-width="5" opacity="0.9"/>)~",
                                              x, y, Accent)
                                : std::string();
-    return ring + fmt::format(
-                      R"~(<g transform="translate({} {}) scale({}) translate(-30 -8)" stroke="{}" stroke-width="6" )~"
-                      R"~(stroke-linejoin="round" stroke-linecap="round"><path fill="{}" d="M30 8c9 0 15 6 15 15v44c4-3 )~"
-                      R"~(10-4 15 1c5-4 13-4 18 1c6-3 13-2 17 4c7-1 14 4 14 12v30c0 24-18 41-42 41h-6c-17 0-29-8-37-22L9 )~"
-                      R"~(97c-4-8-1-16 7-19c6-2 11 0 15 5V23c0-9 0-15-1-15z"/><path fill="none" d="M60 66v26M78 67v25M95 )~"
-                      R"~(74v19"/></g>)~",
-                      x, y, scale, Ink, Paper);
+    return ring +
+           fmt::format(
+               R"~(<g transform="translate({} {}) scale({}) translate(-30 -8)" stroke="{}" stroke-width="6" )~"
+               R"~(stroke-linejoin="round" stroke-linecap="round"><path fill="{}" d="M30 8c9 0 15 6 15 15v44c4-3 )~"
+               R"~(10-4 15 1c5-4 13-4 18 1c6-3 13-2 17 4c7-1 14 4 14 12v30c0 24-18 41-42 41h-6c-17 0-29-8-37-22L9 )~"
+               R"~(97c-4-8-1-16 7-19c6-2 11 0 15 5V23c0-9 0-15-1-15z"/><path fill="none" d="M60 66v26M78 67v25M95 )~"
+               R"~(74v19"/></g>)~",
+               x, y, scale, Ink, Paper);
 }
 
 std::string Crate(float x, float y, float size = 64) {
-    return fmt::format(R"~(<g stroke="{0}" stroke-width="5" stroke-linejoin="round"><rect x="{1}" y="{2}" width="{3}" )~"
-                       R"~(height="{3}" rx="6" fill="#E0A458"/><path fill="none" d="M{1} {2}l{3} {3}M{4} {2}l-{3} {3}"/>)~"
-                       R"~(</g><rect x="{5}" y="{6}" width="{7}" height="6" rx="3" fill="#F2C488"/>)~",
-                       Ink, x, y, size, x + size, x + 8, y + 8, size - 16);
+    return fmt::format(
+        R"~(<g stroke="{0}" stroke-width="5" stroke-linejoin="round"><rect x="{1}" y="{2}" width="{3}" )~"
+        R"~(height="{3}" rx="6" fill="#E0A458"/><path fill="none" d="M{1} {2}l{3} {3}M{4} {2}l-{3} {3}"/>)~"
+        R"~(</g><rect x="{5}" y="{6}" width="{7}" height="6" rx="3" fill="#F2C488"/>)~",
+        Ink, x, y, size, x + size, x + 8, y + 8, size - 16);
 }
 
 /// A small friendly figure standing on the ground at x.
@@ -69,15 +71,14 @@ std::string Pistol(float x, float y, float flash) {
         burst += fmt::format("{}{:.1f} {:.1f}", k == 0 ? "M" : "L", muzzleX + 18 + (radius * std::cos(angle)),
                              muzzleY + (radius * std::sin(angle)));
     }
-    std::string shot = flash > 0 ? fmt::format(R"~(<path d="{}z" fill="{}" opacity="{}"/>)~", burst, Accent, flash)
-                                 : std::string();
+    std::string shot =
+        flash > 0 ? fmt::format(R"~(<path d="{}z" fill="{}" opacity="{}"/>)~", burst, Accent, flash) : std::string();
     return shot + fmt::format(R"~(<g stroke="{0}" stroke-width="6" stroke-linejoin="round">)~"
                               R"~(<path fill="#6E7891" d="M{1} {2}L{3} {4}L{5} {4}L{6} {2}z"/>)~"
                               R"~(<path fill="none" d="M{7} {4}q0 22 22 22h8v-22"/>)~"
                               R"~(<rect x="{8}" y="{9}" width="168" height="34" rx="6" fill="#8791A8"/></g>)~"
                               R"~(<rect x="{10}" y="{11}" width="120" height="6" rx="3" fill="#C9CFDC"/>)~",
-                              Ink, x - 6, y, x + 4, y - 76, x + 44, x + 30, x + 48, x - 10, y - 106, x + 8,
-                              y - 98);
+                              Ink, x - 6, y, x + 4, y - 76, x + 44, x + 30, x + 48, x - 10, y - 106, x + 8, y - 98);
 }
 
 std::string Panel(const std::string& inside) {
@@ -149,8 +150,8 @@ std::string ShotFrame(int i) {
     const float flash = second ? 1.0f - ((t - 0.35f) / 0.25f) * 0.6f : 0;
     std::string scene = Pistol(110, 190, flash);
     if (flash > 0) {
-        scene += fmt::format(R"~(<circle cx="{}" cy="128" r="7" fill="{}"/>)~", Mix(300, 470, (t - 0.35f) / 0.25f),
-                             Paper);
+        scene +=
+            fmt::format(R"~(<circle cx="{}" cy="128" r="7" fill="{}"/>)~", Mix(300, 470, (t - 0.35f) / 0.25f), Paper);
     }
     scene += Hand(118, 176, true);
     scene += Hand(Mix(420, 330, t / 0.35f), Mix(250, 200, t / 0.35f), second);
@@ -177,8 +178,8 @@ std::string RopeFrame(int i) {
 
 FramesContainer Animation(std::string name, std::string title, std::string description,
                           const std::function<std::string(int)>& frame) {
-    FramesContainer animation{.GifPath = std::move(name), .Title = std::move(title),
-                              .Description = std::move(description)};
+    FramesContainer animation{
+        .GifPath = std::move(name), .Title = std::move(title), .Description = std::move(description)};
     for (int i = 0; i < FrameCount; ++i) {
         // The last picture of each loop rests a little before it starts again.
         const float delay = i == FrameCount - 1 ? FrameDelay * 5 : FrameDelay;

@@ -37,8 +37,9 @@ std::string Paragraph(const std::string& text) {
 }
 
 std::string Link(const std::string& page, const std::string& text) {
-    return fmt::format("<a href=\"/doku.php?id=kb:{0}\" class=\"wikilink1\" title=\"kb:{0}\" data-wiki-id=\"kb:{0}\">{1}</a>",
-                       page, text);
+    return fmt::format(
+        "<a href=\"/doku.php?id=kb:{0}\" class=\"wikilink1\" title=\"kb:{0}\" data-wiki-id=\"kb:{0}\">{1}</a>", page,
+        text);
 }
 
 std::string Animation(const char* name) {
@@ -54,7 +55,8 @@ std::string Rule() {
 }
 
 const Words SeeAlso{"See also:", "Zobacz też:", "См. также:"};
-const Words Home{"Back to the start of the knowledge base", "Wróć na początek bazy wiedzy", "Назад к началу базы знаний"};
+const Words Home{"Back to the start of the knowledge base", "Wróć na początek bazy wiedzy",
+                 "Назад к началу базы знаний"};
 
 std::string Footer(LanguageTutorial language) {
     return Rule() + Paragraph(SeeAlso.In(language) + " " + Link(HowtoPage, Home.In(language)));
@@ -83,9 +85,9 @@ std::string GroupPage(const ObjectsDataLibrary& group, LanguageTutorial language
 }
 
 std::string ToolGroupPage(const ObjectToolsLibrary& group, LanguageTutorial language) {
-    static const Words Intro{"Tap a tool of this group to switch to it. Tools:",
-                             "Stuknij narzędzie z tej grupy, aby je wybrać. Narzędzia:",
-                             "Коснитесь инструмента этой группы, чтобы выбрать его. Инструменты:"};
+    static const Words Intro{
+        "Tap a tool of this group to switch to it. Tools:", "Stuknij narzędzie z tej grupy, aby je wybrać. Narzędzia:",
+        "Коснитесь инструмента этой группы, чтобы выбрать его. Инструменты:"};
     std::string names;
     for (const ToolDataContainerPtr& tool : group.Tools) {
         names += (names.empty() ? "" : ", ") + tool->Name;
@@ -115,7 +117,8 @@ std::vector<PageText> Pages() {
         }
         std::string name = library->PathForTutorial;
         std::ranges::replace(name, ' ', '_');
-        pages.push_back({TutorialType::Library, name, [library](LanguageTutorial l) { return GroupPage(*library, l); }});
+        pages.push_back(
+            {TutorialType::Library, name, [library](LanguageTutorial l) { return GroupPage(*library, l); }});
     }
     pages.push_back({TutorialType::Locations, "location", [](LanguageTutorial l) {
                          return Simple("location", {"LOCATION", "LOKACJA", "ЛОКАЦИЯ"},
@@ -127,27 +130,28 @@ std::vector<PageText> Pages() {
                                         "всё, что вы поставили, останется на месте."},
                                        l);
                      }});
-    pages.push_back({TutorialType::ObjectMenu, "object_menu_overview", [](LanguageTutorial l) {
-                         static const Words Title{"OBJECT MENU OVERVIEW", "PRZEGLĄD MENU OBIEKTU", "ОБЗОР МЕНЮ ОБЪЕКТА"};
-                         static const Words Text{
-                             "Tap anything you placed and its menu opens along the bottom of the screen. Each button "
-                             "is a function: freeze, copy, equip, walk and more. Folders hold a few at once.",
-                             "Stuknij dowolną postawioną rzecz, a na dole ekranu otworzy się jej menu. Każdy przycisk "
-                             "to funkcja: zamroź, kopiuj, wyposaż, idź i inne. Foldery mieszczą kilka naraz.",
-                             "Коснитесь любого предмета, и внизу экрана откроется его меню. Каждая кнопка — функция: "
-                             "заморозить, копировать, снарядить, идти и другие. Папки содержат несколько сразу."};
-                         static const Words Hold{"Hold a finger on a switch that is off to read its name. Or watch "
-                                                 "the ",
-                                                 "Przytrzymaj palec na wyłączonym przełączniku, aby przeczytać jego "
-                                                 "nazwę. Albo obejrzyj ",
-                                                 "Удерживайте палец на выключенном переключателе, чтобы прочитать его "
-                                                 "название. Или посмотрите "};
-                         static const Words Short{"short hint", "krótką podpowiedź", "короткую подсказку"};
-                         return Heading("object_menu_overview", Title.In(l)) + Picture("icons/function_equipment") +
-                                Paragraph(Text.In(l)) + Animation(MenuAnimation) + Rule() +
-                                Paragraph(Hold.In(l) + Link(std::string("howto:") + MenuAnimation, Short.In(l)) + ".") +
-                                Footer(l);
-                     }});
+    pages.push_back(
+        {TutorialType::ObjectMenu, "object_menu_overview", [](LanguageTutorial l) {
+             static const Words Title{"OBJECT MENU OVERVIEW", "PRZEGLĄD MENU OBIEKTU", "ОБЗОР МЕНЮ ОБЪЕКТА"};
+             static const Words Text{
+                 "Tap anything you placed and its menu opens along the bottom of the screen. Each button "
+                 "is a function: freeze, copy, equip, walk and more. Folders hold a few at once.",
+                 "Stuknij dowolną postawioną rzecz, a na dole ekranu otworzy się jej menu. Każdy przycisk "
+                 "to funkcja: zamroź, kopiuj, wyposaż, idź i inne. Foldery mieszczą kilka naraz.",
+                 "Коснитесь любого предмета, и внизу экрана откроется его меню. Каждая кнопка — функция: "
+                 "заморозить, копировать, снарядить, идти и другие. Папки содержат несколько сразу."};
+             static const Words Hold{
+                 "Hold a finger on a switch that is off to read its name. Or watch "
+                 "the ",
+                 "Przytrzymaj palec na wyłączonym przełączniku, aby przeczytać jego "
+                 "nazwę. Albo obejrzyj ",
+                 "Удерживайте палец на выключенном переключателе, чтобы прочитать его "
+                 "название. Или посмотрите "};
+             static const Words Short{"short hint", "krótką podpowiedź", "короткую подсказку"};
+             return Heading("object_menu_overview", Title.In(l)) + Picture("icons/function_equipment") +
+                    Paragraph(Text.In(l)) + Animation(MenuAnimation) + Rule() +
+                    Paragraph(Hold.In(l) + Link(std::string("howto:") + MenuAnimation, Short.In(l)) + ".") + Footer(l);
+         }});
     const std::array<std::pair<std::string, std::pair<Words, Words>>, 5> settings{{
         {"graphics",
          {{"GRAPHICS", "GRAFIKA", "ГРАФИКА"},
@@ -189,10 +193,9 @@ std::vector<PageText> Pages() {
     pages.push_back({TutorialType::Howto, HowtoPage, [](LanguageTutorial l) {
                          static const Words Title{"P.L.O.N.X. KNOWLEDGE BASE", "BAZA WIEDZY P.L.O.N.X.",
                                                   "БАЗА ЗНАНИЙ P.L.O.N.X."};
-                         static const Words Text{
-                             "Everything about the sandbox, topic by topic. Start with these:",
-                             "Wszystko o piaskownicy, temat po temacie. Zacznij od tych:",
-                             "Всё о песочнице, тема за темой. Начните с этих:"};
+                         static const Words Text{"Everything about the sandbox, topic by topic. Start with these:",
+                                                 "Wszystko o piaskownicy, temat po temacie. Zacznij od tych:",
+                                                 "Всё о песочнице, тема за темой. Начните с этих:"};
                          static const Words Menu{"The object menu", "Menu obiektu", "Меню объекта"};
                          static const Words Shoot{"Shooting", "Strzelanie", "Стрельба"};
                          return Heading("kb", Title.In(l)) + Paragraph(Text.In(l)) +

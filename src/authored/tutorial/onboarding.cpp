@@ -110,7 +110,8 @@ std::shared_ptr<ShootTutorialSequence> Shoot(const std::string& item, int times,
     step->RoadSignPath = tutorial::ShotAnimation;
     step->TutorialPath = tutorial::ShootingPage;
     step->Title = "SHOOT";
-    step->Description = "Keep one finger on your human and tap beside it with a second finger to fire. Space fires too.";
+    step->Description =
+        "Keep one finger on your human and tap beside it with a second finger to fire. Space fires too.";
     return step;
 }
 

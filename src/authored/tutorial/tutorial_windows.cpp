@@ -29,8 +29,16 @@ UiBuilder Overlay(Node& root, std::string name) {
     return screen;
 }
 
+/// The panel of the knowledge base and of the hub.
+UiBuilder LargePanel(UiBuilder screen) {
+    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(WindowSize.x, WindowSize.y);
+    panel.Outline(theme::Cell, theme::PanelRadius);
+    return panel;
+}
+
 UiBuilder CloseButton(UiBuilder panel) {
-    return panel.IconButton("CloseButton", "close").Size(theme::TouchSize, theme::TouchSize)
+    return panel.IconButton("CloseButton", "close")
+        .Size(theme::TouchSize, theme::TouchSize)
         .Floating()
         .At(Align::TopRight, {-theme::Gap, -theme::Gap});
 }
@@ -82,8 +90,7 @@ TemplatePtr ItemTemplate() {
 void BuildKnowledgeBase(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialWindow");
     auto& window = screen.Add<TutorialWindow>();
-    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(WindowSize.x, WindowSize.y);
-    panel.Outline(theme::Cell, theme::PanelRadius);
+    const UiBuilder panel = LargePanel(screen);
     window.mainPanel = panel;
     window.TutorialContents = KnowledgePages();
     window.folderFolderButton = FolderTemplate();
@@ -96,8 +103,9 @@ void BuildKnowledgeBase(Node& root) {
     header.Label("KNOWLEDGE BASE", theme::TitleText, theme::Accent).Named("Heading").Width(480).Aligned(Align::Left);
     window.Arrow = header.Icon("chevron_right", 40, theme::Muted);
     window.Title = header.Label("", theme::BodyText).Named("Title").Flex().Aligned(Align::Left);
-    for (const auto& [language, caption] :
-         {std::pair{LanguageTutorial::English, "EN"}, {LanguageTutorial::Poland, "PL"}, {LanguageTutorial::Russian, "RU"}}) {
+    for (const auto& [language, caption] : {std::pair{LanguageTutorial::English, "EN"},
+                                            {LanguageTutorial::Poland, "PL"},
+                                            {LanguageTutorial::Russian, "RU"}}) {
         const UiBuilder button = header.Child(std::string("Language") + caption).Size(88, theme::TouchSize).Clickable();
         auto& switcher = button.Add<LanguageSwitchButton>();
         switcher._button = button;
@@ -167,8 +175,8 @@ TemplatePtr HubPageTemplate() {
             auto& popup = page.Add<GifPopup>();
             popup._title = page.Label("", theme::TitleText, theme::Accent).Named("Title").Height(64);
             AddPlayer(page, popup).Size(AnimationSize.x * 1.2f, AnimationSize.y * 1.2f);
-            popup._description = page.Paragraph("", theme::BodyText).Named("Description").Aligned(Align::Center)
-                                     .Get<UiText>();
+            popup._description =
+                page.Paragraph("", theme::BodyText).Named("Description").Aligned(Align::Center).Get<UiText>();
         });
     });
 }
@@ -179,9 +187,9 @@ TemplatePtr VideoPageTemplate() {
             const UiBuilder page = UiBuilder(root).Size(HubPageWidth, 640).Column(32, 120);
             auto& popup = page.Add<ImitateGifPopup>();
             popup._title = page.Label("MORE VIDEOS", theme::TitleText, theme::Accent).Named("Title").Height(64);
-            page.Paragraph("Watch longer videos of what you can build and break.", theme::BodyText).Aligned(Align::Center);
-            popup._button = page.Button("WatchVideos", "Watch videos", theme::Accent).Width(400)
-                                .Get<UiButton>();
+            page.Paragraph("Watch longer videos of what you can build and break.", theme::BodyText)
+                .Aligned(Align::Center);
+            popup._button = page.Button("WatchVideos", "Watch videos", theme::Accent).Width(400).Get<UiButton>();
         });
     });
 }
@@ -193,9 +201,8 @@ TemplatePtr TabTemplate() {
             auto& toggle = tab.Add<TutorialHubToggle>();
             toggle._numberPage = tab.Label("", theme::BodyText).Fill().Get<UiText>();
             auto& background = tab.Get<UiImage>();
-            toggle.OnValueChanged.Subscribe(&toggle, [&background](bool on) {
-                background.Color = on ? theme::Accent : theme::Cell;
-            });
+            toggle.OnValueChanged.Subscribe(
+                &toggle, [&background](bool on) { background.Color = on ? theme::Accent : theme::Cell; });
         });
     });
 }
@@ -203,8 +210,7 @@ TemplatePtr TabTemplate() {
 void BuildHub(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialHub");
     auto& hub = screen.Add<TutorialHub>();
-    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Size(WindowSize.x, WindowSize.y);
-    panel.Outline(theme::Cell, theme::PanelRadius);
+    const UiBuilder panel = LargePanel(screen);
     hub.mainPanel = panel;
     hub.closeButton = CloseButton(panel).Get<UiButton>();
     const UiBuilder pages = panel.Scroller("Pages", Axis::Horizontal).Size(HubPageWidth, 660).At(Align::Top, {0, -104});
@@ -212,13 +218,24 @@ void BuildHub(Node& root) {
     pages.Find("Scrollbar").Hidden();
     hub._scroll = pages;
     hub._horizontalLayoutGroup = &pages.Content().Row(0).Get<StackLayout>();
-    hub._leftButton = panel.IconButton("PreviousPage", "chevron_left").At(Align::Left, {8, 40})
-                          .Size(theme::TouchSize - 16, 160).Get<UiButton>();
-    hub._rightButton = panel.IconButton("NextPage", "chevron_right").At(Align::Right, {-8, 40})
-                           .Size(theme::TouchSize - 16, 160).Get<UiButton>();
-    hub._leftBorder = panel.Child("LeftBorder").Size(4, 600).At(Align::Left, {(WindowSize.x - HubPageWidth) / 2 - 8, 40}).Background(theme::Cell, 2);
-    hub._rightBorder = panel.Child("RightBorder").Size(4, 600).At(Align::Right, {-(WindowSize.x - HubPageWidth) / 2 + 8, 40}).Background(theme::Cell, 2);
-    const UiBuilder tabs = panel.Child("Tabs").Height(theme::TouchSize).At(Align::Bottom, {0, 32}).Row(theme::Gap).FitWidth();
+    hub._leftButton = panel.IconButton("PreviousPage", "chevron_left")
+                          .At(Align::Left, {8, 40})
+                          .Size(theme::TouchSize - 16, 160)
+                          .Get<UiButton>();
+    hub._rightButton = panel.IconButton("NextPage", "chevron_right")
+                           .At(Align::Right, {-8, 40})
+                           .Size(theme::TouchSize - 16, 160)
+                           .Get<UiButton>();
+    hub._leftBorder = panel.Child("LeftBorder")
+                          .Size(4, 600)
+                          .At(Align::Left, {(WindowSize.x - HubPageWidth) / 2 - 8, 40})
+                          .Background(theme::Cell, 2);
+    hub._rightBorder = panel.Child("RightBorder")
+                           .Size(4, 600)
+                           .At(Align::Right, {-(WindowSize.x - HubPageWidth) / 2 + 8, 40})
+                           .Background(theme::Cell, 2);
+    const UiBuilder tabs =
+        panel.Child("Tabs").Height(theme::TouchSize).At(Align::Bottom, {0, 32}).Row(theme::Gap).FitWidth();
     hub._buttonsParent = tabs;
     hub._toggleGroup = &tabs.Add<ToggleGroup>();
     hub._tutorialHubToggle = TabTemplate();
@@ -233,9 +250,12 @@ void BuildHub(Node& root) {
 
 std::shared_ptr<WindowStaticData> TutorialWindows() {
     auto data = std::make_shared<WindowStaticData>();
-    data->Windows.Add(WindowId::TutorialWindow, Once([] { return MakeTemplate("TutorialWindow", BuildKnowledgeBase); }));
-    data->Windows.Add(WindowId::RoadSignTutorialPopup, Once([] { return MakeTemplate("PopupRoadSign", BuildRoadSign); }));
-    data->Windows.Add(WindowId::RoadSignTutorialMicroHint, Once([] { return MakeTemplate("MicroHint", BuildMicroHint); }));
+    data->Windows.Add(WindowId::TutorialWindow,
+                      Once([] { return MakeTemplate("TutorialWindow", BuildKnowledgeBase); }));
+    data->Windows.Add(WindowId::RoadSignTutorialPopup,
+                      Once([] { return MakeTemplate("PopupRoadSign", BuildRoadSign); }));
+    data->Windows.Add(WindowId::RoadSignTutorialMicroHint,
+                      Once([] { return MakeTemplate("MicroHint", BuildMicroHint); }));
     data->Windows.Add(WindowId::GifHub, Once([] { return MakeTemplate("TutorialHub", BuildHub); }));
     return data;
 }

@@ -1,7 +1,7 @@
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/tools/tool_catalogue.h"
@@ -25,12 +25,14 @@ TEST(TutorialPageConverter, HeadingsRulesAndWikiLinksBecomeTheRenderersTags) {
         "<h1 class=\"sectionedit1\" id=\"tools\">Tools</h1>\n<div class=\"level1\">\n<p>\nSee "
         "<a href=\"/doku.php?id=kb:steel_rope\" class=\"wikilink1\" title=\"kb:steel_rope\" "
         "data-wiki-id=\"kb:steel_rope\">the rope</a>&#039;s page.<br/>\n</p>\n</div>\n<hr />\n";
-    EXPECT_EQ(Convert(page), "<size=56><b>Tools</b></size>\n\n\nSee "
-                             "<link=kb:steel_rope><color=#FDD221><u>the rope</u></color></link>'s page.\n\n\n———\n");
+    EXPECT_EQ(Convert(page),
+              "<size=56><b>Tools</b></size>\n\n\nSee "
+              "<link=kb:steel_rope><color=#FDD221><u>the rope</u></color></link>'s page.\n\n\n———\n");
 }
 
 TEST(TutorialPageConverter, AnAnimationParagraphBecomesAMarkerLineInAGap) {
-    const std::string converted = Convert("<p>\n<img src=\"/_media/howto:07.gif\" class=\"media\" alt=\"\" />\n</p>\nEnd");
+    const std::string converted =
+        Convert("<p>\n<img src=\"/_media/howto:07.gif\" class=\"media\" alt=\"\" />\n</p>\nEnd");
     const std::string marker = std::string(33, ' ') + "Play gif animation 07.gif";
     EXPECT_EQ(converted, "\n" + std::string(6, '\n') + marker + std::string(8, '\n') + "\nEnd");
 }
@@ -89,8 +91,8 @@ TEST(KnowledgePages, TheLanguagesListTheSamePagesAndEveryPageThatCodeOpensIsTher
     }
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5}));
 
-    std::vector<std::string> wanted{"object_menu_overview", "location", "graphics", "control", "sound", "save",
-                                    "save_and_quit", tutorial::HowtoPage};
+    std::vector<std::string> wanted{"object_menu_overview", "location",         "graphics", "control", "sound", "save",
+                                    "save_and_quit",        tutorial::HowtoPage};
     for (const auto& [group, library] : Catalogue().SpawnableLibrariesGroupDictionary()) {
         if (library->ShowInSpawnPanel) {
             wanted.push_back(library->PathForTutorial);

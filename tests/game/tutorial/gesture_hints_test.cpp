@@ -28,9 +28,7 @@ protected:
         return *Ref(Entry(name).GetNode().GetComponent<GestureHintComponent>());
     }
     static float Alpha(const GestureHintComponent& hint) { return Ref(hint.gestureHintText)->Color.A; }
-    static Vec2 CentreOf(const Component& component) {
-        return UiRect::Of(component.GetNode()).ScreenBounds().Center();
-    }
+    static Vec2 CentreOf(const Component& component) { return UiRect::Of(component.GetNode()).ScreenBounds().Center(); }
 
     ListViewItem& FunctionCell(std::string_view name) {
         const ObjectMenuPanel& menu = *Gui().ObjectMenuPanel;

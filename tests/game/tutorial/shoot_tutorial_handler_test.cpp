@@ -15,8 +15,8 @@
 #include "game/services/consent/gdpr_service.h"
 #include "game/tutorial/data/tutorial_sequence.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
-#include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/gif/gif_popup.h"
+#include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/shoot_tutorial_handler.h"
 #include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
@@ -41,11 +41,11 @@ protected:
 
     std::unique_ptr<ShootTutorialHandler> Handler() {
         return std::make_unique<ShootTutorialHandler>(
-            ShootStep(), ShootTutorialHandler::Services{
-                             Service<ObjectTracker>(), Gui(), Popup(), Service<CameraMovement>(), Service<CameraZoom>(),
-                             Service<ObjectInitializer>(), Service<ObjectReconstructor>(),
-                             Service<ObjectDestructionService>(), Service<ObjectsSpawner>(),
-                             Service<UITutorialTutorialFactory>()});
+            ShootStep(),
+            ShootTutorialHandler::Services{Service<ObjectTracker>(), Gui(), Popup(), Service<CameraMovement>(),
+                                           Service<CameraZoom>(), Service<ObjectInitializer>(),
+                                           Service<ObjectReconstructor>(), Service<ObjectDestructionService>(),
+                                           Service<ObjectsSpawner>(), Service<UITutorialTutorialFactory>()});
     }
 
     static TutorialDudePopup& Popup() { return Find<TutorialDudePopup>(); }

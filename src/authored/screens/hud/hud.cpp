@@ -41,8 +41,8 @@ UiBuilder BuildMainList(UiBuilder parent) {
         widgets::AsListItem(hud::Captioned(cell, icon, name));
         tutorial::AddDotAnchor(cell, name);
         if (std::string_view(name) == "Library" || std::string_view(name) == "Tools") {
-            tutorial::AddGestureHint(cell, name == std::string_view("Library") ? MainListViewItem::Library
-                                                                               : MainListViewItem::Tools);
+            tutorial::AddGestureHint(
+                cell, name == std::string_view("Library") ? MainListViewItem::Library : MainListViewItem::Tools);
         }
     }
     return list;

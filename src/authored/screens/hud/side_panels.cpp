@@ -7,7 +7,6 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "game/hud/library/library_group_view_item.h"
-#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/hud/library/list_view_item_drag_preview.h"
@@ -19,6 +18,7 @@
 #include "game/input_ui/sizing/synchropanel.h"
 #include "game/online/requests/network_consts.h"
 #include "game/online/store/to_mod_store_button.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 

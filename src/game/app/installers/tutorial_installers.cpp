@@ -17,13 +17,13 @@
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
-#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
 #include "game/tutorial/handlers/menu_handlers.h"
 #include "game/tutorial/handlers/shoot_tutorial_handler.h"
 #include "game/tutorial/handlers/spawn_tutorial_handler.h"
 #include "game/tutorial/handlers/tool_handlers.h"
 #include "game/tutorial/handlers/tutorial_handler.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/sandbox_tutorial_service.h"
 
 namespace plonx {
@@ -82,13 +82,13 @@ void FactoriesInstaller::Install(Container& container) const {
         };
         factory->Shoot = [&services](std::shared_ptr<ShootTutorialSequence> step) {
             return std::make_unique<ShootTutorialHandler>(
-                std::move(step), ShootTutorialHandler::Services{
-                                     services.Resolve<ObjectTracker>(), services.Resolve<GameGUI>(),
-                                     services.Resolve<TutorialDudePopup>(), services.Resolve<CameraMovement>(),
-                                     services.Resolve<CameraZoom>(), services.Resolve<ObjectInitializer>(),
-                                     services.Resolve<ObjectReconstructor>(),
-                                     services.Resolve<ObjectDestructionService>(), services.Resolve<ObjectsSpawner>(),
-                                     services.Resolve<UITutorialTutorialFactory>()});
+                std::move(step),
+                ShootTutorialHandler::Services{
+                    services.Resolve<ObjectTracker>(), services.Resolve<GameGUI>(),
+                    services.Resolve<TutorialDudePopup>(), services.Resolve<CameraMovement>(),
+                    services.Resolve<CameraZoom>(), services.Resolve<ObjectInitializer>(),
+                    services.Resolve<ObjectReconstructor>(), services.Resolve<ObjectDestructionService>(),
+                    services.Resolve<ObjectsSpawner>(), services.Resolve<UITutorialTutorialFactory>()});
         };
         return factory;
     });

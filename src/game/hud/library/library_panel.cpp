@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/injection/container.h"
 #include "game/hud/library/library_group_view_item.h"

@@ -7,13 +7,13 @@
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/common/consts.h"
 #include "game/common/signals.h"
 #include "game/common/the.h"
 #include "game/input_ui/menus/window_type.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/saves/panels/save_panel.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 

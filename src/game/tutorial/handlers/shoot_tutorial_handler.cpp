@@ -24,10 +24,10 @@
 #include "game/saves/service/save_order.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
-#include "game/tutorial/gif/gif_popup.h"
-#include "game/tutorial/knowledge/window_tutorial_service.h"
 #include "game/tutorial/game_gui_dot_mapper.h"
+#include "game/tutorial/gif/gif_popup.h"
 #include "game/tutorial/handlers/tutorial_waits.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 
 namespace plonx {
 namespace {

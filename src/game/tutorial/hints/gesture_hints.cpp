@@ -132,11 +132,11 @@ void GestureHintObjectComponent::PlaceLabel(float height) const {
         return;
     }
     const UiRect& layer = UiRect::Of(const_cast<Node&>(*parent));
-    const Vec2 top = layer.ScreenToLocal({entry.Center().x, std::min(entry.Min.y, entry.Max.y)}) -
-                     layer.LocalRect().Center();
-    const float edge = std::max(top.y, (layer.ScreenToLocal({entry.Center().x, std::max(entry.Min.y, entry.Max.y)}) -
-                                        layer.LocalRect().Center())
-                                           .y);
+    const Vec2 top =
+        layer.ScreenToLocal({entry.Center().x, std::min(entry.Min.y, entry.Max.y)}) - layer.LocalRect().Center();
+    const float edge = std::max(
+        top.y,
+        (layer.ScreenToLocal({entry.Center().x, std::max(entry.Min.y, entry.Max.y)}) - layer.LocalRect().Center()).y);
     label.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     label.SetAnchoredPosition({top.x, edge + height});
     _base = edge;
@@ -170,22 +170,22 @@ void GestureHintObjectComponent::AnimationGestureForCheckbox(bool secondOpen) {
 
 std::string ObjectHintComponent::KindName(int objectType) {
     switch (static_cast<ObjectType>(objectType)) {
-    case ObjectType::Character:
-        return "Character";
-    case ObjectType::Environment:
-        return "Environment";
-    case ObjectType::Weapon:
-        return "Weapon";
-    case ObjectType::ExplosiveObject:
-        return "Explosive";
-    case ObjectType::ShootableWeapon:
-        return "Firearm";
-    case ObjectType::MeleeWeapon:
-        return "Melee Weapon";
-    case ObjectType::CustomConstructions:
-        return "Construction";
-    default:
-        return "Object";
+        case ObjectType::Character:
+            return "Character";
+        case ObjectType::Environment:
+            return "Environment";
+        case ObjectType::Weapon:
+            return "Weapon";
+        case ObjectType::ExplosiveObject:
+            return "Explosive";
+        case ObjectType::ShootableWeapon:
+            return "Firearm";
+        case ObjectType::MeleeWeapon:
+            return "Melee Weapon";
+        case ObjectType::CustomConstructions:
+            return "Construction";
+        default:
+            return "Object";
     }
 }
 
@@ -215,8 +215,7 @@ void ObjectHintComponent::OnHint(const UiSignals::ObjectHintSignal& hint) {
     if (border && !disableBorderMode) {
         border->SetActive(true);
     }
-    const auto item = hint.DragEventArgs ? hint.DragEventArgs->Data.As<LibraryItemViewModel>()
-                                         : nullptr;
+    const auto item = hint.DragEventArgs ? hint.DragEventArgs->Data.As<LibraryItemViewModel>() : nullptr;
     if (!item || item->SpawnContainer.IsConstruction()) {
         return;
     }

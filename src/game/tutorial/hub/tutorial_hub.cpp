@@ -74,8 +74,8 @@ void TutorialHub::OnItemSelected(int number) {
     // The tabs count from 1, the pages from 0.
     SetCurrentItem(number - 1);
     ArrowStage();
-    const float scale = _allGifsItems.empty() || !_allGifsItems.front() ? 1
-                                                                        : _allGifsItems.front()->GetNode().LocalScale().x;
+    const float scale =
+        _allGifsItems.empty() || !_allGifsItems.front() ? 1 : _allGifsItems.front()->GetNode().LocalScale().x;
     TweenAnchoredX(*_scroll->Content, -(scale * _widthGifPanel * static_cast<float>(number - 1)), SlideSeconds);
 }
 

@@ -186,7 +186,9 @@ void ContentCreator::SetRawContent(const std::string& content) {
     }
     _rawContent = content;
     const std::string& separator = Separator();
-    const auto isKnown = [this](std::string_view name) { return _sprites.contains(name) || std::ranges::find(spriteAsset, name) != spriteAsset.end(); };
+    const auto isKnown = [this](std::string_view name) {
+        return _sprites.contains(name) || std::ranges::find(spriteAsset, name) != spriteAsset.end();
+    };
     const std::string page = TutorialPageConverter::Convert(content, separator, isKnown);
     text->SetText(page);
     if (!page.empty()) {

@@ -2,8 +2,8 @@
 
 #include "engine/injection/container.h"
 #include "engine/scene/node.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/controls/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/hud/panels/size_button_view_model.h"
 #include "game/input_ui/buttons/button.h"
 #include "game/services/analytics/analytics_manager.h"

@@ -9,20 +9,20 @@ namespace plonx {
 
 std::string TutorialNameTypeExtenstion::GetName(TutorialType type) {
     switch (type) {
-    case TutorialType::Library:
-        return "LIBRARY";
-    case TutorialType::Locations:
-        return "LOCATIONS";
-    case TutorialType::ObjectMenu:
-        return "OBJECT MENU";
-    case TutorialType::Settings:
-        return "SETTINGS";
-    case TutorialType::Tools:
-        return "TOOLS";
-    case TutorialType::Howto:
-        return "HOWTO";
-    case TutorialType::Empty:
-        return "OTHERS";
+        case TutorialType::Library:
+            return "LIBRARY";
+        case TutorialType::Locations:
+            return "LOCATIONS";
+        case TutorialType::ObjectMenu:
+            return "OBJECT MENU";
+        case TutorialType::Settings:
+            return "SETTINGS";
+        case TutorialType::Tools:
+            return "TOOLS";
+        case TutorialType::Howto:
+            return "HOWTO";
+        case TutorialType::Empty:
+            return "OTHERS";
     }
     throw std::out_of_range("_tutorialType");
 }

@@ -84,7 +84,8 @@ BaseWindow* UITutorialTutorialFactory::Make(WindowId windowId) {
         Log::Error("No tutorial window {} can be made here", static_cast<int>(windowId));
         return nullptr;
     }
-    const Ref<ObjectsSpawner> spawner = windowId == WindowId::GifHub ? Ref<ObjectsSpawner>() : ObjectsSpawner::Instance();
+    const Ref<ObjectsSpawner> spawner =
+        windowId == WindowId::GifHub ? Ref<ObjectsSpawner>() : ObjectsSpawner::Instance();
     Node& node = spawner ? spawner->InstantiatePrefab(*prefab, canvas) : Instantiate(*prefab, *canvas);
     auto* window = node.GetComponent<BaseWindow>();
     if (window) {
@@ -93,27 +94,26 @@ BaseWindow* UITutorialTutorialFactory::Make(WindowId windowId) {
     return window;
 }
 
-void WindowTutorialService::Open(WindowId windowId, TutorialType tutorialType,
-                                 const std::optional<std::string>& path) {
+void WindowTutorialService::Open(WindowId windowId, TutorialType tutorialType, const std::optional<std::string>& path) {
     switch (windowId) {
-    case WindowId::TutorialWindow:
-        if (!path || path->empty()) {
-            _factory.CreateTutorialWindow(tutorialType);
-        } else {
-            _factory.CreateTutorialWindow(tutorialType, *path);
-        }
-        break;
-    case WindowId::RoadSignTutorialPopup:
-        _factory.CreateTutorialRoadSignPopup(path.value_or(""));
-        break;
-    case WindowId::RoadSignTutorialMicroHint:
-        _factory.CreateTutorialRoadSignMicroHint(path.value_or(""));
-        break;
-    case WindowId::GifHub:
-        _factory.CreateTutorialGifHub();
-        break;
-    default:
-        break;
+        case WindowId::TutorialWindow:
+            if (!path || path->empty()) {
+                _factory.CreateTutorialWindow(tutorialType);
+            } else {
+                _factory.CreateTutorialWindow(tutorialType, *path);
+            }
+            break;
+        case WindowId::RoadSignTutorialPopup:
+            _factory.CreateTutorialRoadSignPopup(path.value_or(""));
+            break;
+        case WindowId::RoadSignTutorialMicroHint:
+            _factory.CreateTutorialRoadSignMicroHint(path.value_or(""));
+            break;
+        case WindowId::GifHub:
+            _factory.CreateTutorialGifHub();
+            break;
+        default:
+            break;
     }
 }
 
