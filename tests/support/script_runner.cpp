@@ -3,13 +3,22 @@
 #include <charconv>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <stdexcept>
 
+#include "engine/platform/ad_sdk.h"
 #include "engine/platform/link_forwarding.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/date_time.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings_file.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "game/common/prelude.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/object_controller.h"
@@ -107,7 +116,18 @@ private:
     std::string_view _rest;
 };
 
-ScriptRunner::ScriptRunner(Player& player) : _player(player), _monkey(player, player.Options().Seed) {}
+ScriptRunner::ScriptRunner(Player& player) : _player(player), _monkey(player, player.Options().Seed) {
+    // Settings changed by the script hold for every later run, as an edited settings file would.
+    std::function<void()> start = std::move(_player.Options().Start);
+    _player.Options().Start = [this, start = std::move(start)] {
+        for (const auto& [name, value] : _settings) {
+            SettingsFile::Override(name, value);
+        }
+        if (start) {
+            start();
+        }
+    };
+}
 
 ScriptRunner::~ScriptRunner() = default;
 
@@ -149,6 +169,12 @@ ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
         {"monkey", &ScriptRunner::RunMonkey},
         {"link", &ScriptRunner::RunLink},
         {"browse", &ScriptRunner::RunBrowse},
+        {"restart", &ScriptRunner::RunRestart},
+        {"clock", &ScriptRunner::RunClock},
+        {"offline", &ScriptRunner::RunOffline},
+        {"setting", &ScriptRunner::RunSetting},
+        {"pref", &ScriptRunner::RunPref},
+        {"texts", &ScriptRunner::RunTexts},
     };
     const std::string_view name = arguments.Word();
     const auto command = Commands.find(name);
@@ -331,6 +357,91 @@ ScriptRunner::Answer ScriptRunner::RunBrowse(Arguments& arguments) {
     }
     HandOver(next);
     return {{"link", next.substr(0, next.find(':'))}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunRestart(Arguments& arguments) {
+    arguments.End();
+    _links.reset();
+    _player.Restart();
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunClock(Arguments& arguments) {
+    const std::string text = arguments.Text();
+    std::int64_t ticks = 0;
+    if (text.starts_with('+') || text.starts_with('-')) {
+        Arguments offset(text.substr(text.starts_with('+') ? 1 : 0));
+        const double seconds = offset.Number<double>();
+        offset.End();
+        ticks = Time::UtcTicks() + std::llround(seconds * static_cast<double>(Time::TicksPerSecond));
+    } else {
+        const std::optional<DateTime> moment = DateTime::FromIsoText(text);
+        if (!moment) {
+            throw std::invalid_argument(
+                fmt::format("\"{}\" is not a date and time such as 2031-05-04T13:02:09Z", text));
+        }
+        ticks = moment->ToUtc().Ticks();
+    }
+    if (ticks < 0 || ticks >= DateTime(CalendarTime{9999, 12, 31, 23, 59, 59}, DateTimeKind::Utc).Ticks()) {
+        throw std::invalid_argument("The clock stays in the years 1 to 9999");
+    }
+    Time::SetUtcTicks(ticks);
+    return {{"utc", DateTime(ticks, DateTimeKind::Utc).ToIsoText()}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunOffline(Arguments& arguments) {
+    const std::string_view state = arguments.Word();
+    arguments.End();
+    if (state != "on" && state != "off") {
+        throw std::invalid_argument("The machine goes offline \"on\" or \"off\"");
+    }
+    _player.Device().NetworkReachable = state == "off";
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunSetting(Arguments& arguments) {
+    const std::string name(arguments.Word());
+    // A value may be empty, which puts the setting back to its default.
+    std::string value;
+    try {
+        value = arguments.Text();
+    } catch (const std::invalid_argument&) {
+    }
+    SettingsFile::Override(name, value);
+    _settings[name] = value;
+    return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunPref(Arguments& arguments) {
+    const std::string key = arguments.Text();
+    if (!Preferences::HasKey(key)) {
+        return {{"exists", false}};
+    }
+    // A key holds one kind of value: the others read as their fallbacks.
+    constexpr int NoInt = std::numeric_limits<int>::min();
+    const int number = Preferences::GetInt(key, NoInt);
+    const float real = Preferences::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+    Json value = Preferences::GetString(key);
+    if (number != NoInt) {
+        value = number;
+    } else if (!std::isnan(real)) {
+        value = Rounded(real);
+    }
+    return {{"exists", true}, {"value", std::move(value)}};
+}
+
+ScriptRunner::Answer ScriptRunner::RunTexts(Arguments& arguments) {
+    arguments.End();
+    Json::Array texts;
+    for (const UiText* text : Scenes::FindComponents<UiText>()) {
+        if (text->IsActiveAndEnabled() && !text->Text().empty()) {
+            texts.emplace_back(Json::Object{{"name", text->GetNode().Name()}, {"text", text->Text()}});
+        }
+    }
+    for (const std::string& line : Platform::HouseAds().VisibleTexts()) {
+        texts.emplace_back(Json::Object{{"name", "Advertisement"}, {"text", line}});
+    }
+    return {{"texts", std::move(texts)}};
 }
 
 void ScriptRunner::HandOver(const std::string& link) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ private:
     Answer RunMonkey(Arguments& arguments);
     Answer RunLink(Arguments& arguments);
     Answer RunBrowse(Arguments& arguments);
+    Answer RunRestart(Arguments& arguments);
+    Answer RunClock(Arguments& arguments);
+    Answer RunOffline(Arguments& arguments);
+    Answer RunSetting(Arguments& arguments);
+    Answer RunPref(Arguments& arguments);
+    Answer RunTexts(Arguments& arguments);
     /// Gives the game a link as a second start of it would, and lets it take the link.
     void HandOver(const std::string& link);
 
@@ -63,6 +70,8 @@ private:
     bool _hasFailed = false;
     /// Where handed links arrive, once one is handed over.
     std::unique_ptr<engine::LinkForwarding> _links;
+    /// What `setting` changed, put in place again at each restart.
+    std::map<std::string, std::string> _settings;
 };
 
 /// Plays the game by the script on `commands`, with one flushed answer a line on `answers`. Returns the exit status of

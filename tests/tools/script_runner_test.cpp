@@ -7,6 +7,8 @@
 #include "engine/render/textures/image_codec.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/settings_file.h"
 #include "support/player.h"
 #include "support/script_runner.h"
 
@@ -137,6 +139,34 @@ TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {
     EXPECT_EQ(object.Find("type")->AsInteger(), item.Find("type")->AsInteger());
     EXPECT_EQ(object.Find("screenX")->AsInteger(), 700);
     EXPECT_EQ(object.Find("screenY")->AsInteger(), 200);
+}
+
+TEST_F(ScriptRunnerTest, SetsTheClockTheNetworkSettingsAndReadsPreferencesAndTexts) {
+    EXPECT_EQ(Run("clock 2031-05-04T13:02:09Z"), R"({"ok":true,"utc":"2031-05-04T13:02:09Z"})");
+    EXPECT_EQ(Run("clock +3600"), R"({"ok":true,"utc":"2031-05-04T14:02:09Z"})");
+    for (const char* line : {"clock yesterday", "clock +soon", "clock +1e30", "offline maybe"}) {
+        EXPECT_THAT(Run(line), testing::HasSubstr(R"("ok":false)")) << line;
+    }
+
+    EXPECT_EQ(Run("offline on"), Ok);
+    EXPECT_FALSE(player.Device().NetworkReachable);
+    EXPECT_EQ(Run("offline off"), Ok);
+    EXPECT_TRUE(player.Device().NetworkReachable);
+
+    EXPECT_EQ(Run("setting AdFill none"), Ok);
+    Preferences::SetInt("Count", 3);
+    Preferences::SetString("Name", "a b");
+    EXPECT_EQ(Run("pref Count"), R"({"ok":true,"exists":true,"value":3})");
+    EXPECT_EQ(Run("pref Name"), R"({"ok":true,"exists":true,"value":"a b"})");
+    EXPECT_EQ(Run("pref Nothing"), R"({"ok":true,"exists":false})");
+    EXPECT_EQ(Run("texts"), R"({"ok":true,"texts":[{"name":"Label","text":"Go on"}]})");
+
+    // The settings and the clock outlive a restart; the game's own state does not.
+    EXPECT_EQ(Run("restart"), Ok);
+    EXPECT_EQ(SettingsFile::Get("AdFill"), "none");
+    EXPECT_EQ(Run("clock +0"), R"({"ok":true,"utc":"2031-05-04T14:02:09Z"})");
+    EXPECT_EQ(Run("setting AdFill"), Ok);
+    EXPECT_EQ(SettingsFile::Get("AdFill"), "");
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
             "The size of the screen (default 1920x1080)")
         ->type_name("WxH");
     parser.add_option("--seed", options.Seed, "Seeds the game and the monkey")->type_name("N");
+    parser.add_flag("--debug", options.Debug, "Turns the game's debug switch on");
     try {
         parser.parse(argc, argv);
         return plonx::PlayScript(std::cin, std::cout, std::move(options));

@@ -31,6 +31,8 @@ constexpr int NoNetworkCode = -1009;
 constexpr int NotReadyCode = -24;
 constexpr const char* HouseNetwork = "House";
 constexpr const char* RevenueCurrency = "USD";
+constexpr const char* DebuggerHint = "Tap anywhere to close";
+constexpr std::array<const char*, 3> BannerWords{"More crates, more chaos", "PLAY", "AD"};
 
 constexpr Color Ink = Color::FromHex(0x23263A);
 constexpr Color Paper = Color::FromHex(0xF7F3E8);
@@ -44,21 +46,27 @@ struct Poster {
     /// Two lines of headline and a tag line, set on the left of the picture.
     std::array<const char*, 3> Words;
     std::array<Color, 3> Colors;
+    /// The ground of the picture where it meets the screen's edges, as bands from the bottom: the height of the
+    /// band's top as a fraction of the picture, and its colour, highest first.
+    std::array<std::pair<float, Color>, 2> Ground;
 };
 constexpr Color Red = Color::FromHex(0xE5533D);
 constexpr std::array Posters{
     Poster{"ads/poster_rocket",
            Color::FromHex(0x7CC4E8),
            {"BUILD IT.", "LAUNCH IT.", "New parts wait in the library"},
-           {Ink, Color::FromHex(0xF7F3E8), Ink}},
+           {Ink, Color::FromHex(0xF7F3E8), Ink},
+           {{{0.24f, Color::FromHex(0x8FCB78)}, {0.16f, Color::FromHex(0x5FB04A)}}}},
     Poster{"ads/poster_crates",
            Color::FromHex(0xF2C48A),
            {"STACK. TOPPLE.", "REPEAT.", "A sandbox with no rules but gravity"},
-           {Ink, Red, Ink}},
+           {Ink, Red, Color::FromHex(0xF7F3E8)},
+           {{{0.36f, Color::FromHex(0x6E4630)}, {0.336f, Color::FromHex(0x8A5A3C)}}}},
     Poster{"ads/poster_melon",
            Color::FromHex(0x5FB04A),
            {"SPLAT", "THE FRUIT!", "Things to drop, smash and fling"},
-           {Color::FromHex(0xF7F3E8), Ink, Color::FromHex(0xF7F3E8)}},
+           {Color::FromHex(0xF7F3E8), Ink, Color::FromHex(0xF7F3E8)},
+           {{{0, Color::FromHex(0x5FB04A)}, {0, Color::FromHex(0x5FB04A)}}}},
 };
 
 /// A setting in seconds, or the fallback when it is empty or not a positive number.
@@ -343,6 +351,34 @@ std::vector<std::string> HouseAdSdk::StateLines() const {
     return lines;
 }
 
+std::string HouseAdSdk::TimerText() const {
+    const double left = std::max(0.0, _showing->Duration - _showing->Elapsed);
+    const bool rewarded = _showing->Of == Kind::Rewarded;
+    if (left > 0) {
+        return fmt::format("{}{} s", rewarded ? "Reward in " : "", static_cast<int>(std::ceil(left)));
+    }
+    return rewarded ? "Reward earned" : "";
+}
+
+std::vector<std::string> HouseAdSdk::VisibleTexts() const {
+    if (_debuggerShown) {
+        std::vector<std::string> lines = StateLines();
+        lines.emplace_back(DebuggerHint);
+        return lines;
+    }
+    if (!_showing) {
+        return HasBanner() ? std::vector<std::string>(BannerWords.begin(), BannerWords.end())
+                           : std::vector<std::string>{};
+    }
+    const Poster& poster = Posters[static_cast<std::size_t>(_showing->Poster) % Posters.size()];
+    std::vector<std::string> texts{"AD"};
+    if (std::string timer = TimerText(); !timer.empty()) {
+        texts.push_back(std::move(timer));
+    }
+    texts.insert(texts.end(), poster.Words.begin(), poster.Words.end());
+    return texts;
+}
+
 void HouseAdSdk::HeldFrame(float seconds) {
     if (_debuggerShown) {
         for (const Touch& touch : Input::Touches()) {
@@ -405,7 +441,17 @@ void HouseAdSdk::Draw(DrawList& list) {
         const Rect area = BannerArea();
         FillRounded(list, area.Expanded(Scaled(4)), Ink);
         const SpritePtr banner = Sprite::Load("ads/banner");
-        DrawSprite(list, *banner, {.Area = Fitted(banner->PixelSize(), area)}, {}, {});
+        const Rect art = Fitted(banner->PixelSize(), area);
+        DrawSprite(list, *banner, {.Area = art}, {}, {});
+        // The words, in the picture's own units of 640 by 80.
+        const float unit = art.Width() / 640;
+        const auto box = [&](float x, float y, float width, float height) {
+            return Rect::FromCorner({art.Min.x + x * unit, art.Min.y + (80 - y - height) * unit},
+                                    {width * unit, height * unit});
+        };
+        DrawText(list, BannerWords[0], box(96, 20, 380, 40), 28 * unit, Paper, Align::Left);
+        DrawText(list, BannerWords[1], box(490, 18, 130, 44), 24 * unit, Ink);
+        DrawText(list, BannerWords[2], box(8, 8, 30, 20), 14 * unit, Accent);
     }
     if (_debuggerShown) {
         FillRect(list, {{0, 0}, screen}, Ink.WithAlpha(0.92f));
@@ -417,8 +463,7 @@ void HouseAdSdk::Draw(DrawList& list) {
                      &line == &lines.front() ? Accent : Paper);
             top -= lineHeight;
         }
-        DrawText(list, "Tap anywhere to close", Rect::FromCorner({0, Scaled(40)}, {screen.x, lineHeight}), Scaled(28),
-                 Muted);
+        DrawText(list, DebuggerHint, Rect::FromCorner({0, Scaled(40)}, {screen.x, lineHeight}), Scaled(28), Muted);
         return;
     }
     if (!_showing) {
@@ -428,6 +473,9 @@ void HouseAdSdk::Draw(DrawList& list) {
     FillRect(list, {{0, 0}, screen}, poster.Surround);
     const SpritePtr art = Sprite::Load(poster.Art);
     const Rect picture = Fitted(art->PixelSize(), {{0, 0}, screen});
+    for (const auto& [top, color] : poster.Ground) {
+        FillRect(list, {{0, 0}, {screen.x, picture.Min.y + (top * picture.Height())}}, color);
+    }
     DrawSprite(list, *art, {.Area = picture}, {}, {});
     // The words take the left half of the picture, in its own proportions.
     const float unit = picture.Height() / 1000;
@@ -443,13 +491,8 @@ void HouseAdSdk::Draw(DrawList& list) {
     FillRounded(list, PosterMarkArea(), Ink);
     DrawText(list, "AD", PosterMarkArea(), Scaled(36), Accent);
 
-    const double left = std::max(0.0, _showing->Duration - _showing->Elapsed);
-    const bool rewarded = _showing->Of == Kind::Rewarded;
-    const bool closable = rewarded || left <= 0;
-    if (left > 0 || rewarded) {
-        const std::string timer =
-            left > 0 ? fmt::format("{}{} s", rewarded ? "Reward in " : "", static_cast<int>(std::ceil(left)))
-                     : std::string("Reward earned");
+    const bool closable = _showing->Of == Kind::Rewarded || _showing->Elapsed >= _showing->Duration;
+    if (const std::string timer = TimerText(); !timer.empty()) {
         FillRounded(list, PosterTimerArea(), Ink);
         DrawText(list, timer, PosterTimerArea(), Scaled(32), Paper);
     }

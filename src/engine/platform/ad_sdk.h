@@ -137,6 +137,8 @@ public:
     std::vector<AdControl> Controls() const;
     /// The lines of the debug panel.
     std::vector<std::string> StateLines() const;
+    /// Every text drawn over the game now, as drawn.
+    std::vector<std::string> VisibleTexts() const;
 
 private:
     enum class Kind { Interstitial, Rewarded };
@@ -158,6 +160,7 @@ private:
     void HeldFrame(float seconds);
     void Close();
     void Draw(class DrawList& list);
+    std::string TimerText() const;
     FullScreenAdEvents& EventsOf(Kind kind);
 
     std::string _sdkKey;

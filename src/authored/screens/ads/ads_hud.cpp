@@ -21,7 +21,7 @@ AdsPopup& BuildCountdown(UiBuilder window) {
     panel.Rectangle().SetAnchors({1, 1}, {1, 1});
     panel.Rectangle().SetPivot({0.5f, 1});
     panel.Rectangle().SetAnchoredPosition({594, -(BelowTransport + theme::TouchSize + (2 * hud::Inset) + hud::Seam)});
-    panel.Background(theme::Panel, hud::Radius).Outline(theme::Accent, hud::Radius);
+    panel.Background(theme::Panel, hud::Radius).Outline(theme::Accent, hud::Radius).Hidden();
     const UiBuilder text = panel.Label("ADVERTISING STARTS IN 5 SEC", theme::BodyText).Named("Text").Fill(16);
     text.Get<UiText>().ReadsTags = true;
 
@@ -54,8 +54,8 @@ ProlongationPopup& BuildProlongationPopup(UiBuilder host) {
 }
 
 void BuildNoAdTimeButton(UiBuilder window, ProlongationPopup& popup, AdsPopup& countdown) {
-    const UiBuilder tray = hud::Tray(window, "NoAdTimeButton").Size(theme::TouchSize + (2 * hud::Inset),
-                                                                      theme::TouchSize + (2 * hud::Inset));
+    const UiBuilder tray = hud::Tray(window, "NoAdTimeButton")
+                               .Size(theme::TouchSize + (2 * hud::Inset), theme::TouchSize + (2 * hud::Inset));
     tray.At(Align::TopRight, {-hud::Edge, -BelowTransport});
     const UiBuilder button = widgets::IconButton(tray, "NoAdsTimeButton", "ad_free_time").Fill(hud::Inset);
     auto& gui = tray.Add<NoAdTimeButtonGUI>();
