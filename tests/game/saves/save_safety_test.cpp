@@ -10,6 +10,7 @@
 #include "game/locations/camera/camera_zoom.h"
 #include "game/saves/save_bench.h"
 #include "game/saves/service/auto_save_service.h"
+#include "harness/full_disk.h"
 #include "support/game_shortcuts.h"
 
 namespace plonx {
@@ -45,27 +46,6 @@ Fate RunAndKillAfter(int systemCalls, const std::function<void()>& work) {
     waitpid(child, &status, 0);
     return Fate::Killed;
 }
-
-/// While it exists, a write fails part of the way through, as it does on a disk with only this much room.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytesLeft) : _oldHandler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_oldLimit);
-        const rlimit limit{bytesLeft, _oldLimit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_oldLimit);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    void (*_oldHandler)(int);
-    rlimit _oldLimit{};
-};
 
 /// There are two earlier saves of one crate, and the scene has two by now. The zoom equals the number of crates, so
 /// that both halves of a save tell which scene they are of.
