@@ -368,8 +368,9 @@ TEST_F(MoreModsJourney, TheCustomConstructionsEndWithTheWayToTheStoreWhichSavesA
     _player.RunFrames(1);
     InputState::Current().FingerUp(0);
     InputState::Current().FingerUp(1);
+    // The save is written on another thread first.
+    _player.WaitUntil([this] { return _player.SceneName() == "MainMenuScene"; }, 60);
     FinishLoading();
-    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
     const auto saves = StoreSaves();
     ASSERT_EQ(saves.size(), 1u);
     ASSERT_TRUE(saves.front()->PreviewTexture && saves.front()->PreviewTexture->Texture);
