@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/ad_sdk.h"
+#include "engine/platform/platform.h"
+#include "engine/storage/date_time.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/dependencies/locked_objects_dependencies_popup.h"
+#include "game/saves/format/mod_meta.h"
+#include "game/saves/service/save_service.h"
+#include "harness/hud_test.h"
+
+namespace plonx {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// A player's construction of a truck, which a rewarded advertisement opens, and three bombs, of which two are left.
+class ConstructionJourney : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        std::vector<Ref<Component>> roots{Place("truck", -3).Keeper()};
+        for (const float x : {1.f, 2.f, 3.f}) {
+            roots.emplace_back(Place("bomb", x).Keeper());
+        }
+        const auto meta = std::make_shared<ModMeta>();
+        meta->Name = "Convoy";
+        meta->LastModificationTime = DateTime::Now();
+        Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
+        Game.Wait(1);
+        Service<ConsumableObjectsManager>().ConsumeObject("bomb", 1, true, "Test");
+    }
+
+    static LockedObjectsDependenciesPopup& Popup() { return Find<LockedObjectsDependenciesPopup>(); }
+    static std::vector<std::string> RowTexts() {
+        std::vector<std::string> texts;
+        for (const auto& [id, row] : Popup().Rows()) {
+            texts.push_back(std::string(row->itemNameText->Text()));
+        }
+        return texts;
+    }
+
+    /// Plays the advertisement that the button starts to its end, and closes it.
+    void WatchAdvertisementFrom(std::string_view button) {
+        // The game has one loaded by now.
+        Game.Wait(2);
+        Game.Tap(button);
+        Game.WaitUntil([] { return Platform::HouseAds().IsShowing(); }, 5);
+        Game.Wait(15.2f);
+        Game.Tap("AdClose");
+        Game.WaitUntil([] { return !Platform::HouseAds().IsShowing(); }, 30);
+        Game.RunFrames(8);
+    }
+};
+
+TEST_F(ConstructionJourney, WhatTheConstructionLacksIsListedAndEachRowGoesWhenItIsMetThenThePopup) {
+    const std::size_t placed = ObjectCount();
+    Hud.CarryOut("Convoy", Game.ToScreen({0, 2}));
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_EQ(ObjectCount(), placed) << "nothing of it is placed";
+    ASSERT_TRUE(Popup().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(Popup().titleTmp->Text(), "OOPS!");
+    EXPECT_EQ(Popup().subtitleTmp->Text(), "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET");
+    EXPECT_THAT(RowTexts(), UnorderedElementsAre("LOCKED", "2/3"));
+    EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 2)
+        << "no use is spent on what is not placed";
+
+    WatchAdvertisementFrom("UNLOCK");
+    EXPECT_THAT(RowTexts(), ElementsAre("2/3"));
+    ASSERT_TRUE(Popup().GetNode().IsActiveInHierarchy());
+
+    WatchAdvertisementFrom("GET 1 NOW");
+    EXPECT_TRUE(Popup().Rows().empty());
+    EXPECT_FALSE(Popup().GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 3);
+
+    // Now it places, and spends its three uses.
+    Hud.CarryOut("Convoy", Game.ToScreen({0, 2}));
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_EQ(ObjectCount(), placed + 4);
+    EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 0);
+}
+
+}  // namespace
+}  // namespace plonx
