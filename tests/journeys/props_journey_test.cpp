@@ -6,6 +6,7 @@
 #include "engine/physics/joints/hinge_joint.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/common/time/time_scale_service.h"
 #include "game/content/animals/animal_controller.h"
 #include "game/content/props/jumping_prop.h"
@@ -384,6 +385,8 @@ TEST_F(PropsJourney, APropellerKilledAtFullThrustThrowsItsPiecesAndOneSavedOnIsO
     Shortcuts.Save("Spinning");
     // Bombs set off beside it until it breaks; the piece over its hub is thrown hard.
     const Ref<ObjectController> whole(propeller);
+    // A bomb has a few uses at a time: enough of them for every try.
+    Service<ConsumableObjectsManager>().AddObjectAmount("bomb", 8, false, false, "Test");
     float fastest = 0;
     for (int bomb = 0; bomb < 8 && whole && !whole->IsDead(); ++bomb) {
         Hud.Select(Hud.DragOut("Bomb", propeller.GetNode().Position() + Vec2(0.9f, 0)));
