@@ -1,12 +1,18 @@
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
+#include "engine/platform/simulated_device.h"
 #include "engine/render/textures/image_codec.h"
 #include "engine/ui/controls/text_field.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/objects/object_controller.h"
 #include "game/online/mods/bundle_loader.h"
 #include "game/online/publishing/window/add_mode_screen.h"
+#include "game/online/publishing/window/picture_editing.h"
 #include "game/online/publishing/window/publishing_page.h"
 #include "game/saves/format/mod_meta.h"
 #include "game/saves/service/save_service.h"
@@ -249,6 +255,60 @@ TEST_F(PublishingJourney, HidingShowsAtOnceAndTurnsBackWhenTheServerRefuses) {
     _player.WaitUntil([] { return Tiles() == std::vector<std::string>{"Tower: ACTIVE"}; });
     EXPECT_EQ(log.Count("A mod could not be hidden from the store"), 1);
     EXPECT_EQ(_server.StatusOf("upload-1"), "PUBLISHED");
+}
+
+TEST_F(PublishingJourney, AGalleryPictureIsFramedByFingersAndGoesUpAt512) {
+    const std::filesystem::path pictures = _player.DataFolder() / "Pictures";
+    std::filesystem::create_directories(pictures);
+    TexturePtr wide = Texture::Create(1000, 800);
+    wide->Fill({63, 127, 214, 255});
+    const std::vector<std::uint8_t> png = EncodePng(*wide);
+    std::ofstream(pictures / "wide.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    _player.Device().Pictures = pictures.string();
+
+    OpenPublishing();
+    OpenForm("NewMod");
+    Fill("NameField", "Tower");
+    Press("PickImage");
+    EXPECT_TRUE(Shows("Select Image"));
+    Choose("wide.png");
+    const UiImage& picture = *Form()._pictureCutter->_image;
+    _player.WaitUntil([&picture] {
+        return picture.Sprite && picture.Sprite->SourceTexture() && picture.Sprite->SourceTexture()->Width() == 1000;
+    });
+    EXPECT_TRUE(Shows("USE THE PREVIEW"));
+
+    // The frame's button starts the editing, and two fingers pinch the picture down to the frame's size.
+    Press("ScreenshotFocus");
+    EXPECT_TRUE(Form().IsEditingScreenshot());
+    const Vec2 middle = Find<UiRect>("ScreenshotFrame").WorldCenter();
+    _player.Down(0, middle - Vec2(150, 0));
+    _player.Down(1, middle + Vec2(150, 0));
+    for (int step = 1; step <= 10; ++step) {
+        _player.Move(0, middle - Vec2(150 - (step * 10), 0));
+        _player.Move(1, middle + Vec2(150 - (step * 10), 0));
+    }
+    _player.Up(0);
+    _player.Up(1);
+    const float smallest = 1.08f * 512 / 800;
+    EXPECT_NEAR(picture.GetNode().LocalScale().x, smallest, 0.001f);
+    EXPECT_TRUE(Form().IsEditingScreenshot());
+
+    // A press elsewhere ends it, and the whole height of the picture goes up at 512 by 512.
+    Press("DescriptionField");
+    _player.RunFrames(2);
+    EXPECT_FALSE(Form().IsEditingScreenshot());
+    Publish();
+    ASSERT_EQ(CountOf("POST", UploadPath), 1);
+    _player.Await(Page().AwaitList());
+    const Task<SpritePtr> screenshot =
+        GameShortcuts::Service<IBundleLoader>().GetScreenSprite(Page().CashedModes().front()->ScreenPath, {});
+    _player.Await(screenshot);
+    const TexturePtr& sent = screenshot.Result()->SourceTexture();
+    EXPECT_EQ(sent->Size(), Vec2(512, 512));
+    EXPECT_EQ(sent->Pixel(0, 0), (Color32{63, 127, 214, 255}));
+    EXPECT_EQ(sent->Pixel(511, 511), (Color32{63, 127, 214, 255}));
 }
 
 }  // namespace

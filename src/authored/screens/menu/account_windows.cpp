@@ -9,6 +9,7 @@
 #include "game/online/publishing/window/add_mode_screen.h"
 #include "game/online/publishing/window/picture_editing.h"
 #include "game/online/publishing/window/publishing_page.h"
+#include "game/online/store/latest_release_view.h"
 
 namespace plonx {
 namespace {
@@ -119,22 +120,29 @@ void BuildFileTile(Node& root) {
     button._buttonText = upload.Find("Label");
 }
 
+constexpr Vec2 GalleryItemSize{232, 232};
+
 void BuildGalleryItem(Node& root) {
-    const UiBuilder item = UiBuilder(root).Size(320, theme::TouchSize).Background(theme::Cell).Clickable();
-    item.Label("", theme::SmallText).Fill(theme::Gap);
+    const UiBuilder item =
+        UiBuilder(root).Size(GalleryItemSize.x, GalleryItemSize.y).Background(theme::Cell).Clickable();
+    const UiBuilder frame =
+        item.Child("Frame").Fill({.Left = 8, .Right = 8, .Top = 8, .Bottom = 56}).Background(theme::Well);
+    frame.TakesHits(false);
+    frame.Picture("Thumbnail").Fill(4).Get<UiImage>().PreserveAspect = true;
+    item.Label("", theme::SmallText).Dock(Align::Bottom, 48, 4);
 }
 
 GalleryPopup& BuildGallery(UiBuilder parent) {
     const UiBuilder screen = parent.Child("Gallery").Fill().Floating().OnTop(PopupOrder).Hidden();
     screen.Backdrop();
-    const UiBuilder panel = screen.Panel("Panel").Tint(theme::Ink).Size(1120, 720);
+    const UiBuilder panel = screen.Panel("Panel").Tint(theme::Ink).Size(1120, 672);
     panel.Outline(theme::Cell, theme::PanelRadius);
     auto& gallery = screen.Add<GalleryPopup>();
     const UiBuilder header = panel.Child("Header").Dock(Align::Top, 112).Row().Padded({.Left = 40, .Right = 24});
     gallery._titleText = header.Title("").Aligned(Align::Left).Flex();
     gallery._closeButton = header.IconButton("GalleryClose", "close");
     const UiBuilder list = panel.Scroller("Pictures").Fill({.Left = 32, .Right = 32, .Top = 112, .Bottom = 32});
-    gallery._listRoot = list.Content().Grid({320, theme::TouchSize}).GetNode();
+    gallery._listRoot = list.Content().Grid(GalleryItemSize).GetNode();
     gallery._itemTemplate = MakeTemplate("GalleryItem", BuildGalleryItem);
     gallery._emptyList = panel.Label("There are no pictures in your pictures folder", theme::BodyText, theme::Muted)
                              .Named("NoPictures")
@@ -177,9 +185,15 @@ AddModeScreen& BuildForm(UiBuilder list, PublishingPage& page, GalleryPopup& gal
     const UiBuilder selected =
         chosen.Child("SelectedMod").Height(TileHeight).Flex().Background(theme::Cell).Row(theme::Margin, theme::Gap);
     const ModParts parts = AddModParts(selected, 88);
-    screen._modViewIcon = parts.Shot;
-    screen._modViewTitle = parts.Name.Named("ModTitle");
-    screen._modViewDescription = parts.Description.Named("ModDescription");
+    auto& modView = selected.Add<ModViewButton>();
+    // The tile only shows the mod here: its button is never offered.
+    modView._button = selected.Child("Open").Clickable().Hidden();
+    modView._icon = parts.Shot;
+    modView._title = parts.Name.Named("ModTitle");
+    modView._description = parts.Description.Named("ModDescription");
+    // A mod of the player's own has no price to show.
+    modView._price = parts.Texts.Label("", theme::SmallText).Named("Price").Height(0).Hidden();
+    screen._modViewButton = modView;
 
     const UiBuilder facts = form.Child("Facts").Height(48).Row(theme::Margin);
     Caption(facts, "Released").Width(140);

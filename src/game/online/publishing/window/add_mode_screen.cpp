@@ -23,6 +23,7 @@
 #include "game/online/publishing/publishing_service.h"
 #include "game/online/publishing/window/picture_editing.h"
 #include "game/online/requests/network_utils.h"
+#include "game/online/store/latest_release_view.h"
 #include "game/saves/files/save_file.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/mod_meta.h"
@@ -184,9 +185,8 @@ void AddModeScreen::Open(IModDataPtr data, std::shared_ptr<ModMeta> modMeta) {
     _screenShotPopup->Init(modMeta->PreviewImage());
     IModDataPtr record = data;
     if (data) {
-        _modViewTitle->SetText(data->Name);
-        _modViewDescription->SetText(data->Description);
-        _modViewIcon->Sprite = nullptr;
+        _modViewButton->Init(_bundleLoader->GetScreenSprite(data->ScreenPath, _authorisationService->TokenInternal()),
+                             data->Name, data->Description, {});
         SetServerScreenshot(data);
     } else {
         record = std::make_shared<ModData>();
@@ -209,7 +209,6 @@ Task<> AddModeScreen::SetServerScreenshot(IModDataPtr data) {
     if (opening != _opening) {
         co_return;
     }
-    _modViewIcon->Sprite = screen;
     // A picture that the player has picked meanwhile stays.
     const bool showsDefault = _screenShotPopup->_image->Sprite == _screenShotPopup->_defaultSprite;
     if (showsDefault) {

@@ -24,6 +24,7 @@ class IBundleLoader;
 class ImagePicker;
 class ModMeta;
 class ModSaveRegister;
+class ModViewButton;
 class PictureCutter;
 class PublishingService;
 
@@ -100,9 +101,7 @@ public:
     Ref<UiText> _createData;
     Ref<UiText> _updateData;
     /// The tile of the mod on the server that is being updated.
-    Ref<UiImage> _modViewIcon;
-    Ref<UiText> _modViewTitle;
-    Ref<UiText> _modViewDescription;
+    Ref<ModViewButton> _modViewButton;
     Ref<PublishingModFileButton> _publishingModFileView;
     Ref<UiButton> _actionButton;
     Ref<UiButton> _screenShotFocusButton;

@@ -80,9 +80,13 @@ void GalleryPopup::Show(std::string_view title, std::function<void(const std::st
         child->Destroy();
     }
     const std::vector<std::string> pictures = PicturesIn(Platform::PicturesFolder());
+    std::vector<std::pair<std::string, Ref<UiImage>>> thumbnails;
     for (const std::string& path : pictures) {
         Node& item = Instantiate(_itemTemplate, *_listRoot);
         item.GetComponentInChildren<UiText>()->SetText(std::filesystem::path(path).filename().string());
+        if (const Node* thumbnail = item.FindDescendant("Thumbnail")) {
+            thumbnails.emplace_back(path, Ref<UiImage>(thumbnail->RequireComponent<UiImage>()));
+        }
         item.RequireComponent<UiButton>().OnClick.Subscribe(this, [this, path] {
             const auto picked = _picked;
             Hide();
@@ -95,6 +99,33 @@ void GalleryPopup::Show(std::string_view title, std::function<void(const std::st
         _emptyList->SetActive(pictures.empty());
     }
     GetNode().SetActive(true);
+    _thumbnails.Stop();
+    _thumbnails = LoadThumbnails(std::move(thumbnails));
+}
+
+Task<> GalleryPopup::LoadThumbnails(std::vector<std::pair<std::string, Ref<UiImage>>> pictures) {
+    for (const auto& [path, image] : pictures) {
+        std::vector<std::uint8_t> file;
+        try {
+            file = co_await NetworkUtils::RequestFile(this, std::string(FileScheme) + path, {});
+        } catch (const RequestError&) {
+            continue;
+        }
+        const TexturePtr thumbnail = co_await RunInBackground(this, [file = std::move(file)]() -> TexturePtr {
+            const TexturePtr decoded = DecodeImage(file);
+            if (!decoded) {
+                return nullptr;
+            }
+            const float scale = std::min(1.0f, static_cast<float>(ThumbnailSide) /
+                                                   static_cast<float>(std::max(decoded->Width(), decoded->Height())));
+            return ScreenshotService::ChangeTextureSize(*decoded,
+                                                        std::max(1, static_cast<int>(decoded->Width() * scale)),
+                                                        std::max(1, static_cast<int>(decoded->Height() * scale)));
+        });
+        if (thumbnail && image) {
+            image->Sprite = Sprite::FromTexture(thumbnail);
+        }
+    }
 }
 
 void GalleryPopup::Hide() {

@@ -22,8 +22,11 @@ namespace plonx {
 /// The in-game list of the player's own pictures: the PNG and JPEG files of the pictures folder, newest first.
 class GalleryPopup final : public Component {
 public:
+    /// The longest side of a picture in the list.
+    static constexpr int ThumbnailSide = 256;
+
     Ref<UiText> _titleText;
-    /// Receives one button per picture.
+    /// Receives one button per picture, with a label and a picture named "Thumbnail".
     Ref<Node> _listRoot;
     TemplatePtr _itemTemplate;
     Ref<UiButton> _closeButton;
@@ -39,8 +42,11 @@ public:
 
 private:
     void Start() override;
+    /// Shows the pictures one after the other, as they are read.
+    Task<> LoadThumbnails(std::vector<std::pair<std::string, Ref<UiImage>>> pictures);
 
     std::function<void(const std::string&)> _picked;
+    Task<> _thumbnails;
 };
 
 /// Zooms the framed picture with two fingers or the wheel, between the frame's size and `MaximumScale`, while it
