@@ -120,8 +120,7 @@ void BuildControlOptions(const UiBuilder& column) {
     scheme.mixedFingers = AddChoice(row, "MixedFingers", "mixed_fingers", "Mixed", "Fire either way");
     AddGestureGuide(column);
 
-    // Not shown, since the catalogue has no syringes.
-    const UiBuilder syringes = column.Section("Syringes", "Syringes").Hidden();
+    const UiBuilder syringes = column.Section("Syringes", "Syringes");
     scheme._autoSyringeInject = syringes.Setting("Inject by themselves").Switch("AutoInject");
 }
 
