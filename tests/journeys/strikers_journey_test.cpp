@@ -1,7 +1,9 @@
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/content/weapons/flamethrower.h"
 #include "game/objects/health/object_health_controller.h"
+#include "game/objects/physics/objects_physics_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller.h"
 #include "harness/character_journey.h"
@@ -16,6 +18,16 @@ protected:
         Hud.Select(object);
         Hud.PressFunction(function);
         Choose(EmptySky);
+    }
+
+    /// A finger carries the item onto the character's chest and lets it go there; the window that then opens is closed.
+    void TakeUp(const ObjectController& item, const RagdollController& ragdoll) {
+        Game.Down(0, PointOn(item));
+        Game.Slide(0, PointOnBone(ragdoll), 0.6f);
+        Game.Wait(0.4f);
+        Game.Up(0);
+        Game.Wait(1.2f);
+        Choose("Done");
     }
 
     static Vec2 FlameMiddle(const Flamethrower& flame) {
@@ -105,6 +117,60 @@ TEST_F(StrikersJourney, AHeldHammerSwungIntoACrateStrikesLightlyAndSparesItsHold
     EXPECT_TRUE(flash.IsPlaying()) << "the head flashes";
     EXPECT_NE(Camera::Main()->GetNode().Position(), view) << "the blast shakes the view";
     EXPECT_FLOAT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, holderHp) << "spared";
+}
+
+TEST_F(StrikersJourney, AHammerDroppedAndPickedUpAgainStillStrikesLightlyAndSparesItsHolder) {
+    RagdollController& holder = Stand(-2);
+    const Ref hammer(Place("hammer", -3.5f));
+    TakeUp(*hammer, holder);
+    ASSERT_TRUE(hammer->GetNode().GetComponentInParent<RagdollController>()) << "held";
+    // Another item taken up makes the holder drop the hammer, which it then takes up again.
+    TakeUp(Place("pistol", -0.5f), holder);
+    Game.Wait(1);
+    ASSERT_FALSE(hammer->GetNode().GetComponentInParent<RagdollController>()) << "dropped";
+    TakeUp(*hammer, holder);
+    ASSERT_TRUE(hammer->GetNode().GetComponentInParent<RagdollController>()) << "held again";
+    Game.Wait(0.6f);
+
+    const Vec2 head = Ref(hammer->GetNode().Find("Head"))->Position();
+    Game.Tap("StartStopToggle");
+    ObjectController& crate = Hud.DragOut("Crate", head + Vec2(1.2f, 0));
+    Use("Freeze", crate);
+    Game.Tap("StartStopToggle");
+    const float cutShare =
+        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    std::vector<float> blows;
+    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
+                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    const float holderHp = PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp;
+
+    const Vec2 chest = BoneOf(holder).Position();
+    Game.Down(0, Game.ToScreen(chest));
+    Game.Slide(0, Game.ToScreen(chest + Vec2(1.5f, 0)), 0.3f);
+    Game.Up(0);
+    ASSERT_FALSE(blows.empty()) << "it struck";
+    EXPECT_FLOAT_EQ(blows[0], 100 * cutShare);
+    EXPECT_FLOAT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, holderHp) << "spared";
+}
+
+TEST_F(StrikersJourney, ASmallHammerFlungByAFingerCutsAFrozenCrateWithSeventy) {
+    ObjectController& crate = Place("crate", 1.5f);
+    Use("Freeze", crate);
+    const float cutShare =
+        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    std::vector<float> blows;
+    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
+                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    ObjectController& hammer = Place("small_hammer", -3);
+    // A quick throw along the ground, let go at about 25 units a second: a finger takes a body no faster.
+    const Vec2 from = hammer.GetNode().Position() + Vec2(0, 0.15f);
+    Game.Down(0, Game.ToScreen(from));
+    Game.Slide(0, Game.ToScreen(from + Vec2(3.5f, 0)), 0.1f);
+    const float thrown = Length(hammer.GetNode().RequireComponent<Body>().Velocity());
+    Game.Up(0);
+    EXPECT_GT(thrown, 20);
+    Game.Wait(0.5f);
+    EXPECT_TRUE(std::ranges::count(blows, 70 * cutShare)) << "its strike";
 }
 
 }  // namespace

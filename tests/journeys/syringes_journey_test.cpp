@@ -1,4 +1,6 @@
 #include "engine/render/lights/light.h"
+#include "engine/storage/preferences.h"
+#include "game/objects/physics/objects_physics_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller_part.h"
 #include "game/ragdolls/sprites/material_controller.h"
@@ -6,8 +8,6 @@
 #include "game/ragdolls/syringes/syring_effects.h"
 #include "game/ragdolls/syringes/syringe_controller.h"
 #include "game/ragdolls/syringes/syrings_effect_controller.h"
-#include "engine/storage/preferences.h"
-#include "game/objects/physics/objects_physics_controller.h"
 #include "harness/character_journey.h"
 #include "support/settings_player.h"
 
@@ -87,7 +87,6 @@ protected:
         Game.Wait(0.5f);
     }
 };
-
 
 TEST_F(SyringesJourney, ASyringeHungLevelAndPinnedIntoACharacterGlowsItOnceActivated) {
     RagdollController& ragdoll = Stand(2);
@@ -205,7 +204,8 @@ TEST_F(SyringesJourney, ExploderKillsTheCharacterAndSwellsItsBonesOneByOneToASke
     Game.Wait(0.3f);
     EXPECT_TRUE(ragdoll.IsDead());
     const auto swollen = [&] {
-        return std::ranges::count_if(sizes, [](const auto& entry) { return entry.first->LocalScale() != entry.second; });
+        return std::ranges::count_if(sizes,
+                                     [](const auto& entry) { return entry.first->LocalScale() != entry.second; });
     };
     Game.Wait(0.4f);
     const auto early = swollen();
@@ -216,9 +216,11 @@ TEST_F(SyringesJourney, ExploderKillsTheCharacterAndSwellsItsBonesOneByOneToASke
     // Each bone's skin is gone.
     for (const auto& [type, bone] : ragdoll._balancerRoot->BoneControllers()) {
         const auto layers = bone->GetNode().GetComponentsInChildren<MaterialController>();
-        EXPECT_TRUE(layers.empty() || std::ranges::any_of(layers, [](const MaterialController* layer) {
-                        return layer->HideDistance() == MaterialController::HideEverything;
-                    }))
+        EXPECT_TRUE(layers.empty() || std::ranges::any_of(layers,
+                                                          [](const MaterialController* layer) {
+                                                              return layer->HideDistance() ==
+                                                                     MaterialController::HideEverything;
+                                                          }))
             << "down to the bone";
     }
 }
