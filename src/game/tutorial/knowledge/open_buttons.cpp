@@ -60,7 +60,7 @@ void LibraryTutorialButton::OnAwake() {
     BaseOpenTutorialButton::OnAwake();
 }
 
-Routine LibraryTutorialButton::Follow() {
+Task<> LibraryTutorialButton::Follow() {
     // The library gives its size button a model once it has been filled.
     co_await Until([this] {
         _sizeButtonModel = sizeButton ? sizeButton->DataContextAs<SizeButtonViewModel>() : nullptr;

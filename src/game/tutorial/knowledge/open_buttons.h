@@ -78,7 +78,8 @@ protected:
     void OnAwake() override;
 
 private:
-    Routine Follow();
+    /// A task, not a routine: it goes on while the library is put away.
+    Task<> Follow();
 
     std::shared_ptr<SizeButtonViewModel> _sizeButtonModel;
     bool _sizeState = true;

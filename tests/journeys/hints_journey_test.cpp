@@ -1,4 +1,7 @@
 #include "engine/ui/canvas/fade_group.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/ui_button.h"
+#include "engine/ui/graphics/animated_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/hud/game_gui.h"
@@ -8,13 +11,17 @@
 #include "game/input_ui/lists/list_view.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/tutorial/dots/red_dot_placement.h"
+#include "game/tutorial/gif/gif_popup.h"
 #include "game/tutorial/hints/gesture_hints.h"
+#include "game/tutorial/knowledge/content_creator.h"
+#include "game/tutorial/knowledge/open_buttons.h"
+#include "game/tutorial/knowledge/tutorial_window.h"
 #include "harness/hud_test.h"
 
 namespace plonx {
 namespace {
 
-class GestureHintsTest : public HudTest {
+class HintsJourney : public HudTest {
 protected:
     static ListViewItem& Entry(std::string_view name) {
         for (ListViewItem* item : Gui().MainListView->GetNode().GetComponentsInChildren<ListViewItem>()) {
@@ -41,7 +48,7 @@ protected:
     }
 };
 
-TEST_F(GestureHintsTest, ADoubleTapOnLibraryFadesTheGestureInAndOutUnlessTheDotIsOn) {
+TEST_F(HintsJourney, ADoubleTapOnLibraryFadesTheGestureInAndOutUnlessTheDotIsOn) {
     GestureHintComponent& hint = HintOf("Library");
     EXPECT_EQ(Ref(hint.gestureHintText)->Text(), "DRAG & DROP");
     EXPECT_EQ(Ref(HintOf("Tools").gestureHintText)->Text(), "TAP");
@@ -78,7 +85,7 @@ TEST_F(GestureHintsTest, ADoubleTapOnLibraryFadesTheGestureInAndOutUnlessTheDotI
     EXPECT_EQ(Alpha(hint), 0);
 }
 
-TEST_F(GestureHintsTest, ALongPressOnASwitchThatIsOffShowsItsNameUntilTheFingerLifts) {
+TEST_F(HintsJourney, ALongPressOnASwitchThatIsOffShowsItsNameUntilTheFingerLifts) {
     Hud.Select(Place("crate", 0));
     ListViewItem& freeze = FunctionCell("Freeze");
     GestureHintObjectComponent& label = LabelOf(freeze);
@@ -120,7 +127,7 @@ TEST_F(GestureHintsTest, ALongPressOnASwitchThatIsOffShowsItsNameUntilTheFingerL
     }
 }
 
-TEST_F(GestureHintsTest, DraggingAnItemOutNamesItAndItsKindByTheFinger) {
+TEST_F(HintsJourney, DraggingAnItemOutNamesItAndItsKindByTheFinger) {
     auto& hint = Find<ObjectHintComponent>();
     EXPECT_FALSE(hint.panel->IsActiveSelf());
     Hud.CarryOut("Pistol", {960, 500});
@@ -136,6 +143,71 @@ TEST_F(GestureHintsTest, DraggingAnItemOutNamesItAndItsKindByTheFinger) {
     EXPECT_FALSE(hint.panel->IsActiveSelf());
     EXPECT_EQ(Ref(hint.title)->Text(), "");
     EXPECT_EQ(Ref(hint.description)->Text(), "");
+}
+
+TEST_F(HintsJourney, TheMenusHelpOpensItsOverviewWhoseAnimationLinkPlaysTheMicroHint) {
+    Hud.Select(Place("crate", 0));
+    // The help button comes after the menu's last function.
+    const auto help = [] { return Scenes::Active().FindComponent<OpenButton>(); };
+    ASSERT_TRUE(help());
+    const ListView& strip = *Gui().ObjectMenuPanel->QuickMenuItems;
+    const Rect view = strip.ScrollRect->Viewport->ScreenBounds();
+    for (int page = 0; page < 6 && !view.Contains(CentreOf(*help())); ++page) {
+        for (const UiButton* button : Scenes::FindComponents<UiButton>()) {
+            if (button->GetNode().Name() == "NextFunctions") {
+                Game.Tap(CentreOf(*button));
+            }
+        }
+        Game.Wait(0.5f);
+    }
+    Game.Tap(CentreOf(*help()));
+    Game.Wait(0.6f);
+
+    auto& window = Find<TutorialWindow>();
+    ASSERT_TRUE(window.mainPanel->IsActiveInHierarchy());
+    UiText& text = *Ref(Ref(window.content)->text);
+    const std::string page = text.Text();
+    EXPECT_NE(page.find("<size=56><b>OBJECT MENU OVERVIEW</b></size>"), std::string::npos) << page;
+    // The rule runs across the page.
+    const auto rule = text.VisibleText().find("———");
+    ASSERT_NE(rule, std::string::npos);
+    const size_t end = text.VisibleText().find('\n', rule);
+    const std::string line = text.VisibleText().substr(rule, end - rule);
+    EXPECT_GT(line.size() / 3, 20u);
+    // Links are underlined and golden.
+    const auto characters = text.Layout().Characters();
+    const auto linked =
+        std::ranges::find_if(characters, [](const PlacedCharacter& c) { return c.Character.Link >= 0; });
+    ASSERT_NE(linked, characters.end());
+    EXPECT_TRUE(linked->Character.Underline);
+    EXPECT_EQ(linked->Character.Tint, Color::FromHex(0xFDD221));
+    const auto bold = std::ranges::find_if(characters, [](const PlacedCharacter& c) { return c.Character.Bold; });
+    ASSERT_NE(bold, characters.end());
+    EXPECT_NEAR(bold->Size, 56, 0.5f);
+
+    // The page scrolled down by a finger, the animation's link opens the micro hint.
+    const Rect pageView = window.ScrollRect->Viewport->ScreenBounds();
+    Game.Drag(pageView.Center() - Vec2(0, pageView.Size().y * 0.4f),
+              pageView.Center() + Vec2(0, pageView.Size().y * 0.4f), 0.4f);
+    Game.Wait(1);
+    const UiRect& rect = UiRect::Of(text.GetNode());
+    bool tapped = false;
+    for (const PlacedCharacter& placed : text.Layout().Characters()) {
+        const Vec2 at =
+            rect.LocalToScreen(placed.Pen + Vec2(placed.Advance / 2, placed.Size / 3) + rect.LocalRect().Min);
+        const TextLink* link = placed.Character.Link >= 0 ? text.LinkAt(at) : nullptr;
+        if (link && link->Id.ends_with(".gif") && pageView.Contains(at)) {
+            Game.Tap(at);
+            tapped = true;
+            break;
+        }
+    }
+    ASSERT_TRUE(tapped);
+    Game.Wait(0.6f);
+    auto* hint = Scenes::Active().FindComponent<RoadSignGifAnimation>(Inactive::Skip);
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->nameGif, "02.gif");
+    EXPECT_TRUE(Ref(hint->animatedImage)->IsPlaying());
 }
 
 }  // namespace
