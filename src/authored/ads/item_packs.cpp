@@ -60,7 +60,7 @@ ItemPacks MakePacks() {
     });
     const PackContainerPtr strongroom = MakePack({
         .End = "03/31/2027 23:59:59",
-        .Objects = {"armed_car", "safe", "gumball_machine"},
+        .Objects = {"armed_car", "stove", "gumball_machine"},
     });
     const PackContainerPtr oldFurniture = MakePack({
         .Start = "01/01/2020 00:00:00",

@@ -12,6 +12,7 @@
 #include "authored/scenes/location_weapons.h"
 #include "authored/screens/ads/ads_hud.h"
 #include "authored/screens/ads/consumable_screens.h"
+#include "authored/screens/ads/ticket_screens.h"
 #include "authored/screens/equipment/equipment_window.h"
 #include "authored/screens/hud/aim_gauge.h"
 #include "authored/screens/hud/hud.h"
@@ -24,6 +25,7 @@
 #include "game/ads/availability/object_availability_service.h"
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/daily/reward_scroller.h"
+#include "game/ads/tickets/tickets_window.h"
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/data_libraries_installer.h"
@@ -60,6 +62,8 @@ UiBuilder BuildLocationSceneBase(Scene& scene) {
 
     const UiBuilder windows = widgets::WindowHost(scene.AddRoot("Windows"));
     auto& windowsFacade = scene.AddRoot("WindowsFacade").AddComponent<WindowsFacade>();
+    // What a ticket counter in a location's popups opens.
+    windowsFacade._windows.emplace_back(BuildTicketsWindow(windows));
     WindowsControllerInstaller{windows.Get<OnSceneWindowsController>(), &windowsFacade}.Install(services);
     HudInstaller{BuildHud(windows)}.Install(services);
     services.BindInstance(BuildAimGauge(windows));

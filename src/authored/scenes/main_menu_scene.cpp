@@ -1,6 +1,7 @@
 #include "authored/scenes/main_menu_scene.h"
 
 #include "authored/screens/ads/ads_hud.h"
+#include "authored/screens/ads/ticket_screens.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/menu/account_windows.h"
 #include "authored/screens/menu/location_picker.h"
@@ -12,6 +13,8 @@
 #include "authored/screens/rewards/daily_rewards.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "engine/audio/audio_clip.h"
+#include "game/ads/tickets/skipit_counter.h"
+#include "game/ads/tickets/tickets_window.h"
 #include "game/app/installers/daily_reward_installer.h"
 #include "game/app/installers/windows_controller_installer.h"
 #include "game/app/installers/windows_facade_installer.h"
@@ -53,6 +56,12 @@ void AddStoreWindows(UiBuilder area, AudioController& song, WindowsFacade& facad
     facade._windows.emplace_back(BuildProfileWindow(area));
 }
 
+/// The player's tickets in the corner, and the window of the free ticket offer that they open.
+void AddTickets(UiBuilder area, WindowsFacade& facade) {
+    UiBuilder(AddTicketCounter(area, true).GetNode()).At(Align::TopRight, {-theme::Margin, -theme::Margin});
+    facade._windows.emplace_back(BuildTicketsWindow(area));
+}
+
 }  // namespace
 
 void BuildMainMenuScene(Scene& scene) {
@@ -80,6 +89,7 @@ void BuildMainMenuScene(Scene& scene) {
     MainWindow& strip = BuildMenuStrip(area, facade, rewards);
     BuildCommunityButton(area, strip);
     facade._windows.emplace(facade._windows.begin(), strip);
+    AddTickets(area, facade);
 
     auto& adaptor = area.Add<PickLocationWindowAdaptor>();
     adaptor._rectTransform = UiRect::Of(picker.GetNode());

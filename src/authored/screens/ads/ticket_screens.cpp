@@ -74,14 +74,14 @@ void BuildFreeOffer(UiBuilder parent) {
     panel._rootCanvasGroup = offer;
     panel._freeTicketPopupPrefab = FreeTicketPopupTemplate();
 
-    const UiBuilder icon = offer.Child("TicketsIcon").Size(152, 152).Fading();
-    icon.Icon("ticket", 136, theme::Accent).Fill();
+    const UiBuilder icon = offer.Child("TicketsIcon").Size(128, 128).Fading();
+    icon.Icon("ticket", 120, theme::Accent).Fill();
     panel._ticketsIconCanvasGroup = icon;
 
     const UiBuilder texts = offer.Child("Texts").Flex().Height(152).Column(8);
     texts.Label("Free ticket", theme::TitleText).Named("OfferTitle").Aligned(Align::Left);
     const UiBuilder closed = texts.Child("Closed").Height(56).Row(theme::Gap);
-    closed.Label("Next one in", theme::BodyText, theme::Muted).Named("NextIn").Width(200).Aligned(Align::Left);
+    closed.Label("Next in", theme::BodyText, theme::Muted).Named("NextIn").Width(112).Aligned(Align::Left);
     panel._cooldownTimer =
         closed.Label("", theme::BodyText, theme::Accent).Named("CooldownTimer").Flex().Aligned(Align::Left);
     const UiBuilder open =

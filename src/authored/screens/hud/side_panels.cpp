@@ -6,6 +6,7 @@
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
@@ -96,6 +97,33 @@ UiBuilder Showcase(UiBuilder parent) {
     return parent.Child("Showcase").Background(Lerp(theme::Sky, theme::Paper, 0.6f), CellRadius - 8).TakesHits(false);
 }
 
+/// A button that the lock places beside a locked cell, on the shelf where the list's mask does not cut it off.
+TemplatePtr BesideCellButton(std::string name, std::string_view icon, std::string_view text, Color color) {
+    return MakeTemplate(std::move(name), [icon = std::string(icon), text = std::string(text), color](Node& root) {
+        const UiBuilder button = UiBuilder(root).Size(184, BarHeight).Pivot({0, 0.5f}).Background(color, CellRadius);
+        button.At(Align::Left, {ItemCell.x + Seam, 0}).Row(8, theme::Gap).Aligned(Align::Center).Clickable();
+        button.Icon(icon, 48, theme::TextOn(color));
+        button.Label(text, SmallText, theme::TextOn(color)).Width(96);
+    });
+}
+
+/// The lock over a cell: a dimmed cover with a padlock on the picture, whose press starts the unlock.
+UiViewItemAdsBlocker& AddLockCover(UiBuilder content) {
+    auto& blocker = content.Add<UiViewItemAdsBlocker>();
+    const UiBuilder cover =
+        content.Child("LockCover").Fill().Background(theme::Ink.WithAlpha(0.55f), CellRadius).TakesHits(false);
+    blocker.blockerView = cover.Hidden();
+    // In a corner of the picture, which still shows through the cover.
+    constexpr float LockSize = 76;
+    const UiBuilder lock = cover.IconButton("LockButton", "lock", theme::Accent).Size(LockSize, LockSize);
+    lock.At(Align::BottomLeft, {Square - LockSize - 4, 4});
+    blocker.lockButton = lock;
+    blocker.lockDescriptionText = RowLabel(cover.Child("LockText").Fill({.Left = 8}), "", theme::Accent);
+    blocker.AdsObjectDataButtonPrefab = Once([] { return BesideCellButton("AdsButton", "play", "AD", theme::Accent); });
+    blocker._rewardButtonPrefab = Once([] { return BesideCellButton("DailyButton", "gift", "DAY", theme::Teal); });
+    return blocker;
+}
+
 void BuildLibraryItemCell(Node& root) {
     // A tap only shakes it, so it has no look for being selected.
     const UiBuilder cell = UiBuilder(root).Size(ItemCell.x, ItemCell.y).Background(theme::Cell, CellRadius);
@@ -110,6 +138,8 @@ void BuildLibraryItemCell(Node& root) {
     tutorial::AddCentredDotAnchor(showcase);
     view.Text = RowLabel(content.Child("Name").Fill({.Left = 8}), "");
     view.VariantPicker = VariantPickerTemplate();
+    view._adsBlocker = AddLockCover(content);
+    cell.Get<ListViewItem>().AdsButton = view._adsBlocker->lockButton;
 }
 
 void BuildToolCell(UiBuilder cell) {

@@ -1,5 +1,8 @@
 #include "game/hud/library/library_item_view_model.h"
 
+#include "game/ads/daily/reward_scroller.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
+
 namespace plonx {
 
 LibraryItemViewModel::LibraryItemViewModel(const std::shared_ptr<ObjectData>& model, SizeModelPtr sizeButtonViewModel,
@@ -15,6 +18,17 @@ LibraryItemViewModel::LibraryItemViewModel(SpritePtr sprite, std::string itemNam
       SpawnContainer(std::move(container)),
       FlipButtonViewModel(std::move(flipButtonViewModel)) {
     Relay(*FlipButtonViewModel);
+}
+
+void LibraryItemViewModel::InjectDependencies(const IDailyRewardService* rewardService, plonx::RewardScroller* scroller,
+                                              plonx::ObjectLockService* service,
+                                              const plonx::ObjectAvailabilityService* objectAvailabilityService,
+                                              plonx::OnSceneWindowsController* onSceneWindowsController) {
+    DailyRewardService = rewardService;
+    RewardScroller = scroller;
+    ObjectLockService = service;
+    ObjectAvailabilityService = objectAvailabilityService;
+    OnSceneWindowsController = onSceneWindowsController;
 }
 
 std::string LibraryItemViewModel::FirstObjectName() const {

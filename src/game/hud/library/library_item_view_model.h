@@ -6,6 +6,12 @@
 
 namespace plonx {
 
+class IDailyRewardService;
+class ObjectAvailabilityService;
+class ObjectLockService;
+class OnSceneWindowsController;
+class RewardScroller;
+
 /// One item of the library. It passes on every change of the library's size and flip.
 class LibraryItemViewModel final : public SizedViewModel, public ILibraryEntry {
 public:
@@ -20,6 +26,18 @@ public:
     /// A construction.
     LibraryItemViewModel(SpritePtr sprite, std::string itemName, plonx::SpawnContainer container,
                          SizeModelPtr sizeButtonViewModel, FlipModelPtr flipButtonViewModel);
+
+    // What the cell's lock asks and opens with; each may be missing in a scene without it.
+    const IDailyRewardService* DailyRewardService = nullptr;
+    Ref<plonx::RewardScroller> RewardScroller;
+    ObjectLockService* ObjectLockService = nullptr;
+    const ObjectAvailabilityService* ObjectAvailabilityService = nullptr;
+    Ref<OnSceneWindowsController> OnSceneWindowsController;
+
+    void InjectDependencies(const IDailyRewardService* rewardService, plonx::RewardScroller* scroller,
+                            plonx::ObjectLockService* service,
+                            const plonx::ObjectAvailabilityService* objectAvailabilityService,
+                            plonx::OnSceneWindowsController* onSceneWindowsController);
 
     bool IsFlip() const { return FlipButtonViewModel->IsFlip(); }
     /// Empty when the item has no first object.

@@ -4,9 +4,14 @@
 
 #include "engine/core/log.h"
 #include "engine/injection/container.h"
+#include "game/ads/availability/object_availability_service.h"
+#include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/daily/reward_scroller.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/hud/sandbox_ui_state_handler.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/online/mods/bundle_manager.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/registers/mod_save_register.h"
@@ -78,6 +83,11 @@ void LibraryPanel::Construct(Container& container) {
     SidePanel::Construct(container);
     container.Fill(_localModRegister, _uiStateHandler);
     _bundleManager = container.TryResolve<BundleManager>();
+    _dailyRewardService = container.TryResolve<IDailyRewardService>();
+    _rewardScroller = container.TryResolve<RewardScroller>();
+    _objectLockService = container.TryResolve<ObjectLockService>();
+    _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
+    _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
     _localModRegister->OnSaveFilesListUpdated.Subscribe(this, &LibraryPanel::OnCustomConstructionsUpdated);
 }
 
@@ -94,6 +104,10 @@ void LibraryPanel::OnDataContextChanged() {
     _libraryItemViewModels.clear();
     std::vector<std::shared_ptr<LibraryGroupViewModel>> groups;
     const auto addGroup = [&](SpritePtr icon, ObjectGroup group, const auto& items, std::string path) {
+        for (const LibraryItemPtr& item : items) {
+            item->InjectDependencies(_dailyRewardService, _rewardScroller, _objectLockService,
+                                     _objectAvailabilityService, _onSceneWindowsController);
+        }
         _libraryItemViewModels[group] = DataRef::ListOf(items);
         groups.push_back(std::make_shared<LibraryGroupViewModel>(std::move(icon), group, static_cast<int>(items.size()),
                                                                  std::move(path)));

@@ -82,6 +82,12 @@ private:
     void OnShortClick(UIElement& sender);
 
     ModSaveRegister* _localModRegister = nullptr;
+    // Handed to the item models for their locks.
+    IDailyRewardService* _dailyRewardService = nullptr;
+    RewardScroller* _rewardScroller = nullptr;
+    ObjectLockService* _objectLockService = nullptr;
+    ObjectAvailabilityService* _objectAvailabilityService = nullptr;
+    OnSceneWindowsController* _onSceneWindowsController = nullptr;
     /// The installed mods, which follow the player's own constructions. Absent where no mods are kept.
     BundleManager* _bundleManager = nullptr;
     SandboxUiStateHandler* _uiStateHandler = nullptr;

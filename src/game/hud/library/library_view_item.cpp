@@ -5,8 +5,11 @@
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/ui_button.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/daily/reward_scroller.h"
 #include "game/common/the.h"
 #include "game/hud/library/library_item_view_model.h"
+#include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/lists/scroll_border.h"
 #include "game/input_ui/sizing/synchropanel.h"
 #include "game/objects/variants/object_images_data.h"
@@ -46,6 +49,37 @@ void LibraryViewItem::OnDataContextChanged() {
     Text->GetNode().Parent()->SetActive(model->IsFullSize());
     SetMirrored(*Image, model->IsFlip());
     CreateButtonBuilder(*model);
+    InitLock(*model);
+}
+
+void LibraryViewItem::Awake() {
+    if (_adsBlocker) {
+        _adsBlocker->OnLockStatusChanged.Subscribe(this, &LibraryViewItem::OnLockStatusChanged);
+    }
+}
+
+void LibraryViewItem::InitLock(const LibraryItemViewModel& viewModel) {
+    if (!_adsBlocker) {
+        return;
+    }
+    // A construction of several objects keeps no lock of its own here: the spawner checks each of its objects.
+    if (!viewModel.SpawnContainer.IsConstruction() && _objectData) {
+        _adsBlocker->Init(std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(
+                              _objectData, true, viewModel.ObjectAvailabilityService, viewModel.ObjectLockService,
+                              viewModel.DailyRewardService, viewModel.RewardScroller),
+                          GetNode().GetComponentInParent<ListViewItem>(), viewModel.RewardScroller.Get(),
+                          _synchropanel.Get(), viewModel.ObjectLockService);
+    } else {
+        _adsBlocker->Disable();
+    }
+    _adsBlocker->ChangeFullSizeView(viewModel.IsFullSize());
+    OnLockStatusChanged(_adsBlocker->IsEnabled());
+}
+
+void LibraryViewItem::OnLockStatusChanged(bool lockStatus) {
+    if (_spritesChanger) {
+        _spritesChanger->GetNode().SetActive(!lockStatus);
+    }
 }
 
 void LibraryViewItem::OnDataContextPropertyChanged(BaseViewModel& /*sender*/, std::string_view /*propertyName*/) {
@@ -58,6 +92,9 @@ void LibraryViewItem::OnDataContextPropertyChanged(BaseViewModel& /*sender*/, st
     Text->GetNode().Parent()->SetActive(true);
     SetMirrored(*Image, model->IsFlip());
     HandleFullSizeChange(model->IsFullSize());
+    if (_adsBlocker) {
+        _adsBlocker->ChangeFullSizeView(model->IsFullSize());
+    }
 }
 
 void LibraryViewItem::OnDestroy() {

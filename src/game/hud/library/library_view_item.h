@@ -10,6 +10,7 @@ class LibraryItemViewModel;
 class ObjectData;
 class SpritesChangerButtonManager;
 class Synchropanel;
+class UiViewItemAdsBlocker;
 
 /// The content of an item's cell: its picture and name and, for an object with several looks, the picker of those.
 /// The picker lies on the target of the `Synchropanel` above, where the list's mask does not cut it off.
@@ -22,6 +23,8 @@ public:
     static constexpr Vec2 SynchropanelStartPos{0, 0};
     static constexpr Vec2 SynchropanelShortPos{-BorderOffset, 0};
 
+    /// The lock over the cell.
+    Ref<UiViewItemAdsBlocker> _adsBlocker;
     Ref<UiImage> Image;
     /// Its parent is switched with it.
     Ref<UiText> Text;
@@ -43,6 +46,9 @@ private:
     void OnDestroy() override;
 
     void HandleFullSizeChange(bool isFullSize) const;
+    void Awake() override;
+    void InitLock(const LibraryItemViewModel& viewModel);
+    void OnLockStatusChanged(bool lockStatus);
 
     void CreateButtonBuilder(const LibraryItemViewModel& viewModel);
     void CreateBaseItemView();

@@ -5,6 +5,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/ui_button.h"
 #include "game/common/signals.h"
 #include "game/common/the.h"
 #include "game/input_ui/drag/drag_area_layer.h"
@@ -226,6 +227,11 @@ void ListView::StartDragDrop(UIElement& item) {
     _isScrolling = true;
     _isScrollRectVertical = std::exchange(ScrollRect->Vertical, false);
     _isScrollRectHorizontal = std::exchange(ScrollRect->Horizontal, false);
+    // A locked item offers its unlock in place of a drag.
+    if (const auto* listItem = item.As<ListViewItem>(); listItem && listItem->OffersUnlock()) {
+        listItem->AdsButton->OnClick.Fire();
+        return;
+    }
 
     auto& preview = Instantiate(ItemDragTemplate, *GetNode().GetScene()).RequireComponent<UIElement>();
     VmrAnalyticsManager::FirstObjectPull();

@@ -1,5 +1,7 @@
 #include "game/input_ui/lists/list_view_item.h"
 
+#include "engine/ui/controls/ui_button.h"
+
 namespace plonx {
 
 ButtonState ListViewItem::GetVisualState() const {
@@ -10,6 +12,10 @@ ButtonState ListViewItem::GetVisualState() const {
         return ButtonState::Pressed;
     }
     return IsHovered() ? ButtonState::Hovered : ButtonState::Normal;
+}
+
+bool ListViewItem::OffersUnlock() const {
+    return AdsButton && AdsButton->GetNode().IsActiveInHierarchy() && AdsButton->IsEnabled() && AdsButton->Interactable;
 }
 
 void ListViewItem::RefreshVisual() {

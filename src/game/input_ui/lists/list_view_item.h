@@ -2,6 +2,10 @@
 
 #include "game/input_ui/buttons/press_control.h"
 
+namespace engine {
+class UiButton;
+}  // namespace engine
+
 namespace plonx {
 
 /// One cell of a list. It bubbles "ListViewItemPressed" and "ListViewItemClicked", or their "Context" forms, from its
@@ -22,6 +26,11 @@ public:
     static constexpr float LongTapTime = 0.3f;
 
     void OnDoubleClick() { DoubleClicked.Fire(); }
+    /// Optional: shown while the item is locked behind an advertisement. While it is, a drag presses it instead.
+    Ref<UiButton> AdsButton;
+
+    /// Whether the advertisement button is shown and can be pressed.
+    bool OffersUnlock() const;
 
     ButtonState GetVisualState() const override;
     /// Also tells its content.

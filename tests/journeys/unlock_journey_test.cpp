@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "authored/ads/item_packs.h"
+#include "game/ads/ads_test.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/locks/object_lock_service.h"
+#include "game/hud/library/library_view_item.h"
+#include "game/input_ui/lists/list_view_item.h"
+#include "game/objects/object_controller.h"
+#include "support/hud_player.h"
+
+namespace plonx {
+namespace {
+
+class UnlockJourney : public AdsTest {
+protected:
+    static ObjectLockService& Locks() { return Scenes::Persistent().Services().Resolve<ObjectLockService>(); }
+
+    static const ObjectData& Item(const std::string& id) {
+        for (const PackContainerPtr& pack : ShippedItemPacks().RewardedPacks) {
+            for (const auto& item : pack->Items) {
+                if (item->ObjectData->Id == id) {
+                    return *item->ObjectData;
+                }
+            }
+        }
+        throw std::runtime_error("No pack locks " + id);
+    }
+
+    bool IsCovered(std::string_view name) {
+        const ListViewItem& cell = _hud.ShowItem(name);
+        return cell.GetNode().GetComponentInChildren<UiViewItemAdsBlocker>()->IsEnabled();
+    }
+
+    /// Drags the locked item from its cell, where the drag presses its lock, and lets go.
+    void TryToDrag(std::string_view name) {
+        _hud.CarryOut(name, {1200, 500});
+        _player.Up(0);
+        _player.RunFrames(2);
+    }
+
+    /// Watches the advertisement to its end, and closes it.
+    void WatchToTheEnd() {
+        _player.Wait(16);
+        _player.Tap("AdClose");
+        FinishShowing();
+    }
+
+    HudPlayer _hud{_player};
+};
+
+TEST_F(UnlockJourney, ALockedObjectPlaysAnAdvertisementInPlaceOfADragAndWatchedToTheEndOpensItsPack) {
+    EnterLocation();
+    LoadRewarded();
+    EXPECT_TRUE(IsCovered("Truck"));
+    TryToDrag("Truck");
+    ASSERT_TRUE(Sdk().IsShowing()) << "the drag pressed the cell's lock, which plays the house advertisement";
+
+    WatchToTheEnd();
+    for (const char* id : {"truck", "ramp", "traffic_cone", "cinder_block"}) {
+        EXPECT_TRUE(Locks().IsItemUnlocked(Item(id))) << id;
+    }
+    const PackContainer& volcano = *ShippedItemPacks().RewardedPacks.front();
+    EXPECT_TRUE(Locks().IsItemUnlocked(*volcano.Locations.front()->Data));
+    EXPECT_TRUE(Locks().IsItemUnlocked(*volcano.Backgrounds.front()));
+    EXPECT_TRUE(Locks().IsItemUnlocked(*volcano.Presets.front().PresetData));
+    EXPECT_FALSE(IsCovered("Truck")) << "the cover goes with the unlock";
+    EXPECT_FALSE(IsCovered("Ramp"));
+    EXPECT_EQ(_hud.DragOut("Truck", {2, 1}).DefaultInitializationModel()->Id, "truck");
+
+    Launch();
+    EnterLocation();
+    EXPECT_FALSE(IsCovered("Truck")) << "it stays open after a restart";
+    EXPECT_TRUE(IsCovered("Armed Car")) << "another pack stays locked";
+}
+
+TEST_F(UnlockJourney, ClosingTheAdvertisementEarlyOpensNothingAndAnEndedPackOpensItsItemAlone) {
+    EnterLocation();
+    LoadRewarded();
+    const std::size_t placed = Scenes::FindComponents<ObjectController>().size();
+    TryToDrag("Sofa");
+    ASSERT_TRUE(Sdk().IsShowing());
+    _player.Wait(2);
+    _player.Tap("AdClose");
+    FinishShowing();
+    EXPECT_FALSE(Locks().IsItemUnlocked(Item("sofa")));
+    EXPECT_TRUE(IsCovered("Sofa"));
+    EXPECT_EQ(Scenes::FindComponents<ObjectController>().size(), placed) << "a locked item is never placed";
+
+    LoadRewarded();
+    TryToDrag("Sofa");
+    WatchToTheEnd();
+    EXPECT_TRUE(Locks().IsItemUnlocked(Item("sofa")));
+    EXPECT_FALSE(Locks().IsItemUnlocked(Item("bed"))) << "its pack has ended, so the sofa opens alone";
+    EXPECT_TRUE(IsCovered("Bed"));
+}
+
+}  // namespace
+}  // namespace plonx
