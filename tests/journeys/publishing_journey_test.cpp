@@ -14,7 +14,10 @@
 #include "game/online/publishing/window/add_mode_screen.h"
 #include "game/online/publishing/window/picture_editing.h"
 #include "game/online/publishing/window/publishing_page.h"
+#include "game/saves/files/save_file.h"
 #include "game/saves/format/mod_meta.h"
+#include "game/saves/format/save_data.h"
+#include "game/saves/registers/mod_save_register.h"
 #include "game/saves/service/save_service.h"
 #include "harness/finish.h"
 #include "harness/online_journey.h"
@@ -106,6 +109,43 @@ protected:
         return tiles;
     }
 
+    /// A plain picture in the player's pictures folder, which the gallery then offers.
+    void AddPicture(const std::string& name, int width, int height, Color32 color) {
+        const std::filesystem::path pictures = _player.DataFolder() / "Pictures";
+        std::filesystem::create_directories(pictures);
+        TexturePtr texture = Texture::Create(width, height);
+        texture->Fill(color);
+        const std::vector<std::uint8_t> png = EncodePng(*texture);
+        std::ofstream(pictures / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        _player.Device().Pictures = pictures.string();
+    }
+
+    static const UiImage& Picture() { return *Form()._pictureCutter->_image; }
+
+    /// Picks the picture from the gallery, and waits until the frame shows it.
+    void PickPicture(const std::string& name, int width) {
+        Press("PickImage");
+        EXPECT_TRUE(Shows("Select Image"));
+        Choose(name);
+        _player.WaitUntil([width] {
+            const SpritePtr& shown = Picture().Sprite;
+            return shown && shown->SourceTexture() && shown->SourceTexture()->Width() == width;
+        });
+    }
+
+    /// Puts up "Tower", which the moderators then move to this state, and lists the player's mods again.
+    void PublishTower(const std::string& status, const std::string& reason = {}) {
+        OpenPublishing();
+        OpenForm("NewMod");
+        Fill("NameField", "Tower");
+        Publish();
+        _server.SetStatus("upload-1", status, reason);
+        Choose("MyMods");
+        _player.Await(Page().AwaitList());
+        _player.RunFrames(2);
+    }
+
     void Publish() {
         Press("PublishButton");
         _player.WaitUntil([] { return !Form().IsUploading(); });
@@ -190,14 +230,7 @@ TEST_F(PublishingJourney, AnUploadRefusedOrCutKeepsTheForm) {
 }
 
 TEST_F(PublishingJourney, ARejectedModShowsWhyAndGoesUpAgainAsARevisionWithItsMessage) {
-    OpenPublishing();
-    OpenForm("NewMod");
-    Fill("NameField", "Tower");
-    Publish();
-    _server.SetStatus("upload-1", "REJECTED", "Too few crates");
-    Choose("MyMods");
-    _player.Await(Page().AwaitList());
-    _player.RunFrames(2);
+    PublishTower("REJECTED", "Too few crates");
     EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: REJECTED"});
 
     Choose("StatusButton");
@@ -222,14 +255,7 @@ TEST_F(PublishingJourney, ARejectedModShowsWhyAndGoesUpAgainAsARevisionWithItsMe
 }
 
 TEST_F(PublishingJourney, HidingShowsAtOnceAndTurnsBackWhenTheServerRefuses) {
-    OpenPublishing();
-    OpenForm("NewMod");
-    Fill("NameField", "Tower");
-    Publish();
-    _server.SetStatus("upload-1", "PUBLISHED");
-    Choose("MyMods");
-    _player.Await(Page().AwaitList());
-    _player.RunFrames(2);
+    PublishTower("PUBLISHED");
     EXPECT_EQ(Tiles(), std::vector<std::string>{"Tower: ACTIVE"});
 
     _server.QueueFailure("/api/modifications/upload-1", StandInFailure::Delay);
@@ -258,25 +284,12 @@ TEST_F(PublishingJourney, HidingShowsAtOnceAndTurnsBackWhenTheServerRefuses) {
 }
 
 TEST_F(PublishingJourney, AGalleryPictureIsFramedByFingersAndGoesUpAt512) {
-    const std::filesystem::path pictures = _player.DataFolder() / "Pictures";
-    std::filesystem::create_directories(pictures);
-    TexturePtr wide = Texture::Create(1000, 800);
-    wide->Fill({63, 127, 214, 255});
-    const std::vector<std::uint8_t> png = EncodePng(*wide);
-    std::ofstream(pictures / "wide.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    _player.Device().Pictures = pictures.string();
-
+    AddPicture("wide.png", 1000, 800, {63, 127, 214, 255});
     OpenPublishing();
     OpenForm("NewMod");
     Fill("NameField", "Tower");
-    Press("PickImage");
-    EXPECT_TRUE(Shows("Select Image"));
-    Choose("wide.png");
-    const UiImage& picture = *Form()._pictureCutter->_image;
-    _player.WaitUntil([&picture] {
-        return picture.Sprite && picture.Sprite->SourceTexture() && picture.Sprite->SourceTexture()->Width() == 1000;
-    });
+    PickPicture("wide.png", 1000);
+    const UiImage& picture = Picture();
     EXPECT_TRUE(Shows("USE THE PREVIEW"));
 
     // The frame's button starts the editing, and two fingers pinch the picture down to the frame's size.
@@ -309,6 +322,48 @@ TEST_F(PublishingJourney, AGalleryPictureIsFramedByFingersAndGoesUpAt512) {
     EXPECT_EQ(sent->Size(), Vec2(512, 512));
     EXPECT_EQ(sent->Pixel(0, 0), (Color32{63, 127, 214, 255}));
     EXPECT_EQ(sent->Pixel(511, 511), (Color32{63, 127, 214, 255}));
+}
+
+TEST_F(PublishingJourney, APictureThatIsPickedStaysWhenTheServersScreenshotComesLate) {
+    PublishTower("PUBLISHED");
+
+    AddPicture("tall.png", 600, 900, {95, 176, 74, 255});
+    // Both the tile of the mod and the form's picture ask for it.
+    for (int request = 0; request < 2; ++request) {
+        _server.QueueFailure("/api/medias/" + Page().CashedModes().front()->ScreenPath, StandInFailure::Delay);
+    }
+    Choose("UpdateButton");
+    Choose("FileButton");
+    EXPECT_TRUE(Shows("Update your mod"));
+    PickPicture("tall.png", 600);
+    const SpritePtr picked = Picture().Sprite;
+    // The delayed screenshot, two seconds of real time later, becomes the picture to go back to, and no more.
+    _player.WaitUntil(
+        [] {
+            return Form()._screenShotPopup->_defaultSprite != nullptr &&
+                   Form()._screenShotPopup->_defaultSprite->SourceTexture() &&
+                   Form()._screenShotPopup->_defaultSprite->SourceTexture()->Width() == 512;
+        },
+        600);
+    EXPECT_EQ(Picture().Sprite, picked);
+    Press("PickImage");
+    EXPECT_EQ(Picture().Sprite->SourceTexture()->Width(), 512);
+}
+
+TEST_F(PublishingJourney, AConstructionWhoseFileIsGoneIsNotSent) {
+    const auto& metas = GameShortcuts::Service<ModSaveRegister>().MetaDataList();
+    ASSERT_EQ(metas.size(), 1u);
+    std::filesystem::remove(
+        GameShortcuts::Service<ModSaveRegister>().TryToGetSaveDataFileFromMeta(*metas.front())->FilePath());
+    OpenPublishing();
+    const LogCapture log;
+    OpenForm("NewMod");
+    EXPECT_EQ(log.Count("cannot be read, so it cannot be published"), 1);
+    Fill("NameField", "Tower");
+    Press("PublishButton");
+    EXPECT_TRUE(Shows("Form error"));
+    EXPECT_TRUE(Shows("Something went wrong"));
+    EXPECT_EQ(CountOf("POST", UploadPath), 0);
 }
 
 }  // namespace
