@@ -184,7 +184,7 @@ TEST_F(ModStoreJourney, ASharedLinkOpensItsPageWhoseButtonsWaitForItsRecord) {
     EXPECT_EQ(_player.Device().ClipboardText, "Check my mod for epic P.L.O.N.X. Game \nplonx://open?bundle=sample-2");
 
     // Back on the list, which was never filled.
-    Choose("BACK");
+    Choose("BackButton");
     _player.WaitUntil([] { return !ShownTitles().empty(); });
     EXPECT_FALSE(page.GetNode().IsActiveInHierarchy());
 }
@@ -229,7 +229,7 @@ TEST_F(ModStoreJourney, ACutInstallLeavesNothingAndACutUpdateKeepsTheOldMod) {
     ASSERT_TRUE(installed);
 
     _server.RaiseRevision("sample-1");
-    Choose("BACK");
+    Choose("BackButton");
     Choose("Sample 1");
     AwaitRecord("sample-1");
     EXPECT_EQ(StatusLabel(), "UPDATE");

@@ -117,7 +117,7 @@ TEST_F(DeeplinkTest, ABundleDiscardsAPresetAndOpensTheModsPageUnlogged) {
     Platform::OnLinkActivated().Fire("preset=7");
     Platform::OnLinkActivated().Fire("bundle=mod-41");
     Game.RunFrames(3);
-    EXPECT_THAT(Calls, ElementsAre("3:launch", "5:mod-41"));
+    EXPECT_THAT(Calls, ElementsAre("3:launch", "collapse", "5:mod-41"));
     EXPECT_FALSE(log.Contains("mod-41"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }

@@ -25,7 +25,6 @@ constexpr float TilePicture = 144;
 constexpr float FeaturedWidth = 432;
 constexpr float FeaturedPicture = 336;
 constexpr float PagePicture = 400;
-constexpr float ActionHeight = 96;
 constexpr float BodyBottom = 40;
 constexpr const char* PlayedLocation = "Meadow";
 
@@ -120,7 +119,7 @@ std::vector<ModStatusButtonData> StatusStyles() {
         {.Status = ModeLoadStatus::Unloaded, .Color = theme::Grass, .Text = "DOWNLOAD"},
         {.Status = ModeLoadStatus::Loading, .Color = theme::Muted, .Text = "LOADING"},
         {.Status = ModeLoadStatus::NeedUpdate, .Color = theme::Blue, .Text = "UPDATE"},
-        {.Status = ModeLoadStatus::Ready, .Color = theme::Accent, .Text = "PLAY"},
+        {.Status = ModeLoadStatus::Ready, .Color = theme::Teal, .Text = "PLAY"},
     };
 }
 
@@ -140,11 +139,12 @@ ModeView& AddModPage(UiBuilder body) {
     const UiBuilder screen = AddScreenshot(page, "Preview", PagePicture).At(Align::TopLeft);
     view._modPreviewImage = screen.Find("Picture");
 
-    const UiBuilder details = page.Child("Details").Fill({.Left = PagePicture + theme::Margin, .Bottom = ActionHeight});
+    const UiBuilder details =
+        page.Child("Details").Fill({.Left = PagePicture + theme::Margin, .Bottom = theme::TouchSize + theme::Gap});
     details.Column(8).Aligned(Align::Top);
-    view._nameText = details.Label("", theme::TitleText).Named("Name").Height(64).Aligned(Align::Left);
+    view._nameText = details.Label("", theme::TitleText).Named("Name").Height(56).Aligned(Align::Left);
     view._descriptionText =
-        details.Label("", 28, theme::Paper.WithAlpha(0.8f)).Named("Description").Height(112).Aligned(Align::TopLeft);
+        details.Label("", 28, theme::Paper.WithAlpha(0.8f)).Named("Description").Height(80).Aligned(Align::TopLeft);
     view._sizeText = AddDetail(details, "Size", "Size");
     view._releaseDateText = AddDetail(details, "ReleaseDate", "Released");
     view._lastUpdateText = AddDetail(details, "LastUpdate", "Updated");
@@ -154,10 +154,8 @@ ModeView& AddModPage(UiBuilder body) {
     view._modIdText = details.Label("", theme::SmallText, theme::Muted).Named("ModId").Height(40).Aligned(Align::Left);
 
     const UiBuilder actions = page.Child("Actions").Dock(Align::Bottom, theme::TouchSize).Row(theme::Gap);
-    actions.StretchChildren(false);
-    view._backButton = actions.Button("BackButton", "BACK", theme::Cell).Width(PagePicture);
-    actions.Spacer().Width(8);
-    const UiBuilder status = actions.Button("StatusButton", "DOWNLOAD", theme::Grass).Width(296);
+    view._backButton = actions.IconButton("BackButton", "back").Width(theme::TouchSize);
+    const UiBuilder status = actions.Button("StatusButton", "DOWNLOAD", theme::Grass).Flex(1.5f);
     auto& statusButton = status.Add<ModStatusButton>();
     statusButton._styles = StatusStyles();
     statusButton._image = status;
@@ -165,8 +163,8 @@ ModeView& AddModPage(UiBuilder body) {
     view._modStatusButton = statusButton;
     status.Get<UiButton>().OnClick.Subscribe(&view, &ModeView::StatusButtonClicked);
 
-    view._deleteButton = actions.Button("DeleteButton", "DELETE", theme::Danger).Width(232).Hidden();
-    const UiBuilder share = actions.Button("ShareButton", "SHARE", theme::Blue).Width(232);
+    view._deleteButton = actions.Button("DeleteButton", "DELETE", theme::Danger).Flex().Hidden();
+    const UiBuilder share = actions.Button("ShareButton", "SHARE", theme::Blue).Flex();
     view._shareButton = share;
     share.Get<UiButton>().OnClick.Subscribe(&view, &ModeView::ShareButtonClicked);
     return view;

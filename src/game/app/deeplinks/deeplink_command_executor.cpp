@@ -26,6 +26,8 @@ DeeplinkCommandExecutor::DeeplinkCommandExecutor(const DeeplinkCommand& command,
             windowsFacade.ChangeWindow(WindowType::PickLocation, OpeningOn(command.PresetId));
             break;
         case DeeplinkType::Bundle: {
+            // The strip's labels would lie over the store.
+            mainWindow.Collapse();
             auto data = std::make_shared<ModStoreWindowData>();
             data->ModStorePage = ModStorePage::ModeView;
             data->OpenIdElement = command.BundleId;

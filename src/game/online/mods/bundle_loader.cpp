@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/jobs.h"
 #include "engine/render/textures/image_codec.h"
 #include "engine/storage/file_queue.h"
 #include "engine/storage/json.h"
@@ -61,11 +62,13 @@ std::filesystem::path BundleLoader::EnsureModFolder(const std::string& name, con
 }
 
 Task<> BundleLoader::Store(ModDataPtr modData, std::vector<std::uint8_t> bytes) {
-    // A file cut short or garbled on the way is refused here, rather than installed to fail in the library.
-    engine::Json::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const auto text = std::make_shared<const std::string>(bytes.begin(), bytes.end());
+    // A file cut short or garbled on the way is refused here, rather than installed to fail in the library. A file is
+    // large enough to be read on another thread.
+    co_await RunInBackground(this, [text] { engine::Json::Parse(*text); });
     const std::filesystem::path folder = EnsureModFolder(modData->Name, modData->Id);
     const std::filesystem::path file = folder / (SafeName(modData->Id, "_") + std::string(ModExtension));
-    co_await engine::FileQueue::Write(file, std::string(bytes.begin(), bytes.end()));
+    co_await engine::FileQueue::Write(file, *text);
     modData->SetArchivePath(file.string());
 }
 
@@ -101,8 +104,9 @@ Task<ModDataPtr> BundleLoader::GetModeData(std::string modId, std::string token)
 Task<SpritePtr> BundleLoader::GetScreenSprite(std::string mediaHash, std::string token) {
     const std::string address =
         NetworkConsts::ServerRoot() + std::string(NetworkConsts::GetPicture) + NetworkUtils::Segment(mediaHash);
-    const std::vector<std::uint8_t> bytes = co_await NetworkUtils::RequestFile(this, address, token);
-    TexturePtr picture = DecodeImage(bytes);
+    const auto bytes =
+        std::make_shared<const std::vector<std::uint8_t>>(co_await NetworkUtils::RequestFile(this, address, token));
+    TexturePtr picture = co_await RunInBackground(this, [bytes] { return DecodeImage(*bytes); });
     if (!picture) {
         picture = Texture::Create(ScreenSide, ScreenSide);
     }
