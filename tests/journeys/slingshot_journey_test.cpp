@@ -49,6 +49,41 @@ protected:
         }
     }
 
+    /// Pulls the slingshot back on its ring, turning the pull until its dots, carried on along their curve, pass
+    /// closest to the point, and lets go.
+    void AimAt(Vec2 point) {
+        SlingshotController& sling = Find<SlingshotController>();
+        const Vec2 centre = sling.CenterPosition();
+        const auto& dots = Find<TrajectoryDrawer>().Points();
+        const auto missBy = [&] {
+            // The dots are evenly spaced in time: their curve goes on as theirs does.
+            const Vec2 p0 = dots[0]->GetNode().Position();
+            const Vec2 step = dots[1]->GetNode().Position() - p0;
+            const Vec2 bend = dots[2]->GetNode().Position() - (2.f * dots[1]->GetNode().Position()) + p0;
+            float nearest = 1e9f;
+            for (int n = 0; n < 400; ++n) {
+                const auto t = static_cast<float>(n);
+                nearest = std::min(nearest, glm::distance(p0 + (t * step) + (t * (t - 1) / 2 * bend), point));
+            }
+            return nearest;
+        };
+        _player.Down(0, _player.ToScreen(centre));
+        float best = 1e9f;
+        Vec2 bestPull{};
+        for (float angle = 180; angle < 270; angle += 1.5f) {
+            for (const float reach : {0.6f, 0.8f, 1.0f}) {
+                const Vec2 pull = centre + (DirectionOf(angle) * sling.TouchZoneRadius() * reach);
+                _player.Move(0, _player.ToScreen(pull));
+                if (const float miss = missBy(); miss < best) {
+                    best = miss;
+                    bestPull = pull;
+                }
+            }
+        }
+        _player.Move(0, _player.ToScreen(bestPull));
+        _player.Up(0);
+    }
+
     static bool IsShown(const BaseWindow& popup) { return popup.mainPanel->IsActiveInHierarchy(); }
     static bool AnyShown(std::string_view name) {
         for (BaseWindow* popup : Scenes::FindComponents<BaseWindow>(Inactive::Include)) {
@@ -106,6 +141,37 @@ TEST_F(SlingshotJourney, KnockingEveryTargetWinsASecondLaterWithFullMarks) {
     ASSERT_TRUE(file);
     EXPECT_NE(file->find(R"("slingshot-yard":{"$id":"3","LevelId":"slingshot-yard","TopScore":0,"IsFinished":true})"),
               std::string::npos);
+}
+
+TEST_F(SlingshotJourney, ShotsAimedByTheirDotsKnockEveryTargetAndWinWithFullMarks) {
+    Launch();
+    Play("slingshot-yard");
+    _player.Wait(2);
+    std::vector<Ref<ObjectController>> targets;
+    for (ObjectController* target : Placed("target")) {
+        targets.emplace_back(*target);
+    }
+    for (int shot = 0;
+         shot < 5 && std::ranges::any_of(targets, [](const auto& t) { return t && !t->IsDead(); }); ++shot) {
+        const auto next = std::ranges::find_if(targets, [](const auto& t) { return t && !t->IsDead(); });
+        AimAt((*next)->GetNode().Position());
+        _player.Wait(3);
+    }
+    EXPECT_FALSE(std::ranges::any_of(targets, [](const auto& t) { return t && !t->IsDead(); })) << "all knocked";
+    _player.Wait(2);
+    const WinPopup& popup = Find<WinPopup>();
+    ASSERT_TRUE(IsShown(popup));
+    EXPECT_EQ(popup._levelScoreText->Text(), "90000");
+    int stars = 0;
+    for (const Ref<Node>& star : popup._winPopupAnimation._stars) {
+        stars += star->LocalScale().x > 0.99f ? 1 : 0;
+    }
+    EXPECT_EQ(stars, 3);
+    EXPECT_EQ(popup._leaderboardManager->Rows().front()->_playerName->Text(), "Player");
+    EXPECT_TRUE(popup._leaderboardManager->Rows().front()->_playerOutline->IsEnabled());
+    const auto file = FileIoUtil::ReadFromFile(ScenarioSaveService::GetScenarioFullPath(ScenarioType::Slingshot));
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find(R"("LevelId":"slingshot-yard","TopScore":0,"IsFinished":true)"), std::string::npos);
 }
 
 TEST_F(SlingshotJourney, ProjectilesThatAreDestroyedBeforeTheyFlyEndTheirTurnsAndTheLevelIsLost) {
