@@ -19,6 +19,8 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ads/availability/object_availability_service.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/common/prelude.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/objects/object_controller.h"
@@ -298,11 +300,23 @@ ScriptRunner::Answer ScriptRunner::RunState(Arguments& arguments) {
 ScriptRunner::Answer ScriptRunner::RunCatalogue(Arguments& arguments) {
     arguments.End();
     Json::Array items;
+    // Only a location knows what is limited or locked.
+    Container& services = Scenes::Active().Services();
+    const auto* consumables = services.TryResolve<ConsumableObjectsManager>();
+    const auto* availability = consumables ? services.TryResolve<ObjectAvailabilityService>() : nullptr;
     for (const auto& [data, group] : GameShortcuts::LibraryItems()) {
-        items.emplace_back(Json::Object{{"id", data->Id},
-                                        {"name", data->Name},
-                                        {"type", static_cast<int>(data->ObjectType)},
-                                        {"group", static_cast<int>(group)}});
+        Json::Object item{{"id", data->Id},
+                          {"name", data->Name},
+                          {"type", static_cast<int>(data->ObjectType)},
+                          {"group", static_cast<int>(group)}};
+        if (const ConsumableObjectData* stock =
+                consumables ? consumables->GetConsumableObjectData(data->Id) : nullptr) {
+            item.push_back({"uses", stock->CurrentAmount});
+        }
+        if (availability) {
+            item.push_back({"availability", static_cast<int>(availability->GetObjectAvailabilityStatus(data.get()))});
+        }
+        items.emplace_back(std::move(item));
     }
     for (const std::string& name : GameShortcuts::CustomConstructionNames()) {
         items.emplace_back(

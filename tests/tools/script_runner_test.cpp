@@ -139,6 +139,21 @@ TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {
     EXPECT_EQ(object.Find("type")->AsInteger(), item.Find("type")->AsInteger());
     EXPECT_EQ(object.Find("screenX")->AsInteger(), 700);
     EXPECT_EQ(object.Find("screenY")->AsInteger(), 200);
+
+    // In a location the catalogue tells what is limited and what is locked.
+    std::map<std::string, std::string> flags;
+    const Json inLocation = runner.Run("catalogue");
+    for (const Json& entry : inLocation.Find("items")->AsArray()) {
+        const Json* uses = entry.Find("uses");
+        if (!entry.Find("availability")) {
+            continue;
+        }
+        flags[entry.Find("id")->AsString()] =
+            fmt::format("{}/{}", entry.Find("availability")->AsInteger(), uses ? uses->AsInteger() : -1);
+    }
+    EXPECT_EQ(flags["bomb"], "16/3");
+    EXPECT_EQ(flags["saucer"], "8/-1");
+    EXPECT_EQ(flags["crate"], "0/-1");
 }
 
 TEST_F(ScriptRunnerTest, SetsTheClockTheNetworkSettingsAndReadsPreferencesAndTexts) {
