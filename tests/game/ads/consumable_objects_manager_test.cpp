@@ -6,6 +6,7 @@
 #include "engine/storage/date_time.h"
 #include "engine/storage/preferences.h"
 #include "game/ads/availability/object_availability_service.h"
+#include "game/ads/consumables/consumable_list_views.h"
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/locks/object_lock_service.h"
@@ -206,6 +207,34 @@ TEST_F(ConsumablesTest, AvailabilityGathersTheAdLockTheDailyLockAndTheUses) {
     EXPECT_EQ(availability.GetObjectAvailabilityStatus(saw.get()), AvailabilityParams::NoExtraParams);
     locks.RestoreLock();
     EXPECT_EQ(availability.GetObjectAvailabilityStatus(saw.get()), AvailabilityParams::BlockedByOneTimeOffer);
+}
+
+TEST_F(ConsumablesTest, AnItemOfSeveralObjectsCountsTheSetsThatItsScarcestPartAllows) {
+    Entry("a").DefaultAmount = 5;
+    Entry("b").DefaultAmount = 1;
+    Entry("c").DefaultAmount = 4;
+    ConsumableObjectsManager& manager = Manager();
+    const auto a = Object("a"), b = Object("b"), c = Object("c"), crate = Object("crate");
+    const MultipleObjectsConsumableListViewStrategy suit({a, b, a, crate}, true, manager, nullptr, nullptr, "");
+    EXPECT_EQ(suit.GetCurrentAmount(), 1);
+    EXPECT_EQ(suit.GetTargetConsumableObjectData().ObjectData->ObjectId, "b");
+    manager.AddObjectAmount("b", 2, false, false, "Test");
+    EXPECT_EQ(suit.GetCurrentAmount(), 2) << "five of a, two a set";
+    EXPECT_EQ(suit.GetTargetConsumableObjectData().NeededAmount, 2);
+    EXPECT_TRUE(suit.IsMaxAmount()) << "a is at its limit of three";
+    // On a tie the earlier part counts.
+    const MultipleObjectsConsumableListViewStrategy tie({c, a}, true, manager, nullptr, nullptr, "");
+    EXPECT_EQ(tie.GetTargetConsumableObjectData().ObjectData->ObjectId, "c");
+    EXPECT_FALSE(
+        MultipleObjectsConsumableListViewStrategy({crate}, true, manager, nullptr, nullptr, "").IsConsumable());
+
+    // One object is at its maximum where time stops refilling it, below the limit of grants.
+    Entry("d").AutoRestoreMaxAmount = 2;
+    ConsumableObjectsManager& again = Manager();
+    again.AddObjectAmount("d", 2, false, false, "Test");
+    const SingleObjectConsumableListViewStrategy single(Object("d"), true, again, nullptr);
+    EXPECT_EQ(single.GetCurrentAmount(), 2);
+    EXPECT_TRUE(single.IsMaxAmount());
 }
 
 }  // namespace

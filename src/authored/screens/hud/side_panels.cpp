@@ -7,6 +7,7 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/consumables/consumable_list_views.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
@@ -124,6 +125,26 @@ UiViewItemAdsBlocker& AddLockCover(UiBuilder content) {
     return blocker;
 }
 
+/// The more-uses button beside a limited object's cell.
+void BuildMoreUsesButton(Node& root) {
+    const UiBuilder button = UiBuilder(root).Size(64, 64).Background(theme::Accent, 32).Clickable();
+    button.Icon("play", 36, theme::Ink).TakesHits(false);
+}
+
+/// The uses left, on a disc at the picture's corner, ringed by the time to the next.
+void AddUsesBadge(UiBuilder showcase, LibraryViewItem& view) {
+    const UiBuilder badge = showcase.Child("Uses").Size(60, 60).Floating().At(Align::TopRight, {8, 8}).TakesHits(false);
+    auto& uses = badge.Add<UiConsumableObjectListView>();
+    const UiBuilder ring = badge.Disc("Timer", 60, theme::Teal);
+    ring.Get<UiImage>().FillFrom = FillFrom::TopClockwise;
+    uses.timerImage = ring.Get<UiImage>();
+    badge.Disc("Face", 48, theme::Accent).At(Align::Center);
+    uses.currentAmountText = badge.Label("", theme::SmallText, theme::Ink).Named("Amount").Fill().Get<UiText>();
+    uses._rewardButtonPrefab = Once([] { return MakeTemplate("MoreUsesButton", BuildMoreUsesButton); });
+    view.ConsumableObjectView = uses;
+    badge.GetNode().SetActive(false);
+}
+
 void BuildLibraryItemCell(Node& root) {
     // A tap only shakes it, so it has no look for being selected.
     const UiBuilder cell = UiBuilder(root).Size(ItemCell.x, ItemCell.y).Background(theme::Cell, CellRadius);
@@ -136,6 +157,7 @@ void BuildLibraryItemCell(Node& root) {
     const UiBuilder showcase = InSquare(Showcase(content), Square - 20);
     view.Image = showcase.Picture("Image").Fill(12);
     tutorial::AddCentredDotAnchor(showcase);
+    AddUsesBadge(showcase, view);
     view.Text = RowLabel(content.Child("Name").Fill({.Left = 8}), "");
     view.VariantPicker = VariantPickerTemplate();
     view._adsBlocker = AddLockCover(content);

@@ -11,6 +11,7 @@
 #include "game/ads/daily/reward_scroller.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/service/ads_service.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/objects/catalogue/object_data.h"
 
 namespace plonx {
@@ -227,6 +228,17 @@ void LockedObjectsDependenciesPopup::OnItemUnlocked() {
     UpdateItems();
     if (_lockedDependencyItemsDict.empty()) {
         HideAsync();
+    }
+}
+
+Task<> ShowLockedDependencies(Owner, OnSceneWindowsController* windows,
+                              std::vector<std::shared_ptr<ObjectData>> objects, std::string subtitle) {
+    if (!windows) {
+        co_return;
+    }
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
+    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
+        popup->Init(objects, "OOPS!", subtitle);
     }
 }
 

@@ -22,6 +22,7 @@ class ConsumableObjectsManager;
 class IDailyRewardService;
 class ObjectData;
 class ObjectLockService;
+class OnSceneWindowsController;
 class RewardScroller;
 
 /// One object that an item needs, and how many of it.
@@ -112,5 +113,9 @@ private:
     IDailyRewardService* _dailyRewardService = nullptr;
     Ref<RewardScroller> _rewardScroller;
 };
+
+/// Opens the location's popup over the objects of an item, titled "OOPS!". Nothing without a window host.
+Task<> ShowLockedDependencies(Owner owner, OnSceneWindowsController* windows,
+                              std::vector<std::shared_ptr<ObjectData>> objects, std::string subtitle);
 
 }  // namespace plonx

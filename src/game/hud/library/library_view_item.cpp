@@ -2,16 +2,21 @@
 
 #include <stdexcept>
 
+#include "engine/injection/container.h"
 #include "engine/injection/signal_bus.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/ui_button.h"
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/daily/reward_scroller.h"
+#include "game/ads/consumables/consumable_list_views.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/service/ads_service.h"
 #include "game/common/the.h"
 #include "game/hud/library/library_item_view_model.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/lists/scroll_border.h"
 #include "game/input_ui/sizing/synchropanel.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/objects/variants/object_images_data.h"
 #include "game/objects/variants/sprites_changer_button_manager.h"
 
@@ -38,6 +43,31 @@ void LibraryViewItem::OpenButton() {
     }
 }
 
+void LibraryViewItem::Construct(Container& container) {
+    _consumableObjectsManager = container.TryResolve<ConsumableObjectsManager>();
+    _adsService = container.TryResolve<AdsService>();
+    _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
+}
+
+void LibraryViewItem::BindUses(const LibraryItemViewModel& viewModel) {
+    if (!ConsumableObjectView || !_consumableObjectsManager) {
+        return;
+    }
+    const SpawnContainer& what = viewModel.SpawnContainer;
+    std::shared_ptr<IConsumableListViewStrategy> strategy;
+    if (what.IsConstruction()) {
+        strategy = std::make_shared<MultipleObjectsConsumableListViewStrategy>(
+            what.SpawnCollection(), false, *_consumableObjectsManager, _adsService, _onSceneWindowsController,
+            "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET");
+    } else {
+        strategy = std::make_shared<SingleObjectConsumableListViewStrategy>(what.First(), true,
+                                                                            *_consumableObjectsManager, _adsService);
+    }
+    UiRect* parent = _synchropanel && _synchropanel->target ? _synchropanel->target.Get() : nullptr;
+    ConsumableObjectView->Init(strategy, *_consumableObjectsManager, parent,
+                               GetNode().GetComponentInParent<ListViewItem>());
+}
+
 void LibraryViewItem::OnDataContextChanged() {
     const auto model = DataContextAs<LibraryItemViewModel>();
     if (!model) {
@@ -50,6 +80,7 @@ void LibraryViewItem::OnDataContextChanged() {
     SetMirrored(*Image, model->IsFlip());
     CreateButtonBuilder(*model);
     InitLock(*model);
+    BindUses(*model);
 }
 
 void LibraryViewItem::Awake() {
@@ -77,6 +108,9 @@ void LibraryViewItem::InitLock(const LibraryItemViewModel& viewModel) {
 }
 
 void LibraryViewItem::OnLockStatusChanged(bool lockStatus) {
+    if (ConsumableObjectView) {
+        ConsumableObjectView->ChangeIsHiddenState(lockStatus);
+    }
     if (_spritesChanger) {
         _spritesChanger->GetNode().SetActive(!lockStatus);
     }

@@ -8,7 +8,11 @@ namespace plonx {
 
 class LibraryItemViewModel;
 class ObjectData;
+class AdsService;
+class ConsumableObjectsManager;
+class OnSceneWindowsController;
 class SpritesChangerButtonManager;
+class UiConsumableObjectListView;
 class Synchropanel;
 class UiViewItemAdsBlocker;
 
@@ -30,6 +34,8 @@ public:
     Ref<UiText> Text;
     /// Has a `SpritesChangerButtonManager` on its root.
     TemplatePtr VariantPicker;
+    /// The uses left of a limited object, or of the scarcest in a construction.
+    Ref<UiConsumableObjectListView> ConsumableObjectView;
 
     BaseTweenDeltaAnimation LibraryAnimation;
     Sequence ShakeSequence;
@@ -41,7 +47,9 @@ public:
     void OpenButton();
 
 private:
+    void Construct(Container& container) override;
     void OnDataContextChanged() override;
+    void BindUses(const LibraryItemViewModel& viewModel);
     void OnDataContextPropertyChanged(BaseViewModel& sender, std::string_view propertyName) override;
     void OnDestroy() override;
 
@@ -65,6 +73,9 @@ private:
     Ref<UiRect> _scrollView;
     float _initialBorderPositionX = 0;
     float _initialScrollViewWidth = 0;
+    ConsumableObjectsManager* _consumableObjectsManager = nullptr;
+    AdsService* _adsService = nullptr;
+    OnSceneWindowsController* _onSceneWindowsController = nullptr;
 };
 
 }  // namespace plonx

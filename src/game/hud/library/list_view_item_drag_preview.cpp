@@ -91,7 +91,8 @@ void ListViewItemDragPreview::Spawn(const SpawnContainer& what) {
         if (isBlocked || !_objectsSpawner->TryToSpawnObjectsFromModels(what.GetClonedRecoverCollection(),
                                                                        TrackerIdType::KeepJustForInitialization,
                                                                        spawned, true, "Custom Constructions Spawn")) {
-            ShowLockedDependencies(what.SpawnCollection());
+            ShowLockedDependencies(RunOwner(), _windowsController, what.SpawnCollection(),
+                                   "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET");
             return;
         }
         for (const Ref<ObjectController>& object : spawned) {
@@ -119,17 +120,6 @@ Task<> ListViewItemDragPreview::ShowNotEnoughItems(std::shared_ptr<ObjectData> o
     if (auto* popup = window ? dynamic_cast<NotEnoughItemsPopup*>(window.Get()) : nullptr) {
         popup->Init(std::move(object));
         co_await popup->ShowAsync();
-    }
-}
-
-Task<> ListViewItemDragPreview::ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) {
-    if (!_windowsController) {
-        co_return;
-    }
-    OnSceneWindowsController* windows = _windowsController;
-    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
-    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
-        popup->Init(objects, "OOPS!", "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET");
     }
 }
 

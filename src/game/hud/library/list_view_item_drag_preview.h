@@ -39,7 +39,7 @@ private:
     void Spawn(const SpawnContainer& what);
     /// What the player lacks for an item, in a popup that opens on its own.
     Task<> ShowNotEnoughItems(std::shared_ptr<ObjectData> object);
-    Task<> ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects);
+
     void GatherInContainer();
     void FlipSpawnedObject() const;
     void BringToFront() const;

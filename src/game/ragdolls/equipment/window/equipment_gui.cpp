@@ -41,6 +41,7 @@ namespace plonx {
 namespace {
 
 constexpr std::string_view EquipmentPlacement = "Ragdoll Equipment Popup";
+constexpr std::string_view SuitSubtitle = "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET";
 
 constexpr float TimeAnimation = 0.3f;
 constexpr float FadeSeconds = 1;
@@ -279,7 +280,7 @@ bool EquipmentGUI::TryConsumeGarments(const std::vector<BoneSpriteDataPtr>& piec
                 concerned.push_back(piece->objectDataContainer->ObjectData);
             }
         }
-        ShowLockedDependencies(std::move(concerned));
+        ShowLockedDependencies(RunOwner(), _windowsController, std::move(concerned), std::string(SuitSubtitle));
         return false;
     }
     for (const BoneSpriteDataPtr& piece : pieces) {
@@ -291,23 +292,12 @@ bool EquipmentGUI::TryConsumeGarments(const std::vector<BoneSpriteDataPtr>& piec
     return true;
 }
 
-Task<> EquipmentGUI::ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) const {
-    if (!_windowsController) {
-        co_return;
-    }
-    OnSceneWindowsController* windows = _windowsController;
-    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
-    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
-        popup->Init(objects, "OOPS!", "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
-    }
-}
-
 bool EquipmentGUI::TryEquipWeapon(const RagdollWeaponContainerPtr& container) const {
     const auto& object = container->SpawnableObjectData->ObjectData;
     const ObjectController* spawned = _objectsSpawner->TryToSpawnByObjectData(
         object, {.ConsumeObject = true, .AnalyticsPlacement = std::string(EquipmentPlacement)});
     if (!spawned) {
-        ShowLockedDependencies({object});
+        ShowLockedDependencies(RunOwner(), _windowsController, {object}, std::string(SuitSubtitle));
         return false;
     }
     RagdollEquipmentController& equipment = *_ragdollController->EquipmentController;

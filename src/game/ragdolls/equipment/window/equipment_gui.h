@@ -110,8 +110,7 @@ private:
     bool TryEquipWeapon(const std::shared_ptr<RagdollWeaponContainer>& container) const;
     /// Whether every garment has a use left, and then spends one of each.
     bool TryConsumeGarments(const std::vector<std::shared_ptr<BoneSpriteData>>& pieces) const;
-    /// What the player lacks for an item, in a popup that opens on its own.
-    Task<> ShowLockedDependencies(std::vector<std::shared_ptr<ObjectData>> objects) const;
+
     void OnInventoryMenuItemClicked() const;
     void ShrinkSelectedItem(ListView& list) const;
 
