@@ -4,6 +4,7 @@
 #include "authored/screens/menu/menu_layout.h"
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "game/hud/menu/picker/pick_location_window.h"
+#include "game/hud/menu/picker/preset_locker.h"
 #include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
 
 namespace plonx {
@@ -30,6 +31,21 @@ void BuildTile(Node& root) {
         tile.IconButton("DeleteButton", "trash", theme::Danger).At(Align::TopRight, Vec2(-theme::Margin));
 }
 
+/// Lies over a locked tile: a padlock on the dimmed picture, and a strip that offers the unlock. Unlocking, the strip
+/// drops away and the padlock swells and fades.
+void BuildLockOverlay(Node& root) {
+    const UiBuilder overlay = UiBuilder(root).Size(picker::TileSize.x, picker::TileSize.y).Clipped();
+    overlay.Background(theme::Ink.WithAlpha(0.6f)).Clickable();
+    auto& locker = overlay.Add<PresetLocker>();
+    locker._button = overlay;
+    locker._lock = overlay.Icon("lock", 176, theme::Accent).At(Align::Top, {0, -(PictureHeight - 176) / 2});
+    const UiBuilder bait = overlay.Child("Bait").Dock(Align::Bottom, 104, picker::TileBorder);
+    bait.Background(theme::Accent).Row(theme::Gap, theme::Margin).Aligned(Align::Center);
+    bait.Icon("play", theme::IconSize, theme::Ink);
+    bait.Label("Unlock", theme::TitleText, theme::Ink).Width(220);
+    locker._bait = bait;
+}
+
 UILocationLoaderButtonsController& AddStrip(const UiBuilder& window) {
     const UiBuilder scroller = AddPickerStrip(window);
 
@@ -37,6 +53,7 @@ UILocationLoaderButtonsController& AddStrip(const UiBuilder& window) {
     strip.ButtonsParent = scroller.Content().Row(theme::Margin);
     strip.ButtonPrefab = MakeTemplate("LocationTile", BuildTile);
     strip.ConfirmationPopupPrefab = ConfirmationPopupTemplate();
+    strip.LockOverlayPrefab = MakeTemplate("LockOverlay", BuildLockOverlay);
     strip._locationDataLibrary = LocationLibrary();
     return strip;
 }

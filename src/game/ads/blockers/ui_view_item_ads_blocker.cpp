@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/daily/reward_scroller.h"
+#include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/sizing/synchropanel.h"
@@ -39,6 +40,49 @@ void SingleObjectUiViewItemAdsBlockerStrategy::OnAdsButtonClicked() {
 void SingleObjectUiViewItemAdsBlockerStrategy::OnRewardButtonClicked() {
     if (_rewardScroller && _dailyRewardService) {
         _rewardScroller->OpenAt(_dailyRewardService->GetOpeningIndex(_objectData->Id));
+    }
+}
+
+MultipleObjectsUiViewItemAdsBlockerStrategy::MultipleObjectsUiViewItemAdsBlockerStrategy(
+    std::vector<std::shared_ptr<ObjectData>> objectDataList, bool showRewardButtons,
+    const ObjectAvailabilityService* objectAvailabilityService, Ref<OnSceneWindowsController> onSceneWindowsController,
+    std::string errorMessage)
+    : _showRewardButtons(showRewardButtons),
+      _objectDataList(std::move(objectDataList)),
+      _objectAvailabilityService(objectAvailabilityService),
+      _onSceneWindowsController(std::move(onSceneWindowsController)),
+      _errorMessage(std::move(errorMessage)) {}
+
+AvailabilityParams MultipleObjectsUiViewItemAdsBlockerStrategy::GetObjectAvailabilityStatus() const {
+    if (!_objectAvailabilityService) {
+        return AvailabilityParams::NoExtraParams;
+    }
+    constexpr std::int32_t Locks = static_cast<std::int32_t>(AvailabilityParams::BlockedByRewardedAds) |
+                                   static_cast<std::int32_t>(AvailabilityParams::BlockedByIsDailyReward) |
+                                   static_cast<std::int32_t>(AvailabilityParams::BlockedByOneTimeOffer);
+    for (const std::shared_ptr<ObjectData>& object : _objectDataList) {
+        const auto status =
+            static_cast<std::int32_t>(_objectAvailabilityService->GetObjectAvailabilityStatus(object.get()));
+        if ((status & Locks) != 0) {
+            return AvailabilityParams::BlockedByRewardedAds;
+        }
+    }
+    return AvailabilityParams::NoExtraParams;
+}
+
+void MultipleObjectsUiViewItemAdsBlockerStrategy::OnAdsButtonClicked() {
+    if (_onSceneWindowsController) {
+        ShowDependencies(_onSceneWindowsController, _onSceneWindowsController, _objectDataList, _errorMessage);
+    }
+}
+
+Task<> MultipleObjectsUiViewItemAdsBlockerStrategy::ShowDependencies(Owner /*owner*/,
+                                                                     Ref<OnSceneWindowsController> windows,
+                                                                     std::vector<std::shared_ptr<ObjectData>> objects,
+                                                                     std::string subtitle) {
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
+    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
+        popup->Init(objects, "OOPS!", subtitle);
     }
 }
 

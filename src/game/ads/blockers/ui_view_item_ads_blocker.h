@@ -65,6 +65,34 @@ private:
     Ref<RewardScroller> _rewardScroller;
 };
 
+/// An item made of several objects, such as a construction: locked while any of them is.
+class MultipleObjectsUiViewItemAdsBlockerStrategy final : public IUiViewItemAdsBlockerStrategy {
+public:
+    MultipleObjectsUiViewItemAdsBlockerStrategy(std::vector<std::shared_ptr<ObjectData>> objectDataList,
+                                                bool showRewardButtons,
+                                                const ObjectAvailabilityService* objectAvailabilityService,
+                                                Ref<OnSceneWindowsController> onSceneWindowsController,
+                                                std::string errorMessage);
+
+    bool ShowRewardButtons() const override { return _showRewardButtons; }
+    /// `BlockedByRewardedAds` as soon as one object is locked in any way; uses alone lock nothing.
+    AvailabilityParams GetObjectAvailabilityStatus() const override;
+    /// Both open the popup that lists the blocked objects one by one.
+    void OnAdsButtonClicked() override;
+    void OnRewardButtonClicked() override { OnAdsButtonClicked(); }
+
+private:
+    /// Goes with the scene's windows, and takes copies, since the list may be rebuilt meanwhile.
+    static Task<> ShowDependencies(Owner owner, Ref<OnSceneWindowsController> windows,
+                                   std::vector<std::shared_ptr<ObjectData>> objects, std::string subtitle);
+
+    bool _showRewardButtons;
+    std::vector<std::shared_ptr<ObjectData>> _objectDataList;
+    const ObjectAvailabilityService* _objectAvailabilityService;
+    Ref<OnSceneWindowsController> _onSceneWindowsController;
+    std::string _errorMessage;
+};
+
 /// The lock over a list item: while the item may not be used it covers it, says why, and offers the unlock. An item
 /// held back by the one-time offer is hidden instead. It looks again after every unlock while it shows a lock.
 class UiViewItemAdsBlocker final : public Component {

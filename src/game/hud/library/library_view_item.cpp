@@ -93,8 +93,13 @@ void LibraryViewItem::InitLock(const LibraryItemViewModel& viewModel) {
     if (!_adsBlocker) {
         return;
     }
-    // A construction of several objects keeps no lock of its own here: the spawner checks each of its objects.
-    if (!viewModel.SpawnContainer.IsConstruction() && _objectData) {
+    if (viewModel.SpawnContainer.IsConstruction()) {
+        _adsBlocker->Init(std::make_shared<MultipleObjectsUiViewItemAdsBlockerStrategy>(
+                              viewModel.SpawnContainer.SpawnCollection(), true, viewModel.ObjectAvailabilityService,
+                              viewModel.OnSceneWindowsController, "THIS MOD CONTAINS ITEMS YOU CAN'T USE YET"),
+                          GetNode().GetComponentInParent<ListViewItem>(), viewModel.RewardScroller.Get(),
+                          _synchropanel.Get(), viewModel.ObjectLockService);
+    } else if (_objectData) {
         _adsBlocker->Init(std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(
                               _objectData, true, viewModel.ObjectAvailabilityService, viewModel.ObjectLockService,
                               viewModel.DailyRewardService, viewModel.RewardScroller),

@@ -5,8 +5,10 @@
 #include "engine/injection/container.h"
 #include "engine/ui/layout/stack_layout.h"
 #include "engine/ui/ui_rect.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/common/consts.h"
 #include "game/common/scene_switcher.h"
+#include "game/hud/menu/picker/preset_locker.h"
 #include "game/locations/data/location_data_library.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/saves/panels/confirmation_popup.h"
@@ -20,7 +22,12 @@ namespace plonx {
 void UILocationLoaderButtonsController::ShowEmptyLocations() {
     ClearButtons();
     for (const auto& entry : _locationDataLibrary->DataContainers) {
-        AddButton({.LocationData = entry->Data});
+        UILocationLoaderButton& tile = AddButton({.LocationData = entry->Data});
+        if (_objectLockService && entry->Data && !_objectLockService->IsItemUnlocked(*entry->Data)) {
+            AddLock(tile, [location = entry->Data](std::function<void()> unlocked) {
+                return std::make_shared<UnlockLocationParamsData>(location, std::move(unlocked));
+            });
+        }
     }
 }
 
@@ -97,25 +104,54 @@ void UILocationLoaderButtonsController::Construct(Container& container) {
     container.Fill(_saveRegister, _presetRegister);
     _customSceneManager = &container.Resolve<ISceneSwitcher>();
     _scenariosDataProvider = container.TryResolve<ScenariosDataProvider>();
+    _objectLockService = container.TryResolve<ObjectLockService>();
 }
 
 void UILocationLoaderButtonsController::ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets) {
     ClearButtons();
     for (const auto& meta : saves.MetaDataList()) {
-        AddButton({.LocationData = FindLocation(meta->LocationId),
-                   .SaveMeta = meta,
-                   .SaveDataProvider = &saves,
-                   .IsPreset = arePresets,
-                   .ApplySaveMeta = true});
+        UILocationLoaderButton& tile = AddButton({.LocationData = FindLocation(meta->LocationId),
+                                                  .SaveMeta = meta,
+                                                  .SaveDataProvider = &saves,
+                                                  .IsPreset = arePresets,
+                                                  .ApplySaveMeta = true});
+        const std::shared_ptr<PresetData> preset = arePresets ? _presetRegister->GetPresetId(*meta) : nullptr;
+        if (_objectLockService && preset && !_objectLockService->IsItemUnlocked(*preset)) {
+            AddLock(tile, [preset, meta](std::function<void()> unlocked) {
+                return std::make_shared<UnlockPresetParamsData>(preset, *meta, std::move(unlocked));
+            });
+        }
     }
 }
 
-void UILocationLoaderButtonsController::AddButton(LocationLoadParams request) {
+void UILocationLoaderButtonsController::AddLock(
+    UILocationLoaderButton& tile,
+    const std::function<std::shared_ptr<UnlockItemParamsData>(std::function<void()>)>& makeRequest) {
+    if (!LockOverlayPrefab) {
+        return;
+    }
+    auto& locker = Instantiate(LockOverlayPrefab, tile.GetNode()).RequireComponent<PresetLocker>();
+    locker.GetNode().SetLocalPosition({0, 0});
+    // The lock service lives on, so the callback holds the overlay by a reference that knows when it has gone.
+    const std::shared_ptr<UnlockItemParamsData> request = makeRequest([overlay = Ref(&locker)] {
+        if (overlay) {
+            overlay->HideAndDestroy();
+        }
+    });
+    locker.OnClick().Subscribe(this, [this, request] {
+        if (_objectLockService) {
+            _objectLockService->UnlockItemPackWithAds(request, ItemLockType::RewardedVideoLock);
+        }
+    });
+}
+
+UILocationLoaderButton& UILocationLoaderButtonsController::AddButton(LocationLoadParams request) {
     auto& button = Instantiate(ButtonPrefab, ButtonsParent->GetNode()).RequireComponent<UILocationLoaderButton>();
     button.Initialize(std::make_shared<LocationLoadParams>(std::move(request)));
     button.OnButtonClickEvent.Subscribe(this, &UILocationLoaderButtonsController::OnLocationButtonClick);
     button.OnCloseButtonClickEvent.Subscribe(this, &UILocationLoaderButtonsController::OnLocationButtonCloseClick);
     _spawnedButtons.emplace_back(button);
+    return button;
 }
 
 std::shared_ptr<LocationData> UILocationLoaderButtonsController::FindLocation(std::string_view locationId) const {

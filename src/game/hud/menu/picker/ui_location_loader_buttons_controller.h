@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,9 @@ namespace plonx {
 
 class ISceneSwitcher;
 class LocationDataLibrary;
+class ObjectLockService;
+class PresetLocker;
+class UnlockItemParamsData;
 class PresetSaveFileRegister;
 class SaveRegister;
 template <class T>
@@ -32,6 +36,8 @@ public:
     /// Has a `UILocationLoaderButton` on its root.
     TemplatePtr ButtonPrefab;
     TemplatePtr ConfirmationPopupPrefab;
+    /// Has a `PresetLocker` on its root: lies over a locked tile until its unlock.
+    TemplatePtr LockOverlayPrefab;
     std::shared_ptr<const LocationDataLibrary> _locationDataLibrary;
 
     /// Raised when deleting a save has removed the last tile.
@@ -58,7 +64,10 @@ public:
 private:
     void Construct(Container& container) override;
     void ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets);
-    void AddButton(LocationLoadParams request);
+    UILocationLoaderButton& AddButton(LocationLoadParams request);
+    /// Covers the tile with a lock whose press asks for the unlock that `makeRequest` describes.
+    void AddLock(UILocationLoaderButton& tile,
+                 const std::function<std::shared_ptr<UnlockItemParamsData>(std::function<void()>)>& makeRequest);
     std::shared_ptr<LocationData> FindLocation(std::string_view locationId) const;
 
     ISceneSwitcher* _customSceneManager = nullptr;
@@ -66,6 +75,7 @@ private:
     PresetSaveFileRegister* _presetRegister = nullptr;
     /// Where a save of a scenario level finds its location.
     ScenariosDataProvider* _scenariosDataProvider = nullptr;
+    ObjectLockService* _objectLockService = nullptr;
     std::vector<Ref<UILocationLoaderButton>> _spawnedButtons;
 };
 
