@@ -11,6 +11,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/presentation/audio_controller.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/online/mods/bundle_manager.h"
@@ -143,6 +144,13 @@ TEST_F(ModStoreJourney, TheListPagesOnceAsThePlayerScrollsDown) {
     EXPECT_EQ(PageRequests("2"), 0);
     const std::vector<std::string> titles = ShownTitles();
     EXPECT_EQ(std::set(titles.begin(), titles.end()).size(), 12u);
+
+    // The store plays its own song, and gives the menu's back.
+    const AudioSource& song = *Find<AudioController>().AudioSource;
+    EXPECT_EQ(song.Clip(), Find<ModStoreWindow>()._modstoreAudioClip);
+    Choose("CloseButton");
+    EXPECT_NE(song.Clip(), Find<ModStoreWindow>()._modstoreAudioClip);
+    EXPECT_TRUE(song.Clip());
 }
 
 TEST_F(ModStoreJourney, AFailedSecondPageKeepsTheFirst) {
@@ -395,6 +403,19 @@ TEST_F(MoreModsJourney, OnAFullDiskTheSaveErrorShowsAndThePlayerStays) {
     EXPECT_TRUE(StoreSaves().empty());
     Choose("Close");
     EXPECT_FALSE(Shows("Save error"));
+}
+
+class NoServerJourney : public GameJourney {};
+
+TEST_F(NoServerJourney, WithoutAGameServerNothingLeadsToTheStore) {
+    Launch();
+    EXPECT_FALSE(_player.CanPress("ModsToggle"));
+    EXPECT_FALSE(_player.CanPress("ProfileToggle"));
+    EnterLocation();
+    HudPlayer(_player).OpenGroup(ObjectGroup::CustomConstruction);
+    _player.Wait(0.5f);
+    EXPECT_TRUE(Shows("Watchtower"));
+    EXPECT_FALSE(Shows("MORE MODS"));
 }
 
 TEST(ModStoreCounts, DownloadsAreRoundedDownToTheirLeadingDigits) {

@@ -3,12 +3,19 @@
 #include <gmock/gmock.h>
 
 #include "authored/screens/kit/ui_builder.h"
+#include "engine/core/assets.h"
 #include "engine/input/input.h"
 #include "engine/render/textures/image_codec.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
+#include "game/objects/catalogue/objects_data_libraries.h"
+#include "game/online/mods/bundle_manager.h"
+#include "game/online/store/mod_store_window.h"
+#include "game_server_stand_in.h"
 #include "support/player.h"
 #include "support/script_runner.h"
 
@@ -154,6 +161,45 @@ TEST(ScriptRunnerInTheGame, OpensALocationAndSpawnsWhereItIsTold) {
     EXPECT_EQ(flags["bomb"], "16/3");
     EXPECT_EQ(flags["saucer"], "8/-1");
     EXPECT_EQ(flags["crate"], "0/-1");
+}
+
+TEST(ScriptRunnerInTheGame, HandsOverLinksBrowsesAStandInAndListsTheConstructions) {
+    const GameServerStandIn server({.SampleMods = 1, .PackagedFolder = AssetPath("packaged")});
+    Player player{{.Start = [&server] {
+        Preferences::SetInt("PrivacyAccepted", 1);
+        Preferences::SetInt("TUTORIALENDEDKEY", 1);
+        SettingsFile::Override("ServerRoot", server.Address());
+        StartGame();
+    }}};
+    ScriptRunner runner(player);
+    player.WaitUntil([] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); });
+    player.Await(Scenes::Persistent().Services().Resolve<BundleManager>().ClassicInstall());
+
+    std::vector<std::string> constructions;
+    const Json catalogue = runner.Run("catalogue");
+    for (const Json& item : catalogue.Find("items")->AsArray()) {
+        if (item.Find("group")->AsInteger() == static_cast<int>(ObjectGroup::CustomConstruction)) {
+            constructions.push_back(item.Find("name")->AsString());
+        }
+    }
+    EXPECT_THAT(constructions, testing::ElementsAre("Watchtower", "Toy Pyramid", "Barrel Cart"));
+
+    EXPECT_EQ(runner.Run("link plonx://open?bundle=sample-1").Text(), Ok);
+    const auto windows = Scenes::FindComponents<ModStoreWindow>(Inactive::Include);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_TRUE(windows.front()->HasOpen());
+
+    EXPECT_THAT(runner.Run("browse").Text(), testing::HasSubstr(R"("ok":false)"));
+    player.Device().OpenedAddresses.push_back("https://example.org/page");
+    EXPECT_THAT(runner.Run("browse").Text(), testing::HasSubstr(R"("ok":false)"));
+    player.Device().OpenedAddresses.push_back(server.Address() +
+                                              "/oauth2/authorize?client_id=plonx-standin&response_type=code&"
+                                              "redirect_uri=plonx://open&state=00ff");
+    const LogCapture log;
+    EXPECT_EQ(runner.Run("browse").Text(), R"({"ok":true,"link":"plonx"})");
+    // The page sent the browser back with a login for a state that the game never drew.
+    EXPECT_EQ(log.Count("A login link was refused"), 1);
+    EXPECT_EQ(runner.Run("state").Find("browser")->AsArray().size(), 2u);
 }
 
 TEST_F(ScriptRunnerTest, SetsTheClockTheNetworkSettingsAndReadsPreferencesAndTexts) {
