@@ -313,6 +313,26 @@ TEST_F(ScenariosJourney, BurningTheGuardedChickensWithTheLaserLosesTheLevelAndSt
     EXPECT_EQ(Placed("chicken").size(), 3u);
 }
 
+TEST_F(ScenariosJourney, KeysThatFlyTheSaucerDuringTheGreetingMoveTheLessonOnAndItsFirstHintStillComes) {
+    Launch();
+    Play("cow-meadow");
+    ASSERT_TRUE(Shows("Welcome aboard"));
+    _player.KeyDown(Key::D);
+    _player.RunFrames(3);
+    _player.KeyUp(Key::D);
+    EXPECT_TRUE(Shows("Push the right stick"));
+    EXPECT_FALSE(Shows("Push the left stick"));
+    _player.Wait(2);
+    _player.Tap("Later");
+    _player.RunFrames(2);
+    EXPECT_TRUE(Shows("Push the left stick")) << "after the greeting";
+    _player.KeyDown(Key::D);
+    _player.RunFrames(3);
+    _player.KeyUp(Key::D);
+    EXPECT_FALSE(Shows("Push the left stick"));
+    EXPECT_EQ(Preferences::GetInt("CowWelcomeShowed"), 1) << "either answer";
+}
+
 TEST_F(ScenariosJourney, AfterTheLessonTheFirstLevelWithBothRaysPresentsTheLaserOnce) {
     Launch();
     Preferences::SetInt("TutorialShowed", 1);
