@@ -30,10 +30,32 @@ protected:
         Choose("Done");
     }
 
+    /// Places a crate in a pause and freezes it there, and notes each blow that it takes. Answers what it takes of a
+    /// cut, as it reports its damage.
+    float FreezeCrateAt(Vec2 point) {
+        Game.Tap("StartStopToggle");
+        ObjectController& crate = Hud.DragOut("Crate", point);
+        Use("Freeze", crate);
+        Game.Tap("StartStopToggle");
+        PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(
+            crate, [this](Vec2, float damage) { _blows.push_back(damage); });
+        return PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
+    }
+
+    /// A finger carries the holder at a walk, weapon first, to the right.
+    void SwingInto(const RagdollController& holder) {
+        const Vec2 chest = BoneOf(holder).Position();
+        Game.Down(0, Game.ToScreen(chest));
+        Game.Slide(0, Game.ToScreen(chest + Vec2(1.5f, 0)), 0.3f);
+        Game.Up(0);
+    }
+
     static Vec2 FlameMiddle(const Flamethrower& flame) {
         const Node& zone = *flame._shotableZone;
         return zone.Position() + zone.TransformVector({0.5f, 0}) * 0.5f;
     }
+
+    std::vector<float> _blows;
 };
 
 TEST_F(StrikersJourney, AHeldFlamethrowerBurnsWhileFireIsHeldAndABitLongerAndSetsACrateInItAlight) {
@@ -93,27 +115,14 @@ TEST_F(StrikersJourney, AHeldHammerSwungIntoACrateStrikesLightlyAndSparesItsHold
     ObjectController& hammer = *Arm(holder, "hammer").GetNode().GetComponentInParent<ObjectController>();
     const auto& flash = *hammer.GetNode().GetComponentInChildren<ParticleSystem>(Inactive::Include);
     const Vec2 head = Ref(hammer.GetNode().Find("Head"))->Position();
-    Game.Tap("StartStopToggle");
-    ObjectController& crate = Hud.DragOut("Crate", head + Vec2(1.2f, 0));
-    Use("Freeze", crate);
-    Game.Tap("StartStopToggle");
-    // What the crate takes of a cut, as it reports its damage.
-    const float cutShare =
-        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
-    std::vector<float> blows;
-    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
-                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    const float cutShare = FreezeCrateAt(head + Vec2(1.2f, 0));
     const float holderHp = PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp;
     const Vec2 view = Camera::Main()->GetNode().Position();
 
-    // A finger carries the holder at a walk, hammer first, into the crate.
-    const Vec2 chest = BoneOf(holder).Position();
-    Game.Down(0, Game.ToScreen(chest));
-    Game.Slide(0, Game.ToScreen(chest + Vec2(1.5f, 0)), 0.3f);
-    Game.Up(0);
-    ASSERT_FALSE(blows.empty()) << "it struck";
-    EXPECT_FLOAT_EQ(blows[0], 100 * cutShare);
-    EXPECT_GE(blows.size(), 2u) << "and its blast hurt the crate too";
+    SwingInto(holder);
+    ASSERT_FALSE(_blows.empty()) << "it struck";
+    EXPECT_FLOAT_EQ(_blows[0], 100 * cutShare);
+    EXPECT_GE(_blows.size(), 2u) << "and its blast hurt the crate too";
     EXPECT_TRUE(flash.IsPlaying()) << "the head flashes";
     EXPECT_NE(Camera::Main()->GetNode().Position(), view) << "the blast shakes the view";
     EXPECT_FLOAT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, holderHp) << "spared";
@@ -133,34 +142,17 @@ TEST_F(StrikersJourney, AHammerDroppedAndPickedUpAgainStillStrikesLightlyAndSpar
     Game.Wait(0.6f);
 
     const Vec2 head = Ref(hammer->GetNode().Find("Head"))->Position();
-    Game.Tap("StartStopToggle");
-    ObjectController& crate = Hud.DragOut("Crate", head + Vec2(1.2f, 0));
-    Use("Freeze", crate);
-    Game.Tap("StartStopToggle");
-    const float cutShare =
-        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
-    std::vector<float> blows;
-    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
-                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    const float cutShare = FreezeCrateAt(head + Vec2(1.2f, 0));
     const float holderHp = PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp;
 
-    const Vec2 chest = BoneOf(holder).Position();
-    Game.Down(0, Game.ToScreen(chest));
-    Game.Slide(0, Game.ToScreen(chest + Vec2(1.5f, 0)), 0.3f);
-    Game.Up(0);
-    ASSERT_FALSE(blows.empty()) << "it struck";
-    EXPECT_FLOAT_EQ(blows[0], 100 * cutShare);
+    SwingInto(holder);
+    ASSERT_FALSE(_blows.empty()) << "it struck";
+    EXPECT_FLOAT_EQ(_blows[0], 100 * cutShare);
     EXPECT_FLOAT_EQ(PartOf<RagdollHealthController>(holder).RuntimeModel()->CurrentHp, holderHp) << "spared";
 }
 
 TEST_F(StrikersJourney, ASmallHammerFlungByAFingerCutsAFrozenCrateWithSeventy) {
-    ObjectController& crate = Place("crate", 1.5f);
-    Use("Freeze", crate);
-    const float cutShare =
-        PartOf<ObjectHealthController>(crate).VulnerabilitiesContainer->Model.GetVulnerability(DamageType::Cut);
-    std::vector<float> blows;
-    PartOf<ObjectHealthController>(crate).OnDamaged.Subscribe(crate,
-                                                              [&](Vec2, float damage) { blows.push_back(damage); });
+    const float cutShare = FreezeCrateAt({1.5f, 0.3f});
     ObjectController& hammer = Place("small_hammer", -3);
     // A quick throw along the ground, let go at about 25 units a second: a finger takes a body no faster.
     const Vec2 from = hammer.GetNode().Position() + Vec2(0, 0.15f);
@@ -170,7 +162,7 @@ TEST_F(StrikersJourney, ASmallHammerFlungByAFingerCutsAFrozenCrateWithSeventy) {
     Game.Up(0);
     EXPECT_GT(thrown, 20);
     Game.Wait(0.5f);
-    EXPECT_TRUE(std::ranges::count(blows, 70 * cutShare)) << "its strike";
+    EXPECT_TRUE(std::ranges::count(_blows, 70 * cutShare)) << "its strike";
 }
 
 }  // namespace
