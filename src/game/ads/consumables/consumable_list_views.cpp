@@ -86,6 +86,12 @@ MultipleObjectsConsumableListViewStrategy::MultipleObjectsConsumableListViewStra
             ++found->second;
         }
     }
+    for (const auto& object : _objectDataList) {
+        const auto found =
+            object ? std::ranges::find(_objectsAmountDictionary, object->Id, &std::pair<std::string, int>::first)
+                   : _objectsAmountDictionary.end();
+        _neededAmounts.push_back(found == _objectsAmountDictionary.end() ? 1 : found->second);
+    }
 }
 
 MultipleObjectsConsumableListViewStrategy::ConsumableDataAmountTuple

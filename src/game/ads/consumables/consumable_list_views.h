@@ -88,6 +88,8 @@ private:
     bool _showRewardButtons = false;
     std::vector<std::shared_ptr<ObjectData>> _objectDataList;
     std::vector<std::pair<std::string, int>> _objectsAmountDictionary;
+    /// How often each entry's id occurs, beside the list, so that a question asks no table.
+    std::vector<int> _neededAmounts;
     ConsumableObjectsManager& _consumableObjectsManager;
     OnSceneWindowsController* _onSceneWindowsController = nullptr;
     std::string _errorMessage;

@@ -106,7 +106,7 @@ void ConsumableObjectsManager::Start() {
 }
 
 ConsumableObjectData* ConsumableObjectsManager::Find(std::string_view objectId) const {
-    const auto found = _byId.find(std::string(objectId));
+    const auto found = _byId.find(objectId);
     return found == _byId.end() ? nullptr : found->second;
 }
 

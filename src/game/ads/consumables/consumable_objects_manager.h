@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "game/common/prelude.h"
+#include "game/common/utilities/text_hash.h"
 
 namespace plonx {
 
@@ -102,7 +103,7 @@ private:
     Routine TimerTask();
 
     std::vector<std::unique_ptr<ConsumableObjectData>> _objectsData;
-    std::unordered_map<std::string, ConsumableObjectData*> _byId;
+    std::unordered_map<std::string, ConsumableObjectData*, TextHash, std::equal_to<>> _byId;
     IDailyRewardService* _dailyRewardService = nullptr;
     ObjectLockService* _lockService = nullptr;
     bool _isLoaded = false;
