@@ -384,7 +384,8 @@ ScriptRunner::Answer ScriptRunner::RunClock(Arguments& arguments) {
     const std::string text = arguments.Text();
     std::int64_t ticks = 0;
     if (text.starts_with('+') || text.starts_with('-')) {
-        Arguments offset(text.substr(text.starts_with('+') ? 1 : 0));
+        const std::string amount = text.substr(text.starts_with('+') ? 1 : 0);
+        Arguments offset(amount);
         const double seconds = offset.Number<double>();
         offset.End();
         ticks = Time::UtcTicks() + std::llround(seconds * static_cast<double>(Time::TicksPerSecond));
