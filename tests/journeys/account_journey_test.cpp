@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/online/account/authorisation_service.h"
 #include "game/online/account/window/profile_window.h"
+#include "game/online/publishing/window/publishing_page.h"
 #include "harness/online_journey.h"
 
 namespace plonx {
@@ -99,6 +100,24 @@ TEST_F(AccountJourney, ALoginThatStillLivesShowsTheCachedProfileAtTheNextStart) 
     EXPECT_TRUE(Shows("LOGOUT"));
     EXPECT_TRUE(Find<ProfileWindow>().logo->Sprite);
     EXPECT_TRUE(_player.CanPress("DeleteAccountButton"));
+}
+
+TEST_F(AccountJourney, PublishingAsksForALoginThatTheLinkFinishesInTheProfile) {
+    Choose("ModsToggle");
+    Choose("Publishing");
+    EXPECT_TRUE(Shows("LOGIN REQUIRED"));
+    EXPECT_FALSE(Find<PublishingPage>().GetNode().IsActiveSelf());
+    Choose("REGISTER");
+    ASSERT_EQ(_player.Device().OpenedAddresses.size(), 1u);
+    Platform::OnLinkActivated().Fire(_server.Browse(_player.Device().OpenedAddresses.back()));
+    _player.WaitUntil([] { return Shows("LOGOUT") && Account().TokenAlive(); });
+    EXPECT_TRUE(Find<ProfileWindow>().GetNode().IsActiveSelf());
+
+    Choose("CloseButton");
+    Choose("ModsToggle");
+    Choose("Publishing");
+    EXPECT_TRUE(Find<PublishingPage>().GetNode().IsActiveSelf());
+    EXPECT_TRUE(Shows("You have not published a mod yet"));
 }
 
 }  // namespace
