@@ -6,6 +6,7 @@
 #include "game/ads/locks/object_lock_service.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/input_ui/lists/list_view_item.h"
+#include "game/locations/settings/parallax_button.h"
 #include "game/objects/object_controller.h"
 #include "support/hud_player.h"
 
@@ -93,6 +94,21 @@ TEST_F(UnlockJourney, ClosingTheAdvertisementEarlyOpensNothingAndAnEndedPackOpen
     EXPECT_TRUE(Locks().IsItemUnlocked(Item("sofa")));
     EXPECT_FALSE(Locks().IsItemUnlocked(Item("bed"))) << "its pack has ended, so the sofa opens alone";
     EXPECT_TRUE(IsCovered("Bed"));
+}
+
+TEST_F(UnlockJourney, ALockedBackgroundInTheSettingsOpensBehindItsLock) {
+    EnterLocation();
+    LoadRewarded();
+    OpenSettings();
+    const Node& lock = *Find<ParallaxButton>("EmbersView").GetNode().Find("AdsLock");
+    ASSERT_TRUE(lock.IsActiveSelf());
+    _player.Tap("AdsLock");
+    ASSERT_TRUE(Sdk().IsShowing()) << "the press reached the lock";
+    WatchToTheEnd();
+    EXPECT_TRUE(Locks().IsItemUnlocked(*ShippedItemPacks().RewardedPacks.front()->Backgrounds.front()));
+    EXPECT_TRUE(Locks().IsItemUnlocked(Item("truck"))) << "the background's pack opened whole";
+    _player.Wait(3);
+    EXPECT_EQ(Find<ParallaxButton>("EmbersView").GetNode().Find("AdsLock"), nullptr) << "the lock has played out";
 }
 
 }  // namespace

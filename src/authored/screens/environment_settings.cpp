@@ -1,6 +1,7 @@
 #include "authored/screens/environment_settings.h"
 
 #include "authored/locations/scenery.h"
+#include "game/hud/menu/picker/preset_locker.h"
 #include "game/input_ui/controls/tab_group.h"
 #include "game/locations/settings/parallax_button.h"
 #include "game/locations/settings/scene_view_select_tab.h"
@@ -31,6 +32,22 @@ void BuildViewButton(Node& root) {
     button._parallaxButton = cell;
     button._parallaxIconView = picture;
     button._clickChecker = marker;
+
+    // A press on a locked view reaches its lock, which lies over it.
+    const UiBuilder adsLock = cell.Child("AdsLock").Fill().Clipped().Background(theme::Ink.WithAlpha(0.6f));
+    adsLock.Clickable().Hidden();
+    auto& locker = adsLock.Add<PresetLocker>();
+    locker._button = adsLock;
+    locker._lock = adsLock.Icon("lock", 56, theme::Accent).At(Align::Center, {0, 8});
+    const UiBuilder bait = adsLock.Child("Bait").Dock(Align::Bottom, 28);
+    bait.Background(theme::Accent, 0).Icon("play", 24, theme::Ink);
+    locker._bait = bait;
+    button._lockAdsButton = locker;
+
+    const UiBuilder dailyLock = cell.Child("DailyLock").Fill().Background(theme::Ink.WithAlpha(0.6f));
+    dailyLock.Clickable().Hidden();
+    dailyLock.Icon("gift", 56, theme::Teal);
+    button._lockDailyButton = dailyLock;
 }
 
 void AddViewPicker(const UiBuilder& column) {

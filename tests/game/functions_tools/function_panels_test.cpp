@@ -445,6 +445,21 @@ TEST_F(FunctionPanels, AnInverterTurnsItsNodesAgainstTheObjectOfThePanel) {
     EXPECT_FLOAT_EQ(child.LocalRotation(), 60);
 }
 
+TEST_F(FunctionPanels, ACopySpendsAUseOfALimitedObjectAndNoneIsMadeOnceTheyAreSpent) {
+    const auto bombs = [] {
+        return std::ranges::count_if(Scenes::FindComponents<ObjectController>(), [](ObjectController* object) {
+            return object->DefaultInitializationModel()->Id == "bomb";
+        });
+    };
+    ObjectController& bomb = Spawn("bomb", {0, 2});
+    for (int press = 0; press < 4; ++press) {
+        Run(functions::Copy(), bomb);
+        Press("PasteButton", {1, 0});
+        Choose(EmptySky);
+    }
+    EXPECT_EQ(bombs(), 1 + 3) << "three uses, and then no more copies";
+}
+
 }  // namespace
 
 }  // namespace plonx

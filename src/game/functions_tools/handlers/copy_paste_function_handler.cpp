@@ -14,7 +14,7 @@ void CopyPasteFunctionHandler::CopyPasteObject(InteractableObject& target, EnumD
         Log::Warning("{} cannot be copied: it has gone", target.GetNode().Name());
         return;
     }
-    ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*original);
+    ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*original, true, "Copy Object Function");
     if (!copy) {
         return;
     }

@@ -50,7 +50,9 @@ void ExtendFunctionHandler::ExtendObject(ExtendFunctionPanel& panel, Interactabl
         Log::Warning("{} cannot be extended: it has gone", target.GetNode().Name());
         return;
     }
-    ObjectController* piece = _objectsSpawner.TryToSpawnById(root->CurrentInitializationModel()->Id);
+    ObjectController* piece =
+        _objectsSpawner.TryToSpawnById(root->CurrentInitializationModel()->Id,
+                                       {.ConsumeObject = true, .AnalyticsPlacement = "Extend Object Function"});
     if (!piece) {
         return;
     }

@@ -194,7 +194,8 @@ void ObjectsSpawner::RenewTrackedId(ObjectController& controller) {
     }
 }
 
-ObjectController* ObjectsSpawner::TryToSpawnCopy(ObjectController& objectController) {
+ObjectController* ObjectsSpawner::TryToSpawnCopy(ObjectController& objectController, bool consumeObject,
+                                                 std::string_view analyticsPlacement) {
     std::vector<Ref<ObjectController>> originals{objectController};
     if (const auto* composite = objectController.FindSibling<ICompositeObject>()) {
         const std::vector<Ref<ObjectController>> parts = composite->Parts();
@@ -206,7 +207,11 @@ ObjectController* ObjectsSpawner::TryToSpawnCopy(ObjectController& objectControl
             models.push_back(provider->GetObjectModel(false)->Clone());
         }
     }
-    const auto copies = TryToSpawnObjectsFromModels(models, TrackerIdType::GetFromTracker);
+    std::vector<Ref<ObjectController>> copies;
+    if (!TryToSpawnObjectsFromModels(models, TrackerIdType::GetFromTracker, copies, consumeObject,
+                                     analyticsPlacement)) {
+        return nullptr;
+    }
     return copies.empty() ? nullptr : copies.front().Get();
 }
 

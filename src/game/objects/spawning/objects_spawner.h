@@ -72,8 +72,10 @@ public:
                                      std::vector<Ref<ObjectController>>& spawnedControllers, bool consumeObjects,
                                      std::string_view analyticsPlacement);
 
-    /// A copy in the same place and state, with copies of its pieces. Null when the object cannot be copied.
-    ObjectController* TryToSpawnCopy(ObjectController& objectController);
+    /// A copy in the same place and state, with copies of its pieces. Null when the object cannot be copied, or when
+    /// it is to spend uses of limited objects and has too few left.
+    ObjectController* TryToSpawnCopy(ObjectController& objectController, bool consumeObject = false,
+                                     std::string_view analyticsPlacement = {});
 
     /// Instantiates and injects any template. Nothing is registered or initialized.
     Node& InstantiatePrefab(const TemplatePtr& prefab, Node* parent = nullptr);
