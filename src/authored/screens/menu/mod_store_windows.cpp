@@ -175,11 +175,11 @@ template <class Window>
 void AddOfflinePopup(UiBuilder window) {
     const UiBuilder popup = window.Child("OfflinePopup").Fill().Hidden();
     popup.Backdrop();
-    const UiBuilder panel = popup.Panel("Panel").Size(720, 400).Column(theme::Gap, 40).Aligned(Align::Center);
-    panel.Icon("warning", 96, theme::Accent);
+    const UiBuilder panel = popup.Panel("Panel").Tint(theme::Cell).Width(720).Column(theme::Gap, 40).FitHeight();
+    panel.Icon("warning", 96, theme::Accent).Height(96);
     panel.Title("No connection");
     panel.Paragraph("The mod store needs the internet.", theme::BodyText, theme::Muted).Aligned(Align::Top);
-    const UiBuilder ok = panel.Button("OfflineOkButton", "OK", theme::Accent).Size(240, theme::TouchSize);
+    const UiBuilder ok = panel.Button("OfflineOkButton", "OK", theme::Accent).Height(theme::TouchSize);
     ok.Get<UiButton>().OnClick.Subscribe(&window.Get<Window>(), &Window::CloseWindow);
     auto& offline = popup.Add<OfflinePopup>();
     offline._okButton = ok;
