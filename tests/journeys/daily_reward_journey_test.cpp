@@ -4,11 +4,14 @@
 #include "engine/storage/date_time.h"
 #include "engine/storage/files.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/daily/reward_scroller.h"
 #include "game/hud/menu/toggles/reward_toggle.h"
+#include "game/input_ui/lists/list_view_item.h"
 #include "game/scenarios/scenario_daily_reward_service.h"
 #include "harness/game_journey.h"
+#include "support/hud_player.h"
 
 namespace plonx {
 namespace {
@@ -21,6 +24,13 @@ protected:
     static std::string RegisterText() { return ReadFile(DailyRewardService::RegisterFilePath()).value_or(""); }
     static const IDailyRewardService& Rewards() { return Scenes::Active().Services().Resolve<IDailyRewardService>(); }
     static bool SaucerIsOpen() { return Rewards().IsItemUnlocked(*CatalogueEntry("saucer")->ObjectData); }
+    /// Whether the library shows the item under its lock's cover.
+    bool IsCovered(std::string_view item) {
+        HudPlayer hud(_player);
+        const ListViewItem& cell = hud.ShowItem(item);
+        const auto* blocker = cell.GetNode().GetComponentInChildren<UiViewItemAdsBlocker>(Inactive::Include);
+        return blocker && blocker->blockerView->IsActiveInHierarchy();
+    }
     static void MoveClock(std::int64_t seconds) {
         Time::SetUtcTicks(Time::UtcTicks() + seconds * DateTime::TicksPerSecond);
     }
@@ -51,6 +61,8 @@ TEST_F(DailyRewardJourney, TheFirstDayIsCollectedFromTheMenuAndFiveDaysLaterOnly
     EXPECT_THAT(ToggleText(), testing::MatchesRegex("1[34]h:[0-9]+m"));
     EnterLocation();
     EXPECT_TRUE(SaucerIsOpen());
+    EXPECT_FALSE(IsCovered("Flying Saucer")) << "the day's object is uncovered";
+    EXPECT_TRUE(IsCovered("Chicken")) << "a later day's stays covered";
     EXPECT_FALSE(Rewards().IsItemUnlocked(std::string_view(DailyRewardConstants::UfoMagneticId)));
     LeaveLocation();
 

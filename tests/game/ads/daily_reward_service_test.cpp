@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/log.h"
+#include "engine/injection/container.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/date_time.h"
 #include "engine/storage/files.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/tickets/skip_it_provider.h"
 #include "game/objects/catalogue/object_data.h"
 #include "support/player.h"
 
@@ -115,6 +118,17 @@ TEST_F(DailyRewardTest, ADayOfSeveralEntriesOpensThemAllAndTheLastDayEndsTheCale
     MoveClock(86400);
     EXPECT_EQ(service.TimeToNextReward(true), "00:00:00");
     EXPECT_FALSE(service.HaveUnlockingItem());
+}
+
+TEST_F(DailyRewardTest, ATicketCollectsTheNextDay) {
+    Container& services = Scenes::Persistent().Services();
+    services.Bind<SkipItProvider>();
+    services.Resolve<SkipItProvider>().AddSkipIt(2);
+    DailyRewardService service(Calendar());
+    service.Construct(services);
+    service.SkipItUnlock();
+    EXPECT_TRUE(service.IsItemUnlocked(0));
+    EXPECT_EQ(services.Resolve<SkipItProvider>().SkipCount(), 1);
 }
 
 TEST_F(DailyRewardTest, AGapInTheDaysStopsTheCalendarThereAndLeavesTheRewardDue) {

@@ -4,10 +4,12 @@
 #include <chrono>
 
 #include "engine/core/text.h"
+#include "engine/injection/container.h"
 #include "engine/storage/file_queue.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
+#include "game/ads/tickets/skip_it_provider.h"
 #include "game/common/utilities/format_extensions.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/services/analytics/analytics_manager.h"
@@ -87,6 +89,17 @@ RewardRegister RewardRegister::FromJson(std::string_view text) {
 DailyRewardService::DailyRewardService(std::shared_ptr<const DailyRewardHolder> dailyRewardHolder)
     : _dailyRewardHolder(dailyRewardHolder ? std::move(dailyRewardHolder) : std::make_shared<DailyRewardHolder>()) {
     Load();
+}
+
+void DailyRewardService::Construct(Container& container) {
+    _provider = container.TryResolve<SkipItProvider>();
+}
+
+void DailyRewardService::SkipItUnlock() {
+    if (_provider) {
+        _provider->UseSkipIt();
+    }
+    UnlockNext();
 }
 
 std::filesystem::path DailyRewardService::RegisterFilePath() {

@@ -15,6 +15,7 @@
 namespace plonx {
 
 class ObjectData;
+class SkipItProvider;
 
 /// The ids of the daily rewards that the game asks about.
 namespace DailyRewardConstants {
@@ -113,8 +114,13 @@ public:
     const RewardRegister& Register() const { return _register; }
     bool CollectedAll() const;
 
+    /// Takes the ticket service, which a location and the menu have.
+    void Construct(Container& container);
+
     /// Collects the next day. The register changes at once; the task ends when the file is written.
     Task<> UnlockNext();
+    /// Spends a ticket on the next day.
+    void SkipItUnlock();
 
     /// The window's labels of a day that has not been collected.
     bool IsToday(int id) const;
@@ -130,6 +136,7 @@ private:
 
     RewardRegister _register;
     std::shared_ptr<const DailyRewardHolder> _dailyRewardHolder;
+    SkipItProvider* _provider = nullptr;
 };
 
 }  // namespace plonx
