@@ -107,6 +107,27 @@ TEST_F(Controls, HandlerMayDestroyItsControlSwitchInputOffAndThrow) {
     EXPECT_EQ(Errors::Take(), 1);
 }
 
+TEST_F(Controls, TheLastPressedControlStaysSelectedUntilAPressLandsElsewhere) {
+    const UiBuilder row = Ui.Row();
+    const UiBuilder button = row.Button("Go", "Go");
+    const UiBuilder field = row.Field("Name");
+    const UiBuilder picture = row.Picture("Picture", Sprite::White()).Size(200, 200).TakesHits();
+    Run.RunFrame();
+    const PointerRouter& router = PointerRouter::Get();
+    EXPECT_EQ(router.CurrentSelected(), nullptr);
+
+    Tap(PointOn(button));
+    EXPECT_EQ(router.CurrentSelected(), &button.GetNode());
+    // A press on what is no control, as a picture, selects nothing.
+    Down(PointOn(picture));
+    EXPECT_EQ(router.CurrentSelected(), nullptr);
+    Up();
+    Tap(PointOn(field));
+    EXPECT_EQ(router.CurrentSelected(), &field.GetNode());
+    Tap({5, 5});
+    EXPECT_EQ(router.CurrentSelected(), nullptr);
+}
+
 TEST_F(Controls, GroupSwitchesTheOldToggleOffFirst) {
     auto& group = Ui.Row().Add<ToggleGroup>();
     const UiBuilder first = Ui.TextCell("First", "First").Selectable(true, &group);
