@@ -109,6 +109,25 @@ TEST_F(SaveServiceTest, TheFilesHoldTheTextOfTheSceneAtTheCall) {
                                          EncodeBase64(EncodePng(*painted)) + '"'));
 }
 
+TEST_F(SaveServiceTest, TheObjectsOfASaveReadBackAndWriteToTheSameText) {
+    const Placed wounded = Spawn("human_ragdoll", {-2, 0.5f});
+    for (auto* bone : wounded->GetNode().GetComponentsInChildren<RagdollHealthControllerPart>()) {
+        bone->Damage(bone->GetNode().Position(), 12, DamageType::Shoot, false, {});
+    }
+    const Placed armed = Spawn("alien_ragdoll", {1, 0.5f});
+    ASSERT_TRUE(
+        PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*Spawn("pistol", {1, 0.5f}))));
+    Spawn("crate", {3, 0.5f});
+    Game.Wait(0.1f);
+    Save("Trip");
+
+    const std::string text =
+        ReadFile(SavePairPaths(Service<SaveRegister>().SaveFolderFullDirectory(), "Trip").Data).value_or("");
+    ASSERT_NE(text, "");
+    SaveData read = FromJson<SaveData>(text, JsonConstants::DefaultSettings);
+    EXPECT_EQ(ToJson(read, JsonConstants::DefaultSettings), text);
+}
+
 TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurroundings) {
     const std::string oldId = Spawn("crate", {1, 2})->TrackedObjectId();
     MakeStormyNight();
