@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/storage/record_json.h"
 #include "game/saves/format/json_constants.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/models/stable_ids.h"
@@ -161,6 +162,31 @@ TEST_F(ModelProviderTest, RecordsBlendAlongTheShorterArcAndKeepUnmatchedChildren
     EXPECT_EQ(blendedArm().objectModel->staticMappedSavableDataList.size(), 1U);
     to->childObjectModelsList.clear();
     EXPECT_NEAR(blendedArm().objectModel->transformModel.GetPosition().x, 0.985f, 0.001f);
+}
+
+TEST_F(ModelProviderTest, ABlendMovedInPlaceIsTheBlendMadeAfresh) {
+    ModelProvider& figure = SpawnFigure();
+    const ObjectModelPtr from = figure.GetObjectModel(false)->Clone();
+    figure.GetNode().SetPose({4, 1}, 40);
+    figure.GetNode().Find("Arm")->SetLocalRotation(30);
+    const ObjectModelPtr to = figure.GetObjectModel(false)->Clone();
+    const auto textOf = [](const ObjectModelPtr& record) {
+        SaveData data({record});
+        return ToJson(data, JsonConstants::DefaultSettings);
+    };
+
+    const ObjectModelPtr moved = from->CreateIntermediateModel(*to, 0.9f, false);
+    for (const float t : {0.1f, 0.5f, 1.0f}) {
+        from->UpdateIntermediateModel(*moved, *to, t);
+        EXPECT_EQ(textOf(moved), textOf(from->CreateIntermediateModel(*to, t, false))) << t;
+    }
+    // A child that the next record lacks is copied again, models and all, since parts may have taken the last copy.
+    to->childObjectModelsList.clear();
+    const ObjectModelPtr kept = from->CreateIntermediateModel(*to, 0.5f, false);
+    const ObjectModelPtr armBefore = kept->childObjectModelsList.at(0).objectModel;
+    from->UpdateIntermediateModel(*kept, *to, 0.5f);
+    EXPECT_NE(kept->childObjectModelsList.at(0).objectModel, armBefore);
+    EXPECT_EQ(textOf(kept), textOf(from->CreateIntermediateModel(*to, 0.5f, false)));
 }
 
 TEST_F(ModelProviderTest, HolesAndRetiredModelsInAFileLeavePartsAtTheirDefaults) {

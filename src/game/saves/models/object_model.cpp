@@ -217,6 +217,20 @@ ObjectModelPtr ObjectModel::CreateIntermediateModel(const ObjectModel& nextModel
     return blended;
 }
 
+void ObjectModel::UpdateIntermediateModel(ObjectModel& blended, const ObjectModel& nextModel, float t) const {
+    blended.transformModel = transformModel.CreateIntermediateModel(nextModel.transformModel, t);
+    for (std::size_t i = 0; i < childObjectModelsList.size(); ++i) {
+        const ObjectModel& child = *childObjectModelsList[i].objectModel;
+        ObjectModelPtr& mixed = blended.childObjectModelsList[i].objectModel;
+        if (const ObjectModel* nextChild = nextModel.FindChild(child.modelProviderInternalId)) {
+            child.UpdateIntermediateModel(*mixed, *nextChild, t);
+        } else {
+            // A fresh copy, as CreateIntermediateModel makes: its models may have been given to parts since.
+            mixed = child.Clone();
+        }
+    }
+}
+
 void ObjectModel::RestoreReferences(const ReferenceTargets& targets) const {
     for (const auto* list : {&staticMappedSavableDataList, &runtimeMappedSavableDataList}) {
         for (const MappedComponentSavableData& entry : *list) {

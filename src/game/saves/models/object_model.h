@@ -146,6 +146,8 @@ public:
     /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
     /// A child that the next record lacks is carried over as it is.
     ObjectModelPtr CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const;
+    /// Makes `blended`, which CreateIntermediateModel(nextModel, any t, false) gave, what it gives for `t`, reusing it.
+    void UpdateIntermediateModel(ObjectModel& blended, const ObjectModel& nextModel, float t) const;
 
     void UpdateModel(const TransformModel& transform) { transformModel = transform; }
 

@@ -21,7 +21,7 @@ RewindData RewindData::CreateIntermediate(const RewindData& nextData, float t, b
     const ModelsByTrackedId own = IndexByTrackedId(*SaveData);
     RewindData mix = *this;
     mix.IsFullData = IsFullData && full;
-    mix.DateTime = DateTime.AddSeconds(nextData.DateTime.SecondsSince(DateTime) * t);
+    mix.DateTime = BlendedTime(nextData, t);
     mix.SaveData = std::make_shared<plonx::SaveData>();
     mix.SaveData->ObjectModels.reserve(own.size());
     for (const ObjectModelPtr& next : nextData.SaveData->ObjectModels) {
@@ -30,6 +30,21 @@ RewindData RewindData::CreateIntermediate(const RewindData& nextData, float t, b
         }
     }
     return mix;
+}
+
+void RewindData::UpdateIntermediate(RewindData& mix, const RewindData& nextData, float t) const {
+    const ModelsByTrackedId own = IndexByTrackedId(*SaveData);
+    mix.DateTime = BlendedTime(nextData, t);
+    std::size_t next = 0;
+    for (const ObjectModelPtr& record : nextData.SaveData->ObjectModels) {
+        if (const auto found = own.find(record->objectTrackedId.Text()); found != own.end()) {
+            found->second->UpdateIntermediateModel(*mix.SaveData->ObjectModels.at(next++), *record, t);
+        }
+    }
+}
+
+engine::DateTime RewindData::BlendedTime(const RewindData& nextData, float t) const {
+    return DateTime.AddSeconds(nextData.DateTime.SecondsSince(DateTime) * t);
 }
 
 }  // namespace plonx

@@ -32,6 +32,12 @@ struct RewindData {
     /// New models for the objects that both entries hold, a fraction `t` of the way from this one to the next. With
     /// `full` they carry this entry's part state.
     RewindData CreateIntermediate(const RewindData& nextData, float t, bool full) const;
+    /// Makes `mix`, which CreateIntermediate(nextData, any t, false) gave, what it gives for `t`. Its models are
+    /// changed in place, so no one else may hold them.
+    void UpdateIntermediate(RewindData& mix, const RewindData& nextData, float t) const;
+
+private:
+    engine::DateTime BlendedTime(const RewindData& nextData, float t) const;
 };
 
 }  // namespace plonx

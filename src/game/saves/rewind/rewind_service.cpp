@@ -101,6 +101,14 @@ struct RewindService::Playhead {
     DateTime TargetTime;
     /// The later entry of the interval that was shown last.
     std::optional<std::size_t> CachedAppliedIndex;
+    /// The transforms between two entries that were shown last, of which each frame of the interval but its first
+    /// moves the records, rather than making them again.
+    struct Blend {
+        const SaveData* Later = nullptr;
+        const SaveData* Earlier = nullptr;
+        RewindData Mix;
+    };
+    std::optional<Blend> LastBlend;
 };
 
 void RewindService::Construct(Container& container) {
@@ -272,8 +280,18 @@ RewindData RewindService::Seek(Playhead& playhead) {
             const bool isFirstMix = std::exchange(playhead.CachedAppliedIndex, last) != last;
             if (isFirstMix) {
                 Log::Info("Applying first time");
+                playhead.LastBlend.reset();
+                return history[last].CreateIntermediate(history[last - 1], x, true);
             }
-            return history[last].CreateIntermediate(history[last - 1], x, isFirstMix);
+            std::optional<Playhead::Blend>& blend = playhead.LastBlend;
+            if (blend && blend->Later == history[last].SaveData.get() &&
+                blend->Earlier == history[last - 1].SaveData.get()) {
+                history[last].UpdateIntermediate(blend->Mix, history[last - 1], x);
+            } else {
+                blend = {history[last].SaveData.get(), history[last - 1].SaveData.get(),
+                         history[last].CreateIntermediate(history[last - 1], x, false)};
+            }
+            return blend->Mix;
         }
         history.pop_back();
         if (last >= 3 && history[last - 2].IsLinkBroken) {
