@@ -5,6 +5,7 @@
 #include "authored/tutorial/tutorial_hud.h"
 #include "engine/core/per_run.h"
 #include "engine/render/textures/texture.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/hud/panels/size_button.h"
 #include "game/hud/panels/size_follower.h"
 #include "game/input_ui/lists/scroll_border.h"
@@ -104,6 +105,18 @@ void BuildItemCell(Node& root) {
     tutorial::AddCentredDotAnchor(showcase);
     view.TitleName = BesideSquare(content.Label("", NameText));
     view.TitleName->Style.MinSize = theme::SmallText / Scale;
+
+    // A locked entry: the card dims under a padlock, whose press starts the unlock.
+    auto& blocker = content.Add<UiViewItemAdsBlocker>();
+    const UiBuilder cover = content.Child("LockCover").Fill().Background(theme::Ink.WithAlpha(0.55f), CellRadius);
+    blocker.blockerView = cover.TakesHits(false).Hidden();
+    constexpr float LockSize = 64;
+    blocker.lockButton = cover.IconButton("LockButton", "lock", theme::Accent)
+                             .Size(LockSize, LockSize)
+                             .At(Align::BottomLeft, {side - LockSize + 2 * Seam, 2 * Seam});
+    blocker.lockDescriptionText = BesideSquare(cover.Label("", theme::SmallText / Scale, theme::Accent));
+    view._adsBlocker = blocker;
+    item.AdsButton = blocker.lockButton;
 }
 
 UiBuilder Tray(UiBuilder parent) {

@@ -1,9 +1,17 @@
 #include "game/ragdolls/equipment/window/equip_view_item.h"
 
+#include "engine/injection/container.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads/availability/object_availability_service.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/daily/reward_scroller.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/input_ui/lists/list_view_item.h"
+#include "game/input_ui/sizing/synchropanel.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/ragdolls/equipment/ragdoll_weapon_container.h"
 #include "game/ragdolls/equipment/window/equipment_lists.h"
 #include "game/ragdolls/sprites/bone_sprite_data.h"
@@ -37,14 +45,72 @@ void EquipViewItem::ShowButton(bool reappearance) const {
     TweenSizeDelta(Cell(), CellSize, ResizeSeconds);
 }
 
+void EquipViewItem::Construct(Container& container) {
+    _dailyRewardService = container.TryResolve<IDailyRewardService>();
+    _rewardScroller = container.TryResolve<RewardScroller>();
+    _objectLockService = container.TryResolve<ObjectLockService>();
+    _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
+    _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
+}
+
+void EquipViewItem::Awake() {
+    if (_adsBlocker) {
+        _adsBlocker->OnLockStatusChanged.Subscribe(this, &EquipViewItem::OnLockStatusChanged);
+    }
+}
+
 void EquipViewItem::OnDataContextChanged() {
     const DataRef element = FirstElementOf(DataContext());
+    BlockerStrategyPtr strategy;
+    const auto single = [this](const std::shared_ptr<ObjectData>& object) -> BlockerStrategyPtr {
+        if (!object) {
+            return nullptr;
+        }
+        return std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(
+            object, true, _objectAvailabilityService, _objectLockService, _dailyRewardService, _rewardScroller);
+    };
     if (const auto piece = element.As<BoneSpriteData>()) {
         UpdateSpriteAndName(piece->titleImage, piece->title);
+        strategy = single(piece->objectDataContainer ? piece->objectDataContainer->ObjectData : nullptr);
     } else if (const auto weapon = element.As<RagdollWeaponContainer>()) {
         UpdateSpriteAndName(weapon->TitleImage, weapon->Title);
-    } else if (const auto outfit = AsOutfit(element); outfit && outfit->FullDressSprite) {
-        UpdateSpriteAndName(outfit->FullDressSprite, outfit->Title);
+        strategy = single(weapon->SpawnableObjectData ? weapon->SpawnableObjectData->ObjectData : nullptr);
+    } else if (const auto outfit = AsOutfit(element)) {
+        if (outfit->FullDressSprite) {
+            UpdateSpriteAndName(outfit->FullDressSprite, outfit->Title);
+        }
+        std::vector<std::shared_ptr<ObjectData>> pieces;
+        for (const BoneSpriteDataPtr& piece : outfit->BoneSpriteDatas) {
+            if (piece && piece->objectDataContainer && piece->objectDataContainer->ObjectData) {
+                pieces.push_back(piece->objectDataContainer->ObjectData);
+            }
+        }
+        strategy = std::make_shared<MultipleObjectsUiViewItemAdsBlockerStrategy>(
+            std::move(pieces), true, _objectAvailabilityService, _onSceneWindowsController,
+            "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
+    }
+    if (_adsBlocker && strategy) {
+        _adsBlocker->Init(strategy, GetNode().GetComponentInParent<ListViewItem>(), _rewardScroller.Get(),
+                          GetNode().GetComponentInParent<Synchropanel>(), _objectLockService);
+        OnLockStatusChanged(_adsBlocker->IsEnabled());
+        StopRoutines();
+        FollowCell();
+    }
+}
+
+void EquipViewItem::OnLockStatusChanged(bool locked) {
+    if (auto* cell = GetNode().GetComponentInParent<ListViewItem>()) {
+        cell->SetEnabled(!locked);
+    }
+}
+
+Routine EquipViewItem::FollowCell() {
+    co_await NextFrame();
+    while (true) {
+        if (Node* parent = GetNode().Parent()) {
+            _adsBlocker->ForceUpdateButtonPosition(UiRect::Of(*parent));
+        }
+        co_await NextFrame();
     }
 }
 
