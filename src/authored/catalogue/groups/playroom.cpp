@@ -219,6 +219,8 @@ ObjectSheets PlayroomObjects() {
         {"bowling_ball", "Bowling Ball", "playroom/bowling_ball", BuildBowlingBall},
         {"party_cone", "Party Cone", "playroom/party_cone", BuildPartyCone},
         {"teddy", "Teddy", "playroom/teddy", BuildTeddy},
+        // Soft and swaddled, so it bounces like the teddy; the daily rewards give it.
+        {"baby", "Baby", "playroom/baby", BuildTeddy},
         {.Id = "wagon",
          .Name = "Wagon",
          .Picture = "playroom/wagon_red",

@@ -77,7 +77,7 @@ std::shared_ptr<const DailyRewardHolder> DailyRewardCalendar() {
             {.Id = 1, .SpritePreview = Picture("rewards/magnet"), .Title = "Magnet Ray"},
             {.Id = 2, .SpritePreview = Picture("animals/chicken_walk_1"), .Title = "Chickens"},
             {.Id = 3, .SpritePreview = Picture("rewards/laser"), .Title = "Laser Ray"},
-            {.Id = 4, .SpritePreview = Picture("rewards/baby"), .Title = "Babies"},
+            {.Id = 4, .SpritePreview = Picture("playroom/baby"), .Title = "Babies"},
             {.Id = 5, .SpritePreview = Picture("animals/cow"), .Title = "Cows"},
             {.Id = 6, .SpritePreview = Picture("characters/alien"), .Title = "Alien"},
             {.Id = 7, .SpritePreview = Picture("rewards/area51"), .Title = "Area 51", .IsFinal = true},
