@@ -92,6 +92,13 @@ TEST_F(PictureFrame, TheCutIsAlwaysTheSideAskedForAndStaysOnThePicture) {
     EXPECT_EQ(PictureCutter::Block(*square, {512, 512}, {2000, -2000}, {1.08f, 1.08f}, {1000, 1000}),
               (PixelRect{0, 488, 512, 512}));
     EXPECT_EQ(PictureCutter::Block(*square, {512, 512}, {-2000, 0}, {1.08f, 1.08f}, {1000, 1000}).X, 488);
+
+    // The reset button brings the picture back to the middle at its largest scale.
+    Show(square, 0.6f, {120, -40});
+    Scaler->ResetScale();
+    EXPECT_EQ(UiRect::Of(Cutter->_image->GetNode()).AnchoredPosition(), Vec2(0, 0));
+    EXPECT_EQ(Scaler->GetScaledSize({512, 512}), Vec2(512, 512));
+    EXPECT_EQ(Cutter->CutTexture({512, 512})->Pixel(10, 10), Red);
 }
 
 TEST(GalleryPicture, ASmallSideGrowsTo512UnlessThePictureWouldOutgrowAnyTexture) {

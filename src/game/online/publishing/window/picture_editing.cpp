@@ -171,7 +171,7 @@ void PictureScaler::Update() {
 }
 
 void PictureScaler::ResetScale() {
-    _rectTransform->GetNode().SetLocalScale({MaximumScale.x, MaximumScale.y, 0});
+    _rectTransform->GetNode().SetLocalScale({MaximumScale.x, MaximumScale.y, 1});
     _rectTransform->SetAnchoredPosition({0, 0});
 }
 
