@@ -2,10 +2,12 @@
 
 #include "engine/platform/credential_store.h"
 #include "engine/ui/controls/ui_button.h"
+#include "engine/ui/controls/ui_toggle.h"
 #include "engine/ui/ui_rect.h"
 #include "game/online/account/authorisation_service.h"
 #include "game/online/account/window/profile_window.h"
 #include "game/online/publishing/window/publishing_page.h"
+#include "game/services/consent/gdpr_service.h"
 #include "harness/online_journey.h"
 
 namespace plonx {
@@ -100,6 +102,19 @@ TEST_F(AccountJourney, ALoginThatStillLivesShowsTheCachedProfileAtTheNextStart) 
     EXPECT_TRUE(Shows("LOGOUT"));
     EXPECT_TRUE(Find<ProfileWindow>().logo->Sprite);
     EXPECT_TRUE(_player.CanPress("DeleteAccountButton"));
+}
+
+TEST_F(AccountJourney, ThePersonalAdvertisingSwitchIsTheConsentItself) {
+    auto& consent = Scenes::Persistent().Services().Resolve<GDPRService>();
+    consent.SetPersonalAds(true);
+    OpenProfile();
+    EXPECT_TRUE(Find<UiToggle>("PersonalAds").IsOn());
+    Choose("PersonalAds");
+    EXPECT_FALSE(consent.PersonalAds());
+    Choose("CloseButton");
+    consent.SetPersonalAds(true);
+    OpenProfile();
+    EXPECT_TRUE(Find<UiToggle>("PersonalAds").IsOn());
 }
 
 TEST_F(AccountJourney, PublishingAsksForALoginThatTheLinkFinishesInTheProfile) {
