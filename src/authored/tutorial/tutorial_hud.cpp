@@ -6,10 +6,12 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/tutorial/dots/red_dot_placement.h"
+#include "game/tutorial/dots/scroll_red_dot_component.h"
 #include "game/tutorial/dude/tutorial_dude_popup.h"
 #include "game/tutorial/hand/tutorial_hand.h"
 #include "game/tutorial/hints/gesture_hints.h"
 #include "game/tutorial/knowledge/open_buttons.h"
+#include "game/tutorial/panel/tutorial_description_changer.h"
 #include "game/tutorial/panel/tutorial_panel.h"
 
 namespace plonx::tutorial {
@@ -68,12 +70,42 @@ void BuildObjectHint(UiBuilder window) {
     hint.panel = panel;
 }
 
+void BuildDescriptionPanel(UiBuilder window) {
+    const UiBuilder panel = window.Panel("TutorialDescription").Tint(theme::Ink).Width(880).Floating();
+    panel.At(Align::Top, {0, -theme::Margin}).Column(theme::Gap, 32).FitHeight().TakesHits(false);
+    panel.Outline(theme::Accent, theme::PanelRadius);
+    auto& changer = panel.Add<TutorialDescriptionChanger>();
+    changer._tutorialText = panel.Paragraph("", theme::BodyText).Get<UiText>();
+}
+
 Ref<Node> AddObjectMenuHelp(UiBuilder row, Vec2 size) {
     const UiBuilder button = row.IconCell("ObjectMenuHelp", "help", theme::Well).Size(size.x, size.y).Clickable();
     button.Find("Icon").Tint(theme::Accent);
     auto& help = button.Add<OpenButton>();
     help._button = button.Get<UiButton>();
     return button;
+}
+
+TemplatePtr EdgeDotTemplate() {
+    return Once([] {
+        return MakeTemplate("EdgeDot", [](Node& root) {
+            const UiBuilder dot = UiBuilder(root).Size(DotSize, DotSize);
+            auto& group = dot.Add<DotGroup>();
+            group.secondDot = dot.Disc("Ripple", DotSize, theme::Danger).At(Align::Center).Get<UiImage>();
+            dot.Disc("Ring", DotSize + 8, theme::Paper)
+                .At(Align::Center)
+                .Disc("Dot", DotSize, theme::Danger)
+                .At(Align::Center);
+        });
+    });
+}
+
+void AddEdgeIndicator(UiBuilder list, bool sideways) {
+    auto& indicator = list.Add<ScrollRedDotComponent>();
+    indicator._dotPrefab = EdgeDotTemplate();
+    indicator.axisReverse = sideways;
+    indicator._upperDotPosition = list.Child("UpperDotPosition").Size(0, 0).At(sideways ? Align::Left : Align::Top);
+    indicator._lowerDotPosition = list.Child("LowerDotPosition").Size(0, 0).At(sideways ? Align::Right : Align::Bottom);
 }
 
 TemplatePtr DotTemplate() {

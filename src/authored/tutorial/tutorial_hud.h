@@ -25,8 +25,13 @@ void AddGestureHint(UiBuilder cell, MainListViewItem entry);
 void AddLongPressLabel(UiBuilder cell);
 /// The name and kind of what is dragged out of the library, by the finger.
 void BuildObjectHint(UiBuilder window);
+/// A location's description, shown when asked until the next touch.
+void BuildDescriptionPanel(UiBuilder window);
 /// The button that opens the object menu's overview, a cell of that size after the menu's own.
 Ref<Node> AddObjectMenuHelp(UiBuilder row, Vec2 size);
+
+/// On a scrolled list: a dot at the end beyond which the tour's dot has been scrolled.
+void AddEdgeIndicator(UiBuilder list, bool sideways = false);
 
 /// The pulsing dot itself.
 TemplatePtr DotTemplate();

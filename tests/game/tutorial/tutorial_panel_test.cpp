@@ -1,8 +1,11 @@
 #include "engine/render/screen.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/the.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/objects/geometry/spawnable_object_bounds.h"
+#include "game/tutorial/panel/tutorial_description_changer.h"
 #include "game/tutorial/panel/tutorial_panel.h"
 #include "harness/hud_test.h"
 
@@ -62,6 +65,17 @@ TEST_F(TutorialPanelTest, AnObjectGetsOneBoundsPartAndATurnedObjectATurnedFrame)
     EXPECT_NEAR(Mask().GetNode().Rotation(), 330, 0.5f);
     Panel().Higlite(crate.GetNode(), true);
     EXPECT_EQ(count(), parts);
+}
+
+TEST_F(TutorialPanelTest, TheDescriptionShowsWhenAskedAndHidesAtTheNextTouch) {
+    auto& description = Find<TutorialDescriptionChanger>();
+    EXPECT_FALSE(description.GetNode().IsActiveSelf());
+    The::SignalBus().Fire(UiSignals::ShowTutorialRequestSignal{"A meadow with a windmill."});
+    Game.RunFrames(1);
+    EXPECT_TRUE(description.GetNode().IsActiveSelf());
+    EXPECT_EQ(Ref(description._tutorialText)->Text(), "A meadow with a windmill.");
+    Game.Tap(EmptySky);
+    EXPECT_FALSE(description.GetNode().IsActiveSelf());
 }
 
 }  // namespace

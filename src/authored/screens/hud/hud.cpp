@@ -134,6 +134,7 @@ GameGUI& BuildHud(UiBuilder host) {
 
     BuildToolBorder(host);
     tutorial::BuildObjectHint(window);
+    tutorial::BuildDescriptionPanel(window);
     return gui;
 }
 

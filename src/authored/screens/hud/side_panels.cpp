@@ -186,6 +186,7 @@ UiBuilder ColumnList(UiBuilder parent, std::string name, TemplatePtr cell) {
     list.Content().Column(Seam).StretchChildren(false).Aligned(Align::TopLeft);
     list.Get<ScrollView>().VerticalBar = nullptr;
     list.Find("Scrollbar").Hidden();
+    tutorial::AddEdgeIndicator(list);
     return list;
 }
 

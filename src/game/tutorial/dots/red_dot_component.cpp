@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/tutorial/dots/red_dot_placement.h"
 
 namespace plonx {
 namespace {
@@ -55,8 +56,8 @@ void RedDotComponent::Start() {
     if (_elipse) {
         _elipse->Color.A = 0.7f;
     }
-    RippleScale(RippleDelay);
-    RippleFade(RippleDelay);
+    RippleScale(_secondDot, RippleDelay);
+    RippleFade(_secondDot, RippleDelay);
     if (_maskForDot) {
         PinToTheEdge();
     }
@@ -90,23 +91,31 @@ void RedDotComponent::OpenAnimation() {
     _openAnimation = MakeOpenTween();
 }
 
-Routine RedDotComponent::RippleScale(float delay) {
-    Node& ripple = _secondDot->GetNode();
-    ripple.SetLocalScale(Vec3(1));
+Routine RippleScale(Ref<UiImage> ripple, float delay) {
+    Node& node = ripple->GetNode();
+    node.SetLocalScale(Vec3(1));
     while (true) {
         co_await RealSeconds(delay);
-        TweenScale(ripple, Vec3(3, 3, 1), 1).SetEase(Ease::InOutQuint);
-        ripple.SetLocalScale(Vec3(1));
+        TweenScale(node, Vec3(3, 3, 1), 1).SetEase(Ease::InOutQuint);
+        node.SetLocalScale(Vec3(1));
     }
 }
 
-Routine RedDotComponent::RippleFade(float delay) {
-    _secondDot->Color = RippleColor;
+Routine RippleFade(Ref<UiImage> ripple, float delay) {
+    ripple->Color = RippleColor;
     while (true) {
         co_await RealSeconds(delay);
-        TweenAlpha(*_secondDot, 0, 1).SetEase(Ease::InOutQuint);
-        _secondDot->Color = RippleColor;
+        TweenAlpha(*ripple, 0, 1).SetEase(Ease::InOutQuint);
+        ripple->Color = RippleColor;
     }
+}
+
+void RedDotComponent::CreatePlacement() {
+    auto* placement = GetNode().GetComponent<RedDotPlacement>();
+    if (!placement) {
+        placement = &GetNode().AddComponent<RedDotPlacement>();
+    }
+    placement->FromReddot(_elipse.Get(), id, TargetName, redDotLevel, _positionForHide);
 }
 
 Routine RedDotComponent::Blink(float delay) {

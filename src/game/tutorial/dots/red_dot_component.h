@@ -14,6 +14,10 @@ class UiRect;
 
 namespace plonx {
 
+/// The ripple of a dot: it grows and fades, again and again, with a pause before each, until its node goes.
+Routine RippleScale(Ref<UiImage> ripple, float delay);
+Routine RippleFade(Ref<UiImage> ripple, float delay);
+
 /// How deep in the HUD an attention dot sits.
 enum class RedDotLevel { FirstLvl = 1, SecondLvl = 2, ThirdLvl = 3, Target = 4 };
 
@@ -53,6 +57,8 @@ public:
     UiRect& GetTransformDot() const;
     void SetCircle(UiImage* circle) { _elipse = circle; }
     void SetPositionToHide(float position) { _positionForHide = position; }
+    /// Hands its authored values to a placement on its node, made when there is none.
+    void CreatePlacement();
 
 private:
     static constexpr float RippleDelay = 2;
@@ -61,8 +67,6 @@ private:
     void Update() override;
     void OpenAnimation();
     Tween MakeOpenTween() const;
-    Routine RippleScale(float delay);
-    Routine RippleFade(float delay);
     Routine Blink(float delay);
     Routine PinToTheEdge();
     Routine HideBeyondTheEdge();
