@@ -6,6 +6,7 @@
 #include "engine/storage/settings_file.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/controls/ui_toggle.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/layout/stack_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/hud/menu/panels/community_links.h"
@@ -14,6 +15,8 @@
 #include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
 #include "game/hud/menu/windows/main_window.h"
 #include "game/saves/registers/save_register.h"
+#include "game/tutorial/knowledge/content_creator.h"
+#include "game/tutorial/knowledge/tutorial_window.h"
 #include "harness/game_journey.h"
 
 namespace plonx {
@@ -152,14 +155,22 @@ TEST_F(MainMenuJourney, ASubMenuFollowsItsToggleThroughAQuickDoubleTap) {
     EXPECT_TRUE(_player.CanPress("New scene"));
 }
 
-TEST_F(MainMenuJourney, CommunityIsOfferedOnlyWithItsLinksAndTakesOverTheSubMenu) {
+TEST_F(MainMenuJourney, CommunityOffersItsLinksOnlyWhenSetAndTakesOverTheSubMenu) {
     Launch();
-    EXPECT_FALSE(_player.CanPress("CommunityToggle"));
     EXPECT_FALSE(_player.CanPress("DiscordButton"));
+    // Without its links it leads to the knowledge base alone.
+    Choose("CommunityToggle");
+    EXPECT_FALSE(_player.CanPress("Join the chat"));
+    Choose("Knowledge base");
+    _player.Wait(0.6f);
+    auto& window = Find<TutorialWindow>();
+    ASSERT_TRUE(window.mainPanel->IsActiveInHierarchy());
+    EXPECT_NE(Ref(window.content)->text->Text().find("P.L.O.N.X. KNOWLEDGE BASE"), std::string::npos);
+    EXPECT_EQ(Ref(window.Title)->Text(), "HOWTO");
+    Choose("CloseButton");
 
     _prepare = [] { SettingsFile::Override(CommunityLinks::Invite, "https://example.org/chat"); };
     Launch();
-    EXPECT_FALSE(_player.CanPress("CommunityToggle"));
     Choose("PlayToggle");
     Choose("DiscordButton");
     EXPECT_FALSE(Find<UiToggle>("PlayToggle").IsOn());
@@ -174,7 +185,7 @@ TEST_F(MainMenuJourney, CommunityIsOfferedOnlyWithItsLinksAndTakesOverTheSubMenu
     };
     Launch();
     Choose("PlayToggle");
-    for (const char* entry : {"Join the chat", "Videos", "Short videos"}) {
+    for (const char* entry : {"Join the chat", "Videos", "Short videos", "Knowledge base"}) {
         Choose("CommunityToggle");
         Choose(entry);
     }

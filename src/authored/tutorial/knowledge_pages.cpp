@@ -32,8 +32,9 @@ std::string Heading(const std::string& id, const std::string& title) {
     return fmt::format("<h1 class=\"sectionedit1\" id=\"{}\">{}</h1>\n", id, title);
 }
 
+/// A paragraph and the blank line after it.
 std::string Paragraph(const std::string& text) {
-    return fmt::format("<div class=\"level1\">\n<p>\n{}\n</p>\n</div>\n", text);
+    return fmt::format("<div class=\"level1\"><p>{}</p>\n</div>\n", text);
 }
 
 std::string Link(const std::string& page, const std::string& text) {
@@ -51,7 +52,7 @@ std::string Picture(const std::string& sprite) {
 }
 
 std::string Rule() {
-    return "<hr />\n";
+    return "<hr />\n\n";
 }
 
 const Words SeeAlso{"See also:", "Zobacz też:", "См. также:"};
@@ -190,18 +191,18 @@ std::vector<PageText> Pages() {
         std::ranges::replace(name, ' ', '_');
         pages.push_back({TutorialType::Tools, name, [group](LanguageTutorial l) { return ToolGroupPage(*group, l); }});
     }
-    pages.push_back({TutorialType::Howto, HowtoPage, [](LanguageTutorial l) {
-                         static const Words Title{"P.L.O.N.X. KNOWLEDGE BASE", "BAZA WIEDZY P.L.O.N.X.",
-                                                  "БАЗА ЗНАНИЙ P.L.O.N.X."};
-                         static const Words Text{"Everything about the sandbox, topic by topic. Start with these:",
-                                                 "Wszystko o piaskownicy, temat po temacie. Zacznij od tych:",
-                                                 "Всё о песочнице, тема за темой. Начните с этих:"};
-                         static const Words Menu{"The object menu", "Menu obiektu", "Меню объекта"};
-                         static const Words Shoot{"Shooting", "Strzelanie", "Стрельба"};
-                         return Heading("kb", Title.In(l)) + Paragraph(Text.In(l)) +
-                                Paragraph(Link("object_menu_overview", Menu.In(l))) +
-                                Paragraph(Link(ShootingPage, Shoot.In(l))) + Rule() + Animation(DragAnimation);
-                     }});
+    pages.push_back(
+        {TutorialType::Howto, HowtoPage, [](LanguageTutorial l) {
+             static const Words Title{"P.L.O.N.X. KNOWLEDGE BASE", "BAZA WIEDZY P.L.O.N.X.", "БАЗА ЗНАНИЙ P.L.O.N.X."};
+             static const Words Text{"Everything about the sandbox, topic by topic. Start with these:",
+                                     "Wszystko o piaskownicy, temat po temacie. Zacznij od tych:",
+                                     "Всё о песочнице, тема за темой. Начните с этих:"};
+             static const Words Menu{"The object menu", "Menu obiektu", "Меню объекта"};
+             static const Words Shoot{"Shooting", "Strzelanie", "Стрельба"};
+             return Heading("kb", Title.In(l)) + Paragraph(Text.In(l)) +
+                    Paragraph(Link("object_menu_overview", Menu.In(l)) + "<br/>\n" + Link(ShootingPage, Shoot.In(l))) +
+                    Rule() + Animation(DragAnimation);
+         }});
     pages.push_back({TutorialType::Howto, ShootingPage, [](LanguageTutorial l) {
                          return Simple("shooting", {"SHOOTING", "STRZELANIE", "СТРЕЛЬБА"},
                                        {"Put a gun in a character's hand, hold the character with one finger and tap "

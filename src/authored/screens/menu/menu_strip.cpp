@@ -109,11 +109,13 @@ private:
 MainWindow& BuildMenuStrip(UiBuilder screen, WindowsFacade& facade, RewardScroller& rewardScroller) {
     const UiBuilder root = screen.Child("MainWindow").Fill();
     StripBuilder strip(root, facade);
+    // The knowledge base is there without the community's links.
+    std::vector<MainMenuToggleData> community;
     if (CommunityLinks::AreAllSet()) {
-        strip.Add<CommunityToggle>(
-            "Community", "community", theme::Blue,
-            {Entry("community", "Join the chat"), Entry("play", "Videos"), Entry("record", "Short videos")});
+        community = {Entry("community", "Join the chat"), Entry("play", "Videos"), Entry("record", "Short videos")};
     }
+    community.push_back(Entry("info", "Knowledge base"));
+    strip.Add<CommunityToggle>("Community", "community", theme::Blue, std::move(community));
     strip.Add<PlayToggle>("Play", "play", theme::Teal,
                           {Entry("plus", "New scene"), Entry("presets", "Preset scenes"), Entry("load", "Saved scenes"),
                            Entry("star", "Scenarios")});

@@ -8,13 +8,30 @@
 #include "game/online/account/authorisation_service.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/services/analytics/analytics_manager.h"
+#include "game/tutorial/knowledge/window_tutorial_service.h"
 
 namespace plonx {
 
+void CommunityToggle::Construct(Container& container) {
+    _windowTutorialService = container.TryResolve<WindowTutorialService>();
+}
+
 void CommunityToggle::OnButtonClicked(int index) {
     MainMenuTogglesBase::OnButtonClicked(index);
+    const int info = CommunityLinks::AreAllSet() ? 3 : 0;
+    if (index == info) {
+        InfoClicked();
+        return;
+    }
     RunEntry(index, *this,
              {&CommunityToggle::DiscordClicked, &CommunityToggle::YoutubeClicked, &CommunityToggle::TikTokClicked});
+}
+
+void CommunityToggle::InfoClicked() {
+    if (_windowTutorialService) {
+        _windowTutorialService->Open(WindowId::TutorialWindow, TutorialType::Howto,
+                                     TutorialDisplayName("P.L.O.N.X._Knowledge_Base"));
+    }
 }
 
 void CommunityToggle::DiscordClicked() {

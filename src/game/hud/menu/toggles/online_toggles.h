@@ -5,8 +5,10 @@
 namespace plonx {
 
 class AuthorisationService;
+class WindowTutorialService;
 
-/// Leads to the community's chat, its videos or its short videos, in the browser.
+/// Leads to the community's chat, its videos or its short videos, in the browser, when their addresses are set, and
+/// last to the knowledge base.
 class CommunityToggle final : public MainMenuTogglesBase {
 public:
     void OnButtonClicked(int index) override;
@@ -14,6 +16,12 @@ public:
     void DiscordClicked();
     void YoutubeClicked();
     void TikTokClicked();
+    void InfoClicked();
+
+private:
+    void Construct(Container& container) override;
+
+    WindowTutorialService* _windowTutorialService = nullptr;
 };
 
 /// Leads to the mod store, to the downloaded mods or to publishing, which asks for a login first. Without a network
