@@ -69,9 +69,12 @@ TEST_F(HintsJourney, ADoubleTapOnLibraryFadesTheGestureInAndOutUnlessTheDotIsOn)
     EXPECT_LT(Alpha(hint), 1);
     Game.Wait(0.6f);
     EXPECT_EQ(Alpha(hint), 1);
-    Game.Wait(2.8f);
+    // It fades out from three seconds after the taps.
+    Game.Wait(1.8f);
     EXPECT_EQ(Alpha(hint), 1);
-    Game.Wait(1.2f);
+    Game.Wait(0.6f);
+    EXPECT_LT(Alpha(hint), 1);
+    Game.Wait(0.6f);
     EXPECT_EQ(Alpha(hint), 0);
 
     // While the tour's dot is on the entry, the dot says enough.

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "authored/locations/location_library.h"
+#include "authored/screens/kit/ui_builder.h"
 #include "engine/injection/container.h"
 #include "engine/render/screen.h"
 #include "engine/storage/settings_file.h"
@@ -12,10 +13,13 @@
 #include "game/hud/menu/panels/community_links.h"
 #include "game/hud/menu/panels/main_menu_panels_controllers.h"
 #include "game/hud/menu/picker/pick_location_window.h"
+#include "game/hud/menu/picker/pick_mod_window.h"
 #include "game/hud/menu/picker/ui_location_loader_buttons_controller.h"
 #include "game/hud/menu/windows/main_window.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/saves/registers/save_register.h"
 #include "game/tutorial/knowledge/content_creator.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 #include "game/tutorial/knowledge/tutorial_window.h"
 #include "harness/game_journey.h"
 
@@ -193,6 +197,22 @@ TEST_F(MainMenuJourney, CommunityOffersItsLinksOnlyWhenSetAndTakesOverTheSubMenu
               (std::vector<std::string>{"https://example.org/chat", "https://example.org/videos",
                                         "https://example.org/shorts"}));
     EXPECT_FALSE(Find<PickLocationWindow>().HasOpen()) << "Play still heard the shared sub-menu";
+}
+
+TEST_F(MainMenuJourney, AButtonOfTheScenariosOpensTheirPicker) {
+    Launch();
+    auto& host = Find<OnSceneWindowsController>();
+    const TemplatePtr button = MakeTemplate("ScenariosButton", [](Node& root) {
+        const UiBuilder cell = UiBuilder(root).Size(200, 200).At(Align::Center).Background(theme::Cell).Clickable();
+        cell.Add<OpenScrollButton>()._button = cell.Get<UiButton>();
+    });
+    Node& made = Scenes::Active().Services().Instantiate(button, {.Parent = host.GetCanvasTransform()});
+    made.SetAsLastSibling();
+    _player.RunFrames(2);
+    ASSERT_FALSE(Find<PickModWindow>().GetNode().IsActiveInHierarchy());
+    _player.Tap(made.GetComponent<UiRect>()->ScreenBounds().Center());
+    _player.Wait(0.5f);
+    EXPECT_TRUE(Find<PickModWindow>().GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(MainMenuJourney, TheStripScrollsToALocationByName) {

@@ -1,7 +1,5 @@
 #include "game/tutorial/gif/gif_popup.h"
 
-#include <stdexcept>
-
 #include "engine/scene/node.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/controls/ui_button.h"
@@ -40,7 +38,8 @@ Task<> GifPopup::PlayGif(std::string name, Ref<AnimatedImage> player) {
     co_await RealSeconds(0);
     const FramesContainer* frames = _gifContainer ? _gifContainer->GetFrameContainer(name) : nullptr;
     if (!frames) {
-        throw std::runtime_error(fmt::format("No animation is named \"{}\"", name));
+        Log::Error("No animation is named \"{}\"", name);
+        co_return;
     }
     if (player) {
         player->Play(frames->ListFrames);

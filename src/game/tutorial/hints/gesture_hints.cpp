@@ -65,7 +65,6 @@ void GestureHintComponent::TweenTo(Color color, float seconds) const {
 
 Routine GestureHintComponent::ShowHint() {
     TweenTo(_textColor, 1);
-    co_await RealSeconds(1);
     co_await RealSeconds(_delayTime);
     TweenTo(_textColorClear, 1);
 }

@@ -4,8 +4,10 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/ui_rect.h"
+#include "game/hud/menu/windows/windows_facade.h"
 #include "game/hud/panels/size_button_view_model.h"
 #include "game/input_ui/buttons/button.h"
+#include "game/input_ui/menus/window_type.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/tutorial/dots/red_dot_placement.h"
 #include "game/tutorial/knowledge/window_tutorial_service.h"
@@ -74,6 +76,20 @@ Task<> LibraryTutorialButton::Follow() {
         const float x = rect.AnchoredPosition().x + (_sizeButtonModel->IsFullSize() ? Shift : -Shift);
         rect.SetAnchoredPosition(Axis::Horizontal, x);
         _positionX = GetNode().Position().x;
+    }
+}
+
+void OpenScrollButton::Construct(Container& container) {
+    _windowsFacade = container.TryResolve<WindowsFacade>();
+}
+
+void OpenScrollButton::Start() {
+    if (_button) {
+        _button->OnClick.Subscribe(this, [this] {
+            if (_windowsFacade) {
+                _windowsFacade->ChangeWindow(WindowType::PickScenarioWindow);
+            }
+        });
     }
 }
 

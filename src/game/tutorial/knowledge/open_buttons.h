@@ -17,6 +17,7 @@ class Button;
 class RedDotPlacement;
 class SizeButtonViewModel;
 class WindowTutorialService;
+class WindowsFacade;
 
 /// A button that opens one of the tutorial's windows.
 class BaseOpenButton : public Component {
@@ -84,6 +85,19 @@ private:
     std::shared_ptr<SizeButtonViewModel> _sizeButtonModel;
     bool _sizeState = true;
     float _positionX = 0;
+};
+
+/// Opens the picker of scenarios.
+class OpenScrollButton final : public Component {
+public:
+    Ref<UiButton> _button;
+
+    void Construct(Container& container) override;
+
+private:
+    void Start() override;
+
+    WindowsFacade* _windowsFacade = nullptr;
 };
 
 }  // namespace plonx

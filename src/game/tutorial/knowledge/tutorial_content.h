@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/textures/sprite.h"
+
 namespace plonx {
 
 /// The knowledge base's topics. A folder's type is its place in the list of folders.
@@ -39,6 +41,40 @@ struct TutorialAssetContainerList {
 };
 
 using TutorialContentsPtr = std::shared_ptr<const TutorialAssetContainerList>;
+
+/// The pictures that the animations were packed from. Nothing reads them while the game runs.
+struct SpriteGifPackData {
+    std::vector<engine::SpritePtr> spritesToPack;
+};
+
+// The knowledge base as a tree of folders and pages, as it is written. The windows read the flat lists above.
+
+enum class ItemType { Folder = 0, Item = 1 };
+
+struct AssetType {
+    std::string Title;
+    std::string FullPath;
+    ItemType Class = ItemType::Item;
+
+    bool operator==(const AssetType&) const = default;
+};
+
+struct BaseTutorialAsset {
+    virtual ~BaseTutorialAsset() = default;
+    AssetType Meta;
+};
+
+struct TutorialAsset final : BaseTutorialAsset {
+    std::string Content;
+};
+
+struct HierarchyTutorialAsset final : BaseTutorialAsset {
+    std::vector<std::shared_ptr<BaseTutorialAsset>> Children;
+};
+
+struct FolderAssetContainer {
+    std::vector<std::shared_ptr<BaseTutorialAsset>> Content;
+};
 
 /// Capitals of the letters of the three languages.
 std::string UpperCase(std::string_view text);

@@ -90,6 +90,12 @@ private:
     bool contentEmpty = false;
 };
 
+/// A page's text alone, as a widget.
+class TutorialContentViewer final : public Component {
+public:
+    Ref<UiText> text;
+};
+
 /// Switches the knowledge base to one language.
 class LanguageSwitchButton final : public Component {
 public:
