@@ -36,9 +36,9 @@ bool HasConnection() {
     return false;
 }
 
-/// A game server on this machine, as a stand-in is, is reached without any network.
-bool IsLoopbackServer() {
-    const std::string root = SettingsFile::Get("ServerRoot");
+}  // namespace
+
+bool DesktopDevice::IsLoopbackServer(std::string_view root) {
     for (const std::string_view host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
         if (root.starts_with(host) &&
             (root.size() == host.size() || root[host.size()] == ':' || root[host.size()] == '/')) {
@@ -48,8 +48,6 @@ bool IsLoopbackServer() {
     return false;
 }
 
-}  // namespace
-
 bool DesktopDevice::OpenInBrowser(const std::string& address) {
     // SDL passes the address to the desktop's opener as one argument, with no shell between.
     return SDL_OpenURL(address.c_str()) == 0;
@@ -58,7 +56,7 @@ bool DesktopDevice::OpenInBrowser(const std::string& address) {
 bool DesktopDevice::IsNetworkReachable() {
     const auto now = std::chrono::steady_clock::now();
     if (now >= _nextNetworkCheck) {
-        _reachable = HasConnection() || IsLoopbackServer();
+        _reachable = HasConnection() || IsLoopbackServer(SettingsFile::Get("ServerRoot"));
         _nextNetworkCheck = now + NetworkCheckInterval;
     }
     return _reachable;

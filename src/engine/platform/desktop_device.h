@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string_view>
 
 #include "engine/platform/device.h"
 
@@ -18,6 +19,9 @@ public:
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
     std::string PicturesFolder() override;
+
+    /// Whether a game server at this address is on this machine, as a stand-in is, and so reached without a network.
+    static bool IsLoopbackServer(std::string_view root);
 
 private:
     bool _reachable = false;

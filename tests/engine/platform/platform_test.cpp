@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/desktop_device.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_size.h"
@@ -19,6 +20,17 @@ TEST(Platform, OpensOnlyWebAddresses) {
     }
     EXPECT_TRUE(Platform::OpenUrl("https://a.test/?q=$(x)"));
     EXPECT_EQ(device.OpenedAddresses, std::vector<std::string>{"https://a.test/?q=$(x)"});
+}
+
+TEST(DesktopDevice, CountsAGameServerOnThisMachineAsReachable) {
+    for (const char* root :
+         {"http://127.0.0.1:8080", "http://127.0.0.1", "http://localhost:9/api", "http://[::1]:80"}) {
+        EXPECT_TRUE(DesktopDevice::IsLoopbackServer(root)) << root;
+    }
+    for (const char* root : {"", "https://game.example", "http://127.0.0.1.example", "http://localhost.example:1",
+                             "ftp://127.0.0.1", "http://10.0.0.1"}) {
+        EXPECT_FALSE(DesktopDevice::IsLoopbackServer(root)) << root;
+    }
 }
 
 TEST(ScreenSize, IsTwoSensibleSides) {
