@@ -36,10 +36,12 @@ void BuildSkipItPopup(Node& root) {
     popup.closeButton = CloseButton(panel);
 
     panel.Title("Unlock it!").Named("Title");
+    // A light ground, on which a picture with ink outlines reads, under the item's own background if it has one.
     const UiBuilder preview = panel.Child("Preview").Height(PreviewSize);
-    popup.rewardPreviewBackground = preview.Picture("Background").Size(PreviewSize * 16 / 9, PreviewSize);
-    UiBuilder(popup.rewardPreviewBackground->GetNode()).Background(theme::Cell);
-    popup.rewardPreview = preview.Picture("Picture").Size(PreviewSize - 40, PreviewSize - 40);
+    const UiBuilder showcase = preview.Child("Showcase").Size(PreviewSize * 16 / 9, PreviewSize).Clipped();
+    showcase.Background(Lerp(theme::Sky, theme::Paper, 0.6f), theme::CellRadius);
+    popup.rewardPreviewBackground = showcase.Picture("Background").Fill();
+    popup.rewardPreview = showcase.Picture("Picture").Fill(24);
     popup.rewardPreview->PreserveAspect = true;
     popup.rewardNameText = panel.Label("", theme::TitleText, theme::Accent).Named("ItemName");
 
