@@ -99,6 +99,8 @@ TEST_F(Saucer, TheDeathBeamStopsAtTheFirstSurfaceAndShovesEachBodyOncePerStep) {
     // Wide enough that the body stays inside while it is shoved.
     Death()._deathRayDamageZoneTrigger->GetNode().GetComponent<BoxCollider>()->SetSize({4, 1});
     Body& onAxis = TripleBody(hatch - Vec2(0, 1.2f));
+    Body& right = TripleBody(hatch + Vec2(0.8f, -1.2f));
+    Body& left = TripleBody(hatch + Vec2(-0.8f, -1.2f));
     SpawnFrozen("crate", {hatch.x, 0.2f});
     Game.Wait(0.1f);
 
@@ -109,6 +111,8 @@ TEST_F(Saucer, TheDeathBeamStopsAtTheFirstSurfaceAndShovesEachBodyOncePerStep) {
     EXPECT_TRUE(Death()._explosionParticles->IsPlaying());
     const float shove = Death()._forcePower * 0.5f;
     EXPECT_NEAR(onAxis.Velocity().x, -shove, 0.1f * shove) << "one shove a step to the left, not one a collider";
+    EXPECT_NEAR(right.Velocity().x, shove, 0.1f * shove) << "out of the beam to the right";
+    EXPECT_NEAR(left.Velocity().x, -shove, 0.1f * shove) << "out of the beam to the left";
 
     Ufo().SetCurrentRayType(RayType::Magnetic);
     EXPECT_FALSE(Death().IsShooting());
