@@ -50,6 +50,13 @@ std::vector<Scenery> ListSceneries() {
          .SunPosition = {25, 15},
          .HasFlyers = true,
          .Ornaments = {{"hoarding", 8}, {"lamp", 6}, {"hydrant", 11}, {"weeds", 2}}},
+        // The last day of the daily rewards opens it.
+        {.Id = "area51",
+         .Name = "Area 51",
+         .Ambience = "ambient/wind",
+         .GridColor = theme::Paper.WithAlpha(0.3f),
+         .SunPosition = {22, 15},
+         .Ornaments = {{"sign", 13}, {"cactus", 5}, {"rocks", 2.5f}}},
     };
 }
 
