@@ -68,8 +68,8 @@ protected:
         _player.Await(Form().AwaitSelectedFile());
     }
 
-    /// Scrolls the page until the control is in full view, as a player would, and presses it.
-    void Press(std::string_view label) {
+    /// Scrolls the page until the control is in full view, as a player would.
+    void Reveal(std::string_view label) {
         const UiRect& list = Find<UiRect>("PublishingList");
         for (int drag = 0; drag < 12; ++drag) {
             const UiRect& control = Find<UiRect>(label);
@@ -87,6 +87,11 @@ protected:
                          1);
             _player.Wait(0.5f);
         }
+    }
+
+    /// Brings the control into view, and presses it.
+    void Press(std::string_view label) {
+        Reveal(label);
         Choose(label);
     }
 
@@ -291,6 +296,14 @@ TEST_F(PublishingJourney, AGalleryPictureIsFramedByFingersAndGoesUpAt512) {
     PickPicture("wide.png", 1000);
     const UiImage& picture = Picture();
     EXPECT_TRUE(Shows("USE THE PREVIEW"));
+
+    // Until the editing starts, a drag over the picture leaves it where it is.
+    Reveal("ScreenshotFocus");
+    const Vec2 resting = UiRect::Of(picture.GetNode()).AnchoredPosition();
+    const Vec2 over = Find<UiRect>("ScreenshotFocus").WorldCenter();
+    _player.Drag(over, over + Vec2(60, 60), 0.5f);
+    _player.Wait(0.5f);
+    EXPECT_EQ(UiRect::Of(picture.GetNode()).AnchoredPosition(), resting);
 
     // The frame's button starts the editing, and two fingers pinch the picture down to the frame's size.
     Press("ScreenshotFocus");

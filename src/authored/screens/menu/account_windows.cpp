@@ -210,7 +210,10 @@ AddModeScreen& BuildForm(UiBuilder list, PublishingPage& page, GalleryPopup& gal
     labels._screnshotStyles =
         LabelStyles("Screenshot of your mod", "Screenshot of the new revision", "Screenshot of the new revision");
 
-    const UiBuilder frame = shotColumn.Child("ScreenshotFrame").Size(ShotFrame, ShotFrame).Background(theme::Well);
+    // The focus button lies over the frame, outside the picture's own scroll view, so that until it is pressed a
+    // drag over the picture scrolls the form.
+    const UiBuilder holder = shotColumn.Child("ScreenshotHolder").Size(ShotFrame, ShotFrame);
+    const UiBuilder frame = holder.Child("ScreenshotFrame").Fill().Background(theme::Well);
     frame.Add<ClipMask>().UsesGraphic = true;
     const UiBuilder viewport = frame.Child("Viewport").Fill();
     auto& pan = frame.Add<ScrollView>();
@@ -228,10 +231,10 @@ AddModeScreen& BuildForm(UiBuilder list, PublishingPage& page, GalleryPopup& gal
     cutter._image = picture;
     screen._pictureCutter = cutter;
 
-    const UiBuilder focus = frame.Child("ScreenshotFocus").Fill().TakesHits().Clickable();
+    const UiBuilder focus = holder.Child("ScreenshotFocus").Fill().TakesHits().Clickable();
     screen._screenShotFocusButton = focus;
     scaler._scrollLocker = focus;
-    screen._screenBorderImage = frame.Outline(theme::Cell, theme::CellRadius).Named("Border");
+    screen._screenBorderImage = holder.Outline(theme::Cell, theme::CellRadius).Named("Border");
     screen._inactiveScreenColor = theme::Cell;
     screen._activeScreenColor = theme::Accent;
 
