@@ -4,10 +4,12 @@
 #include "engine/ui/graphics/animated_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/common/the.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/hud/object_menu/object_menu_view_model.h"
+#include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/lists/list_view.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/tutorial/dots/red_dot_placement.h"
@@ -137,10 +139,15 @@ TEST_F(HintsJourney, DraggingAnItemOutNamesItAndItsKindByTheFinger) {
     EXPECT_TRUE(hint.panel->IsActiveSelf());
     EXPECT_EQ(Ref(hint.title)->Text(), "Pistol");
     EXPECT_EQ(Ref(hint.description)->Text(), "Weapon");
+    // Beside the finger, clear of what it carries, and as far from it wherever the finger goes.
     const Rect panel = UiRect::Of(*hint.panel).ScreenBounds();
-    EXPECT_GT(panel.Min.x, 960);
-    EXPECT_LT(panel.Min.x, 960 + 400);
-    EXPECT_NEAR(panel.Center().y, 500, 80);
+    const Vec2 finger = The::InputManager().Pointer.Position;
+    EXPECT_GT(panel.Min.x - finger.x, 200 + 50);
+    EXPECT_LT(panel.Min.x - finger.x, 600);
+    EXPECT_NEAR(panel.Center().y, finger.y, 2);
+    Game.Slide(0, {700, 400}, 0.3f);
+    const Rect moved = UiRect::Of(*hint.panel).ScreenBounds();
+    EXPECT_NEAR(moved.Min.x - The::InputManager().Pointer.Position.x, panel.Min.x - finger.x, 1);
     Game.Up(0);
     Game.RunFrames(2);
     EXPECT_FALSE(hint.panel->IsActiveSelf());

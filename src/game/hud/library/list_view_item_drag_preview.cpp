@@ -66,7 +66,7 @@ void ListViewItemDragPreview::OnDragStart(UIElement& /*sender*/, DragEventArgs& 
         return;
     }
     Errors::Guard("the start of a drag", [&] {
-        _container = _location->AddRoot("DraggedObjects", SpawnContainer::StartPosition);
+        _container = _location->AddRoot(CarrierName, SpawnContainer::StartPosition);
         Spawn(item->SpawnContainer);
         GatherInContainer();
         if (item->IsFlip()) {

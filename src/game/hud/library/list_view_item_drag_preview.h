@@ -26,6 +26,9 @@ class OnSceneWindowsController;
 /// lets them fall where the finger lifts.
 class ListViewItemDragPreview final : public ContentControl, public ISpawnPreview {
 public:
+    /// The root of the location under which the carried objects are gathered.
+    static constexpr const char* CarrierName = "DraggedObjects";
+
     ListViewItemDragPreview();
 
     bool ProcessEvent(const InputEvent& inputEvent) override;

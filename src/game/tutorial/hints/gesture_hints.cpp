@@ -1,6 +1,11 @@
 #include "game/tutorial/hints/gesture_hints.h"
 
+#include "engine/physics/colliders/box_collider.h"
+#include "engine/physics/colliders/capsule_collider.h"
+#include "engine/physics/colliders/circle_collider.h"
+#include "engine/physics/colliders/polygon_collider.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas/clip_mask.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/graphic.h"
@@ -9,10 +14,15 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/common/the.h"
 #include "game/hud/library/library_item_view_model.h"
+#include "game/hud/library/list_view_item_drag_preview.h"
 #include "game/hud/object_menu/object_menu_view_model.h"
 #include "game/input_ui/drag/drag_event_args.h"
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/lists/list_view_item.h"
+#include "game/objects/object_controller.h"
+#include "game/objects/physics/objects_physics_controller.h"
+#include "game/ragdolls/dragging/drag_ragdoll.h"
+#include "game/ragdolls/ragdoll_controller.h"
 #include "game/tutorial/dots/red_dot_placement.h"
 #include "game/tutorial/handlers/tutorial_waits.h"
 
@@ -220,9 +230,7 @@ void ObjectHintComponent::OnHint(const UiSignals::ObjectHintSignal& hint) {
     }
     title->SetText(item->Text);
     if (!setOffset) {
-        // The panel keeps clear of what is carried under the finger.
-        _offset = _baseOffset;
-        setOffset = true;
+        Measure(item->SpawnContainer.Type == ObjectType::Character);
     }
     const Vec2 pointer = The::InputManager().Pointer.Position;
     MoveTo(*panel, pointer + _offset);
@@ -230,6 +238,61 @@ void ObjectHintComponent::OnHint(const UiSignals::ObjectHintSignal& hint) {
         MoveTo(*border, pointer);
     }
     description->SetText(KindName(static_cast<int>(item->SpawnContainer.Type)));
+}
+
+void ObjectHintComponent::Measure(bool isCharacter) {
+    // What the finger carries: the item's own objects, placed at the drag's start.
+    const auto& roots = GetNode().GetScene()->Roots();
+    const auto carrier = std::ranges::find(roots, std::string_view(ListViewItemDragPreview::CarrierName), &Node::Name);
+    auto* object =
+        carrier != roots.end() ? (*carrier)->GetComponentInChildren<ObjectController>(Inactive::Include) : nullptr;
+    if (!object) {
+        return;
+    }
+    std::vector<Collider*> colliders;
+    if (isCharacter) {
+        if (auto* ragdoll = object->GetNode().GetComponentInChildren<RagdollController>(Inactive::Include)) {
+            for (const Ref<DragRagdoll>& part : ragdoll->GetAllRagdollPhysicComponent()) {
+                colliders.push_back(part ? part->GetNode().GetComponent<Collider>() : nullptr);
+            }
+        }
+    } else if (auto* physics = object->GetNode().GetComponentInChildren<ObjectsPhysicsController>(Inactive::Include)) {
+        for (const Ref<Collider>& collider : physics->GetColliders()) {
+            colliders.push_back(collider.Get());
+        }
+    }
+    if (colliders.empty() || !colliders.front()) {
+        return;
+    }
+    const float s = colliders.front()->GetNode().LossyScale().x;
+    float w = 1;
+    Vec2 borderScale{1, 1};
+    for (const Collider* collider : colliders) {
+        if (const auto* box = dynamic_cast<const BoxCollider*>(collider)) {
+            w = std::max(w, box->Size().x);
+            borderScale = s * box->Size();
+        } else if (const auto* circle = dynamic_cast<const CircleCollider*>(collider)) {
+            w = std::max(w, 2 * circle->Radius());
+            borderScale = Vec2(s * circle->Radius());
+        } else if (const auto* polygon = dynamic_cast<const PolygonCollider*>(collider);
+                   polygon && !polygon->Points().empty()) {
+            Rect bounds{polygon->Points().front(), polygon->Points().front()};
+            for (const Vec2 point : polygon->Points()) {
+                bounds.Min = glm::min(bounds.Min, point);
+                bounds.Max = glm::max(bounds.Max, point);
+            }
+            w = std::max(w, bounds.Size().x);
+            borderScale = s * bounds.Size();
+        } else if (const auto* capsule = dynamic_cast<const CapsuleCollider*>(collider)) {
+            w = std::max(w, capsule->Size().x);
+            borderScale = s * Vec2(capsule->Size().x / 2, capsule->Size().y + capsule->Size().x);
+        }
+    }
+    if (border) {
+        border->SetLocalScale({borderScale.x, borderScale.y, 1});
+    }
+    _offset = {(s * w * 100) + _baseOffset.x, _baseOffset.y};
+    setOffset = true;
 }
 
 void ObjectHintComponent::OnHintEnd() {

@@ -101,6 +101,8 @@ private:
     void Awake() override;
     void OnHint(const UiSignals::ObjectHintSignal& hint);
     void OnHintEnd();
+    /// Keeps the panel clear of what the finger carries, once for each drag.
+    void Measure(bool isCharacter);
     void MoveTo(Node& node, Vec2 screenPoint) const;
 
     Vec2 _offset{};
