@@ -10,6 +10,7 @@
 #include "authored/tutorial/tutorial_hud.h"
 #include "authored/tutorial/tutorial_windows.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/ads/sdk/ad_sdk_facade.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
 #include "game/ads/sdk/rewarded_ad_view.h"
@@ -29,6 +30,15 @@
 #include "game/tutorial/knowledge/window_tutorial_service.h"
 
 namespace plonx {
+namespace {
+
+AdsSpecialOfferService& AddSpecialOfferService(Node& ads) {
+    auto& service = ads.AddChild("AdsSpecialOfferService").AddComponent<AdsSpecialOfferService>();
+    service.OfferPackContainer = ShippedItemPacks().SpecialOfferPack;
+    return service;
+}
+
+}  // namespace
 
 void BuildApplicationScene(Scene& scene) {
     Container& services = scene.Services();
@@ -63,6 +73,7 @@ void BuildApplicationScene(Scene& scene) {
         ._skipItPopup = SkipItPopupTemplate(),
         ._freeSkipItOfferService = ads.AddChild("FreeSkipItOfferService").AddComponent<FreeSkipItOfferService>(),
         ._objectLockService = ads.AddChild("ObjectLockService").AddComponent<ObjectLockService>(),
+        ._adsSpecialOfferService = AddSpecialOfferService(ads),
     }
         .Install(services);
     services.Bind<HandTutorialService>(tutorial::HandTemplate());

@@ -34,6 +34,7 @@ void ProlongationPopup::OnDestroy() {
     if (_holdsClocks && _adsService) {
         _adsService->HasStoppedTimer = false;
     }
+    Window::OnDestroy();
 }
 
 Task<> ProlongationPopup::ShowAsync(ShowParamsPtr) {

@@ -4,6 +4,7 @@
 #include "game/ads/ingame/ad_tutorial_locker.h"
 #include "game/ads/ingame/interstitial_controller.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/ads/popups/ads_popup.h"
 #include "game/ads/sdk/ad_sdk_facade.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
@@ -38,6 +39,7 @@ void AdsInstaller::InstallLocks(Container& container) const {
     container.Bind<SkipItPopupFactory>(_skipItPopup);
     container.BindInstance(_freeSkipItOfferService).Eager();
     container.BindInstance(_objectLockService).Eager();
+    container.BindInstance(_adsSpecialOfferService).Eager();
 }
 
 void AdsUIInstaller::Install(Container& container) const {

@@ -7,6 +7,7 @@ namespace plonx {
 class AdSdkFacade;
 class AdsPopup;
 class AdsService;
+class AdsSpecialOfferService;
 class FreeSkipItOfferService;
 class GDPRService;
 class ObjectLockService;
@@ -27,6 +28,8 @@ struct AdsInstaller {
     TemplatePtr _skipItPopup;
     FreeSkipItOfferService& _freeSkipItOfferService;
     ObjectLockService& _objectLockService;
+    // Special offers.
+    AdsSpecialOfferService& _adsSpecialOfferService;
 
     void Install(Container& container) const;
 
