@@ -68,6 +68,9 @@ TEST_F(ConstructionJourney, WhatTheConstructionLacksIsListedAndEachRowGoesWhenIt
         << "no use is spent on what is not placed";
 
     WatchAdvertisementFrom("UNLOCK");
+    // What was opened is shown as a gift first.
+    Game.Tap("Great!");
+    Game.Wait(0.5f);
     EXPECT_THAT(RowTexts(), ElementsAre("2/3"));
     ASSERT_TRUE(Popup().GetNode().IsActiveInHierarchy());
 

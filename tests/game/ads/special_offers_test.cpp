@@ -37,7 +37,7 @@ protected:
             Choose("OfferButton");
         }
         ASSERT_TRUE(IsOfferShown());
-        Choose("WatchButton");
+        Choose("OfferWatchButton");
         ASSERT_TRUE(Sdk().IsShowing());
         if (toTheEnd) {
             _player.Wait(15.2f);
@@ -123,15 +123,15 @@ TEST_F(SpecialOffersTest, TheOneTimeOfferAsksBeforeItIsTurnedDown) {
     offer.ShowAsync();
     _player.RunFrames(2);
     EXPECT_EQ(offer.itemNameText->Text(), CatalogueEntry("crate")->ObjectData->Name);
-    Choose("CloseButton");
+    Choose("GiftCloseButton");
     EXPECT_EQ(closes, 0) << "only the confirmation shows";
     Choose("ReturnButton");
     EXPECT_TRUE(offer.GetNode().IsActiveInHierarchy());
-    Choose("CloseButton");
+    Choose("GiftCloseButton");
     Choose("ConfirmButton");
     EXPECT_EQ(closes, 1);
     offer.closeConfirmationPopup->HideAsync();
-    Choose("WatchButton");
+    Choose("GiftWatchButton");
     EXPECT_EQ(watches, 1);
 }
 

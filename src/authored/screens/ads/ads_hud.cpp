@@ -15,10 +15,13 @@ namespace {
 
 /// Below the transport tray in the top right corner.
 constexpr float BelowTransport = hud::Edge + theme::TouchSize + (2 * hud::Inset) + hud::Seam;
+/// Below the main list on the left, which holds five entries.
+constexpr float BelowMainList = hud::RailTop + (5 * hud::RailCell) + (4 * hud::Seam) + (2 * hud::Inset) + hud::Seam;
 constexpr float CountdownWidth = 520;
+/// Over the HUD's popups; what was opened, over those that opened it; under the messages.
+constexpr int PopupOrder = 160;
+constexpr int ReceivedOrder = 350;
 constexpr float TraySize = theme::TouchSize + (2 * hud::Inset);
-/// The badge of the running offer hangs below the button of the time without interstitials.
-constexpr float BelowNoAdTime = BelowTransport + TraySize + hud::Seam;
 constexpr float BadgeWidth = 304;
 
 AdsPopup& BuildCountdown(UiBuilder window) {
@@ -26,8 +29,8 @@ AdsPopup& BuildCountdown(UiBuilder window) {
     const UiBuilder panel = window.Child("AdsCountdown").Size(CountdownWidth, theme::TouchSize + 16);
     panel.Rectangle().SetAnchors({1, 1}, {1, 1});
     panel.Rectangle().SetPivot({0.5f, 1});
-    panel.Rectangle().SetAnchoredPosition({594, -(BelowNoAdTime + TraySize + hud::Seam)});
-    panel.Background(theme::Panel, hud::Radius).Outline(theme::Accent, hud::Radius);
+    panel.Rectangle().SetAnchoredPosition({594, -BelowTransport});
+    panel.Background(theme::Panel, hud::Radius).TakesHits(false).Outline(theme::Accent, hud::Radius);
     panel.GetNode().SetActive(false);
     const UiBuilder text = panel.Label("ADVERTISING STARTS IN 5 SEC", theme::BodyText).Named("Text").Fill(16);
     text.Get<UiText>().ReadsTags = true;
@@ -43,7 +46,7 @@ AdsPopup& BuildCountdown(UiBuilder window) {
 ProlongationPopup& BuildProlongationPopup(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<ProlongationPopup>(host, "ProlongationPopup");
     auto& popup = window.Get<ProlongationPopup>();
-    const UiBuilder root = window.Child("Root").Fill();
+    const UiBuilder root = window.Child("Root").Fill().OnTop(PopupOrder);
     root.Backdrop();
     const UiBuilder panel = root.Panel("Panel").Size(720, 480).Column(theme::Gap, 40).StretchChildren();
     panel.Title("TIME WITHOUT ADS").Height(64);
@@ -74,7 +77,7 @@ void BuildNoAdTimeButton(UiBuilder window, ProlongationPopup& popup, AdsPopup& c
 
 void BuildOfferBadge(UiBuilder window) {
     const UiBuilder tray = hud::Tray(window, "SpecialOffer").Size(BadgeWidth, TraySize);
-    tray.At(Align::TopRight, {-hud::Edge, -BelowNoAdTime});
+    tray.At(Align::TopLeft, {hud::Edge, -BelowMainList});
     const UiBuilder button = widgets::AsButton(tray.Child("OfferButton").Fill(hud::Inset).Background(theme::Cell));
     // It turns about its centre.
     const UiBuilder spin = button.Child("Spin").Size(76, 76).At(Align::Left, {8, 0}).Pivot({0.5f, 0.5f});
@@ -102,7 +105,7 @@ TemplatePtr ReceivedItemTemplate() {
 void BuildReceivedPopup(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<AdsSpecialOfferRecivedPopup>(host, "AdsSpecialOfferRecivedPopup");
     auto& popup = window.Get<AdsSpecialOfferRecivedPopup>();
-    const UiBuilder root = window.Child("Root").Fill();
+    const UiBuilder root = window.Child("Root").Fill().OnTop(ReceivedOrder);
     root.Backdrop();
     const UiBuilder panel = root.Panel("Panel").Width(1040).Column(theme::Gap * 2, 40).StretchChildren().FitHeight();
     panel.Icon("gift", 96, theme::Accent).Height(96);
@@ -120,7 +123,7 @@ void BuildReceivedPopup(UiBuilder host) {
 void BuildOfferPopup(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<AdsSpecialOfferPopup>(host, "AdsSpecialOfferPopup");
     auto& popup = window.Get<AdsSpecialOfferPopup>();
-    const UiBuilder root = window.Child("Root").Fill();
+    const UiBuilder root = window.Child("Root").Fill().OnTop(PopupOrder);
     root.Backdrop();
     const UiBuilder panel = root.Panel("Panel").Width(760).Column(theme::Gap * 2, 40).StretchChildren().FitHeight();
     panel.Picture("Burst", Sprite::Load("ads/offer_burst")).Height(128).Get<UiImage>().PreserveAspect = true;
@@ -128,8 +131,9 @@ void BuildOfferPopup(UiBuilder host) {
     panel.Paragraph("Watch one advertisement and the whole pack is yours.", theme::BodyText, theme::Paper).Height(96);
     popup._timer = panel.Label("", theme::BodyText, theme::Accent).Named("OfferTimer").Height(48).Get<UiText>();
     const UiBuilder buttons = panel.Child("Buttons").Height(theme::TouchSize).Row(theme::Gap).StretchChildren();
-    popup._closeButton = widgets::TextButton(buttons, "CloseButton", "Later").Flex().Get<Button>();
-    popup._watchAdsButton = widgets::TextButton(buttons, "WatchButton", "Watch", theme::Accent).Flex().Get<Button>();
+    popup._closeButton = widgets::TextButton(buttons, "OfferCloseButton", "Later").Flex().Get<Button>();
+    popup._watchAdsButton =
+        widgets::TextButton(buttons, "OfferWatchButton", "Watch", theme::Accent).Flex().Get<Button>();
     popup._root = root.GetNode();
     root.GetNode().SetActive(false);
 }
@@ -137,20 +141,20 @@ void BuildOfferPopup(UiBuilder host) {
 void BuildOneTimeOffer(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<OneTimeItemOfferAdsPopup>(host, "OneTimeItemOfferAdsPopup");
     auto& popup = window.Get<OneTimeItemOfferAdsPopup>();
-    window.Backdrop();
+    window.OnTop(PopupOrder).Backdrop();
     const UiBuilder panel = window.Panel("Panel").Width(720).Column(theme::Gap * 2, 40).StretchChildren().FitHeight();
     panel.Title("A GIFT FOR YOU").Height(64);
     popup.itemPreviewImage = panel.Picture("Preview").Height(240).Get<UiImage>();
     popup.itemPreviewImage->PreserveAspect = true;
     popup.itemNameText = panel.Label("", theme::BodyText, theme::Accent).Named("ItemName").Height(48).Get<UiText>();
     const UiBuilder buttons = panel.Child("Buttons").Height(theme::TouchSize).Row(theme::Gap).StretchChildren();
-    popup.closeButton = widgets::TextButton(buttons, "CloseButton", "No, thanks").Flex().Get<Button>();
-    popup.watchAdsButton = widgets::TextButton(buttons, "WatchButton", "Watch", theme::Accent).Flex().Get<Button>();
+    popup.closeButton = widgets::TextButton(buttons, "GiftCloseButton", "No, thanks").Flex().Get<Button>();
+    popup.watchAdsButton = widgets::TextButton(buttons, "GiftWatchButton", "Watch", theme::Accent).Flex().Get<Button>();
 
     const UiBuilder confirmWindow =
         widgets::AddWindow<OneTimeItemOfferAdsPopupCloseConfirmation>(host, "OneTimeItemOfferCloseConfirmation");
     auto& confirmation = confirmWindow.Get<OneTimeItemOfferAdsPopupCloseConfirmation>();
-    confirmWindow.Backdrop();
+    confirmWindow.OnTop(PopupOrder + 1).Backdrop();
     const UiBuilder question = confirmWindow.Panel("Panel").Width(720).Column(theme::Gap * 2, 40).StretchChildren();
     question.FitHeight();
     question.Title("ARE YOU SURE?").Height(64);
@@ -168,8 +172,12 @@ AdsPopup& BuildAdsHud(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow(host, "AdsHud");
     AdsPopup& countdown = BuildCountdown(window);
     ProlongationPopup& popup = BuildProlongationPopup(host);
-    BuildNoAdTimeButton(window, popup, countdown);
-    BuildOfferBadge(window);
+    // The buttons go with the rest of the HUD's controls, and under every panel that opens over them.
+    const UiBuilder controls = host.Find("GameGUI/Panels/Controls");
+    BuildNoAdTimeButton(controls, popup, countdown);
+    BuildOfferBadge(controls);
+    controls.Find("SpecialOffer").GetNode().SetAsFirstSibling();
+    controls.Find("NoAdTimeButton").GetNode().SetAsFirstSibling();
     BuildOfferPopup(host);
     BuildReceivedPopup(host);
     BuildOneTimeOffer(host);
