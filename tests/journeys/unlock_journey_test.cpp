@@ -4,6 +4,7 @@
 #include "game/ads/ads_test.h"
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/locations/settings/parallax_button.h"
@@ -61,6 +62,17 @@ TEST_F(UnlockJourney, ALockedObjectPlaysAnAdvertisementInPlaceOfADragAndWatchedT
     for (const char* id : {"truck", "ramp", "traffic_cone", "cinder_block"}) {
         EXPECT_TRUE(Locks().IsItemUnlocked(Item(id))) << id;
     }
+    // What opened is shown as a gift, in the pack's order, until the player has seen it.
+    const auto& received = Find<AdsSpecialOfferRecivedPopup>();
+    ASSERT_TRUE(received.IsActive());
+    std::vector<SpritePtr> pictures;
+    for (const auto& item : received.Items()) {
+        pictures.push_back(item->_image->Sprite);
+    }
+    EXPECT_EQ(pictures, (std::vector<SpritePtr>{Item("truck").Image, Item("ramp").Image, Item("traffic_cone").Image,
+                                                Item("cinder_block").Image}));
+    _player.Tap("Great!");
+    _player.Wait(0.5f);
     const PackContainer& volcano = *ShippedItemPacks().RewardedPacks.front();
     EXPECT_TRUE(Locks().IsItemUnlocked(*volcano.Locations.front()->Data));
     EXPECT_TRUE(Locks().IsItemUnlocked(*volcano.Backgrounds.front()));
@@ -91,6 +103,8 @@ TEST_F(UnlockJourney, ClosingTheAdvertisementEarlyOpensNothingAndAnEndedPackOpen
     LoadRewarded();
     TryToDrag("Sofa");
     WatchToTheEnd();
+    _player.Tap("Great!");
+    _player.Wait(0.5f);
     EXPECT_TRUE(Locks().IsItemUnlocked(Item("sofa")));
     EXPECT_FALSE(Locks().IsItemUnlocked(Item("bed"))) << "its pack has ended, so the sofa opens alone";
     EXPECT_TRUE(IsCovered("Bed"));

@@ -15,14 +15,15 @@ namespace {
 
 /// Below the transport tray in the top right corner.
 constexpr float BelowTransport = hud::Edge + theme::TouchSize + (2 * hud::Inset) + hud::Seam;
-/// Below the main list on the left, which holds five entries.
-constexpr float BelowMainList = hud::RailTop + (5 * hud::RailCell) + (4 * hud::Seam) + (2 * hud::Inset) + hud::Seam;
 constexpr float CountdownWidth = 520;
 /// Over the HUD's popups; what was opened, over those that opened it; under the messages.
 constexpr int PopupOrder = 160;
 constexpr int ReceivedOrder = 350;
 constexpr float TraySize = theme::TouchSize + (2 * hud::Inset);
-constexpr float BadgeWidth = 304;
+constexpr float BadgeWidth = 196;
+constexpr float BadgeHeight = 148;
+/// Low enough that the handles of an object in the corner above it still find room.
+constexpr float BadgeTop = 400;
 
 AdsPopup& BuildCountdown(UiBuilder window) {
     // Anchored at the right edge: the panel waits beyond it and slides in to its left.
@@ -64,8 +65,7 @@ ProlongationPopup& BuildProlongationPopup(UiBuilder host) {
 }
 
 void BuildNoAdTimeButton(UiBuilder window, ProlongationPopup& popup, AdsPopup& countdown) {
-    const UiBuilder tray = hud::Tray(window, "NoAdTimeButton")
-                               .Size(theme::TouchSize + (2 * hud::Inset), theme::TouchSize + (2 * hud::Inset));
+    const UiBuilder tray = hud::Tray(window, "NoAdTimeButton").Size(TraySize, TraySize);
     tray.At(Align::TopRight, {-hud::Edge, -BelowTransport});
     const UiBuilder button = widgets::IconButton(tray, "NoAdsTimeButton", "ad_free_time").Fill(hud::Inset);
     auto& gui = tray.Add<NoAdTimeButtonGUI>();
@@ -76,15 +76,15 @@ void BuildNoAdTimeButton(UiBuilder window, ProlongationPopup& popup, AdsPopup& c
 }
 
 void BuildOfferBadge(UiBuilder window) {
-    const UiBuilder tray = hud::Tray(window, "SpecialOffer").Size(BadgeWidth, TraySize);
-    tray.At(Align::TopLeft, {hud::Edge, -BelowMainList});
+    const UiBuilder tray = hud::Tray(window, "SpecialOffer").Size(BadgeWidth, BadgeHeight);
+    tray.At(Align::TopRight, {-hud::Edge, -BadgeTop});
     const UiBuilder button = widgets::AsButton(tray.Child("OfferButton").Fill(hud::Inset).Background(theme::Cell));
     // It turns about its centre.
-    const UiBuilder spin = button.Child("Spin").Size(76, 76).At(Align::Left, {8, 0}).Pivot({0.5f, 0.5f});
+    const UiBuilder spin = button.Child("Spin").Size(84, 84).At(Align::Top, {0, -6}).Pivot({0.5f, 0.5f});
     spin.Picture("Burst", Sprite::Load("ads/offer_burst")).Fill().TakesHits(false);
-    button.Icon("gift", 40, theme::Paper).At(Align::Left, {26, 0}).TakesHits(false);
+    button.Icon("gift", 44, theme::Paper).At(Align::Top, {0, -26}).TakesHits(false);
     const UiBuilder timer = button.Label("", theme::SmallText, theme::Accent).Named("OfferTimer");
-    timer.Between({0, 0}, {1, 1}, {.Left = 92, .Right = 8});
+    timer.Between({0, 0}, {1, 0}, {.Left = 4, .Right = 4, .Bottom = 6}).Height(36);
     auto& badge = tray.Add<AdsSpecialOffer>();
     badge._button = button.Get<Button>();
     badge._timer = timer.Get<UiText>();
