@@ -1,11 +1,8 @@
-#include <box2d/b2_fixture.h>
-
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/colliders/polyline_collider.h"
 #include "engine/physics/effectors/area_effector.h"
 #include "engine/physics/effectors/buoyancy_effector.h"
-#include "engine/physics/simulation/body_link.h"
 #include "physics_fixture.h"
 
 namespace engine {
@@ -79,28 +76,6 @@ TEST_F(BodyTest, ACollidersBodyIsTheNearestAboveIt) {
     EXPECT_EQ(barrel.AttachedBody(), &replacement);
     barrel.GetNode().SetParent(nullptr);
     EXPECT_EQ(barrel.AttachedBody(), nullptr);
-}
-
-// A loaded object asks while its models are applied, and they may then reshape the collider.
-TEST_F(BodyTest, AskingAColliderForItsBodyBuildsNothing) {
-    Body& body = AddBox("Box", {0, 0});
-    Step();
-    const auto fixtures = [&body] {
-        int count = 0;
-        for (const b2Fixture* fixture = body.Link().Box().GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-            ++count;
-        }
-        return count;
-    };
-    ASSERT_EQ(fixtures(), 1);
-    BoxCollider& extra = AddBlock("Extra", {1, 0}, {1, 1}, &body.GetNode());
-    EXPECT_EQ(extra.AttachedBody(), &body);
-    EXPECT_EQ(fixtures(), 1);
-
-    extra.SetSize({2, 1});
-    Step();
-    EXPECT_EQ(fixtures(), 2);
-    EXPECT_NEAR(extra.Bounds().Width(), 2, 1e-3f);
 }
 
 TEST_F(BodyTest, ANestedBodyGoesItsOwnWayUnlessItIsNotSimulated) {

@@ -38,14 +38,8 @@ Body* Collider::AttachedBody() const {
     if (!IsActiveAndEnabled()) {
         return GetNode().GetComponentInParent<Body>();
     }
-    // The body that the next sync joins it to, found without building what is waiting for it: a loaded object asks
-    // while its models are applied, and they then reshape what a sync would have built.
-    for (const Node* node = &GetNode(); node; node = node->Parent()) {
-        if (BodyLink* carrier = BodyLink::On(*node)) {
-            return &carrier->Owner();
-        }
-    }
-    return nullptr;
+    PhysicsWorld::Get().Sync();
+    return _link->Carrier() ? &_link->Carrier()->Owner() : nullptr;
 }
 
 Rect Collider::Bounds() const {
