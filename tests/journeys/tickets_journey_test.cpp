@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "authored/ads/item_packs.h"
+#include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ads/ads_test.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/tickets/skip_it_popup.h"
 #include "game/ads/tickets/skip_it_provider.h"
 #include "game/ads/tickets/skipit_counter.h"
 #include "game/hud/menu/picker/preset_locker.h"
@@ -76,6 +78,9 @@ TEST_F(TicketsJourney, TheFreeOfferGivesThreeForAnAdvertisementAndATicketOpensAL
     ASSERT_FALSE(locks.IsItemUnlocked(Volcano()));
     Choose("Unlock");
     EXPECT_EQ(TextOf("ItemName"), "Volcano") << "with tickets, the lock offers one";
+    const SkipItPopup& popup = Find<SkipItPopup>();
+    EXPECT_TRUE(popup.rewardPreviewBackground->IsEnabled()) << "a location shows its background";
+    EXPECT_EQ(popup.rewardPreviewBackground->Sprite, Volcano().BackgroundSprite);
     _player.Tap("UseSkipItButton");
     _player.RunFrames(1);
     EXPECT_EQ(Tickets().SkipCount(), 2);

@@ -127,7 +127,7 @@ void ObjectLockService::UnlockItemPackWithAds(std::shared_ptr<UnlockItemParamsDa
         return;
     }
     ShowSkipItPopup(std::move(openRewardCallback), std::move(watchAdButtonCallback), request->ItemName,
-                    request->ItemPreview, nullptr);
+                    request->ItemPreview, request->ItemPreviewBg);
 }
 
 void ObjectLockService::ShowSkipItPopup(std::function<void()> openRewardCallback,

@@ -128,8 +128,9 @@ public:
     bool IsItemUnlocked(const ILockableItemData& item) const;
     PackContainerPtr GetItemPackContainer(const ILockableItemData& item, ItemLockType lockType) const;
 
-    /// Offers a ticket while the player holds one, else plays the rewarded advertisement; opens the item only when
-    /// one of them was taken to the end, and then runs the request's callback.
+    /// Offers a ticket while the player holds one, in a popup that shows the item and, for a location, its background;
+    /// else plays the rewarded advertisement. Opens the item only when one of them was taken to the end, and then runs
+    /// the request's callback.
     void UnlockItemPackWithAds(std::shared_ptr<UnlockItemParamsData> request, ItemLockType lockType);
     void ShowSkipItPopup(std::function<void()> openRewardCallback, std::function<void()> watchAdButtonCallback,
                          const std::string& rewardName, SpritePtr rewardPreview, SpritePtr rewardPreviewBackground);
