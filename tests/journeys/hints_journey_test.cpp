@@ -116,8 +116,10 @@ TEST_F(HintsJourney, ALongPressOnASwitchThatIsOffShowsItsNameUntilTheFingerLifts
     // Reading the name is not pressing the switch.
     EXPECT_FALSE(freeze.DataContextAs<ObjectMenuToggleItemViewModel>()->IsActivated());
 
-    // On, it shows nothing; nor does a plain function.
-    Game.Tap(at);
+    // A slow tap still presses it. On, it shows nothing; nor does a plain function.
+    Game.Down(0, at);
+    Game.Wait(0.15f);
+    Game.Up(0);
     Game.Wait(0.3f);
     ASSERT_TRUE(FunctionCell("Freeze").DataContextAs<ObjectMenuToggleItemViewModel>()->IsActivated());
     for (std::string_view name : {"Freeze", "Flip"}) {
