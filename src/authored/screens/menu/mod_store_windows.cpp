@@ -42,6 +42,16 @@ UiBuilder AddScreenshot(UiBuilder parent, std::string name, float side) {
     return frame;
 }
 
+/// A large icon over a title and a line of explanation, in the middle of the node.
+UiBuilder AddNotice(UiBuilder node, std::string_view icon, Color iconColor, std::string_view title,
+                    std::string_view text) {
+    node.Column(theme::Gap).Aligned(Align::Center);
+    node.Icon(icon, 128, iconColor);
+    node.Title(title);
+    node.Paragraph(text, theme::BodyText, theme::Muted).Aligned(Align::Top);
+    return node;
+}
+
 UiBuilder AddBadge(UiBuilder parent, std::string name, std::string_view text, Color color) {
     const UiBuilder badge = parent.Child(std::move(name)).Size(136, 56).Background(color, 28);
     badge.Label(text, theme::SmallText, theme::TextOn(color)).Fill(8);
@@ -228,12 +238,8 @@ DownloadedPage& BuildDownloadedPage(UiBuilder screen) {
     window._contentHolder = scroller.Content().Column(theme::Gap);
     window._modViewButton = MakeTemplate("DownloadedTile", BuildDownloadedTile);
 
-    const UiBuilder empty = body.Child("NoDownloads").Fill({.Top = 64}).Hidden();
-    empty.Column().Aligned(Align::Top);
-    empty.Icon("mods", 128, theme::Muted);
-    empty.Title("No mods downloaded yet");
-    empty.Paragraph("Mods you download from the store show here.", theme::BodyText, theme::Muted).Aligned(Align::Top);
-    window._emptyNotice = empty;
+    window._emptyNotice = AddNotice(body.Child("NoDownloads").Fill({.Top = 64}).Hidden(), "mods", theme::Muted,
+                                    "No mods downloaded yet", "Mods you download from the store show here.");
     AddOfflinePopup<DownloadedPage>(root);
     return window;
 }
@@ -248,11 +254,8 @@ NotInternetConnection& BuildNoConnectionWindow(UiBuilder screen) {
     const UiBuilder close = header.IconButton("CloseButton", "close");
     window._closeButton = close;
 
-    const UiBuilder body = AddBody(root).Column(theme::Gap).Aligned(Align::Center);
-    body.Icon("warning", 128, theme::Accent);
-    body.Title("No internet connection");
-    body.Paragraph("Connect to the internet to browse, download and publish mods.", theme::BodyText, theme::Muted)
-        .Aligned(Align::Top);
+    AddNotice(AddBody(root), "warning", theme::Accent, "No internet connection",
+              "Connect to the internet to browse, download and publish mods.");
     return window;
 }
 
