@@ -6,6 +6,7 @@
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/offers/ads_special_offer.h"
 #include "game/hud/library/library_view_item.h"
+#include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/locations/settings/parallax_button.h"
 #include "game/objects/object_controller.h"
@@ -108,6 +109,18 @@ TEST_F(UnlockJourney, ClosingTheAdvertisementEarlyOpensNothingAndAnEndedPackOpen
     EXPECT_TRUE(Locks().IsItemUnlocked(Item("sofa")));
     EXPECT_FALSE(Locks().IsItemUnlocked(Item("bed"))) << "its pack has ended, so the sofa opens alone";
     EXPECT_TRUE(IsCovered("Bed"));
+}
+
+TEST_F(UnlockJourney, AnObjectOfTheSpecialOfferOpensTheOfferInPlaceOfAnAdvertisement) {
+    EnterLocation();
+    LoadRewarded();
+    const auto& offer = Find<AdsSpecialOfferPopup>();
+    ASSERT_FALSE(offer._root->IsActiveInHierarchy());
+    TryToDrag("Stove");
+    _player.Wait(0.5f);
+    EXPECT_FALSE(Sdk().IsShowing());
+    EXPECT_TRUE(offer._root->IsActiveInHierarchy()) << "the stove is on offer, so its lock opens the offer";
+    EXPECT_FALSE(Locks().IsItemUnlocked(Item("stove")));
 }
 
 TEST_F(UnlockJourney, ALockedBackgroundInTheSettingsOpensBehindItsLock) {

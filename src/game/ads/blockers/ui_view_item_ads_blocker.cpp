@@ -7,6 +7,7 @@
 #include "game/ads/daily/reward_scroller.h"
 #include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/sizing/synchropanel.h"
 #include "game/input_ui/windows/on_scene_windows_controller.h"
@@ -16,11 +17,13 @@ namespace plonx {
 
 SingleObjectUiViewItemAdsBlockerStrategy::SingleObjectUiViewItemAdsBlockerStrategy(
     std::shared_ptr<ObjectData> objectData, bool showRewardButtons,
-    const ObjectAvailabilityService* objectAvailabilityService, ObjectLockService* objectLockService,
-    const IDailyRewardService* dailyRewardService, Ref<RewardScroller> rewardScroller)
+    const ObjectAvailabilityService* objectAvailabilityService, AdsSpecialOfferService* specialOfferService,
+    ObjectLockService* objectLockService, const IDailyRewardService* dailyRewardService,
+    Ref<RewardScroller> rewardScroller)
     : _showRewardButtons(showRewardButtons),
       _objectData(std::move(objectData)),
       _objectAvailabilityService(objectAvailabilityService),
+      _specialOfferService(specialOfferService),
       _objectLockService(objectLockService),
       _dailyRewardService(dailyRewardService),
       _rewardScroller(std::move(rewardScroller)) {}
@@ -31,7 +34,9 @@ AvailabilityParams SingleObjectUiViewItemAdsBlockerStrategy::GetObjectAvailabili
 }
 
 void SingleObjectUiViewItemAdsBlockerStrategy::OnAdsButtonClicked() {
-    if (_objectLockService) {
+    if (_specialOfferService && _specialOfferService->IsSpecialOfferPack(*_objectData)) {
+        _specialOfferService->TryShowSpecialOffer(*_objectData);
+    } else if (_objectLockService) {
         _objectLockService->UnlockItemPackWithAds(std::make_shared<UnlockObjectParamsData>(_objectData),
                                                   ItemLockType::RewardedVideoLock);
     }

@@ -15,6 +15,7 @@ class UiText;
 
 namespace plonx {
 
+class AdsSpecialOfferService;
 class IDailyRewardService;
 class ListViewItem;
 class ObjectData;
@@ -47,12 +48,14 @@ class SingleObjectUiViewItemAdsBlockerStrategy final : public IUiViewItemAdsBloc
 public:
     SingleObjectUiViewItemAdsBlockerStrategy(std::shared_ptr<ObjectData> objectData, bool showRewardButtons,
                                              const ObjectAvailabilityService* objectAvailabilityService,
+                                             AdsSpecialOfferService* specialOfferService,
                                              ObjectLockService* objectLockService,
                                              const IDailyRewardService* dailyRewardService,
                                              Ref<RewardScroller> rewardScroller);
 
     bool ShowRewardButtons() const override { return _showRewardButtons; }
     AvailabilityParams GetObjectAvailabilityStatus() const override;
+    /// An object of the running special offer opens the offer instead.
     void OnAdsButtonClicked() override;
     void OnRewardButtonClicked() override;
 
@@ -60,6 +63,7 @@ private:
     bool _showRewardButtons;
     std::shared_ptr<ObjectData> _objectData;
     const ObjectAvailabilityService* _objectAvailabilityService;
+    AdsSpecialOfferService* _specialOfferService;
     ObjectLockService* _objectLockService;
     const IDailyRewardService* _dailyRewardService;
     Ref<RewardScroller> _rewardScroller;

@@ -23,7 +23,9 @@ LibraryItemViewModel::LibraryItemViewModel(SpritePtr sprite, std::string itemNam
 void LibraryItemViewModel::InjectDependencies(const IDailyRewardService* rewardService, plonx::RewardScroller* scroller,
                                               plonx::ObjectLockService* service,
                                               const plonx::ObjectAvailabilityService* objectAvailabilityService,
+                                              AdsSpecialOfferService* specialOfferService,
                                               plonx::OnSceneWindowsController* onSceneWindowsController) {
+    SpecialOfferService = specialOfferService;
     DailyRewardService = rewardService;
     RewardScroller = scroller;
     ObjectLockService = service;

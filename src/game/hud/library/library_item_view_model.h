@@ -6,6 +6,7 @@
 
 namespace plonx {
 
+class AdsSpecialOfferService;
 class IDailyRewardService;
 class ObjectAvailabilityService;
 class ObjectLockService;
@@ -32,11 +33,13 @@ public:
     Ref<plonx::RewardScroller> RewardScroller;
     ObjectLockService* ObjectLockService = nullptr;
     const ObjectAvailabilityService* ObjectAvailabilityService = nullptr;
+    AdsSpecialOfferService* SpecialOfferService = nullptr;
     Ref<OnSceneWindowsController> OnSceneWindowsController;
 
     void InjectDependencies(const IDailyRewardService* rewardService, plonx::RewardScroller* scroller,
                             plonx::ObjectLockService* service,
                             const plonx::ObjectAvailabilityService* objectAvailabilityService,
+                            AdsSpecialOfferService* specialOfferService,
                             plonx::OnSceneWindowsController* onSceneWindowsController);
 
     bool IsFlip() const { return FlipButtonViewModel->IsFlip(); }

@@ -8,6 +8,7 @@
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/daily/reward_scroller.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/hud/library/library_group_view_item.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/hud/sandbox_ui_state_handler.h"
@@ -87,6 +88,7 @@ void LibraryPanel::Construct(Container& container) {
     _rewardScroller = container.TryResolve<RewardScroller>();
     _objectLockService = container.TryResolve<ObjectLockService>();
     _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
+    _specialOfferService = container.TryResolve<AdsSpecialOfferService>();
     _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
     _localModRegister->OnSaveFilesListUpdated.Subscribe(this, &LibraryPanel::OnCustomConstructionsUpdated);
 }
@@ -106,7 +108,7 @@ void LibraryPanel::OnDataContextChanged() {
     const auto addGroup = [&](SpritePtr icon, ObjectGroup group, const auto& items, std::string path) {
         for (const LibraryItemPtr& item : items) {
             item->InjectDependencies(_dailyRewardService, _rewardScroller, _objectLockService,
-                                     _objectAvailabilityService, _onSceneWindowsController);
+                                     _objectAvailabilityService, _specialOfferService, _onSceneWindowsController);
         }
         _libraryItemViewModels[group] = DataRef::ListOf(items);
         groups.push_back(std::make_shared<LibraryGroupViewModel>(std::move(icon), group, static_cast<int>(items.size()),

@@ -87,6 +87,7 @@ private:
     RewardScroller* _rewardScroller = nullptr;
     ObjectLockService* _objectLockService = nullptr;
     ObjectAvailabilityService* _objectAvailabilityService = nullptr;
+    AdsSpecialOfferService* _specialOfferService = nullptr;
     OnSceneWindowsController* _onSceneWindowsController = nullptr;
     /// The installed mods, which follow the player's own constructions. Absent where no mods are kept.
     BundleManager* _bundleManager = nullptr;

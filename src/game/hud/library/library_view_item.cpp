@@ -101,8 +101,8 @@ void LibraryViewItem::InitLock(const LibraryItemViewModel& viewModel) {
                           _synchropanel.Get(), viewModel.ObjectLockService);
     } else if (_objectData) {
         _adsBlocker->Init(std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(
-                              _objectData, true, viewModel.ObjectAvailabilityService, viewModel.ObjectLockService,
-                              viewModel.DailyRewardService, viewModel.RewardScroller),
+                              _objectData, true, viewModel.ObjectAvailabilityService, viewModel.SpecialOfferService,
+                              viewModel.ObjectLockService, viewModel.DailyRewardService, viewModel.RewardScroller),
                           GetNode().GetComponentInParent<ListViewItem>(), viewModel.RewardScroller.Get(),
                           _synchropanel.Get(), viewModel.ObjectLockService);
     } else {

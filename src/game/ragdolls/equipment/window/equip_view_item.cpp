@@ -9,6 +9,7 @@
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/daily/reward_scroller.h"
 #include "game/ads/locks/object_lock_service.h"
+#include "game/ads/offers/ads_special_offer.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/sizing/synchropanel.h"
 #include "game/input_ui/windows/on_scene_windows_controller.h"
@@ -50,6 +51,7 @@ void EquipViewItem::Construct(Container& container) {
     _rewardScroller = container.TryResolve<RewardScroller>();
     _objectLockService = container.TryResolve<ObjectLockService>();
     _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
+    _specialOfferService = container.TryResolve<AdsSpecialOfferService>();
     _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
 }
 
@@ -66,8 +68,9 @@ void EquipViewItem::OnDataContextChanged() {
         if (!object) {
             return nullptr;
         }
-        return std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(
-            object, true, _objectAvailabilityService, _objectLockService, _dailyRewardService, _rewardScroller);
+        return std::make_shared<SingleObjectUiViewItemAdsBlockerStrategy>(object, true, _objectAvailabilityService,
+                                                                          _specialOfferService, _objectLockService,
+                                                                          _dailyRewardService, _rewardScroller);
     };
     if (const auto piece = element.As<BoneSpriteData>()) {
         UpdateSpriteAndName(piece->titleImage, piece->title);

@@ -12,6 +12,7 @@ class UiText;
 
 namespace plonx {
 
+class AdsSpecialOfferService;
 class IDailyRewardService;
 class ObjectAvailabilityService;
 class ObjectLockService;
@@ -49,6 +50,7 @@ private:
     Ref<RewardScroller> _rewardScroller;
     ObjectLockService* _objectLockService = nullptr;
     const ObjectAvailabilityService* _objectAvailabilityService = nullptr;
+    AdsSpecialOfferService* _specialOfferService = nullptr;
     Ref<OnSceneWindowsController> _onSceneWindowsController;
 };
 
