@@ -169,6 +169,11 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return PerRun<Store>().Find(key).String.value_or(std::string(fallback));
 }
 
+std::string_view Preferences::ViewString(std::string_view key) {
+    const std::optional<std::string>& text = PerRun<Store>().Find(key).String;
+    return text ? std::string_view(*text) : std::string_view();
+}
+
 void Preferences::SetInt(std::string_view key, int value) {
     PerRun<Store>().Set({.Key = std::string(key), .Int = value});
 }

@@ -18,6 +18,9 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// The text without a copy, for a question asked every frame; empty for a key that holds none. It is valid until
+    /// the next change of a preference.
+    static std::string_view ViewString(std::string_view key);
 
     /// Setting the value that a key already has writes nothing.
     static void SetInt(std::string_view key, int value);

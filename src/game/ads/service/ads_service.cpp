@@ -80,7 +80,8 @@ bool AdsService::ShouldShowInterstitialAd() const {
     if (!Preferences::HasKey(FirstLaunchTimeKey)) {
         return true;
     }
-    const std::optional<DateTime> firstLaunch = AdDates::ParseDateTime(Preferences::GetString(FirstLaunchTimeKey));
+    // Asked on every frame while an interstitial is due and declined, so it copies nothing.
+    const std::optional<DateTime> firstLaunch = AdDates::ParseDateTime(Preferences::ViewString(FirstLaunchTimeKey));
     if (!firstLaunch) {
         // A damaged stamp counts as a first start now, which keeps the player's first day free of interstitials.
         Log::Warning("The preference {} is not a date; the first day starts again", FirstLaunchTimeKey);
