@@ -299,11 +299,11 @@ void BuildPickerShelf(UiBuilder list) {
     follower.target = shelf.Child("Target");
 }
 
-/// Just outside the panel's top right corner, moving with it as it widens and narrows.
+/// Just outside the panel, level with its foot, moving with it as it widens and narrows.
 Ref<BaseOpenTutorialButton> BuildLibraryHelpButton(UiBuilder panel, UiBuilder sizeButton) {
     const float x = ItemCell.x + (2 * Inset) + Seam;
     const UiBuilder button = panel.IconButton("LibraryHelp", "help").Size(BarHeight, BarHeight).Floating();
-    button.At(Align::TopLeft, {x, -Inset}).Background(theme::Panel, CellRadius);
+    button.At(Align::BottomLeft, {x, Inset}).Background(theme::Panel, CellRadius);
     auto& help = button.Add<LibraryTutorialButton>();
     help._button = button.Get<UiButton>();
     help.tutorialType = TutorialType::Library;
