@@ -5,6 +5,9 @@
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/offers/ads_special_offer.h"
+#include "game/hud/game_gui.h"
+#include "game/hud/library/library_item_view_model.h"
+#include "game/hud/library/library_panel.h"
 #include "game/hud/library/library_view_item.h"
 #include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view_item.h"
@@ -121,6 +124,19 @@ TEST_F(UnlockJourney, AnObjectOfTheSpecialOfferOpensTheOfferInPlaceOfAnAdvertise
     EXPECT_FALSE(Sdk().IsShowing());
     EXPECT_TRUE(offer._root->IsActiveInHierarchy()) << "the stove is on offer, so its lock opens the offer";
     EXPECT_FALSE(Locks().IsItemUnlocked(Item("stove")));
+}
+
+TEST_F(UnlockJourney, TheWeaponHeldBackForTheToursOfferHasNoCell) {
+    EnterLocation();
+    _hud.OpenGroup(ObjectGroup::Weapons);
+    const ListView& list = *HudPlayer::Gui().LibraryPanel->LibraryItems;
+    const auto cellOf = [&list](std::string_view name) {
+        return list.FindItem<LibraryItemViewModel>(
+            [name](const LibraryItemViewModel& item) { return item.Text == name; });
+    };
+    ASSERT_NE(cellOf("Ray Gun"), nullptr);
+    EXPECT_FALSE(cellOf("Ray Gun")->GetNode().IsActiveSelf());
+    EXPECT_TRUE(cellOf("Pistol")->GetNode().IsActiveSelf());
 }
 
 TEST_F(UnlockJourney, ALockedBackgroundInTheSettingsOpensBehindItsLock) {
