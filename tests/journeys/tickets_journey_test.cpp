@@ -95,5 +95,20 @@ TEST_F(TicketsJourney, TheFreeOfferGivesThreeForAnAdvertisementAndATicketOpensAL
     EXPECT_TRUE(Scenes::FindComponents<PresetLocker>().empty());
 }
 
+TEST_F(TicketsJourney, WithoutTicketsALockedPresetPlaysTheAdvertisementAndItsOverlayGoesWithTheUnlock) {
+    Choose("Presets");
+    ASSERT_EQ(Scenes::FindComponents<PresetLocker>().size(), 1u) << "one preset of the shipped packs is locked";
+    LoadRewarded();
+    Choose("Unlock");
+    ASSERT_TRUE(Sdk().IsShowing()) << "no tickets, so straight to the advertisement";
+    _player.Wait(16);
+    _player.Tap("AdClose");
+    FinishShowing();
+    _player.Wait(3);
+    EXPECT_TRUE(Scenes::FindComponents<PresetLocker>().empty());
+    const PresetData& preset = *ShippedItemPacks().RewardedPacks.front()->Presets.front().PresetData;
+    EXPECT_TRUE(Scenes::Persistent().Services().Resolve<ObjectLockService>().IsItemUnlocked(preset));
+}
+
 }  // namespace
 }  // namespace plonx
