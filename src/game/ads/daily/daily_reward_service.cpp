@@ -208,23 +208,22 @@ Task<> DailyRewardService::UnlockNext() {
 }
 
 bool DailyRewardService::IsToday(int id) const {
-    if (_register.RewardEntries.empty() || !_register.LastTimeCollected) {
-        return id == 0;
-    }
-    const int last = LastCollectedId();
-    const bool sameDay = _register.LastTimeCollected->Calendar().Day == DateTime::Now().Calendar().Day;
-    const bool due = DateTime::Now() > *NextRewardTime();
-    return due ? id == last + 1 || (id == last && sameDay) : id == last && sameDay;
+    return IsDaysAhead(id, 0);
 }
 
 bool DailyRewardService::IsTomorrow(int id) const {
+    return IsDaysAhead(id, 1);
+}
+
+bool DailyRewardService::IsDaysAhead(int id, int ahead) const {
     if (_register.RewardEntries.empty() || !_register.LastTimeCollected) {
-        return id == 1;
+        return id == ahead;
     }
     const int last = LastCollectedId();
-    const bool sameDay = _register.LastTimeCollected->Calendar().Day == DateTime::Now().Calendar().Day;
-    const bool due = DateTime::Now() > *NextRewardTime();
-    return due ? id == last + 2 || (id == last + 1 && sameDay) : id == last + 1 && sameDay;
+    const DateTime now = DateTime::Now();
+    const bool sameDay = _register.LastTimeCollected->Calendar().Day == now.Calendar().Day;
+    const bool due = now > *NextRewardTime();
+    return due ? id == last + 1 + ahead || (id == last + ahead && sameDay) : id == last + ahead && sameDay;
 }
 
 }  // namespace plonx

@@ -130,6 +130,8 @@ private:
     /// The moment from which the next day may be collected: 00:01 of the day after the last collection.
     std::optional<DateTime> NextRewardTime() const;
     int LastCollectedId() const;
+    /// Whether a day not yet collected is labelled as coming after this many days: 0 today, 1 tomorrow.
+    bool IsDaysAhead(int id, int ahead) const;
     bool IsListed(std::string_view itemId) const;
     bool IsCollected(std::string_view itemId) const;
     void Load();
