@@ -3,6 +3,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ads/consumables/consumable_list_views.h"
 #include "game/ads/consumables/not_enough_items_popup.h"
 #include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 
@@ -51,6 +52,27 @@ void BuildRow(Node& root) {
 }
 
 }  // namespace
+
+TemplatePtr MoreUsesButton(std::string name, Vec2 offset) {
+    return MakeTemplate(std::move(name), [offset](Node& root) {
+        const UiBuilder button = UiBuilder(root).Size(72, 72).Background(theme::Accent, 36).Clickable();
+        button.At(Align::Center, offset).Icon("play", 40, theme::Ink).TakesHits(false);
+    });
+}
+
+UiConsumableObjectListView& AddUsesBadge(UiBuilder parent, float size, Align place, Vec2 offset,
+                                         TemplatePtr moreUsesButton) {
+    const UiBuilder badge = parent.Child("Uses").Size(size, size).Floating().At(place, offset).TakesHits(false);
+    auto& uses = badge.Add<UiConsumableObjectListView>();
+    const UiBuilder ring = badge.Disc("Timer", size, theme::Teal);
+    ring.Get<UiImage>().FillFrom = FillFrom::TopClockwise;
+    uses.timerImage = ring.Get<UiImage>();
+    badge.Disc("Face", size * 0.8f, theme::Accent).At(Align::Center);
+    uses.currentAmountText = badge.Label("", theme::SmallText, theme::Ink).Named("Amount").Fill().Get<UiText>();
+    uses._rewardButtonPrefab = std::move(moreUsesButton);
+    badge.GetNode().SetActive(false);
+    return uses;
+}
 
 void BuildLockedDependenciesPopup(UiBuilder host) {
     const UiBuilder panel = PopupPanel(host, "LockedObjectsDependenciesPopup");

@@ -1,11 +1,13 @@
 #include "authored/screens/equipment/equipment_window.h"
 
+#include "authored/screens/ads/consumable_screens.h"
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/kit/widget_kit.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "engine/core/per_run.h"
 #include "engine/render/textures/texture.h"
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/consumables/consumable_list_views.h"
 #include "game/hud/panels/size_button.h"
 #include "game/hud/panels/size_follower.h"
 #include "game/input_ui/lists/scroll_border.h"
@@ -117,6 +119,9 @@ void BuildItemCell(Node& root) {
     blocker.lockDescriptionText = BesideSquare(cover.Label("", theme::SmallText / Scale, theme::Accent));
     view._adsBlocker = blocker;
     item.AdsButton = blocker.lockButton;
+    constexpr float BadgeSize = 48;
+    view.ConsumableObjectView =
+        AddUsesBadge(content, BadgeSize, Align::TopLeft, {(2 * Seam) + side - (BadgeSize * 0.75f), -Seam});
 }
 
 UiBuilder Tray(UiBuilder parent) {

@@ -1,5 +1,6 @@
 #include "authored/screens/hud/side_panels.h"
 
+#include "authored/screens/ads/consumable_screens.h"
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/hud/variant_picker.h"
 #include "authored/screens/kit/shapes.h"
@@ -125,26 +126,6 @@ UiViewItemAdsBlocker& AddLockCover(UiBuilder content) {
     return blocker;
 }
 
-/// The more-uses button beside a limited object's cell.
-void BuildMoreUsesButton(Node& root) {
-    const UiBuilder button = UiBuilder(root).Size(64, 64).Background(theme::Accent, 32).Clickable();
-    button.Icon("play", 36, theme::Ink).TakesHits(false);
-}
-
-/// The uses left, on a disc at the picture's corner, ringed by the time to the next.
-void AddUsesBadge(UiBuilder showcase, LibraryViewItem& view) {
-    const UiBuilder badge = showcase.Child("Uses").Size(60, 60).Floating().At(Align::TopRight, {8, 8}).TakesHits(false);
-    auto& uses = badge.Add<UiConsumableObjectListView>();
-    const UiBuilder ring = badge.Disc("Timer", 60, theme::Teal);
-    ring.Get<UiImage>().FillFrom = FillFrom::TopClockwise;
-    uses.timerImage = ring.Get<UiImage>();
-    badge.Disc("Face", 48, theme::Accent).At(Align::Center);
-    uses.currentAmountText = badge.Label("", theme::SmallText, theme::Ink).Named("Amount").Fill().Get<UiText>();
-    uses._rewardButtonPrefab = Once([] { return MakeTemplate("MoreUsesButton", BuildMoreUsesButton); });
-    view.ConsumableObjectView = uses;
-    badge.GetNode().SetActive(false);
-}
-
 void BuildLibraryItemCell(Node& root) {
     // A tap only shakes it, so it has no look for being selected.
     const UiBuilder cell = UiBuilder(root).Size(ItemCell.x, ItemCell.y).Background(theme::Cell, CellRadius);
@@ -157,11 +138,15 @@ void BuildLibraryItemCell(Node& root) {
     const UiBuilder showcase = InSquare(Showcase(content), Square - 20);
     view.Image = showcase.Picture("Image").Fill(12);
     tutorial::AddCentredDotAnchor(showcase);
-    AddUsesBadge(showcase, view);
     view.Text = RowLabel(content.Child("Name").Fill({.Left = 8}), "");
     view.VariantPicker = VariantPickerTemplate();
     view._adsBlocker = AddLockCover(content);
     cell.Get<ListViewItem>().AdsButton = view._adsBlocker->lockButton;
+    // On the picture's corner; its button beside the cell, on the shelf where the list's mask does not cut it off.
+    constexpr float BadgeSize = 60;
+    view.ConsumableObjectView = AddUsesBadge(
+        content, BadgeSize, Align::Left, {Square - 10 - (BadgeSize * 0.75f), ((Square - 20) / 2) - (BadgeSize / 4)},
+        Once([] { return MoreUsesButton("MoreUsesButton", {(ItemCell.x / 2) + Seam + 36, 0}); }));
 }
 
 void BuildToolCell(UiBuilder cell) {

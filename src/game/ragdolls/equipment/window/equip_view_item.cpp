@@ -6,10 +6,13 @@
 #include "engine/ui/ui_tweens.h"
 #include "game/ads/availability/object_availability_service.h"
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
+#include "game/ads/consumables/consumable_list_views.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/daily/reward_scroller.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/offers/ads_special_offer.h"
+#include "game/ads/service/ads_service.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/input_ui/sizing/synchropanel.h"
 #include "game/input_ui/windows/on_scene_windows_controller.h"
@@ -53,6 +56,26 @@ void EquipViewItem::Construct(Container& container) {
     _objectAvailabilityService = container.TryResolve<ObjectAvailabilityService>();
     _specialOfferService = container.TryResolve<AdsSpecialOfferService>();
     _onSceneWindowsController = container.TryResolve<OnSceneWindowsController>();
+    _consumableObjectsManager = container.TryResolve<ConsumableObjectsManager>();
+    _adsService = container.TryResolve<AdsService>();
+}
+
+void EquipViewItem::BindUses(std::vector<std::shared_ptr<ObjectData>> objects, bool isOutfit) {
+    if (!ConsumableObjectView || !_consumableObjectsManager) {
+        return;
+    }
+    std::shared_ptr<IConsumableListViewStrategy> strategy;
+    if (isOutfit) {
+        strategy = std::make_shared<MultipleObjectsConsumableListViewStrategy>(
+            std::move(objects), true, *_consumableObjectsManager, _adsService, _onSceneWindowsController.Get(),
+            "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
+    } else {
+        strategy = std::make_shared<SingleObjectConsumableListViewStrategy>(
+            objects.empty() ? nullptr : objects.front(), true, *_consumableObjectsManager, _adsService);
+    }
+    // The more-uses button has no place beside a card that the window's lists move, so the card shows only its uses.
+    ConsumableObjectView->Init(strategy, *_consumableObjectsManager, nullptr,
+                               GetNode().GetComponentInParent<ListViewItem>());
 }
 
 void EquipViewItem::Awake() {
@@ -74,10 +97,14 @@ void EquipViewItem::OnDataContextChanged() {
     };
     if (const auto piece = element.As<BoneSpriteData>()) {
         UpdateSpriteAndName(piece->titleImage, piece->title);
-        strategy = single(piece->objectDataContainer ? piece->objectDataContainer->ObjectData : nullptr);
+        const auto object = piece->objectDataContainer ? piece->objectDataContainer->ObjectData : nullptr;
+        strategy = single(object);
+        BindUses({object}, false);
     } else if (const auto weapon = element.As<RagdollWeaponContainer>()) {
         UpdateSpriteAndName(weapon->TitleImage, weapon->Title);
-        strategy = single(weapon->SpawnableObjectData ? weapon->SpawnableObjectData->ObjectData : nullptr);
+        const auto object = weapon->SpawnableObjectData ? weapon->SpawnableObjectData->ObjectData : nullptr;
+        strategy = single(object);
+        BindUses({object}, false);
     } else if (const auto outfit = AsOutfit(element)) {
         if (outfit->FullDressSprite) {
             UpdateSpriteAndName(outfit->FullDressSprite, outfit->Title);
@@ -88,6 +115,7 @@ void EquipViewItem::OnDataContextChanged() {
                 pieces.push_back(piece->objectDataContainer->ObjectData);
             }
         }
+        BindUses(pieces, true);
         strategy = std::make_shared<MultipleObjectsUiViewItemAdsBlockerStrategy>(
             std::move(pieces), true, _objectAvailabilityService, _onSceneWindowsController,
             "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
@@ -102,6 +130,9 @@ void EquipViewItem::OnDataContextChanged() {
 }
 
 void EquipViewItem::OnLockStatusChanged(bool locked) {
+    if (ConsumableObjectView) {
+        ConsumableObjectView->ChangeIsHiddenState(locked);
+    }
     if (auto* cell = GetNode().GetComponentInParent<ListViewItem>()) {
         cell->SetEnabled(!locked);
     }

@@ -19,6 +19,10 @@ class ObjectLockService;
 class OnSceneWindowsController;
 class RewardScroller;
 class UiViewItemAdsBlocker;
+class UiConsumableObjectListView;
+class ConsumableObjectsManager;
+class AdsService;
+class ObjectData;
 
 /// Shows a weapon, a garment or an outfit in a cell, and shrinks that cell away or grows it back.
 class EquipViewItem final : public UIElement {
@@ -29,6 +33,8 @@ public:
     Ref<UiText> TitleName;
     /// The lock over the cell: a locked entry cannot be tapped.
     Ref<UiViewItemAdsBlocker> _adsBlocker;
+    /// The uses left of a limited item; hidden while it is locked.
+    Ref<UiConsumableObjectListView> ConsumableObjectView;
 
     void UpdateSpriteAndName(SpritePtr picture, std::string_view name) const;
     /// With `force`, at once.
@@ -41,6 +47,8 @@ private:
     void Awake() override;
     void OnDataContextChanged() override;
     void OnLockStatusChanged(bool locked);
+    /// An item of one object, or of several for an outfit.
+    void BindUses(std::vector<std::shared_ptr<ObjectData>> objects, bool isOutfit);
     /// Keeps the lock's buttons beside the cell, which moves with its list.
     Routine FollowCell();
 
@@ -52,6 +60,8 @@ private:
     const ObjectAvailabilityService* _objectAvailabilityService = nullptr;
     AdsSpecialOfferService* _specialOfferService = nullptr;
     Ref<OnSceneWindowsController> _onSceneWindowsController;
+    ConsumableObjectsManager* _consumableObjectsManager = nullptr;
+    AdsService* _adsService = nullptr;
 };
 
 }  // namespace plonx
