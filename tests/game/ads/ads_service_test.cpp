@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ads_test.h"
+#include "engine/injection/container.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/storage/date_time.h"
 #include "engine/storage/preferences.h"
 #include "game/ads/service/ad_dates.h"
+#include "game/input_ui/buttons/button.h"
 
 namespace plonx {
 namespace {
@@ -161,6 +165,20 @@ TEST_F(AdsServiceTest, ARewardedRequestRaisesBothEventsEvenWhenNothingShows) {
     _player.Wait(1);
     EXPECT_FALSE(rewarded);
     EXPECT_FALSE(Sdk().IsShowing());
+}
+
+TEST_F(AdsServiceTest, TheNoAdsTimeButtonBuysAProlongation) {
+    LoadRewarded();
+    Node& node = Scenes::Active().AddRoot("NoAdsTime");
+    auto& button = node.AddComponent<Button>();
+    Scenes::Active().Services().Inject(node.AddComponent<NoAdsTimeButton>());
+    _player.RunFrames(1);
+    button.Clicked.Fire();
+    EXPECT_TRUE(Ads().HasProlongation);
+    EXPECT_EQ(Ads().CurrentProlongationTime, Ads().ProlongationCooldown);
+    _player.RunFrames(2);
+    _player.Tap("AdClose");
+    FinishShowing();
 }
 
 }  // namespace

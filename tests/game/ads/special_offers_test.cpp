@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/offers/ads_special_offer.h"
+#include "game/input_ui/buttons/button.h"
 
 namespace plonx {
 namespace {
@@ -133,6 +134,41 @@ TEST_F(SpecialOffersTest, TheOneTimeOfferAsksBeforeItIsTurnedDown) {
     offer.closeConfirmationPopup->HideAsync();
     Choose("GiftWatchButton");
     EXPECT_EQ(watches, 1);
+}
+
+TEST_F(SpecialOffersTest, AnObjectsAdvertisementButtonOpensTheOfferOrItsObjectAndShowsWhileItIsLocked) {
+    const auto make = [](const std::shared_ptr<ObjectData>& object) -> AdsObjectDataButton& {
+        // Authored asleep, as a template would be, so that it wakes with its button set.
+        Node& node = Scenes::Active().AddRoot("AdsObjectDataButton");
+        node.SetActive(false);
+        auto& view = node.AddComponent<AdsObjectDataButton>();
+        view._adsButton = node.AddComponent<Button>();
+        Scenes::Active().Services().Inject(view);
+        node.SetActive(true);
+        view.Initialize(object);
+        return view;
+    };
+    AdsObjectDataButton& offered = make(Offered().front());
+    const std::shared_ptr<ObjectData> sofa = CatalogueEntry("sofa")->ObjectData;
+    AdsObjectDataButton& plain = make(sofa);
+    _player.RunFrames(1);
+    EXPECT_TRUE(offered.GetNode().IsActiveSelf());
+
+    offered.WatchAds();
+    _player.RunFrames(1);
+    EXPECT_TRUE(IsOfferShown()) << "an offered object opens the offer";
+    Find<AdsSpecialOfferPopup>().HideAsync();
+
+    LoadRewarded();
+    plain.WatchAds();
+    _player.RunFrames(2);
+    ASSERT_TRUE(Sdk().IsShowing()) << "any other plays its advertisement";
+    _player.Wait(15.2f);
+    _player.Tap("AdClose");
+    FinishShowing();
+    EXPECT_TRUE(Locks().IsItemUnlocked(*sofa));
+    EXPECT_FALSE(plain.GetNode().IsActiveSelf()) << "gone with the lock";
+    EXPECT_TRUE(offered.GetNode().IsActiveSelf());
 }
 
 }  // namespace

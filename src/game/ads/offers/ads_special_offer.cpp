@@ -46,7 +46,7 @@ void AdsSpecialOfferService::TryShowSpecialOffer(const ObjectData& objectData) {
     }
 }
 
-Task<> OfferTimer::Run(Owner, PackContainerPtr pack, Ref<UiText> text, Ref<Node> hideWhenOver) {
+Routine OfferTimer::Run(Owner, PackContainerPtr pack, Ref<UiText> text, Ref<Node> hideWhenOver) {
     for (;;) {
         if (text) {
             text->SetText(pack->ConvertToRemainingOfferTime());
@@ -91,9 +91,10 @@ void AdsSpecialOffer::Update() {
 
 void AdsSpecialOffer::UpdateVisibility() {
     const PackContainerPtr& pack = _adsSpecialOfferService->OfferPackContainer;
-    const bool anyLocked = pack && std::ranges::any_of(pack->Items, [this](const ObjectDataContainerPtr& item) {
-                               return item && item->ObjectData && !_objectLockService->IsItemUnlocked(*item->ObjectData);
-                           });
+    const bool anyLocked =
+        pack && std::ranges::any_of(pack->Items, [this](const ObjectDataContainerPtr& item) {
+            return item && item->ObjectData && !_objectLockService->IsItemUnlocked(*item->ObjectData);
+        });
     if (!anyLocked) {
         GetNode().SetActive(false);
     }
@@ -132,7 +133,8 @@ void AdsSpecialOfferPopup::Start() {
 }
 
 void AdsSpecialOfferPopup::OnComponentEnable() {
-    if (const PackContainerPtr& pack = _adsSpecialOfferService ? _adsSpecialOfferService->OfferPackContainer : nullptr) {
+    if (const PackContainerPtr& pack =
+            _adsSpecialOfferService ? _adsSpecialOfferService->OfferPackContainer : nullptr) {
         OfferTimer::Run(this, pack, _timer, _root);
     }
 }
@@ -160,15 +162,15 @@ void AdsSpecialOfferPopup::OnWatch() {
         return;
     }
     const Ref<AdsSpecialOfferPopup> self(this);
-    _objectLockService->UnlockItemPackWithAds(std::make_shared<UnlockObjectParamsData>(first,
-                                                                                      [self] {
-                                                                                          AnalyticsManager::
-                                                                                              LogHallowenPopupRewardGranted();
-                                                                                          if (self) {
-                                                                                              self->HideAsync();
-                                                                                          }
-                                                                                      }),
-                                              ItemLockType::RewardedVideoLock);
+    _objectLockService->UnlockItemPackWithAds(
+        std::make_shared<UnlockObjectParamsData>(first,
+                                                 [self] {
+                                                     AnalyticsManager::LogHallowenPopupRewardGranted();
+                                                     if (self) {
+                                                         self->HideAsync();
+                                                     }
+                                                 }),
+        ItemLockType::RewardedVideoLock);
 }
 
 void AdsSpecialOfferRecivedItem::Initialize(SpritePtr sprite) {
@@ -318,7 +320,8 @@ void OneTimeItemOfferAdsPopup::Start() {
     HideAsync();
 }
 
-void OneTimeItemOfferAdsPopup::Init(std::shared_ptr<ObjectData> objectData, std::function<void()> watchAdsButtonCallback,
+void OneTimeItemOfferAdsPopup::Init(std::shared_ptr<ObjectData> objectData,
+                                    std::function<void()> watchAdsButtonCallback,
                                     std::function<void()> closeButtonCallback) {
     _objectData = std::move(objectData);
     if (itemPreviewImage) {

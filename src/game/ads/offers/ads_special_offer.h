@@ -46,7 +46,8 @@ private:
 /// out of its dates.
 class OfferTimer {
 public:
-    static Task<> Run(Owner owner, PackContainerPtr pack, Ref<UiText> text, Ref<Node> hideWhenOver);
+    /// It stops with its owner's node.
+    static Routine Run(Owner owner, PackContainerPtr pack, Ref<UiText> text, Ref<Node> hideWhenOver);
 };
 
 /// The pulsing, spinning badge of the running offer. A press opens the offer; it goes once all is open.
