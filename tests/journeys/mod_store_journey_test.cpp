@@ -32,6 +32,9 @@ namespace {
 using testing::ElementsAre;
 namespace fs = std::filesystem;
 
+/// Answers come in real time, and the game's frames run far faster: waits for them count many game seconds.
+constexpr float NetworkWait = 600;
+
 constexpr const char* Classics[] = {"classic-watchtower", "classic-toy-pyramid", "classic-barrel-cart"};
 
 class ModStoreJourney : public GameJourney {
@@ -53,7 +56,7 @@ protected:
     void OpenStore() {
         Choose("ModsToggle");
         Choose("Mod store");
-        _player.WaitUntil([] { return !ShownTitles().empty(); });
+        _player.WaitUntil([] { return !ShownTitles().empty(); }, NetworkWait);
         // The new texts are laid out at the end of the frame.
         _player.RunFrames(2);
     }
@@ -112,11 +115,11 @@ protected:
     void TapControl(const Ref<UiButton>& button) { _player.Tap(UiRect::Of(button->GetNode()).ScreenBounds().Center()); }
 
     void AwaitRecord(const std::string& id) {
-        _player.WaitUntil([&] { return Page().Record() && Page().Record()->Id == id; }, 600);
+        _player.WaitUntil([&] { return Page().Record() && Page().Record()->Id == id; }, NetworkWait);
     }
 
     void AwaitDownload() {
-        _player.WaitUntil([] { return Page().LoadStatus() != ModeLoadStatus::Loading; }, 600);
+        _player.WaitUntil([] { return Page().LoadStatus() != ModeLoadStatus::Loading; }, NetworkWait);
     }
 
     GameServerStandIn _server{{.SampleMods = 12, .PackagedFolder = AssetPath("packaged")}};
@@ -131,19 +134,22 @@ TEST_F(ModStoreJourney, TheListPagesOnceAsThePlayerScrollsDown) {
     for (const ModViewButton* tile : ShownTiles()) {
         EXPECT_EQ(tile->_price->Text(), "Free");
     }
-    _player.WaitUntil([] { return Find<LatestReleaseView>()._featuredModObject->IsActiveInHierarchy(); });
+    _player.WaitUntil([] { return Find<LatestReleaseView>()._featuredModObject->IsActiveInHierarchy(); }, NetworkWait);
     EXPECT_EQ(Find<LatestReleaseView>()._modOfTheDayName->Text(), "Watchtower");
     EXPECT_EQ(PageRequests("1"), 0);
 
     // Down to the fourth tile, the seventh from the end, and on to the end.
     ScrollDown(3);
-    _player.WaitUntil([] { return ShownTitles().size() == 12; }, 60);
+    _player.WaitUntil([] { return ShownTitles().size() == 12; }, NetworkWait);
     EXPECT_EQ(PageRequests("1"), 1);
     ScrollDown(3);
     EXPECT_EQ(PageRequests("1"), 1);
     EXPECT_EQ(PageRequests("2"), 0);
     const std::vector<std::string> titles = ShownTitles();
     EXPECT_EQ(std::set(titles.begin(), titles.end()).size(), 12u);
+    // The last page held two mods, so the page buttons left the list, and lie out of sight.
+    EXPECT_FALSE(_player.CanPress("NextPage"));
+    EXPECT_FALSE(_player.CanPress("PreviousPage"));
 
     // The store plays its own song, and gives the menu's back.
     const AudioSource& song = *Find<AudioController>().AudioSource;
@@ -160,10 +166,9 @@ TEST_F(ModStoreJourney, AFailedSecondPageKeepsTheFirst) {
     _server.QueueFailure("/api/modifications", StandInFailure::ServerError);
     const LogCapture log;
     ScrollDown(3);
-    _player.WaitUntil([this] { return PageRequests("1") == 1; }, 60);
-    _player.Wait(1);
+    _player.WaitUntil([&log] { return log.Count(LogLevel::Error) >= 1; }, NetworkWait);
+    EXPECT_EQ(PageRequests("1"), 1);
     EXPECT_EQ(ShownTitles().size(), 10u);
-    EXPECT_GE(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(ModStoreJourney, ASharedLinkOpensItsPageWhoseButtonsWaitForItsRecord) {
@@ -193,18 +198,23 @@ TEST_F(ModStoreJourney, ASharedLinkOpensItsPageWhoseButtonsWaitForItsRecord) {
 
     // Back on the list, which was never filled.
     Choose("BackButton");
-    _player.WaitUntil([] { return !ShownTitles().empty(); });
+    _player.WaitUntil([] { return !ShownTitles().empty(); }, NetworkWait);
     EXPECT_FALSE(page.GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(ModStoreJourney, AnIdOfALinkReachesTheServerAsOneSegment) {
     _player.Options().LaunchLink = "plonx://open?bundle=../players/me";
     Launch();
-    _player.Wait(1);
     std::vector<std::string> paths;
-    for (const StandInRequest& request : _server.Received()) {
-        paths.push_back(request.Path);
-    }
+    _player.WaitUntil(
+        [&] {
+            paths.clear();
+            for (const StandInRequest& request : _server.Received()) {
+                paths.push_back(request.Path);
+            }
+            return std::ranges::find(paths, "/api/modifications/..%2Fplayers%2Fme") != paths.end();
+        },
+        NetworkWait);
     EXPECT_THAT(paths, testing::Contains("/api/modifications/..%2Fplayers%2Fme"));
     EXPECT_THAT(paths, testing::Not(testing::Contains("/api/players/me")));
     EXPECT_EQ(Page().Record(), nullptr);
@@ -299,6 +309,7 @@ TEST_F(ModStoreJourney, TheDownloadedPageUpdatesOnlyARaisedRevisionAndDeletes) {
     EXPECT_EQ(tiles[0]->_title->Text(), "Watchtower");
     EXPECT_EQ(tiles[1]->_title->Text(), "Toy Pyramid");
     EXPECT_EQ(tiles[2]->_title->Text(), "Barrel Cart");
+    _player.WaitUntil([&tiles] { return tiles[1]->_secondaryButton->Interactable; }, NetworkWait);
     _player.Wait(1);
     for (const auto& tile : tiles) {
         EXPECT_EQ(tile->_donloadCount->Text(), "0+");
@@ -309,7 +320,7 @@ TEST_F(ModStoreJourney, TheDownloadedPageUpdatesOnlyARaisedRevisionAndDeletes) {
     EXPECT_FALSE(tiles[2]->_secondaryButton->Interactable);
 
     Choose("UPDATE ALL");
-    _player.WaitUntil([] { return RegisteredIds().back() == "classic-toy-pyramid"; }, 600);
+    _player.WaitUntil([] { return RegisteredIds().back() == "classic-toy-pyramid"; }, NetworkWait);
     EXPECT_THAT(RegisteredIds(), ElementsAre("classic-watchtower", "classic-barrel-cart", "classic-toy-pyramid"));
     _player.Wait(1);
     EXPECT_EQ(Mods().GetDownloaded().back().Version, "2");
@@ -377,15 +388,15 @@ TEST_F(MoreModsJourney, TheCustomConstructionsEndWithTheWayToTheStoreWhichSavesA
     InputState::Current().FingerUp(0);
     InputState::Current().FingerUp(1);
     // The save is written on another thread first.
-    _player.WaitUntil([this] { return _player.SceneName() == "MainMenuScene"; }, 60);
+    _player.WaitUntil([this] { return _player.SceneName() == "MainMenuScene"; }, NetworkWait);
     FinishLoading();
     const auto saves = StoreSaves();
     ASSERT_EQ(saves.size(), 1u);
     ASSERT_TRUE(saves.front()->PreviewTexture && saves.front()->PreviewTexture->Texture);
     EXPECT_EQ(saves.front()->PreviewTexture->Texture->Width(), ToModStoreButton::ScreenshotWidth);
     EXPECT_EQ(saves.front()->PreviewTexture->Texture->Height(), ToModStoreButton::ScreenshotHeight);
-    _player.WaitUntil([] { return Find<ModStoreWindow>().HasOpen(); });
-    _player.WaitUntil([] { return !ShownTitles().empty(); });
+    _player.WaitUntil([] { return Find<ModStoreWindow>().HasOpen(); }, NetworkWait);
+    _player.WaitUntil([] { return !ShownTitles().empty(); }, NetworkWait);
     EXPECT_TRUE(Find<LatestReleaseView>().GetNode().IsActiveInHierarchy());
 }
 
@@ -396,7 +407,7 @@ TEST_F(MoreModsJourney, OnAFullDiskTheSaveErrorShowsAndThePlayerStays) {
         const FullDisk disk(0);
         const LogCapture log;
         Choose("MORE MODS");
-        _player.WaitUntil([] { return Shows("Save error"); });
+        _player.WaitUntil([] { return Shows("Save error"); }, NetworkWait);
     }
     _player.Wait(1);
     EXPECT_EQ(_player.SceneName(), location);

@@ -173,7 +173,7 @@ TEST(ScriptRunnerInTheGame, HandsOverLinksBrowsesAStandInAndListsTheConstruction
     }}};
     ScriptRunner runner(player);
     player.WaitUntil([] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); });
-    player.Await(Scenes::Persistent().Services().Resolve<BundleManager>().ClassicInstall());
+    player.Await(Scenes::Persistent().Services().Resolve<BundleManager>().ClassicInstall(), 600);
 
     std::vector<std::string> constructions;
     const Json catalogue = runner.Run("catalogue");

@@ -89,8 +89,10 @@ void BuildDownloadedTile(Node& root) {
     button._mainButton = tile.Button("DeleteButton", "DELETE", theme::Danger).Width(208);
 }
 
+/// With only a few mods the list cannot page, and the buttons wait above its top, out of sight.
 PageButtons& AddPageButtons(UiBuilder content) {
-    const UiBuilder row = content.Child("PageButtons").Height(theme::TouchSize).Row(theme::Gap);
+    const UiBuilder row = content.Child("PageButtons").Size((2 * theme::TouchSize) + theme::Gap, theme::TouchSize);
+    row.At(Align::Top, {0, theme::TouchSize + theme::Gap}).Row(theme::Gap);
     row.Aligned(Align::Center);
     auto& buttons = row.Add<PageButtons>();
     buttons._layoutElement = row.GetNode().AddComponent<LayoutHint>();
