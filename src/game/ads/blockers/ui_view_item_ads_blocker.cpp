@@ -136,9 +136,9 @@ void UiViewItemAdsBlocker::ValidateObjectAvailability() {
     DestroyButtons();
     const AvailabilityParams status = _blockerStrategy->GetObjectAvailabilityStatus();
     if (HasFlag(status, AvailabilityParams::BlockedByRewardedAds)) {
-        ApplyLock(DefaultLockText, AdsObjectDataButtonPrefab, &IUiViewItemAdsBlockerStrategy::OnAdsButtonClicked);
+        ApplyRewardedVideoLockToItem(DefaultLockText);
     } else if (HasFlag(status, AvailabilityParams::BlockedByIsDailyReward)) {
-        ApplyLock(DailyRewardLockText, _rewardButtonPrefab, &IUiViewItemAdsBlockerStrategy::OnRewardButtonClicked);
+        ApplyRewardLockToItem(DailyRewardLockText);
     } else if (HasFlag(status, AvailabilityParams::BlockedByOneTimeOffer)) {
         if (_listViewItem) {
             _listViewItem->GetNode().SetActive(false);
@@ -146,6 +146,14 @@ void UiViewItemAdsBlocker::ValidateObjectAvailability() {
     } else {
         ChangeIsEnabledState(false);
     }
+}
+
+void UiViewItemAdsBlocker::ApplyRewardedVideoLockToItem(const char* text) {
+    ApplyLock(text, AdsObjectDataButtonPrefab, &IUiViewItemAdsBlockerStrategy::OnAdsButtonClicked);
+}
+
+void UiViewItemAdsBlocker::ApplyRewardLockToItem(const char* text) {
+    ApplyLock(text, _rewardButtonPrefab, &IUiViewItemAdsBlockerStrategy::OnRewardButtonClicked);
 }
 
 void UiViewItemAdsBlocker::ApplyLock(const char* text, const TemplatePtr& buttonPrefab,

@@ -133,6 +133,9 @@ private:
     void Unsubscribe();
     void ValidateObjectAvailability();
     void OnRefresh();
+    void ApplyRewardedVideoLockToItem(const char* text);
+    void ApplyRewardLockToItem(const char* text);
+    /// The two differ only in the button they place and what their presses do.
     void ApplyLock(const char* text, const TemplatePtr& buttonPrefab, void (IUiViewItemAdsBlockerStrategy::*unlock)());
     void ChangeIsEnabledState(bool state);
     void DestroyButtons();

@@ -24,8 +24,8 @@ AbstractAdsLockedObjectsPackManager* PackManagers::Find(ItemLockType lockType) c
 }
 
 UnlockObjectParamsData::UnlockObjectParamsData(std::shared_ptr<ObjectData> object, std::function<void()> callback)
-    : UnlockItemParamsData(object, std::move(callback), object ? object->Image : nullptr, object ? object->Name : "",
-                           nullptr) {}
+    : AbstractUnlockItemParamsData(object, std::move(callback), object ? object->Image : nullptr,
+                                   object ? object->Name : "", nullptr) {}
 
 std::string UnlockObjectParamsData::RewardPlacement() const {
     const auto* object = static_cast<const ObjectData*>(ItemData.get());
@@ -34,17 +34,17 @@ std::string UnlockObjectParamsData::RewardPlacement() const {
 
 UnlockPresetParamsData::UnlockPresetParamsData(std::shared_ptr<PresetData> preset, const ISaveMeta& meta,
                                                std::function<void()> callback)
-    : UnlockItemParamsData(std::move(preset), std::move(callback), meta.PreviewImage(), meta.Name, nullptr) {}
+    : AbstractUnlockItemParamsData(std::move(preset), std::move(callback), meta.PreviewImage(), meta.Name, nullptr) {}
 
 UnlockParallaxParamsData::UnlockParallaxParamsData(std::shared_ptr<ParallaxData> background,
                                                    std::function<void()> callback)
-    : UnlockItemParamsData(background, std::move(callback), background ? background->ButtonView : nullptr,
-                           background ? background->Name : "", nullptr) {}
+    : AbstractUnlockItemParamsData(background, std::move(callback), background ? background->ButtonView : nullptr,
+                                   background ? background->Name : "", nullptr) {}
 
 UnlockLocationParamsData::UnlockLocationParamsData(std::shared_ptr<LocationData> location,
                                                    std::function<void()> callback)
-    : UnlockItemParamsData(location, std::move(callback), location ? location->SpriteImage : nullptr,
-                           location ? location->Name : "", location ? location->BackgroundSprite : nullptr) {}
+    : AbstractUnlockItemParamsData(location, std::move(callback), location ? location->SpriteImage : nullptr,
+                                   location ? location->Name : "", location ? location->BackgroundSprite : nullptr) {}
 
 void ObjectLockService::Construct(Container& container) {
     // A world without advertisements or tickets still answers locks; it opens nothing.
@@ -99,7 +99,8 @@ PackContainerPtr ObjectLockService::GetItemPackContainer(const ILockableItemData
     return strategy ? strategy->GetItemPackContainer(item, lockType) : nullptr;
 }
 
-void ObjectLockService::UnlockItemPackWithAds(std::shared_ptr<UnlockItemParamsData> request, ItemLockType lockType) {
+void ObjectLockService::UnlockItemPackWithAds(std::shared_ptr<AbstractUnlockItemParamsData> request,
+                                              ItemLockType lockType) {
     IAdsLockedItemStrategy* strategy = request && request->ItemData ? StrategyFor(*request->ItemData) : nullptr;
     if (!strategy) {
         return;

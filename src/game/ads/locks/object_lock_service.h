@@ -58,7 +58,7 @@ public:
 };
 
 /// A request to open one item: what to show while asking, and what to do once it is open.
-class UnlockItemParamsData {
+class AbstractUnlockItemParamsData {
 public:
     std::shared_ptr<ILockableItemData> ItemData;
     /// Runs after the item was opened. It outlives the scene that asked, so it holds its objects by `Ref`.
@@ -68,13 +68,13 @@ public:
     SpritePtr ItemPreviewBg;
     std::string ItemName;
 
-    virtual ~UnlockItemParamsData() = default;
+    virtual ~AbstractUnlockItemParamsData() = default;
     /// The placement of the rewarded advertisement that opens it.
     virtual std::string RewardPlacement() const = 0;
 
 protected:
-    UnlockItemParamsData(std::shared_ptr<ILockableItemData> item, std::function<void()> callback, SpritePtr preview,
-                         std::string name, SpritePtr background)
+    AbstractUnlockItemParamsData(std::shared_ptr<ILockableItemData> item, std::function<void()> callback,
+                                 SpritePtr preview, std::string name, SpritePtr background)
         : ItemData(std::move(item)),
           Callback(std::move(callback)),
           ItemPreview(std::move(preview)),
@@ -83,7 +83,7 @@ protected:
 };
 
 /// Opens a library object; the one-time offer's weapon sends its own placement.
-class UnlockObjectParamsData final : public UnlockItemParamsData {
+class UnlockObjectParamsData final : public AbstractUnlockItemParamsData {
 public:
     static constexpr const char* OnboardingOfferId = "0eca93b4-239d-4027-8122-ae8fcded1efe";
 
@@ -92,7 +92,7 @@ public:
 };
 
 /// Opens a shipped preset, shown by its listing in the picker.
-class UnlockPresetParamsData final : public UnlockItemParamsData {
+class UnlockPresetParamsData final : public AbstractUnlockItemParamsData {
 public:
     UnlockPresetParamsData(std::shared_ptr<PresetData> preset, const ISaveMeta& meta,
                            std::function<void()> callback = {});
@@ -100,14 +100,14 @@ public:
 };
 
 /// Opens a parallax background.
-class UnlockParallaxParamsData final : public UnlockItemParamsData {
+class UnlockParallaxParamsData final : public AbstractUnlockItemParamsData {
 public:
     UnlockParallaxParamsData(std::shared_ptr<ParallaxData> background, std::function<void()> callback = {});
     std::string RewardPlacement() const override { return "rv_worldbackground"; }
 };
 
 /// Opens a location.
-class UnlockLocationParamsData final : public UnlockItemParamsData {
+class UnlockLocationParamsData final : public AbstractUnlockItemParamsData {
 public:
     UnlockLocationParamsData(std::shared_ptr<LocationData> location, std::function<void()> callback = {});
     std::string RewardPlacement() const override { return "rv_unlockpreset"; }
@@ -131,7 +131,7 @@ public:
     /// Offers a ticket while the player holds one, in a popup that shows the item and, for a location, its background;
     /// else plays the rewarded advertisement. Opens the item only when one of them was taken to the end, and then runs
     /// the request's callback.
-    void UnlockItemPackWithAds(std::shared_ptr<UnlockItemParamsData> request, ItemLockType lockType);
+    void UnlockItemPackWithAds(std::shared_ptr<AbstractUnlockItemParamsData> request, ItemLockType lockType);
     void ShowSkipItPopup(std::function<void()> openRewardCallback, std::function<void()> watchAdButtonCallback,
                          const std::string& rewardName, SpritePtr rewardPreview, SpritePtr rewardPreviewBackground);
     /// Spends one ticket at once and opens after `SkipItUseDelay` of game time.

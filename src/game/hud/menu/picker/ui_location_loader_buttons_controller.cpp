@@ -126,14 +126,14 @@ void UILocationLoaderButtonsController::ShowSaves(BaseSaveFileRegister<SaveMeta>
 
 void UILocationLoaderButtonsController::AddLock(
     UILocationLoaderButton& tile,
-    const std::function<std::shared_ptr<UnlockItemParamsData>(std::function<void()>)>& makeRequest) {
+    const std::function<std::shared_ptr<AbstractUnlockItemParamsData>(std::function<void()>)>& makeRequest) {
     if (!LockOverlayPrefab) {
         return;
     }
     auto& locker = Instantiate(LockOverlayPrefab, tile.GetNode()).RequireComponent<PresetLocker>();
     locker.GetNode().SetLocalPosition({0, 0});
     // The lock service lives on, so the callback holds the overlay by a reference that knows when it has gone.
-    const std::shared_ptr<UnlockItemParamsData> request = makeRequest([overlay = Ref(&locker)] {
+    const std::shared_ptr<AbstractUnlockItemParamsData> request = makeRequest([overlay = Ref(&locker)] {
         if (overlay) {
             overlay->HideAndDestroy();
         }

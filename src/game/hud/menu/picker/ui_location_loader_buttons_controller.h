@@ -17,7 +17,7 @@ class ISceneSwitcher;
 class LocationDataLibrary;
 class ObjectLockService;
 class PresetLocker;
-class UnlockItemParamsData;
+class AbstractUnlockItemParamsData;
 class PresetSaveFileRegister;
 class SaveRegister;
 template <class T>
@@ -66,8 +66,9 @@ private:
     void ShowSaves(BaseSaveFileRegister<SaveMeta>& saves, bool arePresets);
     UILocationLoaderButton& AddButton(LocationLoadParams request);
     /// Covers the tile with a lock whose press asks for the unlock that `makeRequest` describes.
-    void AddLock(UILocationLoaderButton& tile,
-                 const std::function<std::shared_ptr<UnlockItemParamsData>(std::function<void()>)>& makeRequest);
+    void AddLock(
+        UILocationLoaderButton& tile,
+        const std::function<std::shared_ptr<AbstractUnlockItemParamsData>(std::function<void()>)>& makeRequest);
     std::shared_ptr<LocationData> FindLocation(std::string_view locationId) const;
 
     ISceneSwitcher* _customSceneManager = nullptr;
