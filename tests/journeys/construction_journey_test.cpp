@@ -4,6 +4,7 @@
 #include "engine/platform/platform.h"
 #include "engine/storage/date_time.h"
 #include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/consumables/not_enough_items_popup.h"
 #include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/saves/format/mod_meta.h"
 #include "game/saves/service/save_service.h"
@@ -85,6 +86,29 @@ TEST_F(ConstructionJourney, WhatTheConstructionLacksIsListedAndEachRowGoesWhenIt
     Game.Wait(0.5f);
     EXPECT_EQ(ObjectCount(), placed + 4);
     EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 0);
+}
+
+TEST_F(ConstructionJourney, ABombWithoutUsesOffersMoreForAnAdvertisementAndTellsWhenTheNextComes) {
+    Service<ConsumableObjectsManager>().ConsumeObject("bomb", 2, true, "Test");
+    const std::size_t placed = ObjectCount();
+    Hud.CarryOut("Bomb", Game.ToScreen({0, 2}));
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_EQ(ObjectCount(), placed);
+    auto& popup = Find<NotEnoughItemsPopup>();
+    ASSERT_TRUE(popup.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(popup.currentAmountText->Text(), "0/3");
+    EXPECT_EQ(popup.getButtonText->Text(), "Get 1 now");
+    Game.Wait(1.1f);
+    EXPECT_THAT(std::string(popup.timerText->Text()), testing::MatchesRegex("4m:[0-9]+s to get \\+1"));
+
+    WatchAdvertisementFrom("Get 1 now");
+    EXPECT_FALSE(popup.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 1);
+    Hud.CarryOut("Bomb", Game.ToScreen({0, 2}));
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_EQ(ObjectCount(), placed + 1);
 }
 
 }  // namespace
