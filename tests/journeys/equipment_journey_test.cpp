@@ -90,7 +90,7 @@ TEST_F(EquipmentJourney, APistolThatIsLetGoOverACharacterIsHeldAndOpensTheWindow
     Game.Wait(0.25f);
     EXPECT_THAT(Items(), IsEmpty());
     Game.Wait(0.1f);
-    EXPECT_THAT(Items(), ElementsAre("Automatic Rifle", "Shotgun", "Heavy Rifle"));
+    EXPECT_THAT(Items(), ElementsAre("Automatic Rifle", "Shotgun", "Heavy Rifle", "Ray Gun"));
     EXPECT_LT(Equipment().CanvasGroup->Alpha, 0.9f);
     Game.Wait(0.7f);
     EXPECT_EQ(Equipment().CanvasGroup->Alpha, 1);

@@ -6,6 +6,7 @@
 #include "authored/catalogue/tools/tool_catalogue.h"
 #include "authored/tutorial/hint_animations.h"
 #include "authored/tutorial/knowledge_pages.h"
+#include "game/ads/locks/object_lock_service.h"
 #include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
@@ -115,6 +116,13 @@ std::shared_ptr<ShootTutorialSequence> Shoot(const std::string& item, int times,
     return step;
 }
 
+std::shared_ptr<TutorialSequenceItemOfferPopup> Offer(const std::string& item, std::string key) {
+    auto step = std::make_shared<TutorialSequenceItemOfferPopup>();
+    step->ObjectDataContainer = CatalogueEntry(item);
+    step->AnalyticsName = std::move(key);
+    return step;
+}
+
 }  // namespace
 
 std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
@@ -127,6 +135,8 @@ std::shared_ptr<const DotTutorialSequenceData> OnboardingScript() {
             GiveWeapon("pistol", TutorialDudeStep::EquipWeapon, 22),
             Press("EquipmentDone", TutorialDudeStep::CloseEquipMenu, "25"),
             Shoot("pistol", 3, 30),
+            // A better gun, for one advertisement, in place of the pistol.
+            Offer(UnlockObjectParamsData::OnboardingOfferId, "40"),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 61),
             DragOut(ObjectGroup::Containers, "crate", TutorialDudeStep::Build, 64),
             PickTool(ToolType::Binding, "Steel Rope", 70),

@@ -20,6 +20,8 @@ constexpr Holding Holdings[] = {
     {"rifle", WeaponType::Firearm},
     {"shotgun", WeaponType::Firearm},
     {"heavy_rifle", WeaponType::Firearm},
+    // The ray gun that the tour offers.
+    {"0eca93b4-239d-4027-8122-ae8fcded1efe", WeaponType::Firearm},
     {"bat", WeaponType::Melee, 50},
     {"frying_pan", WeaponType::Melee, 50},
     {"knife", WeaponType::Melee, -40},

@@ -1,11 +1,13 @@
 #include "game/app/installers/tutorial_installers.h"
 
+#include "game/ads/locks/object_lock_service.h"
 #include "game/common/utilities/player_prefs_extensions.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/sandbox_ui_state_handler.h"
 #include "game/input_ui/windows/dialog_gui.h"
+#include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/locations/camera/camera_movement.h"
 #include "game/locations/camera/camera_zoom.h"
 #include "game/objects/lifecycle/object_destruction_service.h"
@@ -19,6 +21,7 @@
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/basic_handlers.h"
 #include "game/tutorial/handlers/menu_handlers.h"
+#include "game/tutorial/handlers/offer_reward.h"
 #include "game/tutorial/handlers/shoot_tutorial_handler.h"
 #include "game/tutorial/handlers/spawn_tutorial_handler.h"
 #include "game/tutorial/handlers/tool_handlers.h"
@@ -44,6 +47,13 @@ void FactoriesInstaller::Install(Container& container) const {
         };
         factory->GifPopup = [&services](std::shared_ptr<GifPopupSequence> step) {
             return std::make_unique<GifPopupHandler>(std::move(step), services.Resolve<UITutorialTutorialFactory>());
+        };
+        factory->ItemOffer = [&services](std::shared_ptr<TutorialSequenceItemOfferPopup> step) {
+            return std::make_unique<OfferTutorialHandler>(
+                std::move(step), OfferTutorialHandler::Services{
+                                     services.Resolve<SupremeWindowsController>(), services.Resolve<ObjectTracker>(),
+                                     services.Resolve<ObjectDestructionService>(), services.Resolve<ObjectsSpawner>(),
+                                     services.Resolve<ObjectLockService>()});
         };
         factory->Button = [&services](std::shared_ptr<TutorialSequenceButton> step) {
             return std::make_unique<ButtonTutorialHandler>(std::move(step), MapperOf(services),
