@@ -8,7 +8,9 @@
 #include "game/ads/tickets/skip_it_popup.h"
 #include "game/ads/tickets/skip_it_provider.h"
 #include "game/ads/tickets/skipit_counter.h"
+#include "game/ads/tickets/tickets_window.h"
 #include "game/hud/menu/picker/preset_locker.h"
+#include "support/hud_player.h"
 
 namespace plonx {
 namespace {
@@ -93,6 +95,23 @@ TEST_F(TicketsJourney, TheFreeOfferGivesThreeForAnAdvertisementAndATicketOpensAL
     EXPECT_EQ(Scenes::FindComponents<PresetLocker>().size(), 1u) << "the lock plays its unlock";
     _player.Wait(3);
     EXPECT_TRUE(Scenes::FindComponents<PresetLocker>().empty());
+}
+
+TEST_F(TicketsJourney, InALocationTheCounterOfTheTicketPopupLeadsToTheWindowOfTheTickets) {
+    EnterLocation();
+    Tickets().AddSkipIt(1);
+    HudPlayer hud(_player);
+    hud.CarryOut("Truck", {1200, 500});
+    _player.Up(0);
+    _player.Wait(0.5f);
+    ASSERT_EQ(Scenes::FindComponents<SkipItPopup>().size(), 1u) << "a ticket is offered in place of the advertisement";
+    EXPECT_EQ(TextOf("ItemName"), "Truck");
+    Choose("SkipitCounter");
+    EXPECT_TRUE(Scenes::FindComponents<SkipItPopup>().empty());
+    EXPECT_TRUE(Find<TicketsWindow>().HasOpen());
+    EXPECT_EQ(Tickets().SkipCount(), 1) << "nothing was spent";
+    Choose("CloseButton");
+    EXPECT_FALSE(Find<TicketsWindow>().HasOpen());
 }
 
 TEST_F(TicketsJourney, WithoutTicketsALockedPresetPlaysTheAdvertisementAndItsOverlayGoesWithTheUnlock) {
