@@ -5,6 +5,7 @@
 #include "engine/storage/date_time.h"
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/consumables/not_enough_items_popup.h"
+#include "game/ads/daily/reward_scroller.h"
 #include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/saves/format/mod_meta.h"
 #include "game/saves/service/save_service.h"
@@ -25,12 +26,16 @@ protected:
         for (const float x : {1.f, 2.f, 3.f}) {
             roots.emplace_back(Place("bomb", x).Keeper());
         }
+        SaveConstruction("Convoy", std::move(roots));
+        Service<ConsumableObjectsManager>().ConsumeObject("bomb", 1, true, "Test");
+    }
+
+    void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
         const auto meta = std::make_shared<ModMeta>();
-        meta->Name = "Convoy";
+        meta->Name = name;
         meta->LastModificationTime = DateTime::Now();
         Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
         Game.Wait(1);
-        Service<ConsumableObjectsManager>().ConsumeObject("bomb", 1, true, "Test");
     }
 
     static LockedObjectsDependenciesPopup& Popup() { return Find<LockedObjectsDependenciesPopup>(); }
@@ -86,6 +91,22 @@ TEST_F(ConstructionJourney, WhatTheConstructionLacksIsListedAndEachRowGoesWhenIt
     Game.Wait(0.5f);
     EXPECT_EQ(ObjectCount(), placed + 4);
     EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 0);
+}
+
+TEST_F(ConstructionJourney, AnObjectOfADayStillToComeLeadsToTheCalendarWhoseCollectionTakesItsRowAway) {
+    SaveConstruction("Landing", {Place("saucer", -2).Keeper(), Place("crate", 2).Keeper()});
+    Hud.CarryOut("Landing", Game.ToScreen({0, 2}));
+    Game.Up(0);
+    Game.Wait(0.5f);
+    EXPECT_THAT(RowTexts(), ElementsAre("DAILY REWARD"));
+    Choose("CALENDAR");
+    ASSERT_TRUE(Find<RewardScroller>().GetNode().IsActiveInHierarchy());
+    Choose("Collect");
+    EXPECT_THAT(RowTexts(), ElementsAre("DAILY REWARD")) << "the rows wait for the calendar to close";
+    Game.Tap(Game.PointOf("Close"));
+    Game.Wait(0.5f);
+    EXPECT_TRUE(Popup().Rows().empty());
+    EXPECT_FALSE(Popup().GetNode().IsActiveInHierarchy());
 }
 
 TEST_F(ConstructionJourney, ABombWithoutUsesOffersMoreForAnAdvertisementAndTellsWhenTheNextComes) {
