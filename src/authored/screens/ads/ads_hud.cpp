@@ -49,7 +49,7 @@ ProlongationPopup& BuildProlongationPopup(UiBuilder host) {
     auto& popup = window.Get<ProlongationPopup>();
     const UiBuilder root = window.Child("Root").Fill().OnTop(PopupOrder);
     root.Backdrop();
-    const UiBuilder panel = root.Panel("Panel").Size(720, 480).Column(theme::Gap, 40).StretchChildren();
+    const UiBuilder panel = root.Panel("Panel").Width(720).Column(theme::Gap, 40).StretchChildren().FitHeight();
     panel.Title("TIME WITHOUT ADS").Height(64);
     popup._timerText = panel.Label("Next Ad will be in 4 mins 0 sec").Named("Timer").Height(56).Get<UiText>();
     panel.Paragraph("Watch one advertisement to play ten more minutes without any.", theme::BodyText, theme::Muted)
