@@ -85,6 +85,9 @@ TEST_F(TicketsJourney, TheFreeOfferGivesThreeForAnAdvertisementAndATicketOpensAL
     EXPECT_EQ(popup.rewardPreviewBackground->Sprite, Volcano().BackgroundSprite);
     _player.Tap("UseSkipItButton");
     _player.RunFrames(1);
+    EXPECT_THAT(
+        _events.Of("attribution", "skipit_popup"),
+        ElementsAre("skipit_popup_shown placement=Volcano", "skipit_popup_decision placement=Volcano decision=skip:"));
     EXPECT_EQ(Tickets().SkipCount(), 2);
     EXPECT_EQ(TextOf("Count"), "00002");
     _player.Wait(0.2f);
@@ -106,8 +109,10 @@ TEST_F(TicketsJourney, InALocationTheCounterOfTheTicketPopupLeadsToTheWindowOfTh
     _player.Wait(0.5f);
     ASSERT_EQ(Scenes::FindComponents<SkipItPopup>().size(), 1u) << "a ticket is offered in place of the advertisement";
     EXPECT_EQ(TextOf("ItemName"), "Truck");
+    _events.Clear();
     Choose("SkipitCounter");
     EXPECT_TRUE(Scenes::FindComponents<SkipItPopup>().empty());
+    EXPECT_TRUE(_events.Of("attribution", "skipit_popup_decision").empty()) << "the counter answers nothing";
     EXPECT_TRUE(Find<TicketsWindow>().HasOpen());
     EXPECT_EQ(Tickets().SkipCount(), 1) << "nothing was spent";
     Choose("CloseButton");
