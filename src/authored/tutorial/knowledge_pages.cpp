@@ -78,7 +78,10 @@ std::string GroupPage(const ObjectsDataLibrary& group, LanguageTutorial language
                            "Нажмите на предмет и перетащите его в мир. Вот как:"};
     std::string names;
     for (const ObjectDataContainerPtr& item : group.Data) {
-        names += (names.empty() ? "" : ", ") + item->Name;
+        const std::string& name = item->ObjectData ? item->ObjectData->Name : item->Name;
+        if (!name.empty()) {
+            names += (names.empty() ? "" : ", ") + name;
+        }
     }
     const std::string title(ToObjectGroupName(group.Group));
     return Heading(group.PathForTutorial, title) + Paragraph(Intro.In(language) + " " + names + ".") +

@@ -90,6 +90,10 @@ TEST(KnowledgePages, TheLanguagesListTheSamePagesAndEveryPageThatCodeOpensIsTher
         paths.insert(TutorialDisplayName(page.Name));
     }
     EXPECT_EQ(types, (std::set<int>{0, 1, 2, 3, 4, 5}));
+    // A group's page names what is in it.
+    const auto living = std::ranges::find(english, std::string("Living"), &TutorialAssetObject::Name);
+    ASSERT_NE(living, english.end());
+    EXPECT_NE(living->RowContent.find("Human"), std::string::npos);
 
     std::vector<std::string> wanted{"object_menu_overview", "location",         "graphics", "control", "sound", "save",
                                     "save_and_quit",        tutorial::HowtoPage};
