@@ -20,6 +20,8 @@ add_executable(plonx-tests)
 plonx_sources(plonx-tests testing tests/harness tests/engine tests/game tests/authored tests/journeys tests/tools)
 target_link_libraries(plonx-tests PRIVATE plonx-engine plonx-game plonx-support plonx-standin-server GTest::gtest
                                           GTest::gmock)
+# The recording tests read the written videos back with the codec libraries.
+target_include_directories(plonx-tests SYSTEM PRIVATE ${BACKENDS_INCLUDE_DIRS})
 
 function(plonx_tool name)
     add_executable(plonx-${name})
