@@ -16,9 +16,12 @@
 namespace plonx {
 namespace {
 
+int MessagesShown() {
+    return static_cast<int>(Scenes::FindComponents<ConfirmationPopup>().size());
+}
+
 class AdsJourney : public AdsTest {
 protected:
-    static int MessagesShown() { return static_cast<int>(Scenes::FindComponents<ConfirmationPopup>().size()); }
     static ObjectLockService& Locks() { return GameShortcuts::Service<ObjectLockService>(); }
 
     /// Drags a locked item from its cell, where the drag presses its lock, and lets go.
@@ -119,6 +122,30 @@ TEST_F(AdsJourney, TheOfferBadgeOpensItsPackByOneAdvertisement) {
     EXPECT_TRUE(Shows("UNLOCKED!"));
     Choose("Great!");
     EXPECT_FALSE(_player.CanPress("OfferButton"));
+}
+
+/// A player who refused personalised advertisements, with no advertisement to be had.
+class NoFillJourney : public AdsTest {
+protected:
+    void SetUp() override {
+        _prepareMore = [] {
+            SettingsFile::Override("AdFill", "none");
+            Preferences::SetInt("PersonalAds", 0);
+        };
+        AdsTest::SetUp();
+    }
+};
+
+TEST_F(NoFillJourney, TheMenuSaysTheAdIsAbsentAndTheLayerKnowsTheRefusal) {
+    EXPECT_TRUE(Sdk().IsInitialized());
+    EXPECT_FALSE(Sdk().HasUserConsent());
+    ASSERT_EQ(_player.SceneName(), "MainMenuScene");
+    Ads().ShowRewardAdCallback([] { FAIL(); }, "rv_freeticketgiveaway");
+    _player.RunFrames(2);
+    EXPECT_EQ(MessagesShown(), 1);
+    EXPECT_TRUE(Shows(RewardedAdView::NoAdReason));
+    Choose(AdAbsentController::ButtonText);
+    EXPECT_EQ(MessagesShown(), 0);
 }
 
 }  // namespace
