@@ -12,6 +12,8 @@
 #include "game/ads/service/ad_dates.h"
 #include "game/input_ui/menus/window_type.h"
 #include "game/saves/panels/confirmation_popup.h"
+#include "game/scenarios/data/scenarios_data_provider.h"
+#include "game/scenarios/loading/scenario_loader.h"
 
 namespace plonx {
 namespace {
@@ -172,6 +174,21 @@ TEST_F(InGameAdsTest, LeavingTheLocationSavesItAndShowsAnInterstitial) {
     EXPECT_EQ(Preferences::GetInt(AdsService::InterstitialCountKey), 1);
     EXPECT_EQ(_events.Count("save_scene"), 1) << "the autosave before the interstitial";
     EXPECT_FALSE(Ads().HasStoppedTimer);
+}
+
+TEST_F(AdsTest, AScenarioLevelShowsNoBannerAndCountsDownToNothing) {
+    const auto level = Scenes::Persistent().Services().Resolve<ScenariosDataProvider>().GetConcreteScenarioData(
+        "cow-meadow", ScenarioType::Cow);
+    ASSERT_TRUE(level);
+    _player.Await(Scenes::Persistent().Services().Resolve<ScenarioLoader>().LoadScenarioLevel(*level));
+    FinishLoading();
+    LoadInterstitial();
+    PassTheCooldown();
+    Ads()._timeSinceLastIntersitional = Ads()._intersitionalIntervalSeconds + 1;
+    _player.Wait(8);
+    EXPECT_FALSE(Sdk().HasBanner());
+    EXPECT_TRUE(Ads().HasInterstitial) << "due, and left for the scenario's own flow";
+    EXPECT_FALSE(Sdk().IsShowing());
 }
 
 }  // namespace
