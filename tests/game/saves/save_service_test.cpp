@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/simulation/physics_world.h"
 #include "engine/render/textures/image_codec.h"
 #include "engine/storage/base64.h"
 #include "engine/storage/files.h"
@@ -159,6 +160,28 @@ TEST_F(SaveServiceTest, AFullLoadReplacesTheSavableObjectsAndRestoresTheSurround
     EXPECT_EQ(Service<Snow>().WindInfluenceMultiplier(), 0.3f);
     EXPECT_EQ(Service<CameraZoom>().CurrentZoom(), 4);
     EXPECT_EQ(Service<CameraMovement>().CurrentPos(), Vec3(5, 3, -10));
+}
+
+TEST_F(SaveServiceTest, AFullLoadOverAFullSceneLeavesNoBodyOfTheOldOne) {
+    Spawn("human_ragdoll", {-2, 1});
+    Spawn("crate", {2, 1});
+    Spawn("barrel", {4, 1});
+    Game.RunFrames(2);
+    const b2World& world = engine::PhysicsWorld::Get().Box;
+    const int bodies = world.GetBodyCount();
+    const int proxies = world.GetProxyCount();
+    Save("Full");
+
+    Load("Full");
+    Game.RunFrames(2);
+
+    // The loaded scene is the saved one again, and nothing of the scene that it replaced is left in the world.
+    EXPECT_EQ(Objects(ObjectType::Environment).size(), 2u);
+    EXPECT_EQ(world.GetBodyCount(), bodies);
+    EXPECT_EQ(world.GetProxyCount(), proxies);
+    SetTimeScale(1);
+    Game.Wait(1);
+    EXPECT_EQ(world.GetBodyCount(), bodies);
 }
 
 TEST_F(SaveServiceTest, APartialLoadOnlyAddsTheObjects) {

@@ -256,7 +256,7 @@ void ColliderLink::CountStay(int change) {
 
 void ColliderLink::DestroyFixtures() {
     for (b2Fixture* fixture : _fixtures) {
-        _boxBody->DestroyFixture(fixture);
+        _world->Moved.DestroyFixture(*_boxBody, fixture);
     }
     _fixtures.clear();
     _pieces.clear();

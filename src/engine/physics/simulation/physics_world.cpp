@@ -173,6 +173,7 @@ void PhysicsWorld::PrefetchFound(std::size_t index, std::size_t first, LayerMask
 void PhysicsWorld::Solve(float step) {
     const double start = ThreadCpuSeconds();
     Box.Step(step, Solver.VelocityIterations, Solver.PositionIterations);
+    Moved.Forget();
     _solverSeconds += ThreadCpuSeconds() - start;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/physics/simulation/collision_filter.h"
 #include "engine/physics/simulation/contact_book.h"
 #include "engine/physics/simulation/joint_link.h"
+#include "engine/physics/simulation/moved_proxies.h"
 
 namespace engine {
 
@@ -26,6 +27,8 @@ public:
     CollisionFilter Filter;
     SolverSettings Solver;
     b2World Box;
+    /// Destroys the fixtures of `Box`.
+    MovedProxies Moved{Box};
     /// A static body at the origin, without fixtures, for joints to the world.
     b2Body& Ground;
 
