@@ -416,7 +416,18 @@ TEST_F(MoreModsJourney, OnAFullDiskTheSaveErrorShowsAndThePlayerStays) {
     EXPECT_FALSE(Shows("Save error"));
 }
 
-class NoServerJourney : public GameJourney {};
+class NoServerJourney : public GameJourney {
+protected:
+    NoServerJourney() {
+        // The chat service is set, the game server is not: nothing may be sent either.
+        _prepare = [this] {
+            SettingsFile::Override("ChatServiceAddress", _server.Address());
+            SettingsFile::Override("ChatAvatarAddress", _server.Address());
+        };
+    }
+
+    GameServerStandIn _server{{.SampleMods = 12, .PackagedFolder = AssetPath("packaged")}};
+};
 
 TEST_F(NoServerJourney, WithoutAGameServerNothingLeadsToTheStore) {
     Launch();
@@ -427,6 +438,8 @@ TEST_F(NoServerJourney, WithoutAGameServerNothingLeadsToTheStore) {
     _player.Wait(0.5f);
     EXPECT_TRUE(Shows("Watchtower"));
     EXPECT_FALSE(Shows("MORE MODS"));
+    _player.Wait(2);
+    EXPECT_TRUE(_server.Received().empty());
 }
 
 TEST(ModStoreCounts, DownloadsAreRoundedDownToTheirLeadingDigits) {
