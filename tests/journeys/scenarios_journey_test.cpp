@@ -93,6 +93,9 @@ protected:
     /// Puts a finger on a stick of the joystick window, or moves the one that is there, so that the stick reads `pull`,
     /// where 1 is its rim.
     void Push(int finger, std::string_view stickName, Vec2 pull) {
+        if (Find<UfoScenarioProgress>().IsLevelEnded()) {
+            return;  // the window has closed
+        }
         const UiStick& stick = *Find<JoysticViewElement>(stickName).Joystic;
         const Vec2 center = _player.PointOf(stickName);
         if (!_player.IsDown(finger)) {
@@ -108,29 +111,43 @@ protected:
     static UfoController& Saucer() { return *Find<UfoScenario>().Ufo(); }
     static Vec2 SaucerPosition() { return Saucer().GetNode().Position(); }
 
+    /// One step of flight by the left stick toward the point where the saucer should be, slowing as it nears it.
+    void SteerToward(Vec2 goal, Vec2& last, float most = 1) {
+        const Vec2 offset = goal - SaucerPosition();
+        const Vec2 velocity = (SaucerPosition() - last) * 30.f;
+        last = SaucerPosition();
+        Push(0, "LeftJoystick", ClampLength((offset * 0.8f) - (velocity * 0.3f), most));
+    }
+
+    /// Holds the right stick at its rim straight down, so that the ray fires, or lets it go.
+    void Fire(bool on) {
+        if (on) {
+            Push(1, "RightJoystick", {0, -1});
+        } else if (_player.IsDown(1)) {
+            _player.Up(1);
+        }
+    }
+
+    void LetGoOfTheSticks() {
+        _player.Up(0);
+        Fire(false);
+    }
+
     /// Flies the saucer by the left stick over the cow, which walks, and fires the magnetic ray straight down by the
-    /// right one whenever the cow is below, until the cow is gone or the time is up. Lets both sticks go.
-    void BeamUp(const ObjectController& cow, float seconds) {
+    /// right one whenever the cow is below and `mayFire` allows, until the cow is gone or the time is up. Lets both
+    /// sticks go.
+    void BeamUp(
+        const ObjectController& cow, float seconds, const std::function<bool()>& mayFire = [] { return true; }) {
         const Ref<const ObjectController> target(cow);
         Vec2 last = SaucerPosition();
         const std::int64_t end = Time::UtcTicks() + static_cast<std::int64_t>(seconds * 1e7f);
         while (Time::UtcTicks() < end && target && !target->IsDead() && !Find<UfoScenarioProgress>().IsLevelEnded()) {
-            const Vec2 offset = target->GetNode().Position() + Vec2(0, 2.6f) - SaucerPosition();
-            const Vec2 velocity = (SaucerPosition() - last) * 30.f;
-            last = SaucerPosition();
-            const Vec2 pull = ClampLength((offset * 0.8f) - (velocity * 0.3f), 1);
-            Push(0, "LeftJoystick", pull);
-            if (std::abs(offset.x) < 0.8f) {
-                Push(1, "RightJoystick", {0, -1});
-            } else if (_player.IsDown(1)) {
-                _player.Up(1);
-            }
+            const Vec2 at = target->GetNode().Position();
+            SteerToward(at + Vec2(0, 2.6f), last);
+            Fire(std::abs(at.x - SaucerPosition().x) < 0.8f && mayFire());
             _player.RunFrames(2);
         }
-        _player.Up(0);
-        if (_player.IsDown(1)) {
-            _player.Up(1);
-        }
+        LetGoOfTheSticks();
     }
 
     /// The cow nearest to the saucer.
@@ -293,6 +310,7 @@ TEST_F(ScenariosJourney, ASaucerLevelHidesTheSandboxScreensFollowsTheSaucerAndHo
 TEST_F(ScenariosJourney, BurningTheGuardedChickensWithTheLaserLosesTheLevelAndStoresNothing) {
     Launch();
     Preferences::SetInt("CowWelcomeShowed", 1);
+    Preferences::SetInt("LaserTutorialShowed", 1);
     Play("cow-hills");
     EXPECT_EQ(Saucer().CurrentRayType, UfoController::RayType::Death);
     const std::string stored = CowFile();

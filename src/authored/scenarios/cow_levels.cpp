@@ -117,15 +117,16 @@ std::vector<CowLevel> ListLevels() {
                      Collect("cow", 3, BonusCollectionType::UfoMagneticRay)};
                  AddSpawns(spawns, {.Animal = "cow", .Xs = {-5, 3.5f, 8}});
              }},
-        // Carry cows into the pen over the hills, and spare the chickens: the laser is there to tempt.
+        // Carry cows over the hills into the pen: the cargo saucer's magnetic ray holds what it lifts and lets it fall
+        // when the stick lets go. The laser is there to tempt, and burning the chickens loses.
         {.Id = "cow-hills",
          .Name = "Over the Hills",
          .Scenery = "meadow",
-         .Relief = {{-14, 0}, {-10, 0.9f}, {-7, 0.9f}, {-4, 0}, {4, 0}, {6.5f, 1.1f}, {9, 1.1f}, {11, 0}},
+         .Relief = {{-14, 0}, {-10, 0.9f}, {-7, 0.9f}, {-4, 0}, {4, 0}, {6, 1.1f}, {8, 1.1f}, {10, 0}},
          .Build =
              [](Node& root, Node& scenario, Node& spawns) {
                  auto& ufo = scenario.RequireComponent<UfoScenario>();
-                 ufo._isMagneticAvailable = false;
+                 ufo._ufo = Entry("cargo_saucer");
                  ufo._isCarrierEnabled = true;
                  scenario.RequireComponent<EnvironmentScenario>()._isRandomWeather = true;
                  auto& progress = scenario.RequireComponent<UfoScenarioProgress>();
@@ -135,10 +136,10 @@ std::vector<CowLevel> ListLevels() {
                       .DataContainer = Entry("chicken"),
                       .TargetDeathDamageType = DeathData::EverythingReason | DamageType::Burned,
                       .TargetDestroyedObjectsCount = 3}};
-                 AddSpawns(spawns, {.Animal = "cow", .Xs = {-11, -2}, .Roam = 1.5f, .Infinite = true}, 1.5f);
-                 AddSpawns(spawns, {.Animal = "chicken", .Xs = {-6, 1, 3}, .Roam = 1.5f});
-                 AddFinishLine(spawns, 15);
-                 AddArrow(root, {15, 3.6f});
+                 AddSpawns(spawns, {.Animal = "cow", .Xs = {-8.5f, -2}, .Roam = 1.5f, .Infinite = true}, 1.5f);
+                 AddSpawns(spawns, {.Animal = "chicken", .Xs = {-5, 2.5f, 7}, .Roam = 1}, 1.7f);
+                 AddFinishLine(spawns, 12.5f);
+                 AddArrow(root, {12.5f, 3.6f});
              }},
         // A minute at night: lift five cows before dawn. The chickens slip the magnet, and the cows do not burn.
         {.Id = "cow-farm",

@@ -101,6 +101,7 @@ ObjectSheets ScenarioObjects() {
         {"finish_line", "Finish Line", "scenarios/finish_line", BuildFinishLine},
         {"slingshot", "Slingshot", "scenarios/slingshot", BuildSlingshot},
         {"target", "Target", "scenarios/target", BuildTarget},
+        CargoSaucerSheet(),
     };
 }
 

@@ -336,7 +336,8 @@ void BuildSaucer(ObjectBuilder& saucer) {
     saucer.Ensure<ObjectScaleController>();
     saucer.Ensure<ObjectFlipper>();
     saucer.Ensure<InteractableObject>();
-    PhysicsInitializationData& physics = saucer.Body(materials::Metal.WithDensity(200));
+    // Heavy enough that what the magnetic ray holds against the hull cannot lift it, nor stop it coming down.
+    PhysicsInitializationData& physics = saucer.Body(materials::Metal.WithDensity(2000));
     physics.RigidbodyDrag = 0;
     physics.RigidbodyAngularDrag = 1;
     saucer.Polygon({{0.02f, 0.35f}, {0.18f, 0.14f}, {0.82f, 0.14f}, {0.98f, 0.35f}, {0.82f, 0.57f}, {0.18f, 0.57f}});
@@ -383,7 +384,22 @@ void BuildSaucer(ObjectBuilder& saucer) {
     IsOnVehicleLayer(saucer);
 }
 
+/// The saucer of the carrying levels: its magnetic ray collects nothing, so that what it lifts hangs under the hull
+/// until the ray lets go.
+void BuildCargoSaucer(ObjectBuilder& saucer) {
+    BuildSaucer(saucer);
+    saucer.Get<UfoController>()._magneticRayControler->_destroyableDatas.clear();
+}
+
 }  // namespace
+
+ObjectSheet CargoSaucerSheet() {
+    return {.Id = "cargo_saucer",
+            .Name = "Cargo Saucer",
+            .Picture = "vehicles/saucer",
+            .Build = BuildCargoSaucer,
+            .IsBare = true};
+}
 
 ObjectSheets VehicleObjects() {
     return {
