@@ -46,6 +46,23 @@ protected:
         Choose("Scenarios");
     }
 
+    /// Loads a level of the saucer as the menu's loader would, with `tune` applied to its scene as it is built.
+    void PlayTuned(const std::string& levelId, const std::function<void(Node& root)>& tune) {
+        const auto level = App<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
+        ASSERT_TRUE(level);
+        ScenarioData tuned = *level;
+        tuned.ScenarioLocationData = std::make_shared<ScenarioLocationData>(*level->ScenarioLocationData);
+        const TemplatePtr shipped = level->ScenarioLocationData->LocationEnvironmentPrefab;
+        tuned.ScenarioLocationData->LocationEnvironmentPrefab =
+            MakeTemplate(shipped->Name(), [shipped, tune](Node& root) {
+                shipped->BuildOn(root);
+                tune(root);
+            });
+        _player.Await(App<ScenarioLoader>().LoadScenarioLevel(tuned));
+        FinishLoading();
+        _player.RunFrames(2);
+    }
+
     /// Loads a level of the saucer as the menu's loader would.
     void Play(const std::string& levelId) {
         const auto level = App<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
@@ -65,17 +82,6 @@ protected:
             }
         });
         return found;
-    }
-
-    /// Collects every cow as the magnetic ray does.
-    void AbductCows(std::size_t count) {
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto cows = Placed("cow");
-            ASSERT_FALSE(cows.empty());
-            GameShortcuts::Service<BonusObjectCollectionService>().CollectObject(
-                *cows.front(), BonusCollectionType::UfoMagneticRay, true);
-            _player.RunFrames(1);
-        }
     }
 
     static std::vector<std::string> GoalTexts() {
@@ -172,6 +178,8 @@ protected:
 };
 
 TEST_F(ScenariosJourney, ThePickerStartsTheFirstLevelWhoseWinIsScoredAndKept) {
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Preferences::SetInt("TutorialShowed", 1);
     Launch();
     OpenPicker();
     EXPECT_TRUE(Shows("Scenarios"));
@@ -201,7 +209,10 @@ TEST_F(ScenariosJourney, ThePickerStartsTheFirstLevelWhoseWinIsScoredAndKept) {
     EXPECT_FALSE(Find<GameGUI>().GetNode().IsActiveInHierarchy());
     EXPECT_EQ(GoalTexts(), std::vector<std::string>{"0<color=#8791A8FF> / </color>3"});
 
-    AbductCows(3);
+    for (int lifted = 0; lifted < 3 && !Placed("cow").empty(); ++lifted) {
+        BeamUp(*NearestCow(), 20);
+        _player.RunFrames(30);
+    }
     _player.Wait(3);
     const WinPopup& popup = Find<WinPopup>();
     EXPECT_TRUE(popup.mainPanel->IsActiveInHierarchy());
@@ -374,9 +385,29 @@ TEST_F(ScenariosJourney, AfterTheLessonTheFirstLevelWithBothRaysPresentsTheLaser
 
 TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLoses) {
     Launch();
-    Play("cow-farm");
-    _player.Wait(15);
-    AbductCows(5);
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Preferences::SetInt("TutorialShowed", 1);
+    Preferences::SetInt("LaserTutorialShowed", 1);
+    // The night at the farm with two cows to lift, not five, both within reach of 15 s.
+    std::int64_t started = 0;
+    PlayTuned("cow-farm", [&](Node& root) {
+        started = Time::UtcTicks();
+        auto& goals =
+            root.Find("Scenario")->GetComponent<UfoScenarioProgress>()->_collectedWinTracableCoditionsSettings;
+        ASSERT_EQ(goals.size(), 1u);
+        goals.front().TargetCollectedObjectsCount = 2;
+    });
+    ASSERT_EQ(Saucer().CurrentRayType, UfoController::RayType::Death);
+    _player.Tap("AlternativeFire");
+    ASSERT_EQ(Saucer().CurrentRayType, UfoController::RayType::Magnetic);
+    BeamUp(*NearestCow(), 12);
+    ASSERT_EQ(GoalTexts(), std::vector<std::string>{"1<color=#8791A8FF> / </color>2"});
+    // The second waits under the saucer until the device clock has run 15 s when the ray has lifted it.
+    BeamUp(*NearestCow(), 30, [&] { return Time::UtcTicks() - started >= 145'000'000; });
+    const float seconds = static_cast<float>(Time::UtcTicks() - started) / 1e7f;
+    ASSERT_TRUE(Find<UfoScenarioProgress>().IsLevelEnded()) << seconds;
+    EXPECT_GE(seconds, 15) << "won within the 16th second";
+    EXPECT_LT(seconds, 16);
     const UfoController& saucer = *Find<UfoScenario>().Ufo();
     EXPECT_EQ(saucer.CurrentRayType, UfoController::RayType::None) << "the rays go off";
     EXPECT_FALSE(saucer.IsEnabled());
@@ -439,14 +470,29 @@ TEST_F(ScenariosJourney, AFinishLineEatsACarriedCowGrowsAndTheSpawnPointPutsInAn
 
 TEST_F(ScenariosJourney, TheLastLevelOfAKindPaysItsPrizeAndTheKindRestsUntilItsNextSlot) {
     Launch();
-    for (const char* level : {"cow-meadow", "cow-hills"}) {
-        Play(level);
-        Find<UfoScenarioProgress>().DebugLevelComplete();
-    }
+    // Earlier runs won the two later levels, and left the first unfinished.
+    _player.Await(FileIoUtil::WriteToFileAsync(
+        ScenarioSaveService::GetScenarioFullPath(ScenarioType::Cow),
+        R"({"$id":"1","ScenarioType":1,"SavedLevelDataDictionary":{"$id":"2",)"
+        R"("cow-hills":{"$id":"3","LevelId":"cow-hills","TopScore":0,"IsFinished":true},)"
+        R"("cow-farm":{"$id":"4","LevelId":"cow-farm","TopScore":0,"IsFinished":true}}})"));
     Preferences::SetInt("TotalScore", 1000);
-    Play("cow-farm");
-    Find<UfoScenarioProgress>().DebugLevelComplete();
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Preferences::SetInt("TutorialShowed", 1);
+    Launch();
+    OpenPicker();
+    _player.Tap("Saucer");
+    FinishLoading();
     _player.RunFrames(2);
+    ASSERT_EQ(Find<UfoScenarioProgress>().CurrentLevelId, "cow-meadow");
+    for (int lifted = 0; lifted < 3 && !Placed("cow").empty(); ++lifted) {
+        BeamUp(*NearestCow(), 20);
+        _player.RunFrames(30);
+    }
+    _player.RunFrames(2);
+    for (const WinPopup* popup : Scenes::FindComponents<WinPopup>(Inactive::Include)) {
+        EXPECT_FALSE(popup->mainPanel->IsActiveInHierarchy()) << "no stars";
+    }
     const ScenarioRewardPopup& reward = Find<ScenarioRewardPopup>();
     EXPECT_EQ(reward._ticketsText->Text(), "+15");
     EXPECT_EQ(Preferences::GetInt("TotalScore"), 1000);

@@ -282,9 +282,10 @@ MagneticRayController& AddMagneticRay(const ObjectBuilder& saucer, Vec2 hatch, L
     area.SetPoints({{-Top / 2, 0}, {Top / 2, 0}, {Bottom / 2, -Length}, {-Bottom / 2, -Length}});
     area.SetTrigger(true);
 
-    const ObjectBuilder collector = node.Child("Collector", {0, -0.05f});
+    // Deep and wide enough that whatever the ray presses against the hull lies in it, whichever way it turned.
+    const ObjectBuilder collector = node.Child("Collector", {0, -0.2f});
     auto& mouth = collector.Add<BoxCollider>();
-    mouth.SetSize({0.45f, 0.3f});
+    mouth.SetSize({0.9f, 0.6f});
     mouth.SetTrigger(true);
 
     ParticleSystem& puff = AddEmitter(node.GetNode(), "Collected", "effects/dot", Rect::FromCenter({}, {0.3f, 0.1f}));
