@@ -156,6 +156,40 @@ protected:
         LetGoOfTheSticks();
     }
 
+    /// Lifts the cow by the ray until it hangs under the hull, flies it high over whatever lies between to above `x`,
+    /// and lets it fall there. Lets both sticks go.
+    void CarryTo(const ObjectController& cow, float x, float seconds) {
+        const Ref<const ObjectController> target(cow);
+        Vec2 last = SaucerPosition();
+        const std::int64_t end = Time::UtcTicks() + static_cast<std::int64_t>(seconds * 1e7f);
+        bool held = false;
+        int steady = 0;
+        while (Time::UtcTicks() < end && target && !target->IsDead()) {
+            const Vec2 at = target->GetNode().Position();
+            // Steady under the hull for a moment before the saucer sets off with it; should it slip out, the saucer
+            // goes back for it.
+            const Vec2 under = at - SaucerPosition();
+            steady = under.y > -0.9f && std::abs(under.x) < 0.6f ? steady + 1 : 0;
+            held = (held && under.y > -1.6f && std::abs(under.x) < 1.0f) || steady > 10;
+            const bool below = std::abs(under.x) < 0.6f;
+            if (!held) {
+                // Over it, low enough for the ray to reach, the saucer keeps its height while the ray lifts it.
+                // Slowly once near, or the hull bats away the cow that rises toward it.
+                SteerToward({at.x, below ? std::min(SaucerPosition().y, at.y + 2.2f) : at.y + 2.2f}, last,
+                            Length(under) < 3 ? 0.3f : 1);
+                Fire(below);
+            } else if (std::abs(x - at.x) > 0.3f || Length(SaucerPosition() - last) > 0.03f) {
+                // Slowly near the pen, so that the cow does not swing off.
+                SteerToward({x, 5.5f}, last, std::abs(x - at.x) < 3 ? 0.25f : 0.6f);
+                Fire(true);
+            } else {
+                break;
+            }
+            _player.RunFrames(2);
+        }
+        LetGoOfTheSticks();
+    }
+
     /// The cow nearest to the saucer.
     static ObjectController* NearestCow() {
         ObjectController* nearest = nullptr;
@@ -444,28 +478,49 @@ TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLos
     EXPECT_FALSE(Find<UfoScenarioProgress>().IsLevelEnded());
 }
 
-TEST_F(ScenariosJourney, AFinishLineEatsACarriedCowGrowsAndTheSpawnPointPutsInAnother) {
+TEST_F(ScenariosJourney, CowsCarriedOverTheHillsIntoThePenAreEatenTheLineGrowsAndTheHerdIsRefilledUntilTheWin) {
     Launch();
+    Preferences::SetInt("CowWelcomeShowed", 1);
+    Preferences::SetInt("TutorialShowed", 1);
+    Preferences::SetInt("LaserTutorialShowed", 1);
     Play("cow-hills");
-    EXPECT_EQ(GoalTexts().size(), 2u);
+    EXPECT_TRUE(Saucer().IsCarrierEnabled());
+    _player.Tap("AlternativeFire");
+    ASSERT_EQ(Saucer().CurrentRayType, UfoController::RayType::Magnetic);
     ObjectController& line = *Placed("finish_line").front();
+    const float pen = line.GetNode().Position().x + 0.5f;
     Node& glow = *line.GetNode().Find("Glow");
-    const Vec3 scale = glow.LocalScale();
     const Vec2 pivot = line.GetNode().Find("Pivot")->LocalPosition();
-    const Vec2 before = glow.LocalPosition();
-    const std::size_t cows = Placed("cow").size();
+    const std::size_t herd = Placed("cow").size();
 
-    ObjectController& cow = *Placed("cow").front();
-    cow.GetNode().SetPosition(line.GetNode().Position() + Vec2(0, 0.4f));
-    _player.RunFrames(3);
-    EXPECT_THAT(GoalTexts(), testing::Contains("1<color=#8791A8FF> / </color>3"));
-    EXPECT_FLOAT_EQ(glow.LocalScale().x, scale.x + 0.25f);
-    // The glow grows about its pivot, which stays where it was.
-    const Vec2 grown = pivot + ((before - pivot) * ((scale.x + 0.25f) / scale.x));
-    EXPECT_NEAR(glow.LocalPosition().x, grown.x, 1e-4f);
-    EXPECT_NEAR(glow.LocalPosition().y, grown.y, 1e-4f);
-    EXPECT_NE(glow.LocalPosition(), before);
-    EXPECT_EQ(Placed("cow").size(), cows);
+    for (int carried = 1; carried <= 3; ++carried) {
+        const Vec3 scale = glow.LocalScale();
+        const Vec2 before = glow.LocalPosition();
+        const Ref<ObjectController> cow(*NearestCow());
+        const std::string goal = fmt::format("{}<color=#8791A8FF> / </color>3", carried);
+        bool eaten = false;
+        // A cow dropped beside the pen is lifted again.
+        for (int attempt = 0; attempt < 4 && !eaten && cow; ++attempt) {
+            CarryTo(*cow, pen, 25);
+            for (int frame = 0; frame < 240 && !eaten; ++frame) {
+                _player.RunFrames(1);
+                eaten = std::ranges::count(GoalTexts(), goal) > 0;
+            }
+        }
+        ASSERT_TRUE(eaten) << "cow " << carried << " at " << (cow ? cow->GetNode().Position().x : 0);
+        EXPECT_TRUE(!cow || cow->IsDead()) << "it bursts as eaten";
+        // The glow grows about its pivot, which stays where it was.
+        EXPECT_FLOAT_EQ(glow.LocalScale().x, scale.x + 0.25f);
+        const Vec2 grown = pivot + ((before - pivot) * ((scale.x + 0.25f) / scale.x));
+        EXPECT_NEAR(glow.LocalPosition().x, grown.x, 1e-4f);
+        EXPECT_NEAR(glow.LocalPosition().y, grown.y, 1e-4f);
+        _player.RunFrames(1);
+        EXPECT_EQ(Placed("cow").size(), herd) << "the spawn point puts in a new cow at once";
+    }
+    _player.Wait(3);
+    EXPECT_TRUE(Find<WinPopup>().mainPanel->IsActiveInHierarchy());
+    EXPECT_EQ(Find<WinPopup>()._levelNumber->Text(), "Level Over the Hills");
+    EXPECT_THAT(CowFile(), HasSubstr(R"("LevelId":"cow-hills","TopScore":0,"IsFinished":true)"));
 }
 
 TEST_F(ScenariosJourney, TheLastLevelOfAKindPaysItsPrizeAndTheKindRestsUntilItsNextSlot) {

@@ -26,6 +26,9 @@ struct Herd {
     bool Infinite = false;
     bool IgnoresMagnet = false;
     bool Fireproof = false;
+    /// Turns round at what is ahead. A cow held under the saucer would turn at its hull on every frame, and be thrown
+    /// off by its own mirrored outline.
+    bool TurnsAtObstacles = true;
 };
 
 void AddSpawns(Node& spawns, const Herd& herd, float height = 0.6f) {
@@ -38,7 +41,7 @@ void AddSpawns(Node& spawns, const Herd& herd, float height = 0.6f) {
         spawn._infinitySpawn = herd.Infinite;
         auto& walk = point.AddComponent<AnimalMoveBehaviour>();
         walk._initialOrientation = InitialOrientation::Random;
-        walk._flipOnCollisionForward = true;
+        walk._flipOnCollisionForward = herd.TurnsAtObstacles;
         walk._raycastLenght = 0.9f;
         if (herd.Roam > 0) {
             walk._moveBetweenPoints = true;
@@ -136,7 +139,10 @@ std::vector<CowLevel> ListLevels() {
                       .DataContainer = Entry("chicken"),
                       .TargetDeathDamageType = DeathData::EverythingReason | DamageType::Burned,
                       .TargetDestroyedObjectsCount = 3}};
-                 AddSpawns(spawns, {.Animal = "cow", .Xs = {-8.5f, -2}, .Roam = 1.5f, .Infinite = true}, 1.5f);
+                 AddSpawns(
+                     spawns,
+                     {.Animal = "cow", .Xs = {-8.5f, -2}, .Roam = 1.5f, .Infinite = true, .TurnsAtObstacles = false},
+                     1.5f);
                  AddSpawns(spawns, {.Animal = "chicken", .Xs = {-5, 2.5f, 7}, .Roam = 1}, 1.7f);
                  AddFinishLine(spawns, 12.5f);
                  AddArrow(root, {12.5f, 3.6f});
