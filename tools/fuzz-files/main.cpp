@@ -11,7 +11,12 @@
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/settings_file.h"
+#include "engine/storage/storage.h"
 #include "engine/storage/temporary_folder.h"
+#include "game/ads/daily/daily_reward_service.h"
+#include "game/online/mods/bundle_manager.h"
+#include "game/scenarios/progress/savable_scenario_data.h"
+#include "game/scenarios/progress/scenario_save_service.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "support/damaged_values.h"
 #include "support/game_shortcuts.h"
@@ -24,6 +29,13 @@ namespace {
 
 constexpr std::string_view SaveName = "Fuzzed";
 
+/// A scenario's progress file, by its name in the data folder.
+std::string ProgressFile(ScenarioType scenarioType) {
+    return ScenarioSaveService::GetScenarioFullPath(scenarioType)
+        .lexically_relative(engine::Storage::DataFolder())
+        .string();
+}
+
 /// The files of the data folder that the game reads, and nothing that the game only writes.
 std::vector<std::string> ReadFiles() {
     return {std::string(Preferences::FileName),
@@ -32,7 +44,23 @@ std::vector<std::string> ReadFiles() {
             AnalyticsManager::REGISTER_NAME,
             "af.logs",
             fmt::format("SaveData/{}.sm", SaveName),
-            fmt::format("SaveData/{}.sd", SaveName)};
+            fmt::format("SaveData/{}.sd", SaveName),
+            std::string(DailyRewardService::FileName),
+            std::string(BundleManager::RegisterFileName),
+            ProgressFile(ScenarioType::Cow),
+            ProgressFile(ScenarioType::Slingshot)};
+}
+
+/// The progress of a kind of scenario with one level won and one begun.
+std::string ScenarioProgress(ScenarioType scenarioType) {
+    SavableScenarioData data;
+    data.ScenarioType = scenarioType;
+    auto won = std::make_shared<SavableScenarioLevelData>("won");
+    won->IsFinished = true;
+    data.SavedLevelDataDictionary.push_back({won->LevelId, won});
+    auto begun = std::make_shared<SavableScenarioLevelData>("begun");
+    data.SavedLevelDataDictionary.push_back({begun->LevelId, begun});
+    return WriteScenarioProgress(data);
 }
 
 /// Each file's text by its name in the folder.
@@ -77,6 +105,13 @@ std::string PlayedFolder() {
     player->Wait(1);
     WriteFile(player->DataFolder() / SettingsFile::FileName, R"({"GeolocationAddress":"","UpdateAvailability":0})");
     SettingsFile::CipherKey();
+    // What the calendar and the scenarios keep, as a player who has collected a day and won a level leaves it.
+    WriteFile(player->DataFolder() / DailyRewardService::FileName,
+              RewardRegister({RewardEntry(0, "saucer", RewardType::Object)}, 1767225660).ToJson());
+    for (const ScenarioType scenarioType : {ScenarioType::Cow, ScenarioType::Slingshot}) {
+        std::filesystem::create_directories(ScenarioSaveService::GetScenarioFullPath(scenarioType).parent_path());
+        WriteFile(ScenarioSaveService::GetScenarioFullPath(scenarioType), ScenarioProgress(scenarioType));
+    }
     Files files;
     for (const std::string& name : ReadFiles()) {
         files[name] = ReadFile(player->DataFolder() / name).value_or("");
