@@ -24,9 +24,14 @@ constexpr Vec2 WindowSize{1376, 920};
 constexpr float HubPageWidth = 1140;
 
 UiBuilder Overlay(Node& root, std::string name) {
-    const UiBuilder screen = UiBuilder(root).Named(std::move(name)).Fill().Floating().OnTop(WindowOrder);
-    screen.Backdrop();
-    return screen;
+    return UiBuilder(root).Named(std::move(name)).Fill().Floating().OnTop(WindowOrder);
+}
+
+/// What a window switches on and off: its panel and the shade behind it, which keeps touches off the game.
+UiBuilder Shade(UiBuilder screen) {
+    const UiBuilder shade = screen.Child("Shade").Fill();
+    shade.Backdrop();
+    return shade;
 }
 
 /// The panel of the knowledge base and of the hub.
@@ -90,8 +95,9 @@ TemplatePtr ItemTemplate() {
 void BuildKnowledgeBase(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialWindow");
     auto& window = screen.Add<TutorialWindow>();
-    const UiBuilder panel = LargePanel(screen);
-    window.mainPanel = panel;
+    const UiBuilder shade = Shade(screen);
+    const UiBuilder panel = LargePanel(shade);
+    window.mainPanel = shade;
     window.TutorialContents = KnowledgePages();
     window.folderFolderButton = FolderTemplate();
     window._itemButton = ItemTemplate();
@@ -136,6 +142,7 @@ void BuildRoadSign(Node& root) {
     const UiBuilder screen = Overlay(root, "PopupRoadSign").Fading();
     auto& popup = screen.Add<PopupRoadSign>();
     popup._canvasGroup = screen;
+    screen.Backdrop();
     const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Width(880);
     panel.Column(24, 40).FitHeight();
     panel.Outline(theme::Accent, theme::PanelRadius);
@@ -160,10 +167,11 @@ void BuildRoadSign(Node& root) {
 void BuildMicroHint(Node& root) {
     const UiBuilder screen = Overlay(root, "MicroHint");
     auto& hint = screen.Add<RoadSignGifAnimation>();
-    const UiBuilder panel = screen.Panel("MainPanel").Tint(theme::Ink).Width(AnimationSize.x + 80);
+    const UiBuilder shade = Shade(screen);
+    const UiBuilder panel = shade.Panel("MainPanel").Tint(theme::Ink).Width(AnimationSize.x + 80);
     panel.Column(theme::Gap, 40).FitHeight();
     panel.Outline(theme::Accent, theme::PanelRadius);
-    hint.mainPanel = panel;
+    hint.mainPanel = shade;
     AddPlayer(panel, hint);
     hint.closeButton = panel.Button("CloseHint", "Close").Height(theme::TouchSize).Get<UiButton>();
 }
@@ -210,8 +218,9 @@ TemplatePtr TabTemplate() {
 void BuildHub(Node& root) {
     const UiBuilder screen = Overlay(root, "TutorialHub");
     auto& hub = screen.Add<TutorialHub>();
-    const UiBuilder panel = LargePanel(screen);
-    hub.mainPanel = panel;
+    const UiBuilder shade = Shade(screen);
+    const UiBuilder panel = LargePanel(shade);
+    hub.mainPanel = shade;
     hub.closeButton = CloseButton(panel).Get<UiButton>();
     const UiBuilder pages = panel.Scroller("Pages", Axis::Horizontal).Size(HubPageWidth, 660).At(Align::Top, {0, -104});
     pages.Get<ScrollView>().HorizontalBar = nullptr;

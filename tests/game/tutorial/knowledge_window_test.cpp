@@ -64,6 +64,10 @@ TEST_F(KnowledgeWindowTest, APagePathOpensItsFolderAndThePageAndACloseGoesHome) 
 
     TapOn(*Ref(window.closeButton));
     EXPECT_FALSE(window.mainPanel->IsActiveInHierarchy());
+    // Its shade goes with it, and touches reach the game again.
+    const Node* shade = window.GetNode().FindDescendant("Backdrop");
+    ASSERT_TRUE(shade);
+    EXPECT_FALSE(shade->IsActiveInHierarchy());
     for (auto& [folder, items] : window.Content) {
         EXPECT_FALSE(folder->IsOpen());
     }
