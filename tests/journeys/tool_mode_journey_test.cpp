@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/tools/object_tools_manager.h"
@@ -13,6 +14,8 @@
 #include "game/hud/tools/undo_tool_panel.h"
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/teams/team_member.h"
+#include "game/tutorial/knowledge/content_creator.h"
+#include "game/tutorial/knowledge/tutorial_window.h"
 #include "harness/hud_test.h"
 
 namespace plonx {
@@ -84,6 +87,29 @@ TEST_F(ToolModeJourney, AToolSwapsTheHudForItsBorderAndStopsTime) {
 
     Hud.PickTool("Rope Bridge");
     EXPECT_THAT(Tip(), StartsWith("Rope Bridge is used"));
+}
+
+TEST_F(ToolModeJourney, TheHelpButtonOpensThePageOfTheToolInUseAndItsCloseGivesTheToolBack) {
+    const auto openHelp = [this](const std::string& tool) {
+        Hud.PickTool(tool);
+        Game.Wait(0.5f);
+        Game.Tap("ToolHelp");
+        Game.Wait(0.6f);
+        auto& window = Find<TutorialWindow>();
+        EXPECT_TRUE(window.mainPanel->IsActiveInHierarchy());
+        std::string page = Ref(Ref(window.content)->text)->Text();
+        Game.Tap("CloseButton");
+        Game.Wait(0.6f);
+        // Nothing of the window is left over the game.
+        EXPECT_TRUE(Game.CanPress("ToolHelp"));
+        Game.Tap("ExitToolModeButton");
+        Game.Wait(1);
+        return page;
+    };
+    EXPECT_THAT(openHelp("Steel Rope"), testing::HasSubstr("<b>STEEL ROPE</b>"));
+    EXPECT_THAT(openHelp("Nail Pin"), testing::HasSubstr("<b>NAIL PIN</b>"));
+    // The eraser leaves the page of the tool before it.
+    EXPECT_THAT(openHelp("Eraser"), testing::HasSubstr("<b>NAIL PIN</b>"));
 }
 
 TEST_F(ToolModeJourney, AnUndoneRopeIsGoneWhenTheToolIsLeft) {

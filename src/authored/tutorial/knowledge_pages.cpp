@@ -1,5 +1,6 @@
 #include "authored/tutorial/knowledge_pages.h"
 
+#include <algorithm>
 #include <array>
 
 #include "authored/catalogue/catalogue.h"
@@ -7,7 +8,9 @@
 #include "authored/tutorial/hint_animations.h"
 #include "engine/core/per_run.h"
 #include "fmt/format.h"
+#include "game/functions_tools/joints/spawnable_tool_data.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
+#include "game/hud/tools/tool_tips.h"
 #include "game/objects/catalogue/object_data.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 
@@ -98,6 +101,29 @@ std::string ToolGroupPage(const ObjectToolsLibrary& group, LanguageTutorial lang
     }
     return Heading(group.PathForTutorial, group.PathForTutorial) + Paragraph(Intro.In(language) + " " + names + ".") +
            Footer(language);
+}
+
+/// The page that the help button of the tool mode opens while the tool is in use.
+std::string ToolPage(const AbstractToolData& tool, const std::string& id, LanguageTutorial language) {
+    static const Words Tapped{"Tap an object to fix it in place with this tool.",
+                              "Stuknij obiekt, aby przymocować go tym narzędziem.",
+                              "Коснитесь объекта, чтобы закрепить его этим инструментом."};
+    static const Words Joined{
+        "Hold a finger on one object, slide it to another and lift it: the tool joins the two.",
+        "Przytrzymaj palec na jednym obiekcie, przesuń go na drugi i podnieś: narzędzie połączy oba.",
+        "Удерживайте палец на одном объекте, проведите к другому и отпустите: инструмент соединит их."};
+    static const Words Undo{"Every joint can be taken back with the undo list on the right.",
+                            "Każde połączenie można cofnąć listą po prawej.",
+                            "Любое соединение можно отменить списком справа."};
+    const bool connecting = dynamic_cast<const SpawnableConnectingToolData*>(&tool) != nullptr;
+    const std::string_view tip = ToolTips::For(tool).AttachTheBeginning;
+    std::string text =
+        language == English && !tip.empty() ? std::string(tip) : (connecting ? Joined : Tapped).In(language);
+    std::string page = Heading(id, UpperCase(tool.Name)) + Paragraph(text) + Paragraph(Undo.In(language));
+    if (connecting) {
+        page += Animation(RopeAnimation);
+    }
+    return page + Footer(language);
 }
 
 std::string Simple(const std::string& id, const Words& title, const Words& text, LanguageTutorial language,
@@ -193,6 +219,18 @@ std::vector<PageText> Pages() {
         std::string name = group->PathForTutorial;
         std::ranges::replace(name, ' ', '_');
         pages.push_back({TutorialType::Tools, name, [group](LanguageTutorial l) { return ToolGroupPage(*group, l); }});
+    }
+    for (const ObjectToolsLibraryPtr& group : ToolCatalogue().DataLibrariesList) {
+        for (const ToolDataContainerPtr& entry : group->Tools) {
+            const ToolDataPtr tool = entry->AbstractToolData();
+            const std::string* path = tool ? ToolTips::TutorialPath(*tool) : nullptr;
+            if (!path || path->empty() ||
+                std::ranges::any_of(pages, [&](const PageText& p) { return p.Name == *path; })) {
+                continue;
+            }
+            pages.push_back({TutorialType::Tools, *path,
+                             [tool, id = *path](LanguageTutorial l) { return ToolPage(*tool, id, l); }});
+        }
     }
     pages.push_back(
         {TutorialType::Howto, HowtoPage, [](LanguageTutorial l) {

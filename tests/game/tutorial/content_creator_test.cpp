@@ -8,6 +8,7 @@
 #include "authored/tutorial/knowledge_pages.h"
 #include "authored/tutorial/onboarding.h"
 #include "game/functions_tools/tools/object_tools_libraries_container.h"
+#include "game/hud/tools/tool_tips.h"
 #include "game/objects/catalogue/objects_data_libraries.h"
 #include "game/tutorial/knowledge/content_creator.h"
 
@@ -104,6 +105,12 @@ TEST(KnowledgePages, TheLanguagesListTheSamePagesAndEveryPageThatCodeOpensIsTher
     }
     for (const ObjectToolsLibraryPtr& group : ToolCatalogue().DataLibrariesList) {
         wanted.push_back(group->PathForTutorial);
+        // What the tool mode's help button opens.
+        for (const ToolDataContainerPtr& entry : group->Tools) {
+            if (const std::string* path = ToolTips::TutorialPath(*entry->AbstractToolData())) {
+                wanted.push_back(*path);
+            }
+        }
     }
     for (const TutorialSequencePtr& step : OnboardingScript()->TutorialSequences) {
         if (!step->TutorialPath.empty()) {

@@ -10,6 +10,7 @@
 #include "game/hud/tools/undo_item.h"
 #include "game/hud/tools/undo_tool_panel.h"
 #include "game/input_ui/sizing/safe_area.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 
@@ -50,6 +51,14 @@ void BuildBanner(UiBuilder parent, ToolBorder& border) {
     border.ToolModeName = tips.Label("", 40, theme::Accent).Named("ToolModeName");
     border.TooltipToolMode = tips.Paragraph("", 28).Named("Tooltip").Aligned(Align::Top);
     border.Note = tips.Paragraph("", 28).Named("Note").Aligned(Align::Top).Hidden();
+
+    // Beside the banner, so that the tips keep their width.
+    const UiBuilder help = column.IconButton("ToolHelp", "help").Floating();
+    help.At(Align::TopRight, {theme::TouchSize + hud::Seam, 0}).Background(theme::Panel, hud::Radius);
+    auto& helpButton = help.Add<BaseOpenTutorialButton>();
+    helpButton._button = help.Get<UiButton>();
+    helpButton.tutorialType = TutorialType::Tools;
+    border._baseOpenTutorialButton = helpButton;
 
     const UiBuilder additional = column.Child("AdditionalContent");
     border.AdditionalContent = additional.Add<ToolAdditionalContent>();

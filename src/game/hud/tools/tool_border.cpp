@@ -10,6 +10,7 @@
 #include "game/functions_tools/tools/object_tools_manager.h"
 #include "game/hud/tools/tool_additional_content.h"
 #include "game/services/analytics/vmr/vmr_analytics_manager.h"
+#include "game/tutorial/knowledge/open_buttons.h"
 
 namespace plonx {
 
@@ -54,6 +55,9 @@ void ToolBorder::SetupToolTips(const AbstractToolData& tool) {
     SetToolModelName(tool.Name);
     _isAdditionalContentControlsTip = ToolAdditionalContent::ExistsFor(tool);
     _tips = ToolTips::For(tool);
+    if (const std::string* path = ToolTips::TutorialPath(tool); path && _baseOpenTutorialButton) {
+        _baseOpenTutorialButton->SetPath(*path);
+    }
     ShowTip(_tips.AttachTheBeginning);
     TooltipToolMode->GetNode().SetActive(_isAdditionalContentControlsTip || !_tips.AttachTheBeginning.empty());
     Note->SetText(_tips.Note);

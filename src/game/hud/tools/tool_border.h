@@ -13,6 +13,7 @@ class UiText;
 
 namespace plonx {
 
+class BaseOpenTutorialButton;
 class ObjectToolsManager;
 class ToolAdditionalContent;
 
@@ -26,6 +27,8 @@ public:
     Ref<UiText> Note;
     Ref<FadeGroup> CanvasGroup;
     Ref<ToolAdditionalContent> AdditionalContent;
+    /// Opens the knowledge base at the page of the tool in use.
+    Ref<BaseOpenTutorialButton> _baseOpenTutorialButton;
     /// The seconds of a whole fade.
     float CanvasGroupShowHideDuration = 1;
 

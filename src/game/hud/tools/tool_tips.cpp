@@ -76,4 +76,14 @@ ToolTips ToolTips::For(const AbstractToolData& tool) {
     return {};
 }
 
+const std::string* ToolTips::TutorialPath(const AbstractToolData& tool) {
+    if (const auto* simple = dynamic_cast<const SpawnableSimpleToolData*>(&tool)) {
+        return &simple->PathForTutorial;
+    }
+    if (const auto* connecting = dynamic_cast<const SpawnableConnectingToolData*>(&tool)) {
+        return &connecting->PathForTutorial;
+    }
+    return nullptr;
+}
+
 }  // namespace plonx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace plonx {
@@ -16,6 +17,8 @@ struct ToolTips {
 
     /// All are empty for the default tool, and for one whose own controls explain it.
     static ToolTips For(const AbstractToolData& tool);
+    /// The knowledge-base page of a tool that places a joint; null for one that leaves the page as it was.
+    static const std::string* TutorialPath(const AbstractToolData& tool);
 };
 
 }  // namespace plonx
