@@ -15,8 +15,11 @@
 #include "game/content/vehicles/motor_wheel.h"
 #include "game/content/vehicles/propeller.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
+#include "game/functions_tools/panels/object_resize_panel.h"
+#include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/health/object_health_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
+#include "harness/function_bench.h"
 #include "harness/hud_test.h"
 
 namespace plonx {
@@ -466,6 +469,68 @@ TEST_F(PropsJourney, AFlyingBarrelThatDiesFliesOnItsFlameCyclingItsPicturesUntil
     EXPECT_GT(highest, 1) << "it took off";
     Game.WaitUntil([&] { return !flight.IsFlying(); }, 10);
     EXPECT_EQ(flight._spriteRenderer->Sprite(), flight._animatedSprites.front()) << "it rests when it lands";
+}
+
+/// Bricks resized by the menu's handles, while time runs.
+class BricksJourney : public FunctionBench {
+protected:
+    void SetUp() override {
+        FunctionBench::SetUp();
+        Service<TimeScaleService>().SetTimeScale(1);
+    }
+
+    static std::size_t JointsOf(const ObjectController& brick) {
+        std::size_t count = 0;
+        for (const FixedJoint* joint : brick.GetNode().GetComponents<FixedJoint>()) {
+            count += joint->IsEnabled() && !joint->IsBeingDestroyed() ? 1 : 0;
+        }
+        return count;
+    }
+
+    static Vec2 Point(const ObjectController& brick, const char* name) {
+        return Ref(brick.GetNode().Find(name))->Position();
+    }
+
+    /// Drags a brick out of the library so that its first bottom point comes down just over `top`.
+    ObjectController& DropOnto(Vec2 top, Vec2 bottomToNode) {
+        return Hud.DragOut("Toy Brick", top + bottomToNode + Vec2(0.03f, 0.05f));
+    }
+
+    /// Drags the brick's corner handle out until the panel reads half as large again.
+    void ResizeByHalf(ObjectController& brick) {
+        Use("Resize", brick);
+        const float perPixel =
+            Menu(brick)->TryToGetFunctionData<ResizeFunctionData>()->InputMult() * Camera::Main()->OrthographicSize;
+        DragHandle({1, 1}, Vec2(0.5f / perPixel));
+        ASSERT_TRUE(Service<ObjectResizePanel>().widthSizeText->Text().ends_with("(x1.5)"));
+        Choose(EmptySky);
+    }
+};
+
+TEST_F(BricksJourney, AResizePartsABrickFromItsStackAndBricksOfTwoSizesNeverSnap) {
+    ObjectController& lower = Hud.DragOut("Toy Brick", {0, 0.4f});
+    Game.Wait(1);
+    const Vec2 bottomToNode = lower.GetNode().Position() - Point(lower, "Bottom0");
+    ObjectController& middle = DropOnto(Point(lower, "Top0"), bottomToNode);
+    Game.Wait(1);
+    ASSERT_GT(JointsOf(middle) + JointsOf(lower), 0u) << "equal bricks snap";
+    ObjectController& upper = DropOnto(Point(middle, "Top0"), bottomToNode);
+    Game.Wait(1);
+    ASSERT_GT(JointsOf(upper), 0u);
+
+    ResizeByHalf(middle);
+    Game.RunFrames(2);
+    EXPECT_EQ(JointsOf(lower) + JointsOf(middle) + JointsOf(upper), 0u) << "parted from the one below and above";
+    EXPECT_NEAR(middle.GetNode().RequireComponent<ObjectScaleController>().ScaleMultiplier().x, 1.5f, 0.02f);
+
+    // Dropped just as the equal ones were, a brick of the first size takes no hold on one half as large again.
+    ObjectController& big = Hud.DragOut("Toy Brick", {3, 0.4f});
+    Game.Wait(1);
+    ResizeByHalf(big);
+    Game.Wait(1);
+    ObjectController& onBig = DropOnto(Point(big, "Top0"), bottomToNode);
+    Game.Wait(1);
+    EXPECT_EQ(JointsOf(onBig) + JointsOf(big), 0u) << "sizes 1 and 1.5 never snap";
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ TEST_F(VehiclesJourney, ASaucerWithBothRaysFiresTheBeamAndSwitchesToTheMagneticR
     Game.RunFrames(2);
     OpenSticksFor(saucer);
     EXPECT_TRUE(Right()._alternativeButton->GetNode().IsActiveInHierarchy()) << "the second fire button shows";
+    ASSERT_NE(ufo._laserSprite, ufo._noWeaponSprite);
+    EXPECT_EQ(ufo._hatchLaserRenderer->Sprite(), ufo._laserSprite) << "the hatch shows a ray chosen";
 
     Push(1, Right(), {1, 0});
     Game.Wait(1.5f);
