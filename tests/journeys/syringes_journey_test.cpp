@@ -106,6 +106,12 @@ TEST_F(SyringesJourney, ASyringeHungLevelAndPinnedIntoACharacterGlowsItOnceActiv
     Activate(controller);
     Game.Wait(1);
     EXPECT_TRUE(PartOf<SyringsEffectController>(ragdoll)._fireflyEffect->IsEnabled());
+
+    Shortcuts.Save("Firefly");
+    Shortcuts.Load("Firefly");
+    Game.RunFrames(2);
+    EXPECT_TRUE(PartOf<SyringsEffectController>(Find<RagdollController>())._fireflyEffect->IsEnabled())
+        << "it glows again after loading";
 }
 
 TEST_F(SyringesJourney, ASyringePumpedWithNothingPinnedSpraysEveryCharacterInFrontOfItsNeedle) {
