@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/joints/fixed_joint.h"
 #include "engine/physics/joints/hinge_joint.h"
@@ -19,6 +20,7 @@
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/health/object_health_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
+#include "game/objects/variants/sprites_changer.h"
 #include "harness/function_bench.h"
 #include "harness/hud_test.h"
 
@@ -189,14 +191,25 @@ TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesUpAndBurstsAMomentLater) {
     const Ref firework(Hud.DragOut("Firework", {0, 0.4f}));
     Game.Wait(1);
     const float startY = firework->GetNode().Position().y;
+    const auto& rocket = PartOf<FireworksController>(*firework);
+    const int look = PartOf<SpritesChanger>(*firework).RuntimeModel()->ID;
+    ASSERT_LT(look, std::ssize(rocket._particles));
+    const Ref<Node> burst(rocket._particles[look]->GetNode());
     Hud.Select(*firework);
+    // The launch falls somewhere within the press.
+    const double pressed = Time::Now();
     Hud.PressFunction("Activate");
+    const double launched = Time::Now();
     ASSERT_TRUE(firework) << "it flies for a while first";
     EXPECT_GT(BodyOf(*firework).Velocity().y, 1);
     Game.Wait(0.2f);
     EXPECT_GT(firework->GetNode().Position().y, startY + 0.5f);
-    Game.Wait(1.5f);
+    Game.WaitUntil([&] { return !firework; }, 3);
     EXPECT_FALSE(firework) << "it has burst";
+    EXPECT_GE(Time::Now() - pressed, 1.5 - 0.03);
+    EXPECT_LE(Time::Now() - launched, 1.5 + 0.03);
+    ASSERT_TRUE(burst) << "its look's burst outlives it";
+    EXPECT_TRUE(burst->RequireComponent<ParticleSystem>().IsPlaying());
 }
 
 TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOffAndGoesOffInSight) {
