@@ -42,9 +42,11 @@ struct Pile {
         for (int i = 0; i < 30; ++i) {
             World.Step(1 / 60.0f, 8, 3);
         }
-        // Some old boxes are in the buffer too: one moved by hand, one refiltered.
+        // Some old boxes are in the buffer too: one moved by hand, one refiltered, and one there twice.
         Old[3]->SetTransform({-20, 3}, 0.3f);
         Old[5]->GetFixtureList()->Refilter();
+        Old[7]->GetFixtureList()->Refilter();
+        Old[7]->GetFixtureList()->Refilter();
         for (int i = 0; i < 40; ++i) {
             New.push_back(AddBox(static_cast<float>(i % 8) * 1.1f - 4.2f, 0.6f + static_cast<float>(i / 8) * 1.05f));
         }
@@ -83,6 +85,10 @@ TEST(MovedProxiesTest, DestroyingTheOldPileLeavesTheWorldAsBox2DsOwnDestroyDoes)
     for (Pile* each : {reference.get(), pile.get()}) {
         for (int i = 0; i < 40; i += 7) {
             b2Body& body = *each->New[i];
+            if (i == 14) {
+                // Placed after it was made, as a loaded object is: in the buffer twice.
+                body.SetTransform({-15, 4}, 0);
+            }
             b2PolygonShape shape;
             shape.SetAsBox(0.45f, 0.5f);
             if (each == pile.get()) {

@@ -42,16 +42,38 @@ b2BroadPhase& BroadPhaseOf(b2World& world) {
 MovedProxies::MovedProxies(b2World& world) : _world(world) {}
 
 void MovedProxies::DestroyFixture(b2Body& body, b2Fixture* fixture) {
+    b2BroadPhase& broadPhase = BroadPhaseOf(_world);
+    int32* buffer = broadPhase.*MemberOf(MoveBuffer{});
     const b2FixtureProxy* proxies = fixture->*MemberOf(FixtureProxies{});
     const int count = fixture->*MemberOf(FixtureProxyCount{});
+    Read();
+    bool isNoted = true;
+    for (int i = 0; i < count && isNoted; ++i) {
+        isNoted = IsNotedWhole(buffer, proxies[i].proxyId);
+    }
+    if (!isNoted) {
+        _taken.clear();
+        for (int i = 0; i < count; ++i) {
+            _taken.push_back(proxies[i].proxyId);
+        }
+        body.DestroyFixture(fixture);
+        for (const int id : _taken) {
+            if (Note* note = Find(id)) {
+                note->Count = 0;
+            }
+        }
+        return;
+    }
+    // Every entry of its proxies is where the notes say: take them out there, as the search would.
     for (int i = 0; i < count; ++i) {
-        if (MayHold(proxies[i].proxyId)) {
-            body.DestroyFixture(fixture);
-            return;
+        if (Note* note = Find(proxies[i].proxyId)) {
+            for (int place = note->Last, left = note->Count; left > 0; place = _earlier[place], --left) {
+                buffer[place] = b2BroadPhase::e_nullProxy;
+            }
+            note->Count = 0;
         }
     }
-    // None of its proxies is in the buffer, so Box2D's search would change nothing there.
-    int32& moveCount = BroadPhaseOf(_world).*MemberOf(MoveCount{});
+    int32& moveCount = broadPhase.*MemberOf(MoveCount{});
     const int32 moved = std::exchange(moveCount, 0);
     body.DestroyFixture(fixture);
     moveCount = moved;
@@ -60,12 +82,12 @@ void MovedProxies::DestroyFixture(b2Body& body, b2Fixture* fixture) {
 void MovedProxies::Forget() {
     _read = 0;
     if (++_mark == 0) {
-        std::ranges::fill(_marks, 0);
+        std::ranges::fill(_notes, Note{});
         _mark = 1;
     }
 }
 
-bool MovedProxies::MayHold(int proxyId) {
+void MovedProxies::Read() {
     b2BroadPhase& broadPhase = BroadPhaseOf(_world);
     const int32* buffer = broadPhase.*MemberOf(MoveBuffer{});
     const int32 count = broadPhase.*MemberOf(MoveCount{});
@@ -74,15 +96,40 @@ bool MovedProxies::MayHold(int proxyId) {
         Forget();
     }
     for (; _read < count; ++_read) {
-        if (const int32 id = buffer[_read]; id >= 0) {
-            if (static_cast<std::size_t>(id) >= _marks.size()) {
-                _marks.resize(static_cast<std::size_t>(id) + 1, 0);
-            }
-            _marks[static_cast<std::size_t>(id)] = _mark;
+        const int32 id = buffer[_read];
+        if (id < 0) {
+            continue;
+        }
+        if (static_cast<std::size_t>(id) >= _notes.size()) {
+            _notes.resize(static_cast<std::size_t>(id) + 1);
+        }
+        Note& note = _notes[static_cast<std::size_t>(id)];
+        const bool isKnown = note.Mark == _mark && note.Count > 0;
+        _earlier.resize(static_cast<std::size_t>(_read) + 1);
+        _earlier[_read] = isKnown ? note.Last : -1;
+        note = {.Mark = _mark, .Last = _read, .Count = isKnown ? note.Count + 1 : 1};
+    }
+}
+
+bool MovedProxies::IsNotedWhole(const int32* buffer, int proxyId) const {
+    const auto index = static_cast<std::size_t>(proxyId);
+    if (index >= _notes.size() || _notes[index].Mark != _mark || _notes[index].Count == 0) {
+        return true;
+    }
+    // An entry that something else has taken out is left to the search.
+    const Note& note = _notes[index];
+    for (int place = note.Last, left = note.Count; left > 0; place = _earlier[place], --left) {
+        if (place < 0 || buffer[place] != proxyId) {
+            return false;
         }
     }
-    // A proxy taken out of the buffer keeps its mark, which only costs it the search.
-    return static_cast<std::size_t>(proxyId) < _marks.size() && _marks[static_cast<std::size_t>(proxyId)] == _mark;
+    return true;
+}
+
+MovedProxies::Note* MovedProxies::Find(int proxyId) {
+    const auto index = static_cast<std::size_t>(proxyId);
+    Note* note = index < _notes.size() ? &_notes[index] : nullptr;
+    return note && note->Mark == _mark && note->Count > 0 ? note : nullptr;
 }
 
 }  // namespace engine
