@@ -2,6 +2,7 @@
 
 #include "authored/catalogue/catalogue.h"
 #include "authored/catalogue/functions/functions.h"
+#include "engine/ui/ui_rect.h"
 #include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
 #include "game/hud/sandbox_ui_state_handler.h"
@@ -13,6 +14,7 @@
 #include "game/tutorial/game_gui_dot_mapper.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/handlers/menu_handlers.h"
+#include "game/tutorial/panel/tutorial_panel.h"
 #include "harness/hud_test.h"
 
 namespace plonx {
@@ -61,6 +63,21 @@ TEST_F(MenuHandlersTest, TheStepEndsOnlyWithItsOwnFunctionAndFreesTheMainList) {
     Game.Wait(0.5f);
     EXPECT_TRUE(handled.IsDone());
     EXPECT_TRUE(LibraryOpens());
+}
+
+TEST_F(MenuHandlersTest, TheFrameIsOnACharacterWhereItFellNotWhereItWasDropped) {
+    Spawn("human_ragdoll", {0, 4});
+    Game.Wait(2);
+    ObjectMenuTutorialHandler handler(MenuStep("human_ragdoll"), MenuServices());
+    const Task<> handled = handler.Handle();
+    Game.Wait(1);
+    const Rect frame = Ref<UiRect>(Find<TutorialPanel>()._mask)->ScreenBounds();
+    const auto human = GameShortcuts::Objects().at(0);
+    ASSERT_EQ(human.Name, "Human");
+    // The hip is about halfway up.
+    const Vec2 hip = Game.ToScreen(human.Position);
+    EXPECT_TRUE(frame.Contains(hip)) << frame.Center().y << " " << hip.y;
+    EXPECT_LT(std::abs(frame.Center().y - hip.y), frame.Size().y / 4);
 }
 
 TEST_F(MenuHandlersTest, AnAutomaticRunThatCannotComeStillEndsTheStepAndFreesTheMainList) {

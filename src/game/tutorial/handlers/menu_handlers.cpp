@@ -7,6 +7,7 @@
 #include "game/functions_tools/functions/abstract_function_data.h"
 #include "game/functions_tools/functions/interactable_object.h"
 #include "game/functions_tools/functions/object_functions_executor_service.h"
+#include "game/functions_tools/functions/object_lookup.h"
 #include "game/hud/sandbox_ui_state_handler.h"
 #include "game/input_ui/lists/list_view_item.h"
 #include "game/locations/camera/camera_movement.h"
@@ -55,7 +56,8 @@ Task<> ObjectMenuTutorialHandler::Handle() {
     }
     const Ref<SpriteRenderer> renderer = target;
     auto* keeper = target->GetNode().GetComponentInParent<BaseComponentsKeeper>();
-    Node& object = keeper ? keeper->GetRoot().GetNode() : target->GetNode();
+    // The node that moves with the object's bodies: a character's own root stays where it was dropped.
+    Node& object = keeper ? PoseNodeOf(keeper->GetRoot()) : target->GetNode();
     _services.Mapper.SetLockUIByTime(ObjectLock);
     Follow(&target->GetNode());
     if (!_services.UiState.ObjectMenuActive) {
