@@ -65,6 +65,9 @@ TEST_F(OfferTutorialHandlerTest, ClosingTheOfferGivesNothingAndEndsTheStep) {
     Choose("ConfirmButton");
     _player.Wait(0.5f);
     EXPECT_TRUE(handled.HasSucceeded());
+    // The question goes with the offer, and the game is free again.
+    EXPECT_FALSE(_player.CanPress("ConfirmButton"));
+    EXPECT_TRUE(_player.CanPress("Library"));
     EXPECT_FALSE(IsUnlocked());
     EXPECT_EQ(Weapons(), std::vector<std::string>{"Pistol"});
 }

@@ -342,6 +342,10 @@ Task<> OneTimeItemOfferAdsPopup::ShowAsync(ShowParamsPtr) {
 }
 
 Task<> OneTimeItemOfferAdsPopup::HideAsync() {
+    // The question stands on a window of its own, and asks about this popup only.
+    if (closeConfirmationPopup) {
+        closeConfirmationPopup->HideAsync();
+    }
     GetNode().SetActive(false);
     co_return;
 }
