@@ -213,6 +213,25 @@ TEST_F(PublishingJourney, AConstructionGoesUpInReviewAndOnceLiveAnotherPlayerPla
     EXPECT_EQ(names, (std::vector<std::string>{"Crate", "Explosive Barrel"}));
 }
 
+TEST_F(PublishingJourney, TheFirstAndThirdPublicationsAreReportedAcrossRuns) {
+    PublishTower("PUBLISHED");
+    EXPECT_EQ(_events.Count("step step=125"), 1);
+    int run = 1;
+    for (const char* name : {"Tower two", "Tower three"}) {
+        EXPECT_EQ(_events.Count("step step=130"), 0) << run;
+        Launch();
+        OpenPublishing();
+        OpenForm("NewMod");
+        Fill("NameField", name);
+        Publish();
+        _player.Await(Page().AwaitList());
+        _player.Wait(1);
+        ++run;
+    }
+    EXPECT_EQ(_events.Count("step step=125"), 1);
+    EXPECT_EQ(_events.Count("step step=130"), 1);
+}
+
 TEST_F(PublishingJourney, AnUploadRefusedOrCutKeepsTheForm) {
     OpenPublishing();
     OpenForm("NewMod");
