@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(BACKENDS REQUIRED sdl2 SDL2_image SDL2_ttf glesv2 libcurl libcrypto libzip libavcodec libavformat
-                  libavutil libswscale libswresample)
+                  libavutil libswscale libswresample libnotify)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)

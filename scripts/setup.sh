@@ -5,7 +5,7 @@ PACKAGES=(
     libbox2d-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libglm-dev libfmt-dev libspdlog-dev libcli11-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libzip-dev
     ca-certificates fonts-roboto-unhinted fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev
+    libavcodec-dev libavformat-dev libavutil-dev libswscale-dev libswresample-dev libnotify-dev dbus-daemon dbus-bin
 )
 
 fail() {

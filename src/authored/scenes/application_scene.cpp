@@ -26,6 +26,7 @@
 #include "game/input_ui/input/input_manager.h"
 #include "game/input_ui/windows/windows_provider.h"
 #include "game/services/consent/gdpr_service.h"
+#include "game/services/notifications/notification_service.h"
 #include "game/tutorial/hand/hand_tutorial_service.h"
 #include "game/tutorial/knowledge/window_tutorial_service.h"
 
@@ -76,6 +77,7 @@ void BuildApplicationScene(Scene& scene) {
         ._adsSpecialOfferService = AddSpecialOfferService(ads),
     }
         .Install(services);
+    services.BindInstance(root.AddChild("NotificationService").AddComponent<NotificationService>()).Eager();
     services.Bind<HandTutorialService>(tutorial::HandTemplate());
     services.BindShared(tutorial::TutorialWindows());
     services.Bind<UITutorialTutorialFactory>();

@@ -1,5 +1,6 @@
 #include "engine/platform/application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -18,6 +19,7 @@
 #include "engine/platform/event_pump.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/link_forwarding.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_size.h"
 #include "engine/render/display_window.h"
@@ -38,6 +40,7 @@ struct LaunchOptions {
     bool Fullscreen = false;
     bool Debug = false;
     std::string Link;
+    std::string Remind;
 
     void DescribeTo(CLI::App& parser) {
         parser.add_option("--data-dir", DataFolder, "Keep saves and settings in this folder")->type_name("DIR");
@@ -46,6 +49,8 @@ struct LaunchOptions {
             ->check([](const std::string& text) { return std::string(ParseScreenSize(text) ? "" : ScreenSizeRule); });
         parser.add_flag("--fullscreen", Fullscreen, "Cover the display");
         parser.add_flag("--debug", Debug, "Turn the debug switch on");
+        parser.add_option("--remind", Remind, "Only show the reminder with this data, and start the game on a click")
+            ->type_name("DATA");
         parser.add_option("LINK", Link, "A link to follow once the game has started")->type_name("");
     }
 };
@@ -64,9 +69,49 @@ void RunFrames(Runtime& runtime, DisplayWindow& window, LinkForwarding& links) {
     }
 }
 
+std::filesystem::path DataFolderOf(const Application& application, const LaunchOptions& options) {
+    return options.DataFolder.empty() ? Storage::UserDataFolder(application.Name)
+                                      : std::filesystem::path(options.DataFolder);
+}
+
+std::string ProgramPath() {
+    std::error_code ignored;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return program.empty() ? std::string("plonx") : program.string();
+}
+
+/// What the service manager starts at a reminder's time: the reminder alone, and on its action the game, which then
+/// knows that the reminder opened it.
+void Remind(const Application& application, const LaunchOptions& options) {
+    constexpr auto LongestShown = std::chrono::hours(1);
+    constexpr auto PollInterval = std::chrono::milliseconds(100);
+    const Runtime runtime({.IsDriven = false, .Seed = 0});
+    const std::filesystem::path dataFolder = DataFolderOf(application, options);
+    Storage::Open(dataFolder);
+    const std::vector<LocalNotification> scheduled = LocalNotifications::Scheduled();
+    const auto reminder = std::ranges::find(scheduled, options.Remind, &LocalNotification::Data);
+    if (reminder == scheduled.end()) {
+        return;
+    }
+    LocalNotifications::Remove(reminder->Id);
+    const std::shared_ptr<NotificationDesktop> desktop =
+        MakeSessionNotificationDesktop(application.Name, ProgramPath(), false);
+    if (!desktop->Show(*reminder)) {
+        return;
+    }
+    const auto until = std::chrono::steady_clock::now() + LongestShown;
+    while (desktop->IsShowing() && std::chrono::steady_clock::now() < until) {
+        if (!desktop->TakeActivated().empty()) {
+            LocalNotifications::SetLastIntent(*reminder);
+            StartProgram({ProgramPath(), "--data-dir", dataFolder.string()}, false);
+            return;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+}
+
 void Play(const Application& application, const LaunchOptions& options) {
-    const std::filesystem::path dataFolder = options.DataFolder.empty() ? Storage::UserDataFolder(application.Name)
-                                                                        : std::filesystem::path(options.DataFolder);
+    const std::filesystem::path dataFolder = DataFolderOf(application, options);
     // A link that starts the program belongs to the game already running on the same folder, if there is one.
     const std::filesystem::path linkSocket = LinkForwarding::SocketPath(dataFolder);
     if (!options.Link.empty() && LinkForwarding::Forward(linkSocket, options.Link)) {
@@ -83,6 +128,7 @@ void Play(const Application& application, const LaunchOptions& options) {
     Screen::SetSize(window.Width(), window.Height());
     Audio::SetOutput(sound.Output());
     Platform::UseDevice(std::make_shared<DesktopDevice>());
+    LocalNotifications::UseDesktop(MakeSessionNotificationDesktop(application.Name, ProgramPath(), true));
     Platform::SetLaunchLink(options.Link);
     Platform::SetDebugRun(options.Debug);
     window.SetIcon(*Sprite::Load(application.Icon)->Rasterize(IconSize, IconSize));
@@ -101,7 +147,11 @@ int Application::Run(int argc, const char* const* argv) const {
     options.DescribeTo(parser);
     try {
         parser.parse(argc, argv);
-        Play(*this, options);
+        if (options.Remind.empty()) {
+            Play(*this, options);
+        } else {
+            Remind(*this, options);
+        }
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
