@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_notifications.h"
 #include "engine/storage/storage.h"
@@ -22,7 +23,7 @@ constexpr const char* OpenAction = "default";
 constexpr const char* UnitPrefix = "plonx-remind-";
 
 std::string IconPath(const std::string& name) {
-    return (Storage::PackagedFolder() / IconFolder / (name + ".svg")).string();
+    return std::filesystem::absolute(AssetPath(std::string(IconFolder) + "/" + name + ".svg")).string();
 }
 
 class SessionNotificationDesktop final : public NotificationDesktop {
