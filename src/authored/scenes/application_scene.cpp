@@ -7,6 +7,7 @@
 #include "authored/scenarios/scenario_screens.h"
 #include "authored/screens/ads/ticket_screens.h"
 #include "authored/screens/application_windows.h"
+#include "authored/screens/debug/debug_console_screen.h"
 #include "authored/tutorial/tutorial_hud.h"
 #include "authored/tutorial/tutorial_windows.h"
 #include "game/ads/locks/object_lock_service.h"
@@ -59,6 +60,7 @@ void BuildApplicationScene(Scene& scene) {
         .Install(services);
     ContentRotationInstaller{ScenarioPacks()}.Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
+    BuildDebugConsole(root);
     AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
     Node& ads = root.AddChild("Ads");
     AdsService& adsService = ads.AddChild("AdsService").AddComponent<AdsService>();

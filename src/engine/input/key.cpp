@@ -32,6 +32,7 @@ constexpr std::pair<std::string_view, Key> KeyNames[] = {
     {"w", Key::W},
     {"x", Key::X},
     {"z", Key::Z},
+    {"f1", Key::F1},
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ enum class Key {
     W,
     X,
     Z,
+    F1,
     Count,
 };
 

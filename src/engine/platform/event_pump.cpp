@@ -44,6 +44,7 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_w, Key::W},
     {SDLK_x, Key::X},
     {SDLK_z, Key::Z},
+    {SDLK_F1, Key::F1},
 };
 
 Key KeyOf(const SDL_Keysym& symbol) {

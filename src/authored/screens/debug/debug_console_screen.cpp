@@ -1,0 +1,95 @@
+#include "authored/screens/debug/debug_console_screen.h"
+
+#include <string>
+
+#include "authored/screens/kit/ui_builder.h"
+#include "game/hud/debug/debug_console.h"
+#include "game/services/debug/app_global_settings.h"
+#include "game/services/debug/debug_console_options.h"
+
+namespace plonx {
+namespace {
+
+/// Over the game and its windows, under nothing.
+constexpr int SortingOrder = 900;
+constexpr float LineHeight = 52;
+constexpr float ColumnWidth = 660;
+constexpr float StepWidth = 64;
+constexpr float ValueWidth = 180;
+
+DebugConsole::Line BuildLine(const UiBuilder& column, const DebugConsoleOption& option) {
+    DebugConsole::Line line{.Option = &option};
+    const UiBuilder row = column.Child(option.Name + "Line").Height(LineHeight).Row(8);
+    if (option.Kind == DebugOptionKind::Button) {
+        const UiBuilder button = row.Button(option.Name, option.Name).Height(LineHeight).Flex();
+        button.Get<UiButton>().OnClick.Subscribe(&button.Get<UiButton>(), [&option] { option.Press(); });
+        return line;
+    }
+    row.Label(option.Name, theme::SmallText).Height(LineHeight).Aligned(Align::Left).Flex();
+    switch (option.Kind) {
+        case DebugOptionKind::Switch:
+            line.Toggle = row.Switch(option.Name).Get<UiToggle>();
+            break;
+        case DebugOptionKind::Choice: {
+            const UiBuilder button = row.Button(option.Name, "").Size(ValueWidth + (2 * StepWidth), LineHeight);
+            line.Value = button.Find("Label").Get<UiText>();
+            button.Get<UiButton>().OnClick.Subscribe(&button.Get<UiButton>(),
+                                                     [&option] { option.Change(option.Get() + 1); });
+            break;
+        }
+        default: {
+            const UiBuilder down = row.Button(option.Name + "Down", "-").Size(StepWidth, LineHeight);
+            line.Value = row.Label("", theme::SmallText).Size(ValueWidth, LineHeight).Named(option.Name + "Value");
+            const UiBuilder up = row.Button(option.Name + "Up", "+").Size(StepWidth, LineHeight);
+            down.Get<UiButton>().OnClick.Subscribe(&down.Get<UiButton>(),
+                                                   [&option] { option.Change(option.Get() - option.Step); });
+            up.Get<UiButton>().OnClick.Subscribe(&up.Get<UiButton>(),
+                                                 [&option] { option.Change(option.Get() + option.Step); });
+            break;
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+void BuildDebugConsole(Node& root) {
+    if (!AppGlobalSettings::HasDebug()) {
+        return;
+    }
+    const UiBuilder screen = UiBuilder::Screen(root.AddChild("DebugConsole"), SortingOrder);
+    auto& console = screen.Add<DebugConsole>();
+    console.OpenButton = screen.Button("DebugConsoleButton", "Debug")
+                             .Size(128, 56)
+                             .At(Align::BottomLeft, {theme::Gap, theme::Gap})
+                             .Get<UiButton>();
+
+    const UiBuilder panel = screen.Panel("DebugConsolePanel").Fill();
+    panel.Backdrop();
+    console.Panel = panel;
+    const UiBuilder card = panel.Panel("Card").Tint(theme::Ink).FitWidth().FitHeight().Column(theme::Gap, theme::Gap);
+    const UiBuilder header = card.Child("Header").Height(56).Row();
+    header.Title("Debug options").Aligned(Align::Left).Flex();
+    console.CloseButton = header.Button("DebugConsoleClose", "Close").Size(160, 56).Get<UiButton>();
+    const UiBuilder columns = card.Child("Columns").Row(theme::Margin).FitWidth().FitHeight();
+
+    const auto& options = DebugConsoleOptions();
+    std::size_t placed = 0;
+    UiBuilder column = columns.Child("Left").Width(ColumnWidth).Column(6).FitHeight();
+    std::string category;
+    UiBuilder section = column;
+    for (const DebugConsoleOption& option : options) {
+        if (option.Category != category) {
+            if (placed * 2 >= options.size() && column.GetNode().Name() == "Left") {
+                column = columns.Child("Right").Width(ColumnWidth).Column(6).FitHeight();
+            }
+            category = option.Category;
+            section = column.Section(category + "Section", category);
+        }
+        console.Lines.push_back(BuildLine(section, option));
+        ++placed;
+    }
+    console.Refresh();
+}
+
+}  // namespace plonx
