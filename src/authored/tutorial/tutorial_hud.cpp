@@ -216,7 +216,11 @@ std::shared_ptr<TutorialDudeData> GuideLines() {
          .PositionIndex = 3,
          .TapToContinue = true},
         {.DudeStep = Build, .Text = "Now open Containers and drag out a Crate.", .PositionIndex = 1},
-        {.DudeStep = Blocks, .Text = "Open Tools, choose Binding and pick the Steel Rope.", .PositionIndex = 1},
+        // The tool step closes its line as soon as it is read: unless it waited for a tap, no one would see it.
+        {.DudeStep = Blocks,
+         .Text = "Let's tie things together! Open Tools, choose Binding and pick the Steel Rope.",
+         .PositionIndex = 1,
+         .TapToContinue = true},
         {.DudeStep = Congratulations,
          .Text = "That's the basics! The rest is up to you: build, break and have fun.",
          .PositionIndex = 3,

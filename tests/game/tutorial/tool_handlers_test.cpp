@@ -45,10 +45,14 @@ TEST_F(ToolHandlersTest, AToolStepShowsItsLineThenEndsOnceTheToolIsActiveByAnyWa
     ToolTutorialHandler handler(step, Service<ObjectToolsManager>(), *Gui().GameGuiDotMapper(),
                                 Service<SandboxUiStateHandler>(), popup);
     const Task<> handled = handler.Handle();
-    // Two frames go by before the line, and the line is closed before the stages start.
+    // Two frames go by before the line, and the line is read and closed before the stages start.
     EXPECT_FALSE(popup.GetNode().IsActiveSelf());
-    Game.RunFrames(4);
+    Game.Wait(2.5f);
     const RedDotPlacement& tools = *GameGuiDotMapper::DotOf(&Gui().GetMainMenuView(1));
+    EXPECT_TRUE(popup.GetNode().IsActiveSelf());
+    EXPECT_FALSE(tools.HasDot());
+    Game.Tap(Vec2{1500, 700});
+    Game.Wait(0.5f);
     EXPECT_TRUE(tools.HasDot());
     EXPECT_FALSE(popup.GetNode().IsActiveSelf());
 
