@@ -93,12 +93,13 @@ void Remind(const Application& application, const LaunchOptions& options) {
     if (reminder == scheduled.end()) {
         return;
     }
-    LocalNotifications::Remove(reminder->Id);
     const std::shared_ptr<NotificationDesktop> desktop =
         MakeSessionNotificationDesktop(application.Name, ProgramPath(), false);
+    // One that cannot be shown now stays, for the game to show when it next runs.
     if (!desktop->Show(*reminder)) {
         return;
     }
+    LocalNotifications::Remove(reminder->Id);
     const auto until = std::chrono::steady_clock::now() + LongestShown;
     while (desktop->IsShowing() && std::chrono::steady_clock::now() < until) {
         if (!desktop->TakeActivated().empty()) {
