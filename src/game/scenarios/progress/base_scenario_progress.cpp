@@ -4,6 +4,8 @@
 
 #include "engine/injection/container.h"
 #include "engine/storage/preferences.h"
+#include "game/ads/service/ads_service.h"
+#include "game/ads/tickets/skip_it_provider.h"
 #include "game/common/scene_switcher.h"
 #include "game/input_ui/menus/window_type.h"
 #include "game/locations/data/scenario_data_library.h"
@@ -28,7 +30,7 @@ int PlaySeconds() {
 
 void BaseScenarioProgress::Construct(Container& container) {
     container.Fill(_customSceneManager, _scenariosDataProvider, _scenarioProgressService, _storyModFactory,
-                   _scenarioLoader);
+                   _scenarioLoader, _adsService, _skipItProvider);
 }
 
 void BaseScenarioProgress::Awake() {
@@ -84,6 +86,7 @@ void BaseScenarioProgress::LevelComplete(float coefficient) {
 
 void BaseScenarioProgress::ShowWinPopup(float coefficient, const std::string& levelName) {
     WinPopup& popup = _storyModFactory->CreateWinPopup();
+    popup.Init(*_adsService);
     const int total = Preferences::GetInt(TOTAL_SCORE);
     popup.OpenPanel();
     popup.SetStars(static_cast<int>(coefficient * static_cast<float>(_maxStars)));
@@ -107,16 +110,18 @@ void BaseScenarioProgress::ShowWinPopup(float coefficient, const std::string& le
 
 void BaseScenarioProgress::ShowScenarioEndedPopup() {
     ScenarioRewardPopup& popup = _storyModFactory->CreateScenarioEndedPopup();
-    popup.Initialize(_scenariosDataProvider->GetScenarioReward(ScenarioType));
+    const int prize = _scenariosDataProvider->GetScenarioReward(ScenarioType);
+    popup.Initialize(prize);
     popup.OpenPanel();
-    popup.SetCloseButtonCallback([self = Ref(this)] {
+    popup.SetCloseButtonCallback([self = Ref(this), prize] {
         if (self) {
-            self->ClaimReward();
+            self->ClaimReward(prize);
         }
     });
 }
 
-Routine BaseScenarioProgress::ClaimReward() {
+Routine BaseScenarioProgress::ClaimReward(int prize) {
+    _skipItProvider->AddSkipIt(prize);
     co_await Seconds(RewardExitDelay);
     co_await _customSceneManager->ExitToMainMenu(WindowType::PickScenarioWindow);
 }
@@ -138,10 +143,12 @@ void BaseScenarioProgress::LevelLost(AbstractTrackableCondition*) {
 }
 
 void BaseScenarioProgress::LoadNextLevel() {
+    _adsService->CallInterstitial();
     LogFailure(RunOwner(), _scenarioLoader->LoadNextScenarioLevel(ScenarioType));
 }
 
 void BaseScenarioProgress::LoadCurrentLevel() {
+    _adsService->CallInterstitial();
     if (const auto level = _scenariosDataProvider->GetConcreteScenarioData(CurrentLevelId, ScenarioType)) {
         LogFailure(RunOwner(), _scenarioLoader->LoadScenarioLevel(*level));
     } else {

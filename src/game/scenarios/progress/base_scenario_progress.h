@@ -9,12 +9,14 @@
 namespace plonx {
 
 class AbstractTrackableCondition;
+class AdsService;
 class ObjectDataContainer;
 class StoryModGUI;
 class ISceneSwitcher;
 class ScenarioLoader;
 class ScenarioProgressService;
 class ScenariosDataProvider;
+class SkipItProvider;
 class UIStoryModFactory;
 
 /// Runs one scenario level from its start to its end. A win records the level, turns the victory coefficient into
@@ -64,11 +66,13 @@ protected:
 
 private:
     void ShowWinPopup(float coefficient, const std::string& levelName);
-    Routine ClaimReward();
+    Routine ClaimReward(int prize);
 
     ISceneSwitcher* _customSceneManager = nullptr;
     UIStoryModFactory* _storyModFactory = nullptr;
     ScenarioLoader* _scenarioLoader = nullptr;
+    AdsService* _adsService = nullptr;
+    SkipItProvider* _skipItProvider = nullptr;
     bool _isLevelEnded = false;
     int _startedPlayTime = 0;
     /// The name the level was loaded with, shown when its slot has left the rotation by the win.

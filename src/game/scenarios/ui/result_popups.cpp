@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_tweens.h"
+#include "game/ads/service/ads_service.h"
 #include "game/input_ui/windows/supreme_windows_controller.h"
 #include "game/scenarios/ui/leaderboard_manager.h"
 
@@ -89,13 +90,21 @@ void WinPopup::SetTotalScore(int score) {
     _totalScoreText->SetText(std::to_string(score));
 }
 
+void WinPopup::CallInterstitial() {
+    if (_adsService) {
+        _adsService->CallInterstitial();
+    }
+}
+
 void WinPopup::OnNextButtonClicked() {
     if (OnNextButtonClick) {
         OnNextButtonClick();
     }
+    CallInterstitial();
 }
 
 void WinPopup::OnCloseButtonClicked() {
+    CallInterstitial();
     mainPanel->SetActive(false);
     if (OnRestartButtonClick) {
         OnRestartButtonClick();

@@ -14,6 +14,7 @@ class UiText;
 
 namespace plonx {
 
+class AdsService;
 class LeaderboardManager;
 class SupremeWindowsController;
 
@@ -44,7 +45,10 @@ public:
     Ref<UiText> _totalScoreText;
     Ref<UiText> _levelScoreText;
     WinPopupAnimation _winPopupAnimation;
+    /// Asked for an interstitial by Next and by restart.
+    AdsService* _adsService = nullptr;
 
+    void Init(AdsService& adsService) { _adsService = &adsService; }
     void OpenPanel() override;
     void SetStars(int stars);
     void SetLevelName(const std::string& levelName);
@@ -61,6 +65,7 @@ private:
     void OnBlockButtonClicked();
     Routine OpenAnimation();
     Routine StarsAnimation(int stars);
+    void CallInterstitial();
 
     std::function<void()> OnRestartButtonClick;
     std::function<void()> OnBlockButtonClick;

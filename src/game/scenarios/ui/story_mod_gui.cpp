@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ui_button.h"
 #include "engine/ui/graphics/ui_image.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ads/service/ads_service.h"
 #include "game/common/consts.h"
 #include "game/common/scene_switcher.h"
 #include "game/input_ui/menus/window_type.h"
@@ -103,7 +104,7 @@ void StoryModGUI::OnCloseButtonClicked() {
 }
 
 void RestartLevelButton::Construct(Container& container) {
-    container.Fill(_scenarioLoader);
+    container.Fill(_scenarioLoader, _adsService);
 }
 
 void RestartLevelButton::Awake() {
@@ -115,12 +116,14 @@ void RestartLevelButton::OnClicked() {
     ConfirmationPopup& popup = ConfirmationPopup::Open(_confirmationPopup, GetNode());
     _spawnedConfirmationPopup = popup;
     ScenarioLoader* loader = _scenarioLoader;
+    AdsService* ads = _adsService;
     const Ref<Scene> scene(GetNode().GetScene());
     popup.Initialize(
         RestartTitleText, "",
         ConfirmationPopupButtonData(
             "RESTART",
-            [loader, scene] {
+            [loader, ads, scene] {
+                ads->CallInterstitial();
                 const Scenario* scenario = scene ? scene->FindComponent<Scenario>(Inactive::Include) : nullptr;
                 if (scenario) {
                     LogFailure(RunOwner(), loader->LoadLastOpenedScenarioLevel(scenario->ScenarioType()));

@@ -13,6 +13,7 @@ class UiText;
 
 namespace plonx {
 
+class AdsService;
 class ConfirmationPopup;
 class ISceneSwitcher;
 class ObjectsSpawner;
@@ -105,6 +106,7 @@ private:
     void OnClicked();
 
     ScenarioLoader* _scenarioLoader = nullptr;
+    AdsService* _adsService = nullptr;
     Ref<ConfirmationPopup> _spawnedConfirmationPopup;
 };
 
