@@ -113,6 +113,7 @@ void LibraryViewItem::InitLock(const LibraryItemViewModel& viewModel) {
 }
 
 void LibraryViewItem::OnLockStatusChanged(bool lockStatus) {
+    SetEnabled(!lockStatus);
     if (ConsumableObjectView) {
         ConsumableObjectView->ChangeIsHiddenState(lockStatus);
     }
