@@ -1,8 +1,17 @@
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
 #include "bare_world.h"
 #include "bench_game.h"
 #include "engine/core/cpu_time.h"
+#include "engine/core/runtime.h"
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/physics/solver_time.h"
+#include "engine/platform/screen_recorder.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "game/content/weapons/weapon_controller.h"
 #include "game/objects/object_controller.h"
 #include "game/ragdolls/health/ragdoll_health_controller.h"
@@ -77,6 +86,61 @@ void Crowd(benchmark::State& state) {
     }
 }
 BENCHMARK(Crowd)->Arg(25)->Arg(50)->Arg(100)->Apply(RunsOnce);
+
+constexpr float RecordSeconds = 20;
+
+/// Plays `Crowd/25` at the wall clock's pace, since the encoder keeps up with real time or drops frames, recording the
+/// screen or not. Each frame's cost includes the recorder's read-back of the screen.
+FrameCosts PlayCrowdInRealTime(int width, int height, engine::ScreenRecorder* recorder) {
+    BenchGame bench;
+    Screen::SetSize(width, height);
+    Gather(bench, 25);
+    bench.PlayWhile([isFirst = true]() mutable { return std::exchange(isFirst, false); });
+    if (recorder != nullptr) {
+        recorder->SetVideoSize({width, height});
+        recorder->SetBitRate(RecordingBitRate(width, height, 30, 4, 0.15f));
+        if (!recorder->StartRecording()) {
+            throw std::runtime_error("The recording did not start");
+        }
+    }
+    FrameCosts costs;
+    const auto start = std::chrono::steady_clock::now();
+    const int frames = RoundToInt(RecordSeconds / Runtime::DefaultFrameTime);
+    for (int frame = 0; frame < frames; ++frame) {
+        costs.Milliseconds.push_back(ThreadMilliseconds([&] {
+            bench.Game.RunFrames(1);
+            costs.DrawCalls = std::max(costs.DrawCalls, Rendering::Get().BuildFrame().DrawCalls());
+            if (recorder != nullptr) {
+                recorder->OfferFrame();
+            }
+        }));
+        std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) * Runtime::DefaultFrameTime));
+    }
+    return costs;
+}
+
+/// 20 s of `Crowd/25` recorded at 30 frames a second, against the same not recording.
+void Record(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    for ([[maybe_unused]] auto iteration : state) {
+        const FrameCosts plain = PlayCrowdInRealTime(width, height, nullptr);
+        engine::ScreenRecorder recorder;
+        recorder.SetStoredFolderName("bench");
+        recorder.SetVideoName("Record");
+        recorder.SetFrameRate(30);
+        const FrameCosts recorded = PlayCrowdInRealTime(width, height, &recorder);
+        const std::filesystem::path video = recorder.StopRecording();
+        state.counters["frames_dropped"] = static_cast<double>(recorder.FramesDropped());
+        state.counters["frame_p99_ms"] = recorded.Percentile(0.99);
+        state.counters["frame_p99_plain_ms"] = plain.Percentile(0.99);
+        state.counters["encoder_realtime"] = recorder.RealTimeFactor();
+        state.counters["written"] = video.empty() ? 0 : 1;
+        std::error_code ignored;
+        std::filesystem::remove(video, ignored);
+    }
+}
+BENCHMARK(Record)->Args({1280, 720})->Args({1920, 1080})->Apply(RunsOnce);
 
 /// Box2D's step alone, on a bare copy of the bodies, fixtures and joints of the scene of `Crowd/N` as it starts: the
 /// floor under the game's cost. Then the game plays the same scene, and `game_over_floor` is how many times the floor

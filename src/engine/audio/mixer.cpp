@@ -48,14 +48,21 @@ void Mixer::SetPaused(bool paused) {
 void Mixer::Mix(std::span<float> output) {
     std::ranges::fill(output, 0.0f);
     const std::scoped_lock lock(_mutex);
-    if (_paused) {
-        return;
+    if (!_paused) {
+        for (Voice& voice : _voices) {
+            voice.AddTo(output);
+        }
+        std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
+        Limit(output);
     }
-    for (Voice& voice : _voices) {
-        voice.AddTo(output);
+    if (_listener) {
+        _listener(output);
     }
-    std::erase_if(_voices, [](const Voice& voice) { return voice.HasEnded(); });
-    Limit(output);
+}
+
+void Mixer::SetListener(Listener listener) {
+    const std::scoped_lock lock(_mutex);
+    _listener = std::move(listener);
 }
 
 void Mixer::Voice::AddTo(std::span<float> output) {

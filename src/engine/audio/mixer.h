@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -30,6 +31,10 @@ public:
     /// Overwrites `output` with the next samples.
     void Mix(std::span<float> output);
 
+    /// Hears every sample as it is played, silence included, on the sound device's thread. Null stops it.
+    using Listener = std::function<void(std::span<const float>)>;
+    void SetListener(Listener listener);
+
 private:
     struct Voice {
         VoiceId Id = 0;
@@ -48,6 +53,7 @@ private:
     void Limit(std::span<float> output);
 
     std::mutex _mutex;
+    Listener _listener;
     std::vector<Voice> _voices;
     VoiceId _lastId = 0;
     bool _paused = false;

@@ -1,12 +1,20 @@
 #include "engine/platform/desktop_device.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/settings_file.h"
 
@@ -89,6 +97,56 @@ std::string DesktopDevice::PicturesFolder() {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(home) / "Pictures";
     return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
+
+namespace {
+
+/// Starts a program with these arguments, with no shell between. Its exit status, or -1 when it did not start; without
+/// `wait` it is reaped on a thread of its own and 0 stands for a start.
+int RunProgram(const std::vector<std::string>& arguments, bool wait) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), ::environ) != 0) {
+        return -1;
+    }
+    if (!wait) {
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        return 0;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// A file's address, with every byte but the unreserved ones escaped, so that it also stands safely inside quotes.
+std::string FileAddress(const std::filesystem::path& file) {
+    std::string address = "file://";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            address += static_cast<char>(c);
+        } else {
+            address += fmt::format("%{:02X}", c);
+        }
+    }
+    return address;
+}
+
+}  // namespace
+
+FileShown DesktopDevice::ShowInFileManager(const std::filesystem::path& file) {
+    const int shown =
+        RunProgram({"gdbus", "call", "--session", "--timeout", "3", "--dest", "org.freedesktop.FileManager1",
+                    "--object-path", "/org/freedesktop/FileManager1", "--method",
+                    "org.freedesktop.FileManager1.ShowItems", "['" + FileAddress(file) + "']", ""},
+                   true);
+    if (shown == 0) {
+        return FileShown::InFileManager;
+    }
+    return RunProgram({"xdg-open", file.parent_path().string()}, false) == 0 ? FileShown::FolderOpened : FileShown::No;
 }
 
 }  // namespace engine

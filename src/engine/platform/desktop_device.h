@@ -19,6 +19,7 @@ public:
     std::string Clipboard() override;
     void SetClipboard(const std::string& text) override;
     std::string PicturesFolder() override;
+    FileShown ShowInFileManager(const std::filesystem::path& file) override;
 
     /// Whether a game server at this address is on this machine, as a stand-in is, and so reached without a network.
     static bool IsLoopbackServer(std::string_view root);

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "engine/core/math.h"
 
 namespace engine {
+
+/// How a file was put before the player's eyes.
+enum class FileShown {
+    No,
+    /// The file manager shows it, selected.
+    InFileManager,
+    /// Its folder was opened.
+    FolderOpened,
+};
 
 /// What the place that the game came from says about a newer version.
 enum class UpdateAvailability {
@@ -33,6 +43,8 @@ public:
     virtual int SoftKeyboardHeight(bool includeInput) = 0;
     virtual std::string Clipboard() = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    /// Asks the file manager to show the file, else opens its folder.
+    virtual FileShown ShowInFileManager(const std::filesystem::path& file) = 0;
     /// The folder of the player's own pictures, which the game may read from; empty when there is none.
     virtual std::string PicturesFolder() = 0;
 };

@@ -87,6 +87,10 @@ int Platform::SoftKeyboardHeight(bool includeInput) {
     return State().Device->SoftKeyboardHeight(includeInput);
 }
 
+FileShown Platform::ShowInFileManager(const std::filesystem::path& file) {
+    return State().Device->ShowInFileManager(file);
+}
+
 std::string Platform::Clipboard() {
     return State().Device->Clipboard();
 }

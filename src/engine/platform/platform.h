@@ -28,6 +28,7 @@ public:
     static void SetClipboard(const std::string& text);
     /// Where the gallery finds the player's pictures; empty when there is no such folder.
     static std::string PicturesFolder();
+    static FileShown ShowInFileManager(const std::filesystem::path& file);
     /// The game's version, as the player is shown it.
     static std::string VersionText();
 

@@ -20,6 +20,8 @@ public:
     std::string ClipboardText;
     /// Every page that the game has asked the browser for, oldest first.
     std::vector<std::string> OpenedAddresses;
+    /// Every file that the game has asked the file manager to show, oldest first.
+    std::vector<std::filesystem::path> ShownFiles;
     /// Empty: the device has no pictures.
     std::string Pictures;
 
@@ -31,6 +33,10 @@ public:
     std::string Clipboard() override { return ClipboardText; }
     void SetClipboard(const std::string& text) override { ClipboardText = text; }
     std::string PicturesFolder() override { return Pictures; }
+    FileShown ShowInFileManager(const std::filesystem::path& file) override {
+        ShownFiles.push_back(file);
+        return FileShown::InFileManager;
+    }
 };
 
 }  // namespace engine

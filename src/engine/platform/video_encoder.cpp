@@ -316,8 +316,11 @@ private:
         if (av_frame_make_writable(_frame) < 0) {
             return false;
         }
-        const std::uint8_t* planes[] = {picture.Rgba.data()};
-        const int strides[] = {_settings.Width * 4};
+        // The rows come from the bottom, and the video's from the top.
+        const int stride = _settings.Width * 4;
+        const std::uint8_t* planes[] = {picture.Rgba.data() +
+                                        static_cast<std::ptrdiff_t>(stride) * (_settings.Height - 1)};
+        const int strides[] = {-stride};
         sws_scale(_scaler, planes, strides, 0, _settings.Height, _frame->data, _frame->linesize);
         _frame->pts = picture.Index;
         if (!Send(_video, _videoStream, _frame)) {

@@ -56,7 +56,8 @@ public:
 
     /// False, with nothing left on disk, when the file or the encoder cannot be made.
     virtual bool Start(const VideoEncoderSettings& settings) = 0;
-    /// A picture of the settings' size, RGBA rows from the top, shown as frame `index` (counted from 0 at `Start`).
+    /// A picture of the settings' size, RGBA rows from the bottom as the screen is read, shown as frame `index`
+    /// (counted from 0 at `Start`).
     virtual void AddFrame(std::span<const std::uint8_t> rgba, std::int64_t index) = 0;
     /// Mono samples in [-1, 1], as they were played. Ignored without audio.
     virtual void AddSound(std::span<const float> samples) = 0;

@@ -8,14 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/video_encoder.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
+#include "harness/video_facts.h"
 
 namespace engine {
 namespace {
+
+using namespace video_facts;
 
 TEST(VideoFormat, EachKindPicksItsCodecAndContainer) {
     const struct {
@@ -37,57 +35,6 @@ TEST(RecordingBitRate, TakesTheProductInSixtyFourBits) {
     EXPECT_EQ(RecordingBitRate(1920, 1080, 30, 4, 0.15f), 37'324'800);
     // 7680 × 4320 × 60 × 4 is past 2^32: a 32-bit product would wrap to a small or negative rate.
     EXPECT_NEAR(static_cast<double>(RecordingBitRate(7680, 4320, 60, 4, 0.15f)), 1'194'393'600.0, 200.0);
-}
-
-struct Facts {
-    std::string VideoCodec;
-    std::string AudioCodec;
-    int Width = 0;
-    int Height = 0;
-    double FramesPerSecond = 0;
-    int Frames = 0;
-    double VideoSeconds = 0;
-    double AudioSeconds = 0;
-};
-
-double Seconds(const AVStream* stream, std::int64_t ticks) {
-    return static_cast<double>(ticks) * av_q2d(stream->time_base);
-}
-
-Facts ReadBack(const std::filesystem::path& path) {
-    Facts facts;
-    AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) {
-        return facts;
-    }
-    avformat_find_stream_info(format, nullptr);
-    std::vector<std::int64_t> ends(format->nb_streams, 0);
-    AVPacket* packet = av_packet_alloc();
-    while (av_read_frame(format, packet) >= 0) {
-        const AVStream* stream = format->streams[packet->stream_index];
-        ends[packet->stream_index] = std::max(ends[packet->stream_index], packet->pts + packet->duration);
-        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-            ++facts.Frames;
-        }
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    for (unsigned i = 0; i < format->nb_streams; ++i) {
-        const AVStream* stream = format->streams[i];
-        const char* name = avcodec_get_name(stream->codecpar->codec_id);
-        if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
-            facts.VideoCodec = name;
-            facts.Width = stream->codecpar->width;
-            facts.Height = stream->codecpar->height;
-            facts.FramesPerSecond = av_q2d(stream->avg_frame_rate);
-            facts.VideoSeconds = Seconds(stream, ends[i]);
-        } else if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
-            facts.AudioCodec = name;
-            facts.AudioSeconds = Seconds(stream, ends[i]);
-        }
-    }
-    avformat_close_input(&format);
-    return facts;
 }
 
 class VideoEncoderTest : public testing::Test {
@@ -146,7 +93,7 @@ TEST_F(VideoEncoderTest, WritesEveryFrameWithTheSoundInStep) {
         EXPECT_EQ(encoder->FramesDropped(), 0);
         EXPECT_GT(encoder->RealTimeFactor(), 0);
 
-        const Facts facts = ReadBack(settings.Path);
+        const VideoFacts facts = ReadBack(settings.Path);
         EXPECT_EQ(facts.VideoCodec, "h264");
         EXPECT_EQ(facts.Width, 64);
         EXPECT_EQ(facts.Height, 48);
@@ -166,7 +113,7 @@ TEST_F(VideoEncoderTest, LeavesTheSoundOutWhenAskedTo) {
     ASSERT_TRUE(encoder->Start(settings));
     Play(*encoder, 10, true);
     ASSERT_TRUE(encoder->Finish());
-    const Facts facts = ReadBack(settings.Path);
+    const VideoFacts facts = ReadBack(settings.Path);
     EXPECT_EQ(facts.VideoCodec, "vp8");
     EXPECT_EQ(facts.Frames, 10);
     EXPECT_EQ(facts.AudioCodec, "");

@@ -18,10 +18,12 @@
 #include "game/hud/library/list_view_item_drag_preview.h"
 #include "game/hud/object_menu/object_menu_panel.h"
 #include "game/hud/sandbox_ui_state_handler.h"
+#include "game/hud/time/record_button.h"
 #include "game/hud/time/start_stop_toggle.h"
 #include "game/hud/time/time_scale_panel.h"
 #include "game/hud/tools/tool_panel.h"
 #include "game/hud/tools/tool_view_item.h"
+#include "game/services/recording/recorder_controller.h"
 
 namespace plonx {
 
@@ -59,7 +61,39 @@ TimeScalePanel& BuildTimePanel(UiBuilder parent) {
     panel.ScaleSlider = tray.Slider("ScaleSlider", 0, 1, 1).Width(440);
     widgets::IconButton(tray, "Play", "play");
     panel.ScaleValue = tray.Label("1.00", 40, theme::Accent).Named("ScaleValue").Width(104);
+    const UiBuilder record = widgets::IconButton(tray, "Record", "record", theme::Danger);
+    record.Add<RecordButton>()._button = record.Get<Button>();
     return panel;
+}
+
+/// Stays active with the HUD's host, so that recording goes on while the HUD's panels hide.
+RecorderController& BuildRecorder(UiBuilder host) {
+    const UiBuilder root = host.Child("Recorder").Fill();
+    auto& recorder = root.Add<RecorderController>();
+
+    const UiBuilder stop = widgets::IconButton(root, "StopRecording", "stop", theme::Danger);
+    stop.At(Align::Bottom, {0, hud::Edge});
+    recorder._stopRecordingBtn = stop.Get<Button>();
+
+    const UiBuilder result = root.Panel("AfterVideoCompletePanel").Width(900).At(Align::Bottom, {0, hud::Edge});
+    result.Column(theme::Gap, 32).FitHeight();
+    recorder._savedPathText = result.Paragraph("", theme::BodyText).Named("SavedPath").Width(836);
+    const UiBuilder buttons = result.Child("Buttons").Row(theme::Gap).FitWidth().FitHeight();
+    recorder._shareBtn = widgets::TextButton(buttons, "Share", "Share", theme::Accent).Get<Button>();
+    recorder._closeBtn = widgets::TextButton(buttons, "Close", "Close").Get<Button>();
+    recorder._afterVideoCompletePanel = result;
+
+    const UiBuilder toast = root.Panel("ShareToast").Width(760).Height(88).At(Align::Top, {0, -(hud::Edge + 96)});
+    recorder._toastText = toast.Label("", theme::BodyText).Fill(theme::Gap);
+    recorder._toast = toast;
+
+    const UiBuilder alert = root.Panel("AlertPanel").Width(800).At(Align::Center);
+    alert.Column(theme::Gap, 32).FitHeight();
+    auto& alertPanel = alert.Add<AlertPanel>();
+    alertPanel.messageText = alert.Label("").Named("Message").Width(736);
+    alertPanel._closeBtn = widgets::TextButton(alert, "Close", "Close").Get<Button>();
+    recorder.alertPanel = alertPanel;
+    return recorder;
 }
 
 /// Rewinding and pausing are always at hand, in the top right corner.
@@ -133,6 +167,9 @@ GameGUI& BuildHud(UiBuilder host) {
     gui.TargetFunctionData = functions::Activate();
 
     BuildToolBorder(host);
+    RecorderController& recorder = BuildRecorder(window);
+    recorder.StartRerordingBtn = UiBuilder(gui.TimeScalePanel->GetNode()).Find("Record").Get<Button>();
+    UiBuilder(gui.TimeScalePanel->GetNode()).Add<RecorderUI>()._controller = recorder;
     tutorial::BuildObjectHint(window);
     tutorial::BuildDescriptionPanel(window);
     return gui;
