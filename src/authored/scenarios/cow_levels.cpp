@@ -66,7 +66,7 @@ void AddFinishLine(Node& spawns, float x, float ground = 0) {
 void AddArrow(Node& root, Vec2 at) {
     Node& arrow = root.AddChild("CowArrow");
     arrow.SetLocalPosition(at);
-    arrow.SetRotation(-90);
+    arrow.SetRotation(90);
     auto& pointer = arrow.AddComponent<CowArrow>();
     Node& first = arrow.AddChild("First");
     Node& second = arrow.AddChild("Second");
@@ -125,7 +125,7 @@ std::vector<CowLevel> ListLevels() {
         {.Id = "cow-hills",
          .Name = "Over the Hills",
          .Scenery = "meadow",
-         .Relief = {{-14, 0}, {-10, 0.9f}, {-7, 0.9f}, {-4, 0}, {4, 0}, {6, 1.1f}, {8, 1.1f}, {10, 0}},
+         .Relief = {{-14, 0}, {-10, 0.9f}, {-7, 0.9f}, {-4, 0}, {3, 0}, {5, 2.2f}, {7, 2.2f}, {9, 0}},
          .Build =
              [](Node& root, Node& scenario, Node& spawns) {
                  auto& ufo = scenario.RequireComponent<UfoScenario>();
@@ -143,9 +143,10 @@ std::vector<CowLevel> ListLevels() {
                      spawns,
                      {.Animal = "cow", .Xs = {-8.5f, -2}, .Roam = 1.5f, .Infinite = true, .TurnsAtObstacles = false},
                      1.5f);
-                 AddSpawns(spawns, {.Animal = "chicken", .Xs = {-5, 2.5f, 7}, .Roam = 1}, 1.7f);
-                 AddFinishLine(spawns, 12.5f);
-                 AddArrow(root, {12.5f, 3.6f});
+                 AddSpawns(spawns, {.Animal = "chicken", .Xs = {-5.5f, 1, 2.3f}, .Roam = 0.7f}, 1.7f);
+                 // On the hilltop, in sight from the start on every screen and clear of the right stick.
+                 AddFinishLine(spawns, 5.3f, 2.2f);
+                 AddArrow(root, {5.8f, 4.5f});
              }},
         // A minute at night: lift five cows before dawn. The chickens slip the magnet, and the cows do not burn.
         {.Id = "cow-farm",

@@ -381,7 +381,10 @@ void BuildSaucer(ObjectBuilder& saucer) {
     target.Add<CameraFollowTarget>();
     ufo._cameraFollowTarget = target.GetNode();
 
-    saucer.Add<UfoJoysticController>()._ufoController = ufo;
+    auto& sticks = saucer.Add<UfoJoysticController>();
+    sticks._ufoController = ufo;
+    // The button beside the right stick shows the ray that it switches to.
+    sticks.AlternativeFireIcon = Sprite::Load("icons/magnet");
     IsOnVehicleLayer(saucer);
 }
 
