@@ -4,7 +4,9 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/ads/service/ads_service.h"
 #include "game/hud/debug/debug_console.h"
+#include "game/hud/debug/diagnostic_panels.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/progress/base_scenario_progress.h"
@@ -167,6 +169,49 @@ TEST_F(DebugConsoleJourney, ButtonsWhoseServicesTheSceneLacksLogAndStop) {
     _player.Wait(1);
     Press("DebugConsoleClose");
     EXPECT_TRUE(_player.CanPress("OkButton"));
+}
+
+TEST_F(DebugConsoleJourney, TheFpsPanelCountsFramesAndItsButtonDimsIt) {
+    LaunchDebug();
+    EnterLocation();
+    auto& panel = Find<FpsPanel>();
+    ASSERT_TRUE(_player.CanPress("FpsPanel"));
+    std::vector<float> opacities;
+    for (int i = 0; i < 4; ++i) {
+        Press("FpsPanel");
+        opacities.push_back(panel._canvasGroup->Alpha);
+    }
+    EXPECT_EQ(opacities, (std::vector<float>{1, 0.3f, 1, 0.3f}));
+
+    panel.ClearData();
+    for (int i = 0; i < 30; ++i) {
+        panel.CountFrame(0.5f / 30);
+    }
+    EXPECT_EQ(panel.CurrentFpsText->Text(), "60");
+}
+
+TEST_F(DebugConsoleJourney, ThePlayersHudHasNoDiagnostics) {
+    Launch();
+    EnterLocation();
+    _player.RunFrames(2);
+    EXPECT_EQ(Scenes::FindComponent<FpsPanel>(Inactive::Include), nullptr);
+    EXPECT_EQ(Scenes::FindComponent<UiDebugTracker>(Inactive::Include), nullptr);
+    EXPECT_FALSE(_player.CanPress("AdsTimerButton"));
+}
+
+TEST_F(DebugConsoleJourney, TheTimerButtonShowsWithTheOptionAndBringsTheAdNearer) {
+    LaunchDebug();
+    OpenConsole();
+    Press("DisableTimer");
+    Press("DebugConsoleClose");
+    EnterLocation();
+    ASSERT_TRUE(_player.CanPress("AdsTimerButton"));
+    auto& ads = Scenes::Persistent().Services().Resolve<AdsService>();
+    const int before = ads.GetTimeToNextAd();
+    Press("AdsTimerButton");
+    EXPECT_NEAR(ads.GetTimeToNextAd(), before - 30, 1);
+    _player.RunFrames(1);
+    EXPECT_TRUE(Shows(AdsTimerButton::Format(ads.GetTimeToNextAd())));
 }
 
 }  // namespace

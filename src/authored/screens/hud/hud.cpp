@@ -13,6 +13,8 @@
 #include "authored/screens/saves/confirmation_dialog.h"
 #include "authored/screens/saves/rewind_controls.h"
 #include "authored/tutorial/tutorial_hud.h"
+#include "engine/platform/platform.h"
+#include "game/hud/debug/diagnostic_panels.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/library/library_panel.h"
 #include "game/hud/library/list_view_item_drag_preview.h"
@@ -135,6 +137,33 @@ UiBuilder BuildExitToolModeButton(UiBuilder window) {
 
 }  // namespace
 
+namespace {
+
+/// The frame rate, the tracker's counts and the advertisement timer, for developers.
+void BuildDiagnostics(const UiBuilder& window) {
+    const UiBuilder fps = window.Panel("FpsPanel").Size(240, 136).At(Align::BottomLeft, {theme::Gap, 88}).Fading(0.3f);
+    const UiBuilder lines = fps.Child("Lines").Fill(8).Column(0);
+    auto& panel = fps.Add<FpsPanel>();
+    panel.CurrentFpsText = lines.Label("", theme::BodyText).Height(48).Named("CurrentFpsText").Get<UiText>();
+    panel.DateText = lines.Label("", theme::SmallText, theme::Muted).Height(32).Named("DateText").Get<UiText>();
+    panel.VersionText = lines.Label("", theme::SmallText, theme::Muted).Height(32).Named("VersionText").Get<UiText>();
+    panel.ResetButton = fps.Clickable().Named("FpsPanel").Get<UiButton>();
+    panel._canvasGroup = fps.Get<FadeGroup>();
+    panel._dateInfo.Date = __DATE__;
+    panel.Version = engine::Platform::VersionText();
+
+    const UiBuilder tracker = window.Child("UiDebugTracker").Size(320, 136).At(Align::BottomLeft, {272, 88});
+    tracker.Add<UiDebugTracker>()._text =
+        tracker.Paragraph("", theme::SmallText).Named("TrackerText").Aligned(Align::TopLeft).Get<UiText>();
+
+    const UiBuilder timer = window.Button("AdsTimerButton", "").Size(320, 64).At(Align::Top, {0, -112});
+    auto& button = timer.Add<AdsTimerButton>();
+    button._timerButton = timer.Get<UiButton>();
+    button._timerText = timer.Find("Label").Get<UiText>();
+}
+
+}  // namespace
+
 GameGUI& BuildHud(UiBuilder host) {
     const UiBuilder window = widgets::AddWindow<GameGUI>(host, "GameGUI");
     auto& gui = window.Get<GameGUI>();
@@ -172,6 +201,7 @@ GameGUI& BuildHud(UiBuilder host) {
     UiBuilder(gui.TimeScalePanel->GetNode()).Add<RecorderUI>()._controller = recorder;
     tutorial::BuildObjectHint(window);
     tutorial::BuildDescriptionPanel(window);
+    BuildDiagnostics(window);
     return gui;
 }
 
