@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/platform/video_encoder.h"
 #include "harness/video_facts.h"
@@ -41,7 +42,8 @@ class VideoEncoderTest : public testing::Test {
 protected:
     void SetUp() override {
         _folder = std::filesystem::temp_directory_path() /
-                  ("plonx-video-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("plonx-video-" + std::to_string(getpid()) + "-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
     }
