@@ -613,7 +613,7 @@ TEST_F(ScenariosJourney, TheLevelPagerPagesThroughTheSaucerLevelsAndAPageLoadsIt
     Launch();
     Preferences::SetInt("CowWelcomeShowed", 1);
     Play("cow-meadow");
-    auto& hub = App<UIStoryModFactory>().CreateTutorialWindow<StoryModHUB>(UiStoryType::ModsScroller);
+    auto& hub = App<UIStoryModFactory>().CreateStoryModsSlider();
     hub.OpenPanel();
     _player.RunFrames(2);
     std::vector<std::string> titles;

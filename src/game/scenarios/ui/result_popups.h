@@ -6,6 +6,7 @@
 
 #include "game/input_ui/popups/base_window.h"
 #include "game/input_ui/popups/window_static_data.h"
+#include "game/scenarios/menu/story_mod_hub.h"
 
 namespace engine {
 class UiRect;
@@ -130,6 +131,8 @@ public:
     ScenarioRewardPopup& CreateScenarioEndedPopup() {
         return CreateTutorialWindow<ScenarioRewardPopup>(UiStoryType::ScenarioEndedPopup);
     }
+    /// The paged window of the saucer's levels.
+    StoryModHUB& CreateStoryModsSlider() { return CreateTutorialWindow<StoryModHUB>(UiStoryType::ModsScroller); }
 
     template <class T>
     T& CreateTutorialWindow(UiStoryType storyType) {
