@@ -161,9 +161,25 @@ TEST_F(PropsJourney, TheChomperHopsWhileItIsSwitchedOnByItsMenu) {
     ObjectController& chomper = Place("chomper", 0);
     Use("Activate", chomper);
     EXPECT_TRUE(PartOf<SkibidiToiletController>(chomper).IsActivated());
+    const float start = chomper.GetNode().Position().x;
     EXPECT_GE(HopsWithin(chomper, 3), 2);
+    EXPECT_GT(chomper.GetNode().Position().x, start + 0.2f) << "it hops its facing way";
     Use("Activate", chomper);
     EXPECT_EQ(HopsWithin(chomper, 3), 0);
+}
+
+TEST_F(PropsJourney, TheChomperBitesACharacterDroppedOnItWhileItIsOff) {
+    ObjectController& chomper = Place("chomper", 0);
+    const auto& prop = PartOf<SkibidiToiletController>(chomper);
+    ASSERT_FALSE(prop.IsActivated());
+    Hud.DragOut("Human", chomper.GetNode().Position() + Vec2(0.1f, 1.2f));
+    bool bit = false;
+    for (float waited = 0; waited < 2 && !bit; waited += 0.02f) {
+        Game.Wait(0.02f);
+        bit = prop._animator->CurrentState().State == AnimationName("Bite");
+    }
+    EXPECT_TRUE(bit);
+    EXPECT_FALSE(prop.IsActivated()) << "and stays off";
 }
 
 TEST_F(PropsJourney, AToyBrickDroppedOnAnotherSnapsOntoItAndTheyLiftTogether) {
