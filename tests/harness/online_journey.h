@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace plonx {
 class OnlineJourney : public GameJourney {
 protected:
     OnlineJourney() {
+        _player.SetRealTimeFloor(std::chrono::seconds(60));
         _prepare = [this] {
             for (const char* address : {"ServerRoot", "ChatServiceAddress", "ChatAvatarAddress"}) {
                 SettingsFile::Override(address, _server.Address());

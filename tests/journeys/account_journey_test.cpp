@@ -74,14 +74,16 @@ TEST_F(AccountJourney, TheSecondQuestionsLogoutSendsNothing) {
 
 TEST_F(AccountJourney, AfterALogoutASignInAnswerUnderWayStoresNothing) {
     OpenProfile();
-    _server.QueueFailure(SignInPath, StandInFailure::Delay);
+    _server.QueueFailure(SignInPath, StandInFailure::Hold);
     LogIn();
-    ASSERT_EQ(CountOf("POST", SignInPath), 1);
+    // The stand-in records the request on its own thread.
+    _player.WaitUntil([this] { return CountOf("POST", SignInPath) == 1; });
     EXPECT_TRUE(Account().TokenInternal().empty());
     Choose("LoginButton");
     EXPECT_TRUE(Shows("LOGIN"));
-    // The delayed answer comes, two seconds of real time later, and is dropped.
+    // The held answer comes only now, and is dropped.
     const Task<> answered = Account().AwaitRequests();
+    _server.ReleaseHeld();
     _player.Await(answered, 600);
     _player.RunFrames(3);
     EXPECT_TRUE(Account().TokenInternal().empty());
@@ -132,6 +134,8 @@ TEST_F(AccountJourney, PublishingAsksForALoginThatTheLinkFinishesInTheProfile) {
     Choose("ModsToggle");
     Choose("Publishing");
     EXPECT_TRUE(Find<PublishingPage>().GetNode().IsActiveSelf());
+    _player.Await(Find<PublishingPage>().AwaitList());
+    _player.RunFrames(2);
     EXPECT_TRUE(Shows("You have not published a mod yet"));
 }
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <regex>
 #include <set>
 
@@ -40,6 +41,7 @@ constexpr const char* Classics[] = {"classic-watchtower", "classic-toy-pyramid",
 class ModStoreJourney : public GameJourney {
 protected:
     ModStoreJourney() {
+        _player.SetRealTimeFloor(std::chrono::seconds(60));
         _prepare = [this] {
             SettingsFile::Override("ServerRoot", _server.Address());
             SettingsFile::Override("DeeplinkRoot", "plonx://open");
@@ -173,7 +175,7 @@ TEST_F(ModStoreJourney, AFailedSecondPageKeepsTheFirst) {
 
 TEST_F(ModStoreJourney, ASharedLinkOpensItsPageWhoseButtonsWaitForItsRecord) {
     _player.Options().LaunchLink = "plonx://open?bundle=sample-2";
-    _server.QueueFailure("/api/modifications/sample-2", StandInFailure::Delay);
+    _server.QueueFailure("/api/modifications/sample-2", StandInFailure::Hold);
     Launch();
     ModeView& page = Page();
     EXPECT_FALSE(page.GetNode().IsActiveInHierarchy());
@@ -186,6 +188,7 @@ TEST_F(ModStoreJourney, ASharedLinkOpensItsPageWhoseButtonsWaitForItsRecord) {
     TapControl(page._shareButton);
     EXPECT_EQ(_player.Device().ClipboardText, "");
 
+    _server.ReleaseHeld();
     AwaitRecord("sample-2");
     EXPECT_TRUE(Shows("Author ID: author-1"));
     EXPECT_TRUE(Shows("Mod ID: sample-2"));

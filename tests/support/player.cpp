@@ -1,6 +1,7 @@
 #include "support/player.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -85,8 +86,9 @@ void Player::Wait(float seconds) {
 }
 
 void Player::WaitUntil(const std::function<bool()>& condition, float timeLimit) {
+    const auto realDeadline = std::chrono::steady_clock::now() + _realTimeFloor;
     for (int framesLeft = FramesIn(timeLimit); !condition(); --framesLeft) {
-        if (framesLeft <= 0) {
+        if (framesLeft <= 0 && std::chrono::steady_clock::now() >= realDeadline) {
             throw std::runtime_error(fmt::format("Still waiting after {} s, in scene {}", timeLimit, SceneName()));
         }
         RunFrames(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -58,8 +59,12 @@ public:
 
     void RunFrames(int count);
     void Wait(float seconds);
-    /// Runs frames until the condition holds, and throws if it does not in time.
+    /// Runs frames until the condition holds, and throws if it does not in time: once the game's clock has run the
+    /// limit and the wall clock has run the floor for answers that come in real time.
     void WaitUntil(const std::function<bool()>& condition, float timeLimit = 20);
+    /// The game's frames run far faster than a server answers, and a loaded machine answers later still, so waits for
+    /// an answer give up only after this much real time too. None by default.
+    void SetRealTimeFloor(std::chrono::seconds floor) { _realTimeFloor = floor; }
     /// Runs frames until the task is done, and throws its failure.
     void Await(const engine::TaskHandle& task, float timeLimit = 20);
 
@@ -108,6 +113,7 @@ private:
     int FreeFinger() const;
 
     PlayerOptions _options;
+    std::chrono::seconds _realTimeFloor{0};
     std::optional<engine::TemporaryFolder> _temporaryFolder;
     std::shared_ptr<engine::SimulatedDevice> _device;
     std::unique_ptr<engine::Runtime> _runtime;

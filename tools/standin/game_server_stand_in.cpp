@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -115,6 +116,11 @@ struct GameServerStandIn::State {
     Options Settings;
 
     mutable std::mutex Lock;
+    /// Wakes the held answers.
+    std::condition_variable HeldReleased;
+    /// Counts the releases; a held answer goes once it moves past the count it began at.
+    int Releases = 0;
+    bool Stopping = false;
     /// Authorization codes not yet exchanged.
     std::set<std::string> Codes;
     std::set<std::string> ChatAccessTokens;
@@ -191,6 +197,8 @@ struct GameServerStandIn::State {
                 return true;
             case StandInFailure::Delay:
                 std::this_thread::sleep_for(std::chrono::seconds(2));
+                return false;
+            case StandInFailure::Hold:
                 return false;
             case StandInFailure::MalformedJson:
                 response.set_content("{\"content\": [", "application/json");
@@ -489,6 +497,12 @@ struct GameServerStandIn::State {
             Received.push_back(std::move(received));
             failure = TakeFailure(path);
         }
+        if (failure == StandInFailure::Hold) {
+            std::unique_lock lock(Lock);
+            const int heldAt = Releases;
+            HeldReleased.wait(lock, [this, heldAt] { return Releases != heldAt || Stopping; });
+            return false;
+        }
         return failure && Fail(*failure, response);
     }
 
@@ -638,6 +652,11 @@ GameServerStandIn::GameServerStandIn(Options options) : _state(std::make_unique<
 }
 
 GameServerStandIn::~GameServerStandIn() {
+    {
+        const std::lock_guard lock(_state->Lock);
+        _state->Stopping = true;
+    }
+    _state->HeldReleased.notify_all();
     _state->Server.stop();
     if (_state->Thread.joinable()) {
         _state->Thread.join();
@@ -705,6 +724,14 @@ std::string GameServerStandIn::StatusOf(const std::string& id) const {
 void GameServerStandIn::QueueFailure(const std::string& path, StandInFailure failure) {
     const std::lock_guard lock(_state->Lock);
     _state->Failures.emplace(path, failure);
+}
+
+void GameServerStandIn::ReleaseHeld() {
+    {
+        const std::lock_guard lock(_state->Lock);
+        ++_state->Releases;
+    }
+    _state->HeldReleased.notify_all();
 }
 
 std::vector<StandInRequest> GameServerStandIn::Received() const {

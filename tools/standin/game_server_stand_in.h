@@ -17,6 +17,8 @@ enum class StandInFailure {
     Cut,
     /// Waits two seconds, then answers as usual.
     Delay,
+    /// Holds the answer until `ReleaseHeld` lets it go (or the stand-in stops), then answers as usual.
+    Hold,
     /// Answers 200 with a body that is not JSON.
     MalformedJson,
     /// Answers 200 with a body longer than any the game takes.
@@ -85,6 +87,8 @@ public:
     std::string StatusOf(const std::string& id) const;
     /// The next request for this path (as sent, percent-encoded) fails so.
     void QueueFailure(const std::string& path, StandInFailure failure);
+    /// Lets the answers held so far go.
+    void ReleaseHeld();
     /// Everything received so far, in order, the stand-in's own control requests left out.
     std::vector<StandInRequest> Received() const;
 
