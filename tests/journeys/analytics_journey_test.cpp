@@ -145,6 +145,8 @@ TEST_F(FunnelJourney, TheSameModDownloadedThreeTimesIsOneMod) {
         Launch();
         OpenMod("Alpha");
         if (run > 1) {
+            // The installed copy shows PLAY at once; its deletion waits for the store's record.
+            _player.WaitUntil([this] { return _player.CanPress("DELETE"); }, NetworkWait);
             Choose("DELETE");
         }
         Download();
