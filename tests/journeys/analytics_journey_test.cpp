@@ -102,6 +102,8 @@ protected:
     }
 
     void Download() {
+        // The page's buttons wait for this mod's record, which may come after its status shows.
+        _player.WaitUntil([this] { return _player.CanPress("DOWNLOAD"); }, NetworkWait);
         Choose("DOWNLOAD");
         _player.WaitUntil([] { return Shows("PLAY"); }, NetworkWait);
         _player.RunFrames(2);

@@ -200,7 +200,8 @@ TEST_F(PublishingJourney, AConstructionGoesUpInReviewAndOnceLiveAnotherPlayerPla
     Choose("ModsToggle");
     Choose("Mod store");
     Choose("Tower");
-    _player.WaitUntil([] { return Shows("DOWNLOAD"); });
+    // The page's buttons wait for the mod's record, which may come after its status shows.
+    _player.WaitUntil([this] { return _player.CanPress("DOWNLOAD"); });
     Choose("DOWNLOAD");
     _player.WaitUntil([] { return Shows("PLAY"); });
     Choose("PLAY");
