@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/common/the.h"
+#include "game/scenarios/data/scenarios_data_provider.h"
+#include "game/scenarios/loading/scenario_loader.h"
 
 namespace plonx {
 
@@ -31,6 +33,17 @@ void GameJourney::Choose(std::string_view label) {
 void GameJourney::FinishLoading() {
     _player.WaitUntil([] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); });
     _player.RunFrames(5);
+}
+
+void GameJourney::PlayCowLevel(const std::string& levelId) {
+    Container& app = Scenes::Persistent().Services();
+    const auto level = app.Resolve<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
+    if (!level) {
+        throw std::runtime_error("No saucer level " + levelId);
+    }
+    _player.Await(app.Resolve<ScenarioLoader>().LoadScenarioLevel(*level));
+    FinishLoading();
+    _player.RunFrames(2);
 }
 
 void GameJourney::EnterLocation() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,8 @@ protected:
     void Choose(std::string_view label);
     /// Runs frames until no scene is being loaded.
     void FinishLoading();
+    /// Loads a level of the saucer as the menu's loader would.
+    void PlayCowLevel(const std::string& levelId);
 
     /// From the main menu into the first location.
     void EnterLocation();

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/storage/date_time.h"
 #include "engine/ui/canvas/fade_group.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/functions_tools/outlines/object_outline.h"
 #include "game/hud/game_gui.h"
 #include "game/objects/object_controller.h"
+#include "game/saves/format/mod_meta.h"
+#include "game/saves/service/save_service.h"
 #include "harness/location_test.h"
 #include "support/hud_player.h"
 
@@ -15,6 +18,15 @@ class HudTest : public LocationTest {
 protected:
     /// A point of the screen with only sky behind it.
     static constexpr Vec2 EmptySky{1300, 800};
+
+    /// Saves the roots as a construction of the player's, as the save panel does, and lets its files land.
+    void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
+        const auto meta = std::make_shared<ModMeta>();
+        meta->Name = name;
+        meta->LastModificationTime = DateTime::Now();
+        Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
+        Game.Wait(1);
+    }
 
     static GameGUI& Gui() { return HudPlayer::Gui(); }
 

@@ -30,14 +30,6 @@ protected:
         Service<ConsumableObjectsManager>().ConsumeObject("bomb", 1, true, "Test");
     }
 
-    void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
-        const auto meta = std::make_shared<ModMeta>();
-        meta->Name = name;
-        meta->LastModificationTime = DateTime::Now();
-        Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
-        Game.Wait(1);
-    }
-
     static LockedObjectsDependenciesPopup& Popup() { return Find<LockedObjectsDependenciesPopup>(); }
     static std::vector<std::string> RowTexts() {
         std::vector<std::string> texts;

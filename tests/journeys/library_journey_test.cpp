@@ -30,14 +30,6 @@ protected:
     static float AlphaOfCarried() {
         return Scenes::Active().Roots().back()->GetComponentInChildren<SpriteRenderer>()->Color.A;
     }
-
-    void SaveConstruction(const std::string& name, std::vector<Ref<Component>> roots) {
-        const auto meta = std::make_shared<ModMeta>();
-        meta->Name = name;
-        meta->LastModificationTime = DateTime::Now();
-        Game.Await(Service<SaveService>().SaveToCustomConstructions(meta, std::move(roots)));
-        Game.Wait(1);
-    }
 };
 
 TEST_F(LibraryJourney, ConstructionsComeLastAndAGroupGivesItsNameAndSizeToTheList) {

@@ -24,14 +24,6 @@ protected:
         return Scenes::Persistent().Services().Resolve<T>();
     }
 
-    void Play(const std::string& levelId) {
-        const auto level = App<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
-        ASSERT_TRUE(level);
-        _player.Await(App<ScenarioLoader>().LoadScenarioLevel(*level));
-        FinishLoading();
-        _player.RunFrames(2);
-    }
-
     void MakeAnInterstitialDue() {
         LoadInterstitial();
         PassTheCooldown();
@@ -55,7 +47,7 @@ protected:
 };
 
 TEST_F(ScenarioAdsJourney, NextOnTheWinPopupPlaysAnInterstitialBeforeTheNextLevel) {
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     Find<UfoScenarioProgress>().DebugLevelComplete();
     _player.Wait(2);
     MakeAnInterstitialDue();
@@ -65,7 +57,7 @@ TEST_F(ScenarioAdsJourney, NextOnTheWinPopupPlaysAnInterstitialBeforeTheNextLeve
 }
 
 TEST_F(ScenarioAdsJourney, RestartOnTheWinPopupPlaysAnInterstitialBeforeTheSameLevel) {
-    Play("cow-hills");
+    PlayCowLevel("cow-hills");
     Find<UfoScenarioProgress>().DebugLevelComplete();
     _player.Wait(2);
     MakeAnInterstitialDue();
@@ -74,7 +66,7 @@ TEST_F(ScenarioAdsJourney, RestartOnTheWinPopupPlaysAnInterstitialBeforeTheSameL
 }
 
 TEST_F(ScenarioAdsJourney, TryingALostLevelAgainPlaysAnInterstitialBeforeIt) {
-    Play("cow-hills");
+    PlayCowLevel("cow-hills");
     Find<UfoScenarioProgress>().LevelLostDebug();
     _player.Wait(2);
     MakeAnInterstitialDue();
@@ -83,7 +75,7 @@ TEST_F(ScenarioAdsJourney, TryingALostLevelAgainPlaysAnInterstitialBeforeIt) {
 }
 
 TEST_F(ScenarioAdsJourney, TheHudsRestartPlaysAnInterstitialBeforeTheFirstUnfinishedLevel) {
-    Play("cow-hills");
+    PlayCowLevel("cow-hills");
     if (_player.CanPress("NoButton")) {
         _player.Tap("NoButton");  // the greeting
     }
@@ -97,7 +89,7 @@ TEST_F(ScenarioAdsJourney, TheHudsRestartPlaysAnInterstitialBeforeTheFirstUnfini
 
 TEST_F(ScenarioAdsJourney, WithinTheFirstDayNextLoadsTheLevelWithoutAnInterstitial) {
     Preferences::SetString(AdsService::FirstLaunchTimeKey, AdDates::FormatDateTime(DateTime::Now().AddSeconds(-60)));
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     Find<UfoScenarioProgress>().DebugLevelComplete();
     _player.Wait(2);
     MakeAnInterstitialDue();
@@ -113,10 +105,10 @@ TEST_F(ScenarioAdsJourney, WithinTheFirstDayNextLoadsTheLevelWithoutAnInterstiti
 TEST_F(ScenarioAdsJourney, TheLastLevelsPrizeIsPaidInTicketsThatTheMenuCounts) {
     const int before = App<SkipItProvider>().SkipCount();
     for (const char* level : {"cow-meadow", "cow-hills"}) {
-        Play(level);
+        PlayCowLevel(level);
         Find<UfoScenarioProgress>().DebugLevelComplete();
     }
-    Play("cow-farm");
+    PlayCowLevel("cow-farm");
     Find<UfoScenarioProgress>().DebugLevelComplete();
     _player.RunFrames(2);
     const int prize = App<ScenariosDataProvider>().GetScenarioReward(ScenarioType::Cow);
@@ -133,7 +125,7 @@ TEST_F(ScenarioAdsJourney, TheLastLevelsPrizeIsPaidInTicketsThatTheMenuCounts) {
 }
 
 TEST_F(ScenarioAdsJourney, TheSaucerLevelSetsItsRaysOnTheScenesUnlockService) {
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     const auto& rewards = GameShortcuts::Service<IDailyRewardService>();
     const UfoScenario& scenario = Find<UfoScenario>();
     EXPECT_EQ(rewards.IsItemUnlocked(std::string_view("ufoLaser")), scenario._isLaserAvailable);

@@ -63,15 +63,6 @@ protected:
         _player.RunFrames(2);
     }
 
-    /// Loads a level of the saucer as the menu's loader would.
-    void Play(const std::string& levelId) {
-        const auto level = App<ScenariosDataProvider>().GetConcreteScenarioData(levelId, ScenarioType::Cow);
-        ASSERT_TRUE(level);
-        _player.Await(App<ScenarioLoader>().LoadScenarioLevel(*level));
-        FinishLoading();
-        _player.RunFrames(2);
-    }
-
     /// The tracked objects of one catalogue entry.
     static std::vector<ObjectController*> Placed(const std::string& id) {
         std::vector<ObjectController*> found;
@@ -327,7 +318,7 @@ TEST_F(ScenariosJourney, ASaucerFlownByItsSticksBeamsUpTheHerdAndWinsTheFirstLev
 TEST_F(ScenariosJourney, ASaucerLevelHidesTheSandboxScreensFollowsTheSaucerAndHoldsItsAnimals) {
     Launch();
     Preferences::SetInt("CowWelcomeShowed", 1);
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     EXPECT_FALSE(Find<GameGUI>().GetNode().IsActiveInHierarchy());
     for (Node* root : Scenes::Active().Roots()) {
         EXPECT_FALSE(root->Name() == "SaveScreens" && root->IsActiveInHierarchy()) << "no save panel";
@@ -356,7 +347,7 @@ TEST_F(ScenariosJourney, BurningTheGuardedChickensWithTheLaserLosesTheLevelAndSt
     Launch();
     Preferences::SetInt("CowWelcomeShowed", 1);
     Preferences::SetInt("LaserTutorialShowed", 1);
-    Play("cow-hills");
+    PlayCowLevel("cow-hills");
     EXPECT_EQ(Saucer().CurrentRayType, UfoController::RayType::Death);
     const std::string stored = CowFile();
     for (int frame = 0; frame < 120 * 40 && !Find<UfoScenarioProgress>().IsLevelEnded(); frame += 10) {
@@ -378,7 +369,7 @@ TEST_F(ScenariosJourney, BurningTheGuardedChickensWithTheLaserLosesTheLevelAndSt
 
 TEST_F(ScenariosJourney, KeysThatFlyTheSaucerDuringTheGreetingMoveTheLessonOnAndItsFirstHintStillComes) {
     Launch();
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     ASSERT_TRUE(Shows("Welcome aboard"));
     _player.KeyDown(Key::D);
     _player.RunFrames(3);
@@ -399,21 +390,21 @@ TEST_F(ScenariosJourney, KeysThatFlyTheSaucerDuringTheGreetingMoveTheLessonOnAnd
 TEST_F(ScenariosJourney, AfterTheLessonTheFirstLevelWithBothRaysPresentsTheLaserOnce) {
     Launch();
     Preferences::SetInt("TutorialShowed", 1);
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     EXPECT_FALSE(Find<CowModTutorial>().ShowsLaserTutorial()) << "this level has the magnetic ray alone";
     EXPECT_FALSE(Shows("has a laser too"));
     EXPECT_FALSE(Shows("Push the left stick"));
     _player.Wait(4);
     EXPECT_FALSE(Preferences::HasKey("LaserTutorialShowed"));
 
-    Play("cow-farm");
+    PlayCowLevel("cow-farm");
     EXPECT_TRUE(Shows("has a laser too"));
     _player.Wait(3.4f);
     EXPECT_FALSE(Preferences::HasKey("LaserTutorialShowed")) << "stored as the hint goes";
     _player.Wait(0.2f);
     EXPECT_FALSE(Shows("has a laser too"));
     EXPECT_EQ(Preferences::GetInt("LaserTutorialShowed"), 1);
-    Play("cow-farm");
+    PlayCowLevel("cow-farm");
     EXPECT_FALSE(Shows("has a laser too"));
 }
 
@@ -465,7 +456,7 @@ TEST_F(ScenariosJourney, ATimedWinScoresTheShareOfTheLimitLeftAndAnEndedLimitLos
     }
 
     const std::string stored = CowFile();
-    Play("cow-farm");
+    PlayCowLevel("cow-farm");
     _player.Wait(61.5f);
     const LosePopup& lose = Find<LosePopup>();
     EXPECT_TRUE(lose.mainPanel->IsActiveInHierarchy());
@@ -483,7 +474,7 @@ TEST_F(ScenariosJourney, CowsCarriedOverTheHillsIntoThePenAreEatenTheLineGrowsAn
     Preferences::SetInt("CowWelcomeShowed", 1);
     Preferences::SetInt("TutorialShowed", 1);
     Preferences::SetInt("LaserTutorialShowed", 1);
-    Play("cow-hills");
+    PlayCowLevel("cow-hills");
     EXPECT_TRUE(Saucer().IsCarrierEnabled());
     _player.Tap("AlternativeFire");
     ASSERT_EQ(Saucer().CurrentRayType, UfoController::RayType::Magnetic);
@@ -612,7 +603,7 @@ TEST_F(ScenariosJourney, TheSidePanelHasATileForEachKindThatStartsItsNextLevelUn
 TEST_F(ScenariosJourney, TheLevelPagerPagesThroughTheSaucerLevelsAndAPageLoadsItsLevel) {
     Launch();
     Preferences::SetInt("CowWelcomeShowed", 1);
-    Play("cow-meadow");
+    PlayCowLevel("cow-meadow");
     auto& hub = App<UIStoryModFactory>().CreateStoryModsSlider();
     hub.OpenPanel();
     _player.RunFrames(2);
