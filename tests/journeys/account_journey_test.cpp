@@ -39,8 +39,9 @@ TEST_F(AccountJourney, ALoginShowsTheProfileAndADeletionTakesTwoAnswersAndTheBea
     EXPECT_TRUE(Shows("Tester"));
     EXPECT_TRUE(Shows("pla************ev"));
     _player.WaitUntil([] { return Find<ProfileWindow>().logo->Sprite != nullptr; });
+    // The game server's sign-in answers on its own, after the chat service's profile has shown.
+    _player.WaitUntil([] { return !Account().TokenInternal().empty(); });
     const std::string token = Account().TokenInternal();
-    ASSERT_FALSE(token.empty());
 
     ConfirmTwice();
     _player.Down(0, Find<UiRect>("HoldToDelete").WorldCenter());
