@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/platform/screen_recorder.h"
@@ -90,6 +91,28 @@ TEST_F(RecordingJourney, RecordsFiveSecondsOfTheScreenWithItsSound) {
     EXPECT_TRUE(Shows("Copied to the clipboard, and shown in the file manager"));
     Choose("Close");
     EXPECT_FALSE(Shows("Video saved successfully"));
+}
+
+TEST_F(RecordingJourney, TheFirstRecordPressAndTheFirstShareAfterItAreReportedOnce) {
+    const auto steps = [this](std::string_view step) { return _events.Count(fmt::format("step step={}", step)); };
+    Choose("Record");
+    _player.RunFrames(2);
+    EXPECT_EQ(steps("030"), 1);
+    EXPECT_EQ(steps("035"), 0);
+    _player.Wait(5);
+    Choose("StopRecording");
+    EXPECT_EQ(steps("035"), 0) << "stopping is no share";
+    Choose("Share");
+    _player.RunFrames(2);
+    EXPECT_EQ(steps("035"), 1);
+    Choose("Share");
+    Choose("Close");
+
+    RecordFiveSeconds();
+    Choose("Share");
+    _player.RunFrames(2);
+    EXPECT_EQ(steps("030"), 1);
+    EXPECT_EQ(steps("035"), 1);
 }
 
 TEST_F(RecordingJourney, AStartWaitsWhileTimeIsPaused) {

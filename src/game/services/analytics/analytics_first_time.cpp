@@ -13,10 +13,12 @@
 #include "game/common/signals.h"
 #include "game/hud/game_gui.h"
 #include "game/hud/object_menu/object_menu_panel.h"
+#include "game/input_ui/buttons/button.h"
 #include "game/online/mods/bundle_manager.h"
 #include "game/online/publishing/publishing_service.h"
 #include "game/services/analytics/analytics_manager.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
+#include "game/services/recording/recorder_controller.h"
 
 namespace plonx {
 namespace {
@@ -101,6 +103,8 @@ std::vector<std::string> AnalyticsFirstTime::SplitIds(std::string_view joined) {
 void AnalyticsFirstTime::LaunchTriggers() {
     Arm("015", CreateObjectMenuAwaiter());
     Arm("020", CreateToolAwaiter());
+    Arm("030", CreateVideoRecordAwaiter());
+    Arm("035", CreateVideoShareAwaiter());
     Arm("115", DownloadFirstModAwaiter());
     Arm("120", DownloadThirdModAwaiter());
     Arm("125", PublishedFirstModAwaiter());
@@ -174,6 +178,56 @@ bool AnalyticsFirstTime::IsInToolMode() {
         }
     }
     return _gameGui->ToolMode();
+}
+
+std::function<bool()> AnalyticsFirstTime::CreateVideoRecordAwaiter() {
+    if (IsReported("030")) {
+        return Never();
+    }
+    _signalBus.Subscribe<UiSignals::OnRecordButtonClick>(this, &AnalyticsFirstTime::OnRecordPressed);
+    return [this] {
+        if (!_recordPressed) {
+            return false;
+        }
+        _signalBus.Unsubscribe<UiSignals::OnRecordButtonClick>(Owner(this), &AnalyticsFirstTime::OnRecordPressed);
+        return true;
+    };
+}
+
+void AnalyticsFirstTime::OnRecordPressed() {
+    _recordPressed = true;
+}
+
+std::function<bool()> AnalyticsFirstTime::CreateVideoShareAwaiter() {
+    if (IsReported("035")) {
+        return Never();
+    }
+    _signalBus.Subscribe<UiSignals::OnRecordButtonClick>(this, &AnalyticsFirstTime::OnRecordPressedBeforeShare);
+    return [this] {
+        if (!_shared) {
+            return false;
+        }
+        _signalBus.Unsubscribe<UiSignals::OnRecordButtonClick>(Owner(this),
+                                                               &AnalyticsFirstTime::OnRecordPressedBeforeShare);
+        return true;
+    };
+}
+
+void AnalyticsFirstTime::OnRecordPressedBeforeShare() {
+    if (_recorder) {
+        return;
+    }
+    _recorder = Scenes::FindComponent<RecorderController>(Inactive::Include);
+    Button* share = _recorder ? _recorder->ShareButton() : nullptr;
+    if (share == nullptr) {
+        return;
+    }
+    share->Clicked.Subscribe(Owner(this), [this, button = Ref<Button>(share)] {
+        _shared = true;
+        if (button) {
+            button->Clicked.Unsubscribe(Owner(this));
+        }
+    });
 }
 
 std::function<bool()> AnalyticsFirstTime::DownloadFirstModAwaiter() {

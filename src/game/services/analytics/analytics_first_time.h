@@ -20,12 +20,14 @@ class GameGUI;
 class InteractableObject;
 class ObjectMenuPanel;
 class PublishingService;
+class RecorderController;
 struct ObjectSelectedSignal;
 
 /// The first-time funnel: numbered milestones that are each reported once on an installation.
 ///
 /// One instance, made with the application's services, arms the milestones that no single game event reaches: the
-/// first object menu, the first tool mode, and the first and third downloaded and published mods.
+/// first object menu, the first tool mode, the first record press, the first share after one, and the first and third
+/// downloaded and published mods.
 class AnalyticsFirstTime final : public Object {
 public:
     static constexpr const char* KeyHeader = "ANALYTICS";
@@ -50,6 +52,8 @@ private:
 
     std::function<bool()> CreateObjectMenuAwaiter();
     std::function<bool()> CreateToolAwaiter();
+    std::function<bool()> CreateVideoRecordAwaiter();
+    std::function<bool()> CreateVideoShareAwaiter();
     std::function<bool()> DownloadFirstModAwaiter();
     std::function<bool()> DownloadThirdModAwaiter();
     std::function<bool()> PublishedFirstModAwaiter();
@@ -58,6 +62,8 @@ private:
     void OnObjectSelected(const ObjectSelectedSignal& signal);
     bool IsObjectMenuShown();
     bool IsInToolMode();
+    void OnRecordPressed();
+    void OnRecordPressedBeforeShare();
 
     SignalBus& _signalBus;
     BundleManager& _bundleManager;
@@ -70,6 +76,11 @@ private:
     Ref<Scene> _searchedScene;
     std::size_t _searchedRoots = 0;
     Ref<GameGUI> _gameGui;
+
+    bool _recordPressed = false;
+    bool _shared = false;
+    /// The recorder whose share button is watched.
+    Ref<RecorderController> _recorder;
 };
 
 }  // namespace plonx

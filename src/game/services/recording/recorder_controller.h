@@ -71,6 +71,8 @@ public:
     void ShowAndroidVideoCompletatoonDialog();
     void SetFileName();
     bool IsRecording() const;
+    /// The result panel's share button, or null.
+    Button* ShareButton() const { return _shareBtn.Get(); }
 
     /// "Record_" with the local date as MM_dd_yyyy and the time as HH_mm_ss, without a separator between them.
     static std::string VideoName(const std::tm& local);
