@@ -5,15 +5,18 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/service/ads_service.h"
+#include "game/hud/debug/collider_outlines.h"
 #include "game/hud/debug/debug_console.h"
 #include "game/hud/debug/diagnostic_panels.h"
 #include "game/locations/data/scenario_data_library.h"
+#include "game/objects/object_controller.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/progress/base_scenario_progress.h"
 #include "game/scenarios/ufo/ufo_scenario.h"
 #include "game/services/debug/debug_console_options.h"
 #include "game/services/debug/debug_options.h"
 #include "harness/game_journey.h"
+#include "support/hud_player.h"
 
 namespace plonx {
 namespace {
@@ -40,10 +43,45 @@ protected:
 
     static std::string ValueOf(std::string_view option) { return Find<UiText>(std::string(option) + "Value").Text(); }
 
+    struct Outline {
+        Collider* Shape = nullptr;
+        DrawColliderBase* Drawer = nullptr;
+        LineRenderer* Line = nullptr;
+    };
+
+    /// Every box, circle and polygon collider of the loaded scenes with what outlines it, if anything.
+    static std::vector<Outline> Outlines() {
+        std::vector<Outline> outlines;
+        auto note = [&outlines]<class Drawer, class Shape>(std::type_identity<Drawer>, std::type_identity<Shape>) {
+            for (Shape* collider : Scenes::FindComponents<Shape>(Inactive::Include)) {
+                auto* drawer = collider->GetNode().template GetComponent<Drawer>();
+                outlines.push_back({collider, drawer, drawer ? drawer->Line.Get() : nullptr});
+            }
+        };
+        note(std::type_identity<DrawBoxCollider2D>(), std::type_identity<BoxCollider>());
+        note(std::type_identity<DrawCircleCollider2D>(), std::type_identity<CircleCollider>());
+        note(std::type_identity<DrawPolygonCollider2D>(), std::type_identity<PolygonCollider>());
+        return outlines;
+    }
+
+    /// Every collider has its outline, and one that is in play shows it while it is enabled, a circle always.
+    static void ExpectEveryColliderOutlined() {
+        for (const auto& [shape, drawer, line] : Outlines()) {
+            ASSERT_NE(drawer, nullptr) << shape->GetNode().Name();
+            if (shape->GetNode().IsActiveInHierarchy()) {
+                ASSERT_NE(line, nullptr) << shape->GetNode().Name();
+                const bool shows = shape->IsEnabled() || dynamic_cast<CircleCollider*>(shape) != nullptr;
+                EXPECT_EQ(line->IsEnabled(), shows) << shape->GetNode().Name();
+            }
+        }
+    }
+
     static std::vector<ScenarioData> CowLevels() {
         return Scenes::Persistent().Services().Resolve<ScenariosDataProvider>().GetAllScenarioLocationsOfType(
             ScenarioType::Cow);
     }
+
+    HudPlayer _hud{_player};
 };
 
 TEST_F(DebugConsoleJourney, APlayersRunHasNoConsole) {
@@ -212,6 +250,61 @@ TEST_F(DebugConsoleJourney, TheTimerButtonShowsWithTheOptionAndBringsTheAdNearer
     EXPECT_NEAR(ads.GetTimeToNextAd(), before - 30, 1);
     _player.RunFrames(1);
     EXPECT_TRUE(Shows(AdsTimerButton::Format(ads.GetTimeToNextAd())));
+}
+
+TEST_F(DebugConsoleJourney, DrawingOutlinesEveryColliderAndColliderWidthWidensThem) {
+    LaunchDebug();
+    EnterLocation();
+    _hud.DragOut("Crate", {0, 0.5f});
+    _hud.DragOut("Ball", {1.5f, 0.5f});
+    OpenConsole();
+    Press("Drawing");
+    EXPECT_TRUE(DebugOptions::Current().Drawing());
+    ExpectEveryColliderOutlined();
+    int boxes = 0;
+    int circles = 0;
+    for (const auto& [shape, drawer, line] : Outlines()) {
+        if (line == nullptr) {
+            continue;
+        }
+        EXPECT_FLOAT_EQ(line->Width, 0.01f);
+        if (dynamic_cast<BoxCollider*>(shape) != nullptr) {
+            ++boxes;
+            EXPECT_EQ(line->Points.size(), 4u);
+        } else if (dynamic_cast<CircleCollider*>(shape) != nullptr) {
+            ++circles;
+            EXPECT_EQ(line->Points.size(), 13u);
+        }
+    }
+    EXPECT_GT(boxes, 0);
+    EXPECT_GT(circles, 0);
+
+    Press("ColliderWidthUp", 6);
+    EXPECT_EQ(ValueOf("ColliderWidth"), "6");
+    for (const auto& [shape, drawer, line] : Outlines()) {
+        if (line != nullptr) {
+            EXPECT_FLOAT_EQ(line->Width, 0.06f) << shape->GetNode().Name();
+            EXPECT_FLOAT_EQ(line->Taper, 1);
+        }
+    }
+
+    Press("Drawing");
+    for (const auto& [shape, drawer, line] : Outlines()) {
+        EXPECT_FALSE(drawer->IsEnabled());
+        if (line != nullptr) {
+            EXPECT_FALSE(line->IsEnabled()) << shape->GetNode().Name();
+        }
+    }
+    Press("DebugConsoleClose");
+    const ObjectController& crate = _hud.DragOut("Crate", {-1.5f, 0.5f});
+    const auto* fresh = crate.GetNode().GetComponentInChildren<BoxCollider>();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->GetNode().GetComponent<DrawColliderBase>(), nullptr);
+
+    OpenConsole();
+    Press("Drawing");
+    ExpectEveryColliderOutlined();
+    ASSERT_NE(fresh->GetNode().GetComponent<DrawBoxCollider2D>(), nullptr);
 }
 
 }  // namespace

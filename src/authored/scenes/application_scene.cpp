@@ -20,6 +20,7 @@
 #include "game/app/installers/ads_installer.h"
 #include "game/app/installers/analytics_installer.h"
 #include "game/app/installers/content_rotation_installer.h"
+#include "game/app/installers/debug_options_initialize_service.h"
 #include "game/app/installers/root_systems_installer.h"
 #include "game/app/installers/signals_installer.h"
 #include "game/app/scenes/custom_scene_manager.h"
@@ -60,6 +61,7 @@ void BuildApplicationScene(Scene& scene) {
         .Install(services);
     ContentRotationInstaller{ScenarioPacks()}.Install(services);
     BuildApplicationWindows(root.AddChild("ApplicationWindows"));
+    DebugOptionsInitializeService{ColliderLineTemplate()}.Install(services);
     BuildDebugConsole(root);
     AnalyticsInstaller{AnalyticsSdks::Current()}.Install(services);
     Node& ads = root.AddChild("Ads");

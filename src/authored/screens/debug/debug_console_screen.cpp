@@ -3,6 +3,8 @@
 #include <string>
 
 #include "authored/screens/kit/ui_builder.h"
+#include "engine/core/per_run.h"
+#include "engine/render/renderers/line_renderer.h"
 #include "game/hud/debug/debug_console.h"
 #include "game/services/debug/app_global_settings.h"
 #include "game/services/debug/debug_console_options.h"
@@ -16,6 +18,19 @@ constexpr float LineHeight = 52;
 constexpr float ColumnWidth = 660;
 constexpr float StepWidth = 64;
 constexpr float ValueWidth = 180;
+
+void BuildColliderLine(Node& root) {
+    constexpr float StartWidth = 0.01f;
+    constexpr float EndWidth = 0.06f;
+    auto& line = root.AddComponent<LineRenderer>();
+    line.Width = StartWidth;
+    line.Taper = EndWidth / StartWidth;
+    line.Loop = true;
+    // A colour that nothing in the game is drawn in.
+    line.StartColor = line.EndColor = Color::FromHex(0xFF4FD8);
+    line.Material = Material::Unlit();
+    line.SortingLayer = SortingLayer::Overlay;
+}
 
 DebugConsole::Line BuildLine(const UiBuilder& column, const DebugConsoleOption& option) {
     DebugConsole::Line line{.Option = &option};
@@ -90,6 +105,10 @@ void BuildDebugConsole(Node& root) {
         ++placed;
     }
     console.Refresh();
+}
+
+TemplatePtr ColliderLineTemplate() {
+    return Once([] { return MakeTemplate("ColliderLine", BuildColliderLine); });
 }
 
 }  // namespace plonx

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/services/debug/debug_console_options.h"
+#include "game/services/debug/debug_options.h"
 
 namespace plonx {
 
@@ -11,6 +12,10 @@ void DebugConsole::Start() {
     }
     if (CloseButton) {
         CloseButton->OnClick.Subscribe(this, [this] { SetOpen(false); });
+    }
+    if (Panel) {
+        const float scale = DebugOptions::Current().InterfaceScale;
+        Panel->SetLocalScale({scale, scale, 1});
     }
     for (const Line& line : Lines) {
         if (line.Toggle) {

@@ -134,6 +134,20 @@ std::vector<DebugConsoleOption> BuildOptions() {
     options.push_back(Button("Ads", "ShowMediationDebugger", [] { engine::Platform::Ads().ShowMediationDebugger(); }));
     options.push_back(Integer("TouchRadius", "TouchRadius", &DebugOptions::TouchRadiusS, 0, 10));
     options.push_back(Switch("Panels", "FPSPanelState", &DebugOptions::EnableFPSPanel));
+    options.push_back({.Category = "Colliders",
+                       .Name = "Drawing",
+                       .Kind = DebugOptionKind::Switch,
+                       .Max = 1,
+                       .Get = [] { return DebugOptions::Current().Drawing() ? 1.0f : 0.0f; },
+                       .Set = [](float value) { DebugOptions::Current().SetDrawing(value != 0); }});
+    options.push_back(
+        {.Category = "Colliders",
+         .Name = "ColliderWidth",
+         .Kind = DebugOptionKind::Integer,
+         .Min = 1,
+         .Max = 6,
+         .Get = [] { return static_cast<float>(DebugOptions::Current().ColliderWidth()); },
+         .Set = [](float value) { DebugOptions::Current().SetColliderWidth(static_cast<int>(std::lround(value))); }});
     options.push_back(Number("Ui", "ShortTapTimeInSecond", &DebugOptions::ShortTapTimeInSecondVar, 0.0175f, 1, 0.025f));
     options.push_back(Number("Ui", "StartDragInPercent", &DebugOptions::StartDragPercent, 0, 100, 1));
     options.push_back(Number("Camera", "EquipmentMenuCameraScaleSize", &DebugOptions::CameraScaleSize, 1, 10, 0.5f));
