@@ -2,13 +2,19 @@
 
 #include "authored/catalogue/equipment/armoury.h"
 #include "authored/catalogue/equipment/wardrobe.h"
+#include "engine/platform/ad_sdk.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "game/ads/consumables/consumable_list_views.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/dependencies/locked_objects_dependencies_popup.h"
 #include "game/common/game_object_physics_layer.h"
 #include "game/functions_tools/outlines/object_outline.h"
 #include "game/input_ui/buttons/button.h"
 #include "game/input_ui/lists/list_view.h"
 #include "game/ragdolls/equipment/window/equip_menu_view_item.h"
+#include "game/ragdolls/equipment/window/equip_view_item.h"
 #include "game/ragdolls/health/ragdoll_health_controller.h"
 #include "harness/character_journey.h"
 
@@ -213,6 +219,56 @@ TEST_F(EquipmentJourney, ALockedWindowKeepsItsGroupAndCanOfferOneAlone) {
     ChooseGroup("Hat");
     Choose("Done");
     EXPECT_TRUE(Game.CanPress("Knight Armour"));
+}
+
+TEST_F(EquipmentJourney, ALimitedGarmentsCardOffersMoreUsesBesideItAtEitherWidthForAnAdvertisement) {
+    constexpr std::string_view MoreUses = "MoreUsesButton(Clone)";
+    const auto usesOf = [] {
+        return Service<ConsumableObjectsManager>().GetConsumableObjectData("knight_helmet")->CurrentAmount;
+    };
+    RagdollController& ragdoll = Stand();
+    OpenFor(ragdoll);
+    ChooseGroup("Helmets");
+    EXPECT_FALSE(Game.CanPress(MoreUses)) << "all three uses are left";
+    Choose("Knight Helmet");
+    EXPECT_EQ(usesOf(), 2);
+    EXPECT_FALSE(Game.CanPress(MoreUses)) << "a worn garment's card has gone, and its button with it";
+
+    // Taken off, its card comes back with a use short, and the button beside it.
+    Choose(Equipment().EquippedListMenu->List().back()->RectTransform().WorldCenter());
+    Game.Wait(0.3f);
+    const UiRect& card = Equipment().GetObjectButton(GarmentOf("knight_helmet"))->RectTransform();
+    const Ref<UiButton>& button = PartOf<EquipViewItem>(card).ConsumableObjectView->RewardButton();
+    ASSERT_TRUE(button);
+    for (const bool narrow : {false, true}) {
+        const Rect cardArea = card.ScreenBounds();
+        const Vec2 point = Game.PointOf(MoreUses);
+        EXPECT_TRUE(UiRect::Of(button->GetNode()).ScreenBounds().Contains(point)) << narrow;
+        EXPECT_GT(point.x, cardArea.Max.x) << "beside the card, narrow " << narrow;
+        EXPECT_LT(point.x, cardArea.Max.x + (cardArea.Size().x / 2)) << narrow;
+        EXPECT_NEAR(point.y, cardArea.Center().y, cardArea.Size().y / 4) << narrow;
+        Choose("EquipmentSizeButton");
+    }
+
+    Game.Wait(2);
+    Game.Tap(MoreUses);
+    Game.WaitUntil([] { return Platform::HouseAds().IsShowing(); }, 5);
+    Game.Wait(15.2f);
+    Game.Tap("AdClose");
+    Game.WaitUntil([] { return !Platform::HouseAds().IsShowing(); }, 30);
+    Game.RunFrames(8);
+    EXPECT_EQ(usesOf(), 3);
+    EXPECT_FALSE(Game.CanPress(MoreUses)) << "at the limit there is no more to earn";
+
+    // A suit's button lists what it lacks; with a use short but one to spare, nothing.
+    Choose("Knight Helmet");
+    ChooseGroup("Dress presets");
+    Game.Tap(MoreUses);
+    Game.Wait(0.5f);
+    const auto& popup = Find<LockedObjectsDependenciesPopup>();
+    ASSERT_TRUE(popup.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(popup.subtitleTmp->Text(), "THIS SUIT CONTAINS ITEMS YOU CAN'T USE YET");
+    EXPECT_TRUE(popup.Rows().empty());
 }
 
 TEST_F(EquipmentJourney, InAPauseTheWindowStillShowsItsCharacterAndOutlastsIt) {

@@ -121,7 +121,8 @@ void BuildItemCell(Node& root) {
     item.AdsButton = blocker.lockButton;
     constexpr float BadgeSize = 48;
     view.ConsumableObjectView =
-        AddUsesBadge(content, BadgeSize, Align::TopLeft, {(2 * Seam) + side - (BadgeSize * 0.75f), -Seam});
+        AddUsesBadge(content, BadgeSize, Align::TopLeft, {(2 * Seam) + side - (BadgeSize * 0.75f), -Seam},
+                     Once([] { return MoreUsesButton("MoreUsesButton", {}); }));
 }
 
 UiBuilder Tray(UiBuilder parent) {
@@ -201,6 +202,22 @@ void BuildGroups(EquipmentGUI& gui, UiBuilder panels) {
     gui.FirstLevelMenu = groups;
 }
 
+/// Where a card's button for more uses stands: just right of the card, level with it, scrolling with the list and cut
+/// off above and below it only. The window moves the cards' copy along the shelf by the list's width (a card's
+/// middle moves half as far as its right edge), so the shelf starts where that puts each button beside its card.
+void BuildShelf(EquipmentGUI& gui, UiBuilder scroller) {
+    constexpr float Reach = 4000;
+    constexpr float ButtonRadius = 36;
+    const float start = Wide - (EquipmentGUI::SynchropanelStartPos.x + (Wide / 2)) + Seam + ButtonRadius;
+    const UiBuilder mask = scroller.Child("Beside").Between({0, 0}, {0, 1}, {.Right = -Reach}).Clipped();
+    // Level with the card, which leaves its gap below it.
+    const UiBuilder shelf = mask.Child("Shelf").Between({0, 0}, {0, 1}, {start, -(start + Wide), -Seam / 2, Seam / 2});
+    const UiBuilder follower = shelf.Child("Follower").Fill();
+    gui.synchropanel = scroller.Content().Add<Synchropanel>();
+    gui.synchropanel->usualRect = follower;
+    gui.synchropanel->target = follower.Child("Cells");
+}
+
 void BuildItems(EquipmentGUI& gui, UiBuilder panels) {
     const UiBuilder items = OnRail(Rail(panels, "Items", 0, hud::BesideRail / Scale), "ItemList", Wide).Fading(0);
     const UiBuilder scroller = MakeItemList(items, 0);
@@ -209,10 +226,7 @@ void BuildItems(EquipmentGUI& gui, UiBuilder panels) {
     gui.EquipmentSizeButton = AddSizeButton(items, "EquipmentSizeButton");
     gui.ScrollBorder = MarkMore(scroller);
 
-    const UiBuilder beside = scroller.Child("Beside").Fill();
-    gui.synchropanel = scroller.Content().Add<Synchropanel>();
-    gui.synchropanel->usualRect = beside;
-    gui.synchropanel->target = beside.Child("Cells");
+    BuildShelf(gui, scroller);
 }
 
 void BuildInventory(EquipmentGUI& gui, UiBuilder panels) {

@@ -32,7 +32,11 @@ void EquipViewItem::UpdateSpriteAndName(SpritePtr picture, std::string_view name
     TitleName->SetText(name);
 }
 
-void EquipViewItem::HideButton(bool force) const {
+void EquipViewItem::HideButton(bool force) {
+    _isShrunk = true;
+    if (ConsumableObjectView) {
+        ConsumableObjectView->ChangeIsHiddenState(true);
+    }
     Tween::KillAll(Cell());
     if (force) {
         Cell().SetSizeDelta({});
@@ -41,12 +45,14 @@ void EquipViewItem::HideButton(bool force) const {
     }
 }
 
-void EquipViewItem::ShowButton(bool reappearance) const {
+void EquipViewItem::ShowButton(bool reappearance) {
     Tween::KillAll(Cell());
     if (reappearance) {
         Cell().SetSizeDelta({});
     }
     TweenSizeDelta(Cell(), CellSize, ResizeSeconds);
+    _isShrunk = false;
+    OnLockStatusChanged(_adsBlocker ? _adsBlocker->IsEnabled() : _isLocked);
 }
 
 void EquipViewItem::Construct(Container& container) {
@@ -73,8 +79,8 @@ void EquipViewItem::BindUses(std::vector<std::shared_ptr<ObjectData>> objects, b
         strategy = std::make_shared<SingleObjectConsumableListViewStrategy>(
             objects.empty() ? nullptr : objects.front(), true, *_consumableObjectsManager, _adsService);
     }
-    // The more-uses button has no place beside a card that the window's lists move, so the card shows only its uses.
-    ConsumableObjectView->Init(strategy, *_consumableObjectsManager, nullptr,
+    UiRect* parent = _synchropanel && _synchropanel->target ? _synchropanel->target.Get() : nullptr;
+    ConsumableObjectView->Init(strategy, *_consumableObjectsManager, parent,
                                GetNode().GetComponentInParent<ListViewItem>());
 }
 
@@ -84,7 +90,14 @@ void EquipViewItem::Awake() {
     }
 }
 
+void EquipViewItem::OnComponentEnable() {
+    if (_isBound) {
+        StartFollowingCell();
+    }
+}
+
 void EquipViewItem::OnDataContextChanged() {
+    _synchropanel = GetNode().GetComponentInParent<Synchropanel>();
     const DataRef element = FirstElementOf(DataContext());
     BlockerStrategyPtr strategy;
     const auto single = [this](const std::shared_ptr<ObjectData>& object) -> BlockerStrategyPtr {
@@ -122,16 +135,25 @@ void EquipViewItem::OnDataContextChanged() {
     }
     if (_adsBlocker && strategy) {
         _adsBlocker->Init(strategy, GetNode().GetComponentInParent<ListViewItem>(), _rewardScroller.Get(),
-                          GetNode().GetComponentInParent<Synchropanel>(), _objectLockService);
+                          _synchropanel.Get(), _objectLockService);
         OnLockStatusChanged(_adsBlocker->IsEnabled());
-        StopRoutines();
-        FollowCell();
+    }
+    _isBound = true;
+    if (GetNode().IsActiveInHierarchy()) {
+        StartFollowingCell();
     }
 }
 
+void EquipViewItem::StartFollowingCell() {
+    StopRoutines();
+    FollowCell();
+}
+
 void EquipViewItem::OnLockStatusChanged(bool locked) {
+    _isLocked = locked;
+    SetEnabled(!locked);
     if (ConsumableObjectView) {
-        ConsumableObjectView->ChangeIsHiddenState(locked);
+        ConsumableObjectView->ChangeIsHiddenState(locked || _isShrunk);
     }
     if (auto* cell = GetNode().GetComponentInParent<ListViewItem>()) {
         cell->SetEnabled(!locked);
@@ -142,7 +164,13 @@ Routine EquipViewItem::FollowCell() {
     co_await NextFrame();
     while (true) {
         if (Node* parent = GetNode().Parent()) {
-            _adsBlocker->ForceUpdateButtonPosition(UiRect::Of(*parent));
+            const UiRect& cell = UiRect::Of(*parent);
+            if (ConsumableObjectView) {
+                ConsumableObjectView->ForceUpdateButtonPosition(cell);
+            }
+            if (_adsBlocker) {
+                _adsBlocker->ForceUpdateButtonPosition(cell);
+            }
         }
         co_await NextFrame();
     }

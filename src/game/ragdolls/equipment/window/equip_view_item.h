@@ -18,6 +18,7 @@ class ObjectAvailabilityService;
 class ObjectLockService;
 class OnSceneWindowsController;
 class RewardScroller;
+class Synchropanel;
 class UiViewItemAdsBlocker;
 class UiConsumableObjectListView;
 class ConsumableObjectsManager;
@@ -37,22 +38,30 @@ public:
     Ref<UiConsumableObjectListView> ConsumableObjectView;
 
     void UpdateSpriteAndName(SpritePtr picture, std::string_view name) const;
-    /// With `force`, at once.
-    void HideButton(bool force) const;
+    /// With `force`, at once. The uses go with the cell.
+    void HideButton(bool force);
     /// With `reappearance` it grows from nothing, whatever its size was.
-    void ShowButton(bool reappearance) const;
+    void ShowButton(bool reappearance);
 
 private:
     void Construct(Container& container) override;
     void Awake() override;
+    void OnComponentEnable() override;
     void OnDataContextChanged() override;
     void OnLockStatusChanged(bool locked);
     /// An item of one object, or of several for an outfit.
     void BindUses(std::vector<std::shared_ptr<ObjectData>> objects, bool isOutfit);
-    /// Keeps the lock's buttons beside the cell, which moves with its list.
+    /// Keeps the buttons of the lock and of the uses beside the cell, which moves with its list.
     Routine FollowCell();
+    void StartFollowingCell();
 
     UiRect& Cell() const;
+
+    Ref<Synchropanel> _synchropanel;
+    bool _isBound = false;
+    bool _isLocked = false;
+    /// Shrunk away by the window, as a worn item is in the list of its group.
+    bool _isShrunk = false;
 
     const IDailyRewardService* _dailyRewardService = nullptr;
     Ref<RewardScroller> _rewardScroller;

@@ -47,8 +47,6 @@ constexpr float TimeAnimation = 0.3f;
 constexpr float FadeSeconds = 1;
 constexpr float FadeImageOffsetPercent = 1.5f;
 constexpr std::string_view InventoryTitle = "Inventory";
-constexpr Vec2 SynchropanelStartPos{-150, 0};
-constexpr Vec2 SynchropanelShortPos{-300, 0};
 
 /// The view is centred this far above the hip of an unscaled ragdoll, so that it holds the feet and the hat.
 constexpr float ViewLift = 0.1f;

@@ -48,6 +48,9 @@ class EquipmentGUI final : public Window, public IInit, public IScreenWindow {
 public:
     static constexpr float ShortWidth = 150;
     static constexpr float FullWidth = 450;
+    /// Where the synchro panel's usual rectangle stands while the item list is full width, and while it is short.
+    static constexpr Vec2 SynchropanelStartPos{-150, 0};
+    static constexpr Vec2 SynchropanelShortPos{-300, 0};
 
     Ref<FadeGroup> CanvasGroup;
     /// The groups, the items of the open group, and what is worn and held.
