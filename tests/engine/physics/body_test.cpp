@@ -141,6 +141,39 @@ TEST_F(BodyTest, SleepersFallWhenWhatBearsThemGoes) {
     }
 }
 
+// Between two steps, sleepers are woken by many hands and bodies come and go; a moved collider still wakes every
+// sleeper that it touches, however many of the others are left.
+TEST_F(BodyTest, AMovedColliderWakesWhatItTouchesAfterOtherSleepersWereWokenOrTakenAway) {
+    AddGround();
+    Body& first = AddBox("First", {0, 0.5f});
+    Body& second = AddBox("Second", {5, 0.5f});
+    Body& third = AddBox("Third", {10, 0.5f});
+    Body& fourth = AddBox("Fourth", {15, 0.5f});
+    BoxCollider& hand = AddBlock("Hand", {0, 20}, {0.5f, 0.5f});
+    Step(60);
+    for (const Body* box : {&first, &second, &third, &fourth}) {
+        ASSERT_TRUE(box->IsSleeping()) << box->GetNode().Name();
+    }
+
+    hand.GetNode().SetPosition({5, 1.1f});
+    EXPECT_FALSE(second.IsSleeping());
+    EXPECT_TRUE(fourth.IsSleeping());
+    // The last made goes, and another is woken by other means.
+    fourth.SetEnabled(false);
+    third.WakeUp();
+    Body& newcomer = AddBox("Newcomer", {20, 0.5f});
+    hand.GetNode().SetPosition({0, 1.1f});
+    EXPECT_FALSE(first.IsSleeping());
+    EXPECT_FALSE(newcomer.IsSleeping());
+
+    // Once none is left asleep, the hand's moves wake nothing and the next step finds sleepers again.
+    hand.GetNode().SetPosition({10, 20});
+    Step(80);
+    EXPECT_TRUE(third.IsSleeping());
+    hand.GetNode().SetPosition({10, 1.1f});
+    EXPECT_FALSE(third.IsSleeping());
+}
+
 TEST_F(BodyTest, NothingFastPassesThroughAThinFloor) {
     auto& floor = AddNode("Floor", {0, 0}).AddComponent<PolylineCollider>();
     floor.SetPoints({{-5, 0}, {0, 0}, {0, 0}, {50, 0}});

@@ -130,7 +130,7 @@ void BodyLink::Detach() {
         _colliders.back()->Link().MarkStale();
         _colliders.back()->Link().LeaveBody();
     }
-    _world->Box.DestroyBody(std::exchange(_box, nullptr));
+    _world->DestroyBody(std::exchange(_box, nullptr));
     _world->BodiesAt(_depth).Remove(*this);
     _world->StaleBodies.Remove(*this);
     _world->StaleMasses.Remove(*this);

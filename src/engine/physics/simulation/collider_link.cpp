@@ -134,7 +134,7 @@ void ColliderLink::LeaveBody() {
     if (_carrier) {
         _carrier->RemoveCollider(_owner);
     } else {
-        _world->Box.DestroyBody(_boxBody);
+        _world->DestroyBody(_boxBody);
     }
     _carrier = nullptr;
     _boxBody = nullptr;

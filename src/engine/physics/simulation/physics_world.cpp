@@ -56,13 +56,21 @@ void PhysicsWorld::Sync() {
 
 bool PhysicsWorld::HasSleepers() const {
     if (!_areSleepersKnown) {
-        _hasSleepers = false;
-        for (const b2Body* body = Box.GetBodyList(); body && !_hasSleepers; body = body->GetNext()) {
-            _hasSleepers = body->GetType() != b2_staticBody && !body->IsAwake();
-        }
+        _firstSleeper = Box.GetBodyList();
         _areSleepersKnown = true;
     }
-    return _hasSleepers;
+    // Those woken since, by a search or otherwise, are passed over, so that once all are awake no search is made.
+    while (_firstSleeper && (_firstSleeper->GetType() == b2_staticBody || _firstSleeper->IsAwake())) {
+        _firstSleeper = _firstSleeper->GetNext();
+    }
+    return _firstSleeper != nullptr;
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+    if (body == _firstSleeper) {
+        _firstSleeper = body->GetNext();
+    }
+    Box.DestroyBody(body);
 }
 
 void PhysicsWorld::WakeAround(const ColliderLink& collider) {

@@ -71,6 +71,8 @@ public:
 
     /// Wakes the bodies that a solid collider could be pushing or bearing.
     void WakeAround(const ColliderLink& collider);
+    /// Takes a body and its fixtures out of `Box`.
+    void DestroyBody(b2Body* body);
 
     /// Calls `visit(b2Fixture&)` for every fixture that may reach into the area. A visit may search again.
     template <class Visit>
@@ -150,7 +152,7 @@ private:
     void Step();
     void ApplyEffectors(float step);
     void PrefetchFound(std::size_t index, std::size_t first, LayerMask layers) const;
-    /// Whether a body that can move is asleep. Found once after each step.
+    /// Whether a body that can move is asleep.
     bool HasSleepers() const;
     void Solve(float step);
     void WritePoses();
@@ -172,8 +174,10 @@ private:
     mutable std::vector<b2Fixture*> _found;
     double _solverSeconds = 0;
     bool _isWritingPoses = false;
+    /// Only a step puts bodies to sleep, and a body is made awake, at the head of Box2D's list. So between steps, the
+    /// bodies before the first sleeper that a search found stay awake, and it is looked for again from there.
     mutable bool _areSleepersKnown = false;
-    mutable bool _hasSleepers = true;
+    mutable const b2Body* _firstSleeper = nullptr;
 };
 
 }  // namespace engine
