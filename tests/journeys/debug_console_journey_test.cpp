@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/input/key.h"
+#include "engine/platform/local_notifications.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/simulated_device.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/ads/daily/daily_reward_service.h"
@@ -100,6 +103,10 @@ TEST_F(DebugConsoleJourney, TheKeyAndTheCornerButtonOpenEveryOption) {
 
     OpenConsole();
     for (const DebugConsoleOption& option : DebugConsoleOptions()) {
+        if (option.Kind == DebugOptionKind::Text) {
+            EXPECT_FALSE(ValueOf(option.Name).empty()) << option.Name;
+            continue;
+        }
         const bool stepped = option.Kind == DebugOptionKind::Integer || option.Kind == DebugOptionKind::Number;
         EXPECT_TRUE(_player.CanPress(stepped ? option.Name + "Up" : option.Name)) << option.Name;
     }
@@ -305,6 +312,41 @@ TEST_F(DebugConsoleJourney, DrawingOutlinesEveryColliderAndColliderWidthWidensTh
     Press("Drawing");
     ExpectEveryColliderOutlined();
     ASSERT_NE(fresh->GetNode().GetComponent<DrawBoxCollider2D>(), nullptr);
+}
+
+TEST_F(DebugConsoleJourney, NotificationPermissionShowsTheAnswerToTheOptionsOwnRequest) {
+    for (const bool answers : {true, false}) {
+        _prepare = [answers] { LocalNotifications::Simulate().ServiceAnswers = answers; };
+        LaunchDebug();
+        OpenConsole();
+        EXPECT_EQ(ValueOf("NotificationPermission"), answers ? "Allowed" : "Denied");
+    }
+}
+
+TEST_F(DebugConsoleJourney, CallForceUpdateShowsTheUpdatePopupAndRemoveForceUpdateBannerTakesItAway) {
+    // Offline, the menu's check has not answered yet, so the checker still holds its popup.
+    _prepare = [] { Platform::Simulate().NetworkReachable = false; };
+    LaunchDebug();
+    OpenConsole();
+    Press("CallForceUpdate");
+    EXPECT_TRUE(Shows("GOOD NEWS!"));
+    Press("RemoveForceUpdateBanner");
+    EXPECT_FALSE(Shows("GOOD NEWS!"));
+}
+
+TEST_F(DebugConsoleJourney, CallForceUpdateAfterTheCheckFoundNoUpdateLogsAndShowsNothing) {
+    LaunchDebug();
+    _player.Wait(1);
+    OpenConsole();
+    Press("CallForceUpdate");
+    Press("RemoveForceUpdateBanner");
+    EXPECT_FALSE(Shows("GOOD NEWS!"));
+    Press("DebugConsoleClose");
+
+    EnterLocation();
+    OpenConsole();
+    Press("CallForceUpdate");
+    EXPECT_FALSE(Shows("GOOD NEWS!")) << "a location has no update checker";
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "authored/screens/debug/debug_console_screen.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "authored/screens/kit/ui_builder.h"
 #include "engine/core/per_run.h"
@@ -14,10 +17,13 @@ namespace {
 
 /// Over the game and its windows, under nothing.
 constexpr int SortingOrder = 900;
-constexpr float LineHeight = 52;
-constexpr float ColumnWidth = 660;
-constexpr float StepWidth = 64;
-constexpr float ValueWidth = 180;
+constexpr float LineHeight = 48;
+constexpr float ColumnWidth = 450;
+constexpr float StepWidth = 52;
+constexpr float ValueWidth = 68;
+constexpr float NameText = 18;
+/// The categories that begin the second and the third column.
+constexpr std::array<std::string_view, 2> ColumnStarts{"Ui", "Analytic"};
 
 void BuildColliderLine(Node& root) {
     constexpr float StartWidth = 0.01f;
@@ -40,10 +46,15 @@ DebugConsole::Line BuildLine(const UiBuilder& column, const DebugConsoleOption& 
         button.Get<UiButton>().OnClick.Subscribe(&button.Get<UiButton>(), [&option] { option.Press(); });
         return line;
     }
-    row.Label(option.Name, theme::SmallText).Height(LineHeight).Aligned(Align::Left).Flex();
+    row.Label(option.Name, NameText).Height(LineHeight).Aligned(Align::Left).Flex();
     switch (option.Kind) {
         case DebugOptionKind::Switch:
             line.Toggle = row.Switch(option.Name).Get<UiToggle>();
+            break;
+        case DebugOptionKind::Text:
+            line.Value = row.Label("", theme::SmallText)
+                             .Size(ValueWidth + (2 * StepWidth), LineHeight)
+                             .Named(option.Name + "Value");
             break;
         case DebugOptionKind::Choice: {
             const UiBuilder button = row.Button(option.Name, "").Size(ValueWidth + (2 * StepWidth), LineHeight);
@@ -86,23 +97,25 @@ void BuildDebugConsole(Node& root) {
     const UiBuilder header = card.Child("Header").Height(56).Row();
     header.Title("Debug options").Aligned(Align::Left).Flex();
     console.CloseButton = header.Button("DebugConsoleClose", "Close").Size(160, 56).Get<UiButton>();
-    const UiBuilder columns = card.Child("Columns").Row(theme::Margin).FitWidth().FitHeight();
+    const UiBuilder columns = card.Child("Columns").Row(theme::Margin).Aligned(Align::Top).FitWidth().FitHeight();
 
     const auto& options = DebugConsoleOptions();
-    std::size_t placed = 0;
-    UiBuilder column = columns.Child("Left").Width(ColumnWidth).Column(6).FitHeight();
+    auto addColumn = [&columns](std::size_t number) {
+        return columns.Child(fmt::format("Column{}", number)).Width(ColumnWidth).Column(6).FitHeight();
+    };
+    std::size_t columnCount = 1;
+    UiBuilder column = addColumn(columnCount);
     std::string category;
     UiBuilder section = column;
     for (const DebugConsoleOption& option : options) {
         if (option.Category != category) {
-            if (placed * 2 >= options.size() && column.GetNode().Name() == "Left") {
-                column = columns.Child("Right").Width(ColumnWidth).Column(6).FitHeight();
+            if (std::ranges::find(ColumnStarts, option.Category) != ColumnStarts.end()) {
+                column = addColumn(++columnCount);
             }
             category = option.Category;
-            section = column.Section(category + "Section", category);
+            section = category.empty() ? column : column.Section(category + "Section", category);
         }
         console.Lines.push_back(BuildLine(section, option));
-        ++placed;
     }
     console.Refresh();
 }

@@ -18,7 +18,7 @@ void WindowsFacadeInstaller::Install(Container& container) const {
     const auto updateChecker = std::make_shared<UpdateChecker>(_confirmationPopup, _backImage,
                                                                container.Resolve<CustomSceneManager>(), _canvasRoot);
     updateChecker->Init();
-    container.BindShared(updateChecker);
+    container.BindShared(updateChecker).As<IForcedUpdatePopup>();
 }
 
 }  // namespace plonx

@@ -55,6 +55,14 @@ std::string UpdateChecker::GetLocalised(std::string_view key) {
     throw std::invalid_argument(fmt::format("The update popup has no text '{}'", key));
 }
 
+void UpdateChecker::Simulate() {
+    if (!_popupPrefab || !_root) {
+        Log::Error("The update popup cannot be shown: the check found no update and let it go");
+        return;
+    }
+    CreatePopup();
+}
+
 void UpdateChecker::DestroyPopup() {
     if (_cachedPopup) {
         _cachedPopup->Destroy();

@@ -5,6 +5,7 @@
 
 #include "engine/render/textures/sprite.h"
 #include "game/common/prelude.h"
+#include "game/services/debug/forced_update_popup.h"
 
 namespace engine {
 class Canvas;
@@ -16,7 +17,7 @@ class CustomSceneManager;
 
 /// Asks, each time the main menu opens, whether there is a newer version. If so it covers the menu with a popup that
 /// only leads to the store. It goes with its menu, and so does a check that is still waiting.
-class UpdateChecker final : public Object {
+class UpdateChecker final : public Object, public IForcedUpdatePopup {
 public:
     static constexpr std::string_view TITLE_KEY = "UPDATE_POPUP_TITLE";
     static constexpr std::string_view DESCRIPTION_KEY = "UPDATE_POPUP_DESCRIPTION";
@@ -32,9 +33,9 @@ public:
     /// Throws `std::invalid_argument` for any but the three keys.
     static std::string GetLocalised(std::string_view key);
 
-    // For debugging: show the popup without asking, and take it away.
-    void Simulate() { CreatePopup(); }
-    void DestroyPopup();
+    /// For debugging. Once the check has found no update, the checker has let go of the popup and shows nothing.
+    void Simulate() override;
+    void DestroyPopup() override;
 
     /// Lets go of what the popup would be made of.
     void Dispose();

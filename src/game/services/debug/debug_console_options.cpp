@@ -14,6 +14,7 @@
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
 #include "game/services/debug/debug_options.h"
+#include "game/services/debug/forced_update_popup.h"
 
 namespace plonx {
 namespace {
@@ -182,10 +183,23 @@ std::vector<DebugConsoleOption> BuildOptions() {
         engine::Platform::SetClipboard(id);
         Log::Info("CopyVMRAnalyticsID {}", id);
     }));
+    options.push_back(Button("ForceUpdate", "CallForceUpdate", [] {
+        if (auto* popup = SceneService<IForcedUpdatePopup>("CallForceUpdate")) {
+            popup->Simulate();
+        }
+    }));
+    options.push_back(Button("ForceUpdate", "RemoveForceUpdateBanner", [] {
+        if (auto* popup = SceneService<IForcedUpdatePopup>("RemoveForceUpdateBanner")) {
+            popup->DestroyPopup();
+        }
+    }));
     options.push_back(Button("Utilities", "ClearPlayerPrefs", [] {
         Log::Info("Clearing PlayerPrefs");
         engine::Preferences::DeleteAll();
     }));
+    options.push_back({.Name = "NotificationPermission", .Kind = DebugOptionKind::Text, .Text = [] {
+                           return std::string(NameOf(DebugOptions::Current().request));
+                       }});
     return options;
 }
 
@@ -204,6 +218,8 @@ std::string DebugConsoleOption::ValueText() const {
             const auto index = static_cast<std::size_t>(std::lround(value));
             return index < Choices.size() ? Choices[index] : std::to_string(index);
         }
+        case DebugOptionKind::Text:
+            return Text ? Text() : std::string();
         case DebugOptionKind::Button:
             break;
     }

@@ -12,7 +12,7 @@ namespace plonx {
 struct ScenarioData;
 
 /// How the console shows an option and what pressing it does.
-enum class DebugOptionKind { Switch, Integer, Number, Choice, Button };
+enum class DebugOptionKind { Switch, Integer, Number, Choice, Button, Text };
 
 /// One line of the debug console. Values pass as numbers: a switch is 0 or 1, a choice its index.
 struct DebugConsoleOption {
@@ -27,6 +27,8 @@ struct DebugConsoleOption {
     std::function<float()> Get;
     std::function<void(float)> Set;
     std::function<void()> Press;
+    /// What a read-only text shows.
+    std::function<std::string()> Text;
 
     /// The value as the console prints it.
     std::string ValueText() const;
