@@ -116,7 +116,13 @@ void BuildItemCell(Node& root) {
     blocker.lockButton = cover.IconButton("LockButton", "lock", theme::Accent)
                              .Size(LockSize, LockSize)
                              .At(Align::BottomLeft, {side - LockSize + 2 * Seam, 2 * Seam});
-    blocker.lockDescriptionText = BesideSquare(cover.Label("", theme::SmallText / Scale, theme::Accent));
+    // Under the title, which still shows through the cover.
+    constexpr float Caption = theme::SmallText / Scale;
+    const UiBuilder caption = cover.Label("", Caption, theme::Accent).Named("LockText");
+    caption.Size(Wide - Square - (2 * Seam), Caption + 4)
+        .At(Align::BottomLeft, {Square, 2 * Seam})
+        .Aligned(Align::Left);
+    blocker.lockDescriptionText = caption;
     view._adsBlocker = blocker;
     item.AdsButton = blocker.lockButton;
     constexpr float BadgeSize = 48;

@@ -120,7 +120,11 @@ UiViewItemAdsBlocker& AddLockCover(UiBuilder content) {
     const UiBuilder lock = cover.IconButton("LockButton", "lock", theme::Accent).Size(LockSize, LockSize);
     lock.At(Align::BottomLeft, {Square - LockSize - 4, 4});
     blocker.lockButton = lock;
-    blocker.lockDescriptionText = RowLabel(cover.Child("LockText").Fill({.Left = 8}), "", theme::Accent);
+    // Under the name, which still shows through the cover.
+    constexpr float CaptionBottom = 12;
+    const UiBuilder caption = cover.Label("", SmallText, theme::Accent).Named("LockText");
+    caption.Size(ItemCell.x - Square - theme::Gap, SmallText + 4).At(Align::BottomLeft, {Square + 8, CaptionBottom});
+    blocker.lockDescriptionText = caption.Aligned(Align::Left);
     blocker.AdsObjectDataButtonPrefab = Once([] { return BesideCellButton("AdsButton", "play", "AD", theme::Accent); });
     blocker._rewardButtonPrefab = Once([] { return BesideCellButton("DailyButton", "gift", "DAY", theme::Teal); });
     return blocker;
