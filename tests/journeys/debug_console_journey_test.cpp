@@ -6,11 +6,15 @@
 #include "engine/platform/simulated_device.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "game/ads/ads_test.h"
+#include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/service/ads_service.h"
 #include "game/hud/debug/collider_outlines.h"
 #include "game/hud/debug/debug_console.h"
 #include "game/hud/debug/diagnostic_panels.h"
+#include "game/input_ui/lists/list_view_item.h"
+#include "game/input_ui/selection/selection_service.h"
 #include "game/locations/data/scenario_data_library.h"
 #include "game/objects/object_controller.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
@@ -155,11 +159,13 @@ TEST_F(DebugConsoleJourney, ALevelOutsideTheListLoadsNothing) {
     LaunchDebug();
     const int count = static_cast<int>(CowLevels().size());
     OpenConsole();
+    Press("CowScenarioLevelDown");
     for (const int level : {0, count + 1}) {
-        DebugOptions::Current().CowLevel = level;
+        EXPECT_EQ(ValueOf("CowScenarioLevel"), std::to_string(level));
         Press("LoadCowScenarioLevel");
         _player.Wait(2);
         EXPECT_EQ(_player.SceneName(), "MainMenuScene") << level;
+        Press("CowScenarioLevelUp", count + 1);
     }
     EXPECT_TRUE(_player.CanPress("DebugConsoleClose"));
 }
@@ -347,6 +353,116 @@ TEST_F(DebugConsoleJourney, CallForceUpdateAfterTheCheckFoundNoUpdateLogsAndShow
     OpenConsole();
     Press("CallForceUpdate");
     EXPECT_FALSE(Shows("GOOD NEWS!")) << "a location has no update checker";
+}
+
+/// A debug run past the first day, whose interstitials load at once.
+class DebugAdsTimerJourney : public AdsTest {
+protected:
+    void SetUp() override {
+        _player.Options().Debug = true;
+        AdsTest::SetUp();
+    }
+
+    static std::string TimerText() { return Find<AdsTimerButton>()._timerText->Text(); }
+};
+
+TEST_F(DebugAdsTimerJourney, ClicksBringTheInterstitialNearerAndASecondAfterOneTheTimerReadsThreeFiftyNine) {
+    _player.PressKey(Key::F1);
+    _player.RunFrames(2);
+    _player.Tap("DisableTimer");
+    _player.RunFrames(2);
+    _player.Tap("DebugConsoleClose");
+    EnterLocation();
+    ASSERT_TRUE(_player.CanPress("AdsTimerButton"));
+    LoadInterstitial();
+
+    // Eight clicks make up the four minutes between interstitials.
+    for (int click = 0; click < 8; ++click) {
+        const int before = Ads().GetTimeToNextAd();
+        _player.Tap("AdsTimerButton");
+        _player.RunFrames(1);
+        if (click < 7) {
+            EXPECT_NEAR(Ads().GetTimeToNextAd(), before - 30, 1) << click;
+            EXPECT_EQ(TimerText(), AdsTimerButton::Format(Ads().GetTimeToNextAd()));
+        }
+    }
+    _player.WaitUntil([] { return Sdk().IsShowing(); }, 10);
+    ASSERT_TRUE(Sdk().IsShowing()) << "the interstitial came when it was due";
+    _player.Wait(1);
+    EXPECT_EQ(TimerText(), "3 mins 59 sec");
+
+    _player.WaitUntil([this] { return _player.CanPress("AdClose"); }, 10);
+    _player.Tap("AdClose");
+    FinishShowing();
+    // After an interstitial the game offers time without any.
+    Choose("CloseButton");
+    const int before = Ads().GetTimeToNextAd();
+    _player.Tap("AdsTimerButton");
+    _player.RunFrames(1);
+    EXPECT_NEAR(Ads().GetTimeToNextAd(), before - 30, 1);
+    EXPECT_EQ(TimerText(), AdsTimerButton::Format(Ads().GetTimeToNextAd()));
+}
+
+TEST_F(DebugConsoleJourney, TheTrackerTextCountsThreeCharactersAndAGunPlacedByHand) {
+    LaunchDebug();
+    EnterLocation();
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        _hud.DragOut("Human", {x, 0.8f});
+    }
+    _hud.DragOut("Pistol", {3, 0.5f});
+    _player.RunFrames(2);
+    EXPECT_EQ(Find<UiDebugTracker>()._text->Text(), "Character 3\nWeapon 1\n");
+    EXPECT_TRUE(Shows("Character 3"));
+}
+
+TEST_F(DebugConsoleJourney, TouchRadiusZeroMakesTheNextTouchBesideAnObjectMissIt) {
+    LaunchDebug();
+    EnterLocation();
+    ObjectController& crate = _hud.DragOut("Crate", {0, 0.5f});
+    auto& selection = GameShortcuts::Service<SelectionService>();
+    const auto besideTheCrate = [&crate] {
+        const Rect bounds = crate.GetNode().GetComponentInChildren<BoxCollider>()->Bounds();
+        return Vec2(bounds.Max.x + 0.15f, bounds.Center().y);
+    };
+    _player.Tap(_player.ToScreen(besideTheCrate()));
+    _player.Wait(0.5f);
+    ASSERT_NE(selection.GetSelectedObject(), nullptr) << "the default radius reaches the crate";
+    selection.Clear();
+
+    OpenConsole();
+    Press("TouchRadiusDown", 4);
+    EXPECT_EQ(ValueOf("TouchRadius"), "0");
+    Press("DebugConsoleClose");
+    _player.Tap(_player.ToScreen(besideTheCrate()));
+    _player.Wait(0.5f);
+    EXPECT_EQ(selection.GetSelectedObject(), nullptr);
+}
+
+TEST_F(DebugConsoleJourney, UnlockADItemsOpensEveryAdLockInAReopenedListAndOffRestoresThem) {
+    LaunchDebug();
+    EnterLocation();
+    const auto covered = [this](std::string_view name) {
+        const ListViewItem& cell = _hud.ShowItem(name);
+        return cell.GetNode().GetComponentInChildren<UiViewItemAdsBlocker>()->IsEnabled();
+    };
+    ASSERT_TRUE(covered("Truck"));
+    ASSERT_TRUE(covered("Sofa"));
+    _player.Tap("Library");
+    _player.Wait(0.5f);
+
+    OpenConsole();
+    Press("UnlockADItems");
+    Press("DebugConsoleClose");
+    EXPECT_FALSE(covered("Truck"));
+    EXPECT_FALSE(covered("Sofa"));
+    _player.Tap("Library");
+    _player.Wait(0.5f);
+
+    OpenConsole();
+    Press("UnlockADItems");
+    Press("DebugConsoleClose");
+    EXPECT_TRUE(covered("Truck"));
+    EXPECT_TRUE(covered("Sofa"));
 }
 
 }  // namespace
