@@ -46,10 +46,12 @@ private:
             Bytes,
             Separator,
             Later,
+            /// A class name of `_types`, which thousands of records share.
+            Type,
         };
         Kind Type = Kind::Separator;
         char Character = 0;
-        /// Where its text begins in `_characters`, or which of `_bytes` or `_later` it writes.
+        /// Where its text begins in `_characters`, or which of `_bytes`, `_later` or `_types` it writes.
         std::uint32_t Index = 0;
         union {
             /// Of its text.
@@ -59,11 +61,13 @@ private:
         };
     };
 
-    std::vector<Step> _steps;
+    /// In blocks of a fixed size, so that none is ever copied to make room.
+    std::vector<std::vector<Step>> _steps;
     std::string _characters;
     /// Shared with the records, which replace a list of bytes rather than change it.
     std::vector<SharedBytes> _bytes;
     std::vector<std::function<std::string()>> _later;
+    std::vector<std::string> _types;
 };
 
 /// The workings of ToJson and FromJson: these hand a writer or a reader to `transferRoot`.

@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <ranges>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -34,6 +36,8 @@ public:
     void Bytes(const SharedBytes& bytes) {
         json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
     }
+    /// The class name that the writer numbered `index`, as a string.
+    void Type(std::uint32_t /*index*/, const std::string& name) { String(name); }
     /// A comma, unless a list or a record has just been opened.
     void Separate() {
         if (_text.back() != '[' && _text.back() != '{') {
@@ -56,11 +60,6 @@ public:
     using Step = RecordTape::Step;
     using Kind = Step::Kind;
 
-    TapeOut() {
-        constexpr std::size_t FirstSteps = 1 << 12;
-        _tape._steps.reserve(FirstSteps);
-    }
-
     void Raw(char character) {
         Step& step = Add(Kind::Character);
         step.Character = character;
@@ -78,18 +77,43 @@ public:
         _tape._bytes.push_back(bytes);
     }
     void Separate() { Add(Kind::Separator); }
+    /// Names are numbered in the order in which the writer first meets them, so a new one is the next.
+    void Type(std::uint32_t index, const std::string& name) {
+        if (index == _tape._types.size()) {
+            _tape._types.push_back(name);
+        }
+        Add(Kind::Type).Index = index;
+    }
     void StringLater(std::function<std::string()> make) {
         Add(Kind::Later).Index = static_cast<std::uint32_t>(_tape._later.size());
         _tape._later.push_back(std::move(make));
     }
 
-    RecordTape Take() { return std::move(_tape); }
+    RecordTape Take() {
+        if (!_tape._steps.empty()) {
+            std::vector<Step>& last = _tape._steps.back();
+            last.resize(static_cast<std::size_t>(_next - last.data()));
+        }
+        _next = _end = nullptr;
+        return std::move(_tape);
+    }
 
 private:
     Step& Add(Kind kind) {
-        Step& step = _tape._steps.emplace_back();
+        if (_next == _end) [[unlikely]] {
+            NewBlock();
+        }
+        Step& step = *_next++;
         step.Type = kind;
         return step;
+    }
+
+    /// A save of a full scene takes hundreds of thousands of steps.
+    void NewBlock() {
+        constexpr std::size_t BlockSteps = 1 << 12;
+        std::vector<Step>& block = _tape._steps.emplace_back(BlockSteps);
+        _next = block.data();
+        _end = _next + BlockSteps;
     }
 
     void AddText(Kind kind, std::string_view text) {
@@ -100,6 +124,9 @@ private:
     }
 
     RecordTape _tape;
+    /// The free steps of the last block.
+    Step* _next = nullptr;
+    Step* _end = nullptr;
 };
 
 namespace {
@@ -129,11 +156,18 @@ public:
     }
 
 private:
+    struct TypeName {
+        std::string Text;
+        /// In the order in which the classes were first met.
+        std::uint32_t Index = 0;
+    };
+
+    /// What the writer knows of a record that it has met, in a table of its own: a save meets tens of thousands, and
+    /// a node of its own for each cost more than writing them.
     struct Written {
-        /// Kept alive, so that a record made by a hook cannot take the address of one written earlier.
-        std::shared_ptr<Record> Held;
+        const Record* Address = nullptr;
         int Id = 0;
-        bool IsOpen = true;
+        bool IsOpen = false;
     };
 
     bool Key(std::string_view key) override {
@@ -176,35 +210,69 @@ private:
         if (Null(record == nullptr)) {
             return record;
         }
-        const auto [entry, isNew] = _written.try_emplace(record.get(), Written{record, _lastId + 1});
-        Written& written = entry->second;
-        if (!isNew && written.IsOpen) {
+        Written* written = Find(record.get());
+        const bool isNew = written->Address == nullptr;
+        if (isNew) {
+            *written = {record.get(), _lastId + 1};
+            // Kept alive, so that a record made by a hook cannot take the address of one written earlier.
+            _held.push_back(record);
+            written = Grown(record.get());
+        }
+        if (!isNew && written->IsOpen) {
             throw JsonError("A record holds itself");
         }
         if (!isNew && _format.WithMetadata) {
             Open('{');
-            WriteId("$ref", written.Id);
+            WriteId("$ref", written->Id);
             Close('}');
             return record;
         }
-        written.IsOpen = true;
+        written->IsOpen = true;
         WriteWhole(*record, declared);
-        written.IsOpen = false;
+        // The records inside may have moved it.
+        Find(record.get())->IsOpen = false;
         return record;
+    }
+
+    /// The entry of the record, or the empty one where it would go.
+    Written* Find(const Record* address) {
+        const std::size_t mask = _written.size() - 1;
+        // The low bits of an address are alike for every record.
+        std::size_t slot = (reinterpret_cast<std::uintptr_t>(address) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;
+        while (_written[slot].Address != nullptr && _written[slot].Address != address) {
+            slot = (slot + 1) & mask;
+        }
+        return &_written[slot];
+    }
+
+    /// Keeps the table at most half full, once a record has been entered, and gives that record's entry.
+    Written* Grown(const Record* address) {
+        if (2 * _held.size() <= _written.size()) {
+            return Find(address);
+        }
+        std::vector<Written> old(_written.size() * 2);
+        old.swap(_written);
+        for (const Written& entry : old) {
+            if (entry.Address != nullptr) {
+                *Find(entry.Address) = entry;
+            }
+        }
+        return Find(address);
     }
 
     void WriteWhole(Record& record, const RecordClass& declared) {
         BeginRecord();
         if (_format.WithMetadata && typeid(record) != declared.Type) {
             Key("$type");
-            _out.String(TypeText(typeid(record)));
+            const TypeName& name = TypeText(typeid(record));
+            _out.Type(name.Index, name.Text);
         }
         TransferMembers(record);
         EndRecord();
     }
 
     /// A save has thousands of records of a few dozen classes.
-    const std::string& TypeText(const std::type_info& type) {
+    const TypeName& TypeText(const std::type_info& type) {
         const auto [entry, isNew] = _typeTexts.try_emplace(&type);
         if (isNew) {
             const std::string_view name = RecordClassName(type);
@@ -212,7 +280,8 @@ private:
                 _typeTexts.erase(entry);
                 throw JsonError(fmt::format("The record class {} has no SavedType", type.name()));
             }
-            entry->second = fmt::format("{}, {}", name, _format.ModuleName);
+            entry->second = {fmt::format("{}, {}", name, _format.ModuleName),
+                             static_cast<std::uint32_t>(_typeTexts.size() - 1)};
         }
         return entry->second;
     }
@@ -236,8 +305,10 @@ private:
 
     RecordFormat _format;
     Out _out;
-    std::unordered_map<const Record*, Written> _written;
-    std::unordered_map<const std::type_info*, std::string> _typeTexts;
+    static constexpr std::size_t FirstEntries = 1 << 10;
+    std::vector<Written> _written = std::vector<Written>(FirstEntries);
+    std::vector<std::shared_ptr<Record>> _held;
+    std::unordered_map<const std::type_info*, TypeName> _typeTexts;
     int _lastId = 0;
     int _depth = 0;
 };
@@ -259,7 +330,7 @@ RecordTape TapeRecords(const RecordFormat& format, const std::function<void(Arch
 std::string RecordTape::Text() const {
     TextOut out;
     const auto text = [this](const Step& step) { return std::string_view(_characters).substr(step.Index, step.Size); };
-    for (const Step& step : _steps) {
+    for (const Step& step : _steps | std::views::join) {
         switch (step.Type) {
             case Step::Kind::Character:
                 out.Raw(step.Character);
@@ -293,6 +364,9 @@ std::string RecordTape::Text() const {
                 break;
             case Step::Kind::Later:
                 out.String(_later[step.Index]());
+                break;
+            case Step::Kind::Type:
+                out.String(_types[step.Index]);
                 break;
         }
     }

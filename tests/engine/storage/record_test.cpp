@@ -154,6 +154,39 @@ TEST(Records, ATapeSpellsOutLaterWhatToJsonWritesAtOnce) {
     }
 }
 
+TEST(Records, ATapeOfTensOfThousandsOfRecordsKeepsTheirIdsReferencesAndTypes) {
+    // As many records as a full scene: far more than the writer first makes room for.
+    constexpr int Dots = 20000;
+    auto group = std::make_shared<Group>();
+    for (int i = 0; i < Dots; ++i) {
+        auto dot = std::make_shared<Dot>();
+        dot->Radius = i;
+        group->Items.push_back(dot);
+        group->Items.push_back(i % 2 == 0 ? std::make_shared<Group>() : std::shared_ptr<Shape>(dot));
+    }
+    Drawing drawing;
+    drawing.First = group;
+    drawing.Second = std::static_pointer_cast<Dot>(group->Items[2 * (Dots - 1)]);
+
+    const std::string text = ToJson(drawing, Format);
+    EXPECT_EQ(ToJsonTape(drawing, Format).Text(), text);
+    // The root is 1, its origin 2 and the group 3; each pair of items is a dot and, by turns, a new group or the dot
+    // again.
+    EXPECT_THAT(text, testing::HasSubstr(R"({"$id":"4","$type":"Test.Dot, Tests","Diameter":0},)"
+                                         R"({"$id":"5","$type":"Test.Group, Tests","Items":[]},)"
+                                         R"({"$id":"6","$type":"Test.Dot, Tests","Diameter":2},{"$ref":"6"})"));
+    const int lastDot = 6 + 3 * (Dots / 2 - 1);
+    EXPECT_THAT(text, testing::EndsWith(fmt::format(R"({{"$ref":"{0}"}}]}},"Second":{{"$ref":"{0}"}},)", lastDot) +
+                                        R"("Picture":"","Mask":[]})"));
+
+    const auto read = FromJson<Drawing>(text, Format);
+    const auto& items = std::static_pointer_cast<Group>(read.First)->Items;
+    ASSERT_EQ(items.size(), 2u * Dots);
+    EXPECT_EQ(items[2 * 777 + 1], items[2 * 777]);
+    EXPECT_EQ(read.Second, items.back());
+    EXPECT_EQ(std::static_pointer_cast<Dot>(items.back())->Radius, Dots - 1);
+}
+
 TEST(Records, PlainJsonHasNoMetadataAndRepeatsSharedRecords) {
     Drawing drawing = MakeDrawing();
     EXPECT_EQ(ToJson(drawing, PlainJson),
