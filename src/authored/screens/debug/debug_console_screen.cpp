@@ -22,6 +22,7 @@ constexpr float ColumnWidth = 450;
 constexpr float StepWidth = 52;
 constexpr float ValueWidth = 68;
 constexpr float NameText = 18;
+constexpr float ShrunkText = 14;
 /// The categories that begin the second and the third column.
 constexpr std::array<std::string_view, 2> ColumnStarts{"Ui", "Analytic"};
 
@@ -46,7 +47,11 @@ DebugConsole::Line BuildLine(const UiBuilder& column, const DebugConsoleOption& 
         button.Get<UiButton>().OnClick.Subscribe(&button.Get<UiButton>(), [&option] { option.Press(); });
         return line;
     }
-    row.Label(option.Name, NameText).Height(LineHeight).Aligned(Align::Left).Flex();
+    // A long name shrinks to stay on one line.
+    TextStyle& name =
+        row.Label(option.Name, NameText).Height(LineHeight).Aligned(Align::Left).Flex().Get<UiText>().Style;
+    name.MinSize = ShrunkText;
+    name.Wrap = false;
     switch (option.Kind) {
         case DebugOptionKind::Switch:
             line.Toggle = row.Switch(option.Name).Get<UiToggle>();
@@ -59,6 +64,8 @@ DebugConsole::Line BuildLine(const UiBuilder& column, const DebugConsoleOption& 
         case DebugOptionKind::Choice: {
             const UiBuilder button = row.Button(option.Name, "").Size(ValueWidth + (2 * StepWidth), LineHeight);
             line.Value = button.Find("Label").Get<UiText>();
+            line.Value->Style.MinSize = ShrunkText;
+            line.Value->Style.Wrap = false;
             button.Get<UiButton>().OnClick.Subscribe(&button.Get<UiButton>(),
                                                      [&option] { option.Change(option.Get() + 1); });
             break;
