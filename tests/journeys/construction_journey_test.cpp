@@ -101,6 +101,24 @@ TEST_F(ConstructionJourney, AnObjectOfADayStillToComeLeadsToTheCalendarWhoseColl
     EXPECT_FALSE(Popup().GetNode().IsActiveInHierarchy());
 }
 
+TEST_F(ConstructionJourney, ALimitedObjectsCellOffersMoreUsesBesideItAtEitherWidth) {
+    constexpr std::string_view MoreUses = "MoreUsesButton(Clone)";
+    const ListViewItem& cell = Hud.ShowItem("Bomb");
+    Game.Wait(0.5f);
+    for (const bool narrow : {false, true}) {
+        const Rect cellArea = cell.RectTransform().ScreenBounds();
+        const Vec2 point = Game.PointOf(MoreUses);
+        EXPECT_GT(point.x, cellArea.Max.x) << "beside the cell, narrow " << narrow;
+        EXPECT_LT(point.x, cellArea.Max.x + (cellArea.Size().y)) << narrow;
+        EXPECT_NEAR(point.y, cellArea.Center().y, cellArea.Size().y / 4) << narrow;
+        Game.Tap("LibrarySizeButton");
+        Game.Wait(1);
+    }
+    WatchAdvertisementFrom(MoreUses);
+    EXPECT_EQ(Service<ConsumableObjectsManager>().GetConsumableObjectData("bomb")->CurrentAmount, 3);
+    EXPECT_FALSE(Game.CanPress(MoreUses)) << "at the limit there is no more to earn";
+}
+
 TEST_F(ConstructionJourney, ABombWithoutUsesOffersMoreForAnAdvertisementAndTellsWhenTheNextComes) {
     Service<ConsumableObjectsManager>().ConsumeObject("bomb", 2, true, "Test");
     const std::size_t placed = ObjectCount();

@@ -6,7 +6,7 @@ namespace plonx {
 
 class UiConsumableObjectListView;
 
-/// The button for more uses of a limited item, this far from the item's middle.
+/// The button for more uses of a limited item, this far from the item's pivot.
 TemplatePtr MoreUsesButton(std::string name, Vec2 offset);
 /// The uses left of a list item, on a disc ringed by the time to the next, with the button for more that it places
 /// beside the item. Hidden until the item proves to be limited. Add it after the item's name, which then stays the

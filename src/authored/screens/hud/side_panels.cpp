@@ -147,10 +147,11 @@ void BuildLibraryItemCell(Node& root) {
     view._adsBlocker = AddLockCover(content);
     cell.Get<ListViewItem>().AdsButton = view._adsBlocker->lockButton;
     // On the picture's corner; its button beside the cell, on the shelf where the list's mask does not cut it off.
+    // The button takes the cell's pivot, on its left edge, so its offset is from there.
     constexpr float BadgeSize = 60;
     view.ConsumableObjectView = AddUsesBadge(
         content, BadgeSize, Align::Left, {Square - 10 - (BadgeSize * 0.75f), ((Square - 20) / 2) - (BadgeSize / 4)},
-        Once([] { return MoreUsesButton("MoreUsesButton", {(ItemCell.x / 2) + Seam + 36, 0}); }));
+        Once([] { return MoreUsesButton("MoreUsesButton", {ItemCell.x + Seam, 0}); }));
 }
 
 void BuildToolCell(UiBuilder cell) {
