@@ -1,8 +1,13 @@
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/joints/fixed_joint.h"
 #include "engine/physics/joints/hinge_joint.h"
 #include "engine/render/particles/particle_system.h"
@@ -16,9 +21,12 @@
 #include "game/content/vehicles/motor_wheel.h"
 #include "game/content/vehicles/propeller.h"
 #include "game/content/vehicles/transport_wheels_controller.h"
+#include "game/functions_tools/activation/activation_command_source.h"
 #include "game/functions_tools/panels/object_resize_panel.h"
+#include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/health/object_health_controller.h"
+#include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/objects/variants/sprites_changer.h"
 #include "harness/function_bench.h"
@@ -143,6 +151,32 @@ TEST_F(PropsJourney, ABallThroughTheHoopCountsAndTheCountComesBackWithASave) {
     EXPECT_EQ(PartOf<SportScoreboardController>(*loaded).Score(), 2) << "and counts nothing";
 }
 
+TEST_F(PropsJourney, TwoZonesOfAHoopAddToItsOneScoreAndItsDigitsReadRightMirrored) {
+    ObjectController& hoop = Hud.DragOut("Basketball Hoop", {0, 0.9f});
+    Game.Wait(1);
+    auto& board = PartOf<SportScoreboardController>(hoop);
+    Node& basket = *Ref(hoop.GetNode().Find("Basket"));
+    // This hoop has a second counting zone, under the basket.
+    Node& second = hoop.GetNode().AddChild("Second", basket.LocalPosition() + Vec2(0, -0.3f));
+    second.AddComponent<BoxCollider>().SetSize({0.2f, 0.05f});
+    second.RequireComponent<BoxCollider>().SetTrigger(true);
+    second.AddComponent<ScoreboardTrigger>()._scoreboardController = board;
+
+    const Ref ball(Hud.DragOut("Ball", basket.Position() + Vec2(0, 0.6f)));
+    Game.WaitUntil([&] { return ball->GetNode().Position().y < second.Position().y - 0.3f; }, 2);
+    EXPECT_EQ(board.Score(), 2) << "one ball through both zones";
+    EXPECT_EQ(board._scoreText->Text(), "2");
+
+    const auto readsRight = [&] { return board._scroreboard->LossyScale().x > 0; };
+    ASSERT_TRUE(readsRight());
+    Use("Flip", hoop);
+    EXPECT_LT(hoop.GetNode().LossyScale().x, 0) << "mirrored";
+    EXPECT_TRUE(readsRight()) << "the digits are not mirrored with it";
+    Use("Flip", hoop);
+    EXPECT_GT(hoop.GetNode().LossyScale().x, 0);
+    EXPECT_TRUE(readsRight());
+}
+
 TEST_F(PropsJourney, ABirdLetGoHighDropsToHoverTwoAboveTheGroundUpright) {
     ObjectController& bird = Hud.DragOut("Bird", {0, 5});
     const auto& flyer = PartOf<FlyingAnimalController>(bird);
@@ -226,6 +260,71 @@ TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesUpAndBurstsAMomentLater) {
     EXPECT_LE(Time::Now() - launched, 1.5 + 0.03);
     ASSERT_TRUE(burst) << "its look's burst outlives it";
     EXPECT_TRUE(burst->RequireComponent<ParticleSystem>().IsPlaying());
+    const auto& bang = burst->RequireComponent<AudioSource>();
+    EXPECT_TRUE(bang.IsPlaying()) << "and so does its sound";
+    EXPECT_EQ(bang.Clip(), AudioClip::Load("christmas/firework_burst"));
+}
+
+TEST_F(PropsJourney, AFireworkWiredToAButtonPressedTwiceQuicklyIsPushedTwiceAndBurstsOnce) {
+    ObjectController& buttonObject = Hud.DragOut("Activation Button", {2.5f, 0.3f});
+    Game.Wait(0.5f);
+    Use("Freeze", buttonObject);
+    const Ref firework(Hud.DragOut("Firework", {-2, 0.4f}));
+    Game.Wait(1);
+    Hud.PickTool("Activation Wire");
+    Game.Drag(Game.ToScreen(buttonObject.GetNode().Position()), Game.ToScreen(firework->GetNode().Position()), 0.1f);
+    Hud.LeaveToolMode();
+    ASSERT_FALSE(Scenes::FindComponents<ActivationCommandSource>().empty()) << "wired";
+    // Carried beside the button, so that the wire hangs slack over its flight.
+    Game.Drag(PointOn(*firework), Game.ToScreen({1.5f, 0.5f}), 0.3f);
+    Game.Wait(1);
+    const auto& rocket = PartOf<FireworksController>(*firework);
+    const int look = PartOf<SpritesChanger>(*firework).RuntimeModel()->ID;
+    const Ref<Node> burst(rocket._particles.at(look)->GetNode());
+    const Body& body = BodyOf(*firework);
+    const float push = rocket._launchForce / body.Mass();
+
+    // A weight dropped on the button presses it; lifted by a finger and let fall, it presses it once more.
+    const auto& button = PartOf<IActivatable>(buttonObject);
+    std::vector<double> presses;
+    std::vector<float> pushes;
+    bool wasPressed = false;
+    bool lifted = false;
+    Vec2 before = body.Velocity();
+    ObjectController& weight = Hud.DragOut("Weight", buttonObject.GetNode().Position() + Vec2(0, 0.35f));
+    double gone = 0;
+    for (int frame = 0; frame < 480; ++frame) {
+        if (presses.size() == 1 && Time::Now() > presses[0] + 0.3 && !std::exchange(lifted, true)) {
+            Game.Drag(PointOn(weight), Game.ToScreen(weight.GetNode().Position() + Vec2(0, 0.5f)), 0.05f);
+        }
+        Game.RunFrames(1);
+        if (!firework) {
+            gone = Time::Now();
+            break;
+        }
+        if (button.IsActivated() && !wasPressed) {
+            presses.push_back(Time::Now());
+            pushes.push_back(Length(body.Velocity() - before));
+        }
+        wasPressed = button.IsActivated();
+        before = body.Velocity();
+    }
+    ASSERT_EQ(presses.size(), 2u) << "pressed twice while it flew";
+    EXPECT_LT(presses[1] - presses[0], 1.5);
+    for (const float each : pushes) {
+        EXPECT_GT(each, push * 0.7f) << "each press launches it anew";
+    }
+    EXPECT_NEAR(gone - presses[0], 1.5, 0.03) << "it bursts 1.5 s after the first";
+    ASSERT_TRUE(burst);
+    EXPECT_TRUE(burst->RequireComponent<ParticleSystem>().IsPlaying());
+    // The second launch's wait ends with the firework already gone, and nothing more goes off.
+    const std::string name = burst->Name();
+    Game.WaitUntil([&] { return Time::Now() > presses[1] + 1.6; }, 2);
+    std::size_t bursts = 0;
+    for (const ParticleSystem* effect : Scenes::FindComponents<ParticleSystem>()) {
+        bursts += effect->GetNode().Name() == name ? 1 : 0;
+    }
+    EXPECT_EQ(bursts, burst ? 1u : 0u) << "it bursts once";
 }
 
 TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOffAndGoesOffInSight) {
@@ -249,6 +348,44 @@ TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOffA
     EXPECT_FALSE(flying) << "it has gone off";
 }
 
+TEST_F(PropsJourney, AMirroredSantaBecomesAMirroredFlyingSantaWhichBacksRightAndDashesLeft) {
+    for (const bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "not mirrored");
+        const Ref santa(Hud.DragOut("Santa", {0, 0.6f}));
+        Game.Wait(1);
+        if (mirrored) {
+            Use("Flip", *santa);
+        }
+        ASSERT_EQ(PartOf<AbstractObjectFlipper>(*santa).IsFlipped(), mirrored);
+        Hud.Select(*santa);
+        Hud.PressFunction("Activate");
+        ASSERT_FALSE(santa);
+        const Ref flying(Scenes::Active().FindComponent<FlyingSantaController>());
+        ASSERT_TRUE(flying);
+        EXPECT_EQ(flying->_objectFlipper->IsFlipped(), mirrored) << "mirrored as Santa was";
+        const Body& body = BodyOf(*flying->GetNode().GetComponentInParent<ObjectController>());
+        // Having lifted, it backs up, and dashes 2 s later, each way by its mirroring.
+        const float forward = mirrored ? -1.f : 1.f;
+        std::optional<double> backed;
+        std::optional<double> dashed;
+        for (float waited = 0; waited < 5 && !dashed; waited += 0.02f) {
+            Game.Wait(0.02f);
+            const float speed = body.Velocity().x * forward;
+            if (!backed && speed < -1) {
+                backed = Time::Now();
+            }
+            if (backed && speed > 2) {
+                dashed = Time::Now();
+            }
+        }
+        ASSERT_TRUE(backed) << "it backs up";
+        ASSERT_TRUE(dashed) << "it dashes";
+        EXPECT_NEAR(*dashed - *backed, 2, 0.05);
+        Game.WaitUntil([&] { return !flying; }, 8);
+        Game.Wait(0.5f);
+    }
+}
+
 TEST_F(PropsJourney, ATornadoCatchesACrateSpinsItLiftsItAndLetsItGo) {
     ObjectController& tornado = Hud.DragOut("Tornado", {0, 0.5f});
     Game.Wait(1);
@@ -262,6 +399,36 @@ TEST_F(PropsJourney, ATornadoCatchesACrateSpinsItLiftsItAndLetsItGo) {
     EXPECT_EQ(wind.CaughtCount(), 1);
     Game.Wait(2.5f);
     EXPECT_EQ(wind.CaughtCount(), 0) << "let go after 7 s";
+}
+
+TEST_F(PropsJourney, ACrateHeldInTheTornadoAfterItIsLetGoIsNotCaughtAgainWhileItStaysInside) {
+    ObjectController& tornado = Hud.DragOut("Tornado", {0, 0.5f});
+    Game.Wait(1);
+    const auto& wind = PartOf<TornadoController>(tornado);
+    const Collider& funnel = wind.GetNode().RequireComponent<Collider>();
+    ObjectController& crate = Hud.DragOut("Crate", tornado.GetNode().Position() + Vec2(0.5f, 1.5f));
+    Game.WaitUntil([&] { return wind.CaughtCount() == 1; }, 2);
+    const double caught = Time::Now();
+    const auto inside = [&] {
+        const Rect box = crate.GetNode().GetComponentInChildren<Collider>()->Bounds();
+        return box.Overlaps(funnel.Bounds());
+    };
+
+    // Taken by a finger as it begins to be lifted, before the wind throws it out of the top, and held in the wind as
+    // it is let go.
+    Game.WaitUntil([&] { return Time::Now() - caught > 5.1; }, 6);
+    ASSERT_EQ(wind.CaughtCount(), 1);
+    Game.Down(0, PointOn(crate));
+    Game.Slide(0, Game.ToScreen(funnel.Bounds().Center()), 0.3f);
+    Game.WaitUntil([&] { return wind.CaughtCount() == 0; }, 2.5f);
+    EXPECT_NEAR(Time::Now() - caught, 7, 0.05) << "let go after 7 s";
+    Game.Wait(1);
+    ASSERT_TRUE(inside());
+    EXPECT_EQ(wind.CaughtCount(), 0) << "held inside, it is not caught again";
+    Game.Up(0);
+    Game.Wait(2);
+    ASSERT_TRUE(inside()) << "it fell to the funnel's foot";
+    EXPECT_EQ(wind.CaughtCount(), 0) << "nor once it lies there";
 }
 
 TEST_F(PropsJourney, ACrateDroppedOnAMineSetsItOffButASecondMineDoesNot) {
@@ -278,6 +445,29 @@ TEST_F(PropsJourney, ACrateDroppedOnAMineSetsItOffButASecondMineDoesNot) {
     Game.Wait(1);
     EXPECT_FALSE(crate) << "the blast broke it";
     EXPECT_FALSE(lone) << "the crate set it off";
+}
+
+TEST_F(PropsJourney, AMineWhosePlateTouchesTheGroundSetsNothingOff) {
+    // Turned upside down in a pause, a finger holding it while a second circles it a half turn.
+    Game.Tap("StartStopToggle");
+    const Ref mine(Hud.DragOut("Mine", {0, 1.5f}));
+    const Vec2 center = mine->GetNode().Position();
+    Game.Down(0, Game.ToScreen(center));
+    Game.Down(1, Game.ToScreen(center + DirectionOf(0)));
+    for (const float degrees : {30, 60, 90, 120, 150, 180}) {
+        Game.Slide(1, Game.ToScreen(center + DirectionOf(degrees)), 0.05f);
+    }
+    Game.RunFrames(2);
+    Game.Up(1);
+    Game.Up(0);
+    ASSERT_GT(std::abs(DeltaAngle(0, mine->GetNode().Rotation())), 170);
+    Game.Tap("StartStopToggle");
+    Game.Wait(2);
+
+    ASSERT_TRUE(mine);
+    const Collider& plate = Ref(mine->GetNode().Find("Plate"))->RequireComponent<Collider>();
+    EXPECT_LT(plate.Bounds().Min.y, 0) << "its plate is in the ground";
+    EXPECT_FALSE(mine->IsDead()) << "the scene's edge sets nothing off";
 }
 
 TEST_F(PropsJourney, ARotatorTurnsAQuarterTurnClockwiseASecond) {
@@ -534,7 +724,81 @@ protected:
         ASSERT_TRUE(Service<ObjectResizePanel>().widthSizeText->Text().ends_with("(x1.5)"));
         Choose(EmptySky);
     }
+
+    /// Holds the brick, and circles a second finger about it by `degrees`, counterclockwise.
+    void Tilt(const ObjectController& brick, float degrees) {
+        const Vec2 center = brick.GetNode().Position();
+        Game.Down(0, Game.ToScreen(center));
+        Game.Down(1, Game.ToScreen(center + DirectionOf(0)));
+        Game.Slide(1, Game.ToScreen(center + DirectionOf(degrees)), 0.1f);
+        Game.RunFrames(2);
+        Game.Up(1);
+        Game.Up(0);
+    }
+
+    static int OrderOf(const ObjectController& brick) {
+        return brick.GetNode().RequireComponent<ObjectRenderLayersController>().Order();
+    }
+
+    /// Across from the brick's first top point to the nearest bottom point of another, in x.
+    static float Across(const ObjectController& upper, const ObjectController& lower) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const char* name : {"Bottom0", "Bottom1"}) {
+            for (const char* top : {"Top0", "Top1"}) {
+                nearest = std::min(nearest, Distance(Point(upper, name), Point(lower, top)));
+            }
+        }
+        return nearest;
+    }
 };
+
+TEST_F(BricksJourney, ABrickSnapsWithinATenthOfAStudButNotBeyondAndAStackDrawsInOrdersFromItsCountDown) {
+    ObjectController& lower = Hud.DragOut("Toy Brick", {0, 0.4f});
+    Game.Wait(1);
+    Use("Freeze", lower);
+    const Vec2 bottomToNode = lower.GetNode().Position() - Point(lower, "Bottom0");
+    // Studs stand closer together than the snap distance, so only past the last one does a brick miss them all.
+    const Vec2 last = Point(lower, "Top1");
+    ObjectController& beyond = Hud.DragOut("Toy Brick", last + bottomToNode + Vec2(0.115f, 0.03f));
+    Game.Wait(1);
+    EXPECT_EQ(JointsOf(beyond) + JointsOf(lower), 0u) << "just beyond the snap distance, it does not snap";
+    EXPECT_GT(Across(beyond, lower), 0.1f);
+    EXPECT_LT(Across(beyond, lower), 0.13f) << "it rests on the edge where it was let go";
+    Use("Delete", beyond);
+
+    ObjectController& within = Hud.DragOut("Toy Brick", last + bottomToNode + Vec2(0.085f, 0.03f));
+    Game.Wait(1);
+    ASSERT_GT(JointsOf(within), 0u) << "just within it, the brick snaps";
+    EXPECT_NEAR(Distance(Point(within, "Bottom0"), last), 0, 0.02f) << "onto the point";
+    EXPECT_GT(within.GetNode().Position().y, lower.GetNode().Position().y + 0.1f);
+
+    ObjectController& third = DropOnto(Point(within, "Top0"), bottomToNode);
+    Game.Wait(1);
+    ASSERT_GT(JointsOf(third), 0u);
+    // From the count down to one, the bottom brick lowest.
+    EXPECT_EQ(OrderOf(third), 3);
+    EXPECT_EQ(OrderOf(within), 2);
+    EXPECT_EQ(OrderOf(lower), 1);
+}
+
+TEST_F(BricksJourney, ABrickDroppedOnATiltedOneTakesItsAngle) {
+    ObjectController& lower = Hud.DragOut("Toy Brick", {0, 0.4f});
+    Game.Wait(1);
+    const Vec2 bottomToNode = lower.GetNode().Position() - Point(lower, "Bottom0");
+    // Turned in a pause, where a second finger turns what the first holds.
+    Game.Tap("StartStopToggle");
+    Tilt(lower, 10);
+    Use("Freeze", lower);
+    Game.Tap("StartStopToggle");
+    const float tilt = DeltaAngle(0, lower.GetNode().Rotation());
+    ASSERT_GT(tilt, 4);
+    ASSERT_LT(tilt, 15);
+
+    ObjectController& upper = DropOnto(Point(lower, "Top0"), bottomToNode);
+    Game.Wait(1);
+    ASSERT_GT(JointsOf(upper), 0u);
+    EXPECT_NEAR(DeltaAngle(0, upper.GetNode().Rotation()), tilt, 0.5f) << "it turned to the lower brick's angle";
+}
 
 TEST_F(BricksJourney, AResizePartsABrickFromItsStackAndBricksOfTwoSizesNeverSnap) {
     ObjectController& lower = Hud.DragOut("Toy Brick", {0, 0.4f});
