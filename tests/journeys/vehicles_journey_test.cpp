@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <functional>
 #include <set>
 
 #include "authored/catalogue/functions/functions.h"
+#include "engine/core/time.h"
 #include "engine/physics/body.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/ui/controls/ui_stick.h"
 #include "game/ads/daily/daily_reward_service.h"
+#include "game/content/animals/animal_controller.h"
+#include "game/content/saucer/carrier_controller.h"
 #include "game/content/saucer/magnetic_ray_ignore_tag.h"
 #include "game/content/saucer/ray_controllers.h"
 #include "game/content/saucer/ufo_controller.h"
@@ -23,6 +28,19 @@
 
 namespace plonx {
 namespace {
+
+/// Calls back in every physics step.
+class StepProbe final : public Component {
+public:
+    std::function<void()> OnStep;
+
+private:
+    void FixedUpdate() override {
+        if (OnStep) {
+            OnStep();
+        }
+    }
+};
 
 /// Vehicles steered in the joystick window by fingers on its sticks. Time runs.
 class VehiclesJourney : public FunctionBench {
@@ -45,11 +63,16 @@ protected:
         ASSERT_TRUE(Window().State());
     }
 
-    /// Puts a finger on the stick and pulls it by `pull`, where 1 is its rim: the stick reads that deflection.
+    /// Puts a finger on the stick, or takes the one that is there, and pulls it by `pull`, where 1 is its rim: the
+    /// stick reads that deflection.
     void Push(int finger, const JoysticViewElement& stick, Vec2 pull) {
         const std::string name = stick.GetNode().Name();
         const Vec2 center = Game.PointOf(name);
-        Game.Down(finger, center);
+        if (Game.IsDown(finger)) {
+            Game.Move(finger, center);
+        } else {
+            Game.Down(finger, center);
+        }
         // The stick's extent on the screen, found from what it reads at a known pull the same way.
         constexpr float Probe = 40;
         Game.Move(finger, center + Normalized(pull) * Probe);
@@ -77,12 +100,36 @@ TEST_F(VehiclesJourney, ACarDrivesAtTheSticksDeflectionAndRollsToRestWhenLetGo) 
     EXPECT_NEAR(wheels.RuntimeModel()->currentWheelSpeed, speeds.maxWheelSpeedForward * Left().Horizontal(), 1);
     EXPECT_GT(car.GetNode().Position().x, 2);
 
+    // Let go, the wheels slow down in a step of a tenth of the loss a second every 100 ms, the first at once, with
+    // their motors on until they stand.
+    const auto motorsOn = [&] {
+        const auto motors = car.GetNode().GetComponentsInChildren<MotorWheel>();
+        return std::ranges::count_if(motors, [](const MotorWheel* motor) { return motor->wheel->UsesMotor(); });
+    };
+    const float step = speeds.speedLossPerSecond * 0.1f;
+    float speed = wheels.RuntimeModel()->currentWheelSpeed;
+    ASSERT_GT(speed, 2 * step) << "enough speed for a ramp of a few steps";
     Game.Up(0);
-    Game.Wait(1);
-    EXPECT_EQ(wheels.RuntimeModel()->currentWheelSpeed, 0);
-    for (const MotorWheel* motor : car.GetNode().GetComponentsInChildren<MotorWheel>()) {
-        EXPECT_FALSE(motor->wheel->UsesMotor());
+    std::vector<std::pair<double, float>> ramp;
+    const double released = Time::Now();
+    while (Time::Now() - released < 1) {
+        Game.RunFrames(1);
+        const float now = wheels.RuntimeModel()->currentWheelSpeed;
+        if (now != speed) {
+            ramp.emplace_back(Time::Now() - released, now);
+            EXPECT_EQ(motorsOn(), now != 0 ? 2 : 0) << "at " << now;
+            speed = now;
+        }
     }
+    ASSERT_GE(ramp.size(), 2u);
+    EXPECT_LT(ramp.front().first, 0.02) << "the first step at once";
+    EXPECT_EQ(ramp.back().second, 0) << "it comes to rest";
+    for (std::size_t i = 1; i < ramp.size(); ++i) {
+        EXPECT_NEAR(ramp[i].first - ramp[i - 1].first, 0.1, 0.01);
+        const float fell = ramp[i - 1].second - ramp[i].second;
+        EXPECT_TRUE(std::abs(fell - step) < 0.01f || (ramp[i].second == 0 && fell > 0 && fell < step)) << fell;
+    }
+    EXPECT_EQ(motorsOn(), 0);
 
     Push(1, Right(), {-1, 0});
     Game.RunFrames(2);
@@ -131,29 +178,45 @@ TEST_F(VehiclesJourney, AHelicopterHoversTiltsTurnsAboutAndSpinsItsRotorsWithIts
     EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), flight._maxRotationAngle, 0.5f);
     Game.Move(1, Game.PointOf(Right().GetNode().Name()));
     Game.Up(1);
+    // Fully down, it tilts back at the same rate.
+    Push(1, Right(), {0, -1});
+    Game.Wait(4.5f);
+    Game.Up(1);
+    ASSERT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), flight._maxRotationAngle - 45, 1.5f);
 
     Push(1, Right(), {-1, 0});
     Game.Wait(0.5f);
     EXPECT_TRUE(helicopter.GetNode().GetComponent<ObjectFlipper>()->IsFlipped()) << "mirrored once, and it stays so";
     Game.Up(1);
+    // It has sunk near the ground, which would right it: the left stick lifts it clear first.
+    Push(0, Left(), {0, 0.4f});
+    Game.Wait(1);
+    Game.Up(0);
+    Game.Wait(0.5f);
     const float mirrored = DeltaAngle(0, helicopter.GetNode().Rotation());
     Push(1, Right(), {0, 1});
-    Game.Wait(1);
-    EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), std::max(mirrored - 10, flight._minRotationAngle),
-                1.5f);
+    Game.Wait(2);
+    EXPECT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()) - mirrored, -20, 1.5f)
+        << "mirrored, it tilts the other way";
     Game.Up(1);
 
     Push(0, Left(), {1, 0});
     Game.Wait(1.5f);
     ASSERT_NEAR(Length(body.Velocity()), flight._maxSpeed, 0.3f);
-    int frame = flight.CurrentSpriteIndex();
-    int turns = 0;
-    for (int step = 0; step < 10; ++step) {
-        Game.RunFrames(1);
-        turns += flight.CurrentSpriteIndex() != frame;
-        frame = flight.CurrentSpriteIndex();
+    // The frame index moves on once for each rotor in every physics step, and never more.
+    std::vector<int> frames;
+    auto& probe = helicopter.GetNode().AddComponent<StepProbe>();
+    probe.OnStep = [&] { frames.push_back(flight.CurrentSpriteIndex()); };
+    Game.Wait(0.5f);
+    probe.OnStep = nullptr;
+    ASSERT_GE(frames.size(), 20u);
+    for (std::size_t i = 1; i < frames.size(); ++i) {
+        int expected = frames[i - 1];
+        for (const HelicopterBlades& rotor : flight._helicopterBlades) {
+            expected = (expected + 1) % static_cast<int>(rotor.FlightSprites.size());
+        }
+        EXPECT_EQ(frames[i], expected) << "step " << i;
     }
-    EXPECT_GE(turns, 4) << "the rotors move on in every physics step";
     Game.Up(0);
 }
 
@@ -180,6 +243,45 @@ TEST_F(VehiclesJourney, ASaucerWithBothRaysFiresTheBeamAndSwitchesToTheMagneticR
     Game.Up(1);
     Game.RunFrames(2);
     EXPECT_FALSE(ufo._magneticRayControler->IsShooting());
+}
+
+TEST_F(VehiclesJourney, TheSaucersCarrierFlownOntoAWalkingCowStopsIt) {
+    ObjectController& cow = Place("cow", -2);
+    const auto& animal = PartOf<AnimalController>(cow);
+    Use("Walk", cow);
+    Game.Tap(EmptySky);
+    Game.Wait(0.5f);
+    ASSERT_EQ(animal.CurrentAnimation(), Animations::Walk);
+    // This saucer shows its carrier, as the saucer levels' do.
+    ObjectController& saucer = Spawn("saucer", {cow.GetNode().Position().x + 3, 3});
+    auto& ufo = PartOf<UfoController>(saucer);
+    ufo.SetIsCarrierEnabled(true);
+    Game.RunFrames(2);
+    OpenSticksFor(saucer);
+
+    const Collider& carrier = ufo._carrierController->GetNode().RequireComponent<Collider>();
+    const auto cowBounds = [&] {
+        Rect bounds = cow.GetNode().GetComponentInChildren<Collider>()->Bounds();
+        for (const Collider* part : cow.GetNode().GetComponentsInChildren<Collider>()) {
+            bounds.Encapsulate(part->Bounds());
+        }
+        return bounds;
+    };
+    // Down and back over the cow, which walks on below it, until the carrier's zone reaches its back.
+    const float start = cow.GetNode().Position().x;
+    for (int frame = 0; frame < 600 && animal.CurrentAnimation() == Animations::Walk; frame += 2) {
+        const Rect back = cowBounds();
+        const Vec2 aim = Vec2(back.Center().x, back.Max.y + 0.1f) - carrier.Bounds().Center();
+        Push(0, Left(), ClampLength(aim * 0.5f, 0.6f));
+        Game.RunFrames(2);
+    }
+    Game.Up(0);
+    EXPECT_EQ(animal.CurrentAnimation(), Animations::Idle) << "the carrier stops it";
+    EXPECT_GT(cow.GetNode().Position().x, start + 1) << "it had walked on";
+    EXPECT_TRUE(carrier.Bounds().Overlaps(cowBounds())) << "where the carrier reached it";
+    Game.Wait(1);
+    EXPECT_LT(std::abs(cow.GetNode().RequireComponent<Body>().Velocity().x), 0.2f);
+    EXPECT_EQ(animal.CurrentAnimation(), Animations::Idle);
 }
 
 TEST_F(VehiclesJourney, ASaucerWithTheMagneticRayAloneFiresItAndShowsNoSecondButton) {
