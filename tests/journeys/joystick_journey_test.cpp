@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "authored/catalogue/living/ragdoll_animations.h"
 #include "engine/ui/controls/ui_stick.h"
 #include "engine/ui/graphics/ui_image.h"
@@ -174,6 +177,72 @@ TEST_F(JoystickJourney, AJumpLeapsASecondLaterAndClosingTheWindowEndsIt) {
     EXPECT_EQ(MoveCoeff(ragdoll), 0);
 }
 
+TEST_F(JoystickJourney, OnlyTheLeftStickAtItsRimAndPastAnUpwardPullOf065Jumps) {
+    RagdollController& ragdoll = Stand();
+    Open(ragdoll);
+    const float past = Sticks(ragdoll)._jumpInputTreashold;
+    ASSERT_FLOAT_EQ(past, 0.65f);
+    struct Case {
+        Vec2 Pull;
+        bool Jumps;
+    };
+    // At the rim, a little below and a little past the threshold; and straight up, short of the rim.
+    const Case cases[] = {
+        {{std::sqrt(1 - 0.62f * 0.62f), 0.62f}, false},
+        {{std::sqrt(1 - 0.68f * 0.68f), 0.68f}, true},
+        {{0, 0.9f}, false},
+    };
+    for (const Case& test : cases) {
+        Push(LeftThumb, Left(), test.Pull);
+        Game.RunFrames(3);
+        EXPECT_EQ(Sticks(ragdoll).CurrentAnimationState() == State::Jump, test.Jumps)
+            << test.Pull.x << " " << test.Pull.y << " reads " << Left().Joystic->Direction().y;
+        Game.Up(LeftThumb);
+        Game.WaitUntil([&] { return Sticks(ragdoll).CurrentAnimationState() == State::Idle; }, 5);
+    }
+}
+
+TEST_F(JoystickJourney, AtTheRimTheArmsKickInEveryFrameShotOrNot) {
+    RagdollController& ragdoll = Stand();
+    RagdollWeapon& pistol = Arm(ragdoll);
+    int shots = 0;
+    PartOf<ProjectileWeaponController>(pistol).OnShot.Subscribe(ragdoll, [&shots] { ++shots; });
+    Open(ragdoll);
+    const auto& sticks = Sticks(ragdoll);
+    ASSERT_FALSE(sticks._recoilBones.empty());
+    const Node& arm = *sticks._recoilBones.front();
+
+    // The turn of the arm from frame to frame, with the stick held at a pull.
+    const auto turns = [&](Vec2 pull) {
+        Push(RightThumb, Right(), pull);
+        Game.Wait(0.5f);
+        std::vector<float> each;
+        float before = arm.LocalRotation();
+        for (int frame = 0; frame < 60; ++frame) {
+            Game.RunFrames(1);
+            each.push_back(std::abs(DeltaAngle(before, arm.LocalRotation())));
+            before = arm.LocalRotation();
+        }
+        Game.Up(RightThumb);
+        Game.Wait(0.5f);
+        return each;
+    };
+    const auto kicked = [](const std::vector<float>& each) {
+        return std::ranges::count_if(each, [](float turn) { return turn > 0.25f; });
+    };
+
+    const std::vector<float> short_ = turns({0.95f, 0});
+    EXPECT_LE(kicked(short_), 3) << "short of the rim, the arm holds still";
+    shots = 0;
+    const std::vector<float> rim = turns({1, 0});
+    // Two kicks at random drawn a frame apart seldom come within a quarter degree of each other.
+    EXPECT_GE(kicked(rim), 45) << "at the rim it kicks in nearly every frame";
+    EXPECT_LT(shots, 30) << "far more often than the pistol fires";
+    std::vector<float> sorted = rim;
+    std::ranges::sort(sorted);
+    EXPECT_LT(sorted[sorted.size() / 2], sticks._minMaxRecoil.x) << "standing, it kicks by its least recoil";
+}
+
 TEST_F(JoystickJourney, TheRightStickTurnsTheRagdollOnceAimsItsArmAndFiresAtTheRim) {
     RagdollController& ragdoll = Stand();
     RagdollWeapon& pistol = Arm(ragdoll);
@@ -331,11 +400,24 @@ TEST_F(MountedGunJourney, TheRightStickTiltsTheBarrelAndFiresABurstInEachFrameAt
     // The gun's own rate holds it back.
     EXPECT_GE(Shots, 8);
     EXPECT_FALSE(IsFiring());
+
+    // This gun fires as fast as it is asked, so that every burst shows as a shot of each barrel.
+    PartOf<ProjectileWeaponController>(*Gun).CurrentInitializationModel()->bulletsPerSecond = 1000;
+    Game.Wait(0.1f);
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 10; ++frame) {
+        const int before = Shots;
+        Game.RunFrames(1);
+        perFrame.push_back(Shots - before);
+        EXPECT_FALSE(IsFiring()) << "off again at the end of each frame";
+    }
+    const int barrels = static_cast<int>(PartOf<ProjectileWeaponController>(*Gun)._shooting.size());
+    EXPECT_EQ(perFrame, std::vector<int>(10, barrels)) << "one burst in every frame";
     Game.Up(RightThumb);
     Game.RunFrames(1);
     const int fired = Shots;
     Game.Wait(0.5f);
-    EXPECT_EQ(Shots, fired);
+    EXPECT_EQ(Shots, fired) << "none once the stick leaves the rim";
     Game.Wait(2);
     EXPECT_EQ(Barrel(), 0);
 }
