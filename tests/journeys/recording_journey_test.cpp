@@ -1,14 +1,23 @@
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/synthesiser.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/screen_recorder.h"
+#include "engine/platform/video_player.h"
 #include "engine/render/screen.h"
 #include "game/common/signals.h"
 #include "game/common/the.h"
 #include "game/services/recording/recorder_controller.h"
+#include "game/services/recording/video_preview.h"
 #include "harness/game_journey.h"
 #include "harness/video_facts.h"
 
@@ -115,6 +124,85 @@ TEST_F(RecordingJourney, TheFirstRecordPressAndTheFirstShareAfterItAreReportedOn
     EXPECT_EQ(steps("035"), 1);
 }
 
+/// The loudest of the mixer's next samples.
+float Loudest(engine::Mixer& mixer, std::size_t count) {
+    std::vector<float> output(count);
+    mixer.Mix(output);
+    return std::ranges::max(output, {}, [](float sample) { return std::abs(sample); });
+}
+
+TEST_F(RecordingJourney, PreviewPlaysTheVideoInsideTheGameWithItsSoundAndPausesAndCloses) {
+    // The game's sound: a steady tone, taken from the mixer as the sound device would take it, a frame at a time.
+    engine::Mixer mixer;
+    Audio::SetOutput(&mixer);
+    auto tone = std::make_shared<std::vector<float>>(engine::SampleRate);
+    for (std::size_t i = 0; i < tone->size(); ++i) {
+        (*tone)[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 441 * static_cast<float>(i) / engine::SampleRate);
+    }
+    const engine::Mixer::VoiceId playing = mixer.Start(tone, 1, true);
+    double heard = 0;
+    const auto play = [&](float seconds) {
+        for (long frame = 0; frame < std::lround(seconds / Runtime::DefaultFrameTime); ++frame) {
+            _player.RunFrames(1);
+            const double due = heard + engine::SampleRate * static_cast<double>(Runtime::DefaultFrameTime);
+            Loudest(mixer, static_cast<std::size_t>(std::lround(due) - std::lround(heard)));
+            heard = due;
+        }
+    };
+    _player.Tap("Record");
+    play(RecorderController::StartDelay + 0.05f);
+    play(3);
+    _player.Tap("StopRecording");
+    mixer.Stop(playing);
+    Loudest(mixer, engine::SampleRate / 10);
+    ASSERT_LT(Loudest(mixer, 1024), 1e-4f);
+
+    _player.Tap("Preview");
+    const engine::VideoPlayer* player = Find<VideoPreview>().Player();
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(player->IsPlaying());
+    EXPECT_EQ(player->FramesShown(), 1);
+    EXPECT_EQ(player->Picture()->Width(), Screen::Width());
+    EXPECT_NEAR(player->Duration(), 3.05, 0.1);
+    EXPECT_NEAR(player->SoundSeconds(), player->Duration(), 0.1);
+    EXPECT_TRUE(Shows("0:00 / 0:03"));
+    _player.Wait(1);
+    EXPECT_NEAR(player->Position(), 1, 0.02);
+    EXPECT_NEAR(player->FramesShown(), 31, 1) << "the first picture, then 30 a second";
+    EXPECT_TRUE(Shows("0:01 / 0:03"));
+    EXPECT_GT(Loudest(mixer, 1024), 0.3f) << "the video's sound is played through the mixer";
+
+    Choose("PreviewPause");
+    const std::uint32_t held = player->Picture()->Revision();
+    const std::int64_t shown = player->FramesShown();
+    const double at = player->Position();
+    _player.Wait(1);
+    EXPECT_EQ(player->Picture()->Revision(), held) << "a paused video holds its picture";
+    EXPECT_EQ(player->FramesShown(), shown);
+    EXPECT_EQ(player->Position(), at);
+    Loudest(mixer, engine::SampleRate / 10);
+    EXPECT_LT(Loudest(mixer, 1024), 1e-4f);
+
+    _player.Tap("PreviewPlay");
+    _player.Wait(0.5f);
+    EXPECT_NEAR(player->FramesShown(), shown + 15, 1);
+    _player.Wait(3);
+    EXPECT_FALSE(player->IsPlaying()) << "it stops at the end";
+    EXPECT_EQ(player->Position(), player->Duration());
+    ASSERT_TRUE(_player.CanPress("PreviewPlay"));
+    _player.Tap("PreviewPlay");
+    EXPECT_TRUE(player->IsPlaying()) << "and plays again from the start";
+    EXPECT_LT(player->Position(), 0.1);
+
+    Choose("PreviewClose");
+    EXPECT_FALSE(player->IsOpen());
+    EXPECT_FALSE(_player.CanPress("PreviewClose"));
+    EXPECT_TRUE(_player.CanPress("Share")) << "back to the result";
+    Loudest(mixer, engine::SampleRate / 10);
+    EXPECT_LT(Loudest(mixer, 1024), 1e-4f);
+    Audio::SetOutput(nullptr);
+}
+
 TEST_F(RecordingJourney, AStartWaitsWhileTimeIsPaused) {
     Choose("StartStopToggle");
     Choose("Record");
@@ -145,6 +233,7 @@ TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
     _player.Wait(RecorderController::StartDelay + 0.05f);
     EXPECT_TRUE(Shows("Error occured. Can not record video"));
     EXPECT_FALSE(_player.CanPress("Share"));
+    EXPECT_FALSE(_player.CanPress("Preview"));
     EXPECT_FALSE(_player.CanPress("StopRecording"));
     EXPECT_TRUE(_player.CanPress("Record"));
     EXPECT_EQ(Videos().size(), 1u) << "only the file that was in the way";

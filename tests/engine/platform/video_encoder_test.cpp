@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <thread>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/platform/video_encoder.h"
+#include "engine/platform/video_player.h"
 #include "harness/video_facts.h"
 
 namespace engine {
@@ -133,6 +135,80 @@ TEST_F(VideoEncoderTest, AFailedStartLeavesNoFile) {
     ASSERT_TRUE(encoder->Start(Settings("after.mp4")));
     Play(*encoder, 3, false);
     EXPECT_TRUE(encoder->Finish());
+}
+
+TEST_F(VideoEncoderTest, ThePlayerShowsEachPictureAtItsTimeAndHoldsItWhilePaused) {
+    // Ten red frames, then ten blue ones.
+    const VideoEncoderSettings settings = Settings("colours.mp4");
+    {
+        const auto encoder = MakeVideoEncoder();
+        ASSERT_TRUE(encoder->Start(settings));
+        std::vector<std::uint8_t> picture(64 * 48 * 4);
+        for (int frame = 0; frame < 20; ++frame) {
+            const bool red = frame < 10;
+            for (std::size_t i = 0; i < picture.size(); i += 4) {
+                picture[i] = red ? 230 : 20;
+                picture[i + 1] = 20;
+                picture[i + 2] = red ? 20 : 230;
+                picture[i + 3] = 255;
+            }
+            encoder->AddFrame(picture, frame);
+            while (encoder->FramesWritten() + static_cast<std::int64_t>(VideoEncoder::QueueCap) <= frame + 1) {
+                std::this_thread::yield();
+            }
+        }
+        ASSERT_TRUE(encoder->Finish());
+    }
+    const auto player = MakeVideoPlayer();
+    ASSERT_TRUE(player->Open(settings.Path));
+    EXPECT_FALSE(player->IsPlaying()) << "it opens paused, on the first picture";
+    ASSERT_NE(player->Picture(), nullptr);
+    EXPECT_EQ(player->Picture()->Width(), 64);
+    EXPECT_EQ(player->Picture()->Height(), 48);
+    EXPECT_NEAR(player->Duration(), 20.0 / 30, 1e-6);
+    EXPECT_NEAR(player->SoundSeconds(), player->Duration(), 1.0 / 30) << "the silent track that the encoder pads";
+    const auto isRed = [&player] {
+        const Color32 pixel = player->Picture()->Pixel(32, 24);
+        return pixel.R > 180 && pixel.B < 70;
+    };
+    EXPECT_TRUE(isRed());
+    player->Advance(1);
+    EXPECT_EQ(player->Position(), 0) << "nothing moves while paused";
+
+    player->Play();
+    for (int step = 0; step < 9; ++step) {
+        player->Advance(1.0 / 30);
+    }
+    EXPECT_TRUE(isRed());
+    EXPECT_EQ(player->FramesShown(), 10);
+    player->Advance(1.0 / 30);
+    EXPECT_FALSE(isRed()) << "the eleventh picture is due at 10/30 s";
+    player->Pause();
+    const std::uint32_t held = player->Picture()->Revision();
+    player->Advance(0.1);
+    EXPECT_EQ(player->Picture()->Revision(), held);
+
+    player->Play();
+    player->Advance(5);
+    EXPECT_FALSE(player->IsPlaying()) << "it stops at the end";
+    EXPECT_EQ(player->FramesShown(), 20);
+    player->Play();
+    EXPECT_TRUE(isRed()) << "and starts again from the first picture";
+    player->Close();
+    EXPECT_FALSE(player->IsOpen());
+    EXPECT_EQ(player->Picture(), nullptr);
+}
+
+TEST_F(VideoEncoderTest, ThePlayerOpensNothingThatIsNoVideo) {
+    std::ofstream(_folder / "notes.mp4") << "not a video at all";
+    const auto player = MakeVideoPlayer();
+    for (const auto& path : {_folder / "notes.mp4", _folder / "missing.mp4"}) {
+        EXPECT_FALSE(player->Open(path)) << path;
+        EXPECT_FALSE(player->IsOpen());
+        EXPECT_EQ(player->Picture(), nullptr);
+        player->Play();
+        EXPECT_FALSE(player->IsPlaying());
+    }
 }
 
 }  // namespace

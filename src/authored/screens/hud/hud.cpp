@@ -26,6 +26,7 @@
 #include "game/hud/tools/tool_panel.h"
 #include "game/hud/tools/tool_view_item.h"
 #include "game/services/recording/recorder_controller.h"
+#include "game/services/recording/video_preview.h"
 
 namespace plonx {
 
@@ -68,6 +69,24 @@ TimeScalePanel& BuildTimePanel(UiBuilder parent) {
     return panel;
 }
 
+/// The recorded video over the whole screen, in a frame of 16:9 that fits every screen's proportions.
+VideoPreview& BuildVideoPreview(UiBuilder host) {
+    constexpr Vec2 PictureSize{1280, 720};
+    constexpr int PreviewOrder = 150;
+    const UiBuilder root = host.Backdrop("VideoPreview").OnTop(PreviewOrder);
+    auto& preview = root.Add<VideoPreview>();
+    const UiBuilder panel = root.Panel("PreviewPanel").Width(PictureSize.x + 64).At(Align::Center);
+    panel.Column(theme::Gap * 3, 32).FitHeight();
+    const UiBuilder frame = panel.Child("Frame").Size(PictureSize.x, PictureSize.y).Background(colors::Black, 0);
+    preview._picture = frame.Picture("PreviewPicture").Fill().Get<UiImage>();
+    const UiBuilder controls = panel.Child("Controls").Row(theme::Gap * 3).FitWidth().FitHeight();
+    preview._playBtn = widgets::IconButton(controls, "PreviewPlay", "play", theme::Accent).Get<Button>();
+    preview._pauseBtn = widgets::IconButton(controls, "PreviewPause", "pause", theme::Accent).Get<Button>();
+    preview._timeText = controls.Label("0:00 / 0:00", theme::BodyText).Named("PreviewTime").Width(240).Get<UiText>();
+    preview._closeBtn = widgets::TextButton(controls, "PreviewClose", "Close").Get<Button>();
+    return preview;
+}
+
 /// Stays active with the HUD's host, so that recording goes on while the HUD's panels hide.
 RecorderController& BuildRecorder(UiBuilder host) {
     const UiBuilder root = host.Child("Recorder").Fill();
@@ -77,10 +96,11 @@ RecorderController& BuildRecorder(UiBuilder host) {
     stop.At(Align::Bottom, {0, hud::Edge});
     recorder._stopRecordingBtn = stop.Get<Button>();
 
-    const UiBuilder result = root.Panel("AfterVideoCompletePanel").Width(900).At(Align::Bottom, {0, hud::Edge});
+    const UiBuilder result = root.Panel("AfterVideoCompletePanel").Width(1000).At(Align::Bottom, {0, hud::Edge});
     result.Column(theme::Gap, 32).FitHeight();
-    recorder._savedPathText = result.Paragraph("", theme::BodyText).Named("SavedPath").Width(836);
+    recorder._savedPathText = result.Paragraph("", theme::BodyText).Named("SavedPath").Width(936);
     const UiBuilder buttons = result.Child("Buttons").Row(theme::Gap).FitWidth().FitHeight();
+    recorder._previewBtn = widgets::TextButton(buttons, "Preview", "Preview", theme::Accent).Get<Button>();
     recorder._shareBtn = widgets::TextButton(buttons, "Share", "Share", theme::Accent).Get<Button>();
     recorder._closeBtn = widgets::TextButton(buttons, "Close", "Close").Get<Button>();
     recorder._afterVideoCompletePanel = result;
@@ -95,6 +115,7 @@ RecorderController& BuildRecorder(UiBuilder host) {
     alertPanel.messageText = alert.Label("").Named("Message").Width(736);
     alertPanel._closeBtn = widgets::TextButton(alert, "Close", "Close").Get<Button>();
     recorder.alertPanel = alertPanel;
+    recorder._preview = BuildVideoPreview(root);
     return recorder;
 }
 

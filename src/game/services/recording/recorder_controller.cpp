@@ -13,6 +13,7 @@
 #include "game/input_ui/buttons/button.h"
 #include "game/services/analytics/vmr/vmr_analytics_manager.h"
 #include "game/services/analytics/vmr/vmr_events_helper.h"
+#include "game/services/recording/video_preview.h"
 
 namespace plonx {
 
@@ -51,10 +52,16 @@ void RecorderController::Start() {
     if (_toast) {
         _toast->SetActive(false);
     }
+    if (_preview) {
+        _preview->GetNode().SetActive(false);
+    }
     SetUp();
     The::SignalBus().Subscribe<UiSignals::OnRecordButtonClick>(this, &RecorderController::OnRecorderButtonCLicked);
     if (_stopRecordingBtn) {
         _stopRecordingBtn->Clicked.Subscribe(this, &RecorderController::StopRecording);
+    }
+    if (_previewBtn) {
+        _previewBtn->Clicked.Subscribe(this, &RecorderController::PreviewVideo);
     }
     if (_shareBtn) {
         _shareBtn->Clicked.Subscribe(this, &RecorderController::ShareVideo);
@@ -148,11 +155,23 @@ void RecorderController::ShowAndroidVideoCompletatoonDialog() {
     }
     std::error_code error;
     const bool saved = !_recordedFilePath.empty() && std::filesystem::exists(_recordedFilePath, error);
+    if (_previewBtn) {
+        _previewBtn->SetDisable(!saved);
+    }
     if (_shareBtn) {
         _shareBtn->SetDisable(!saved);
     }
     if (_savedPathText) {
         _savedPathText->SetText(saved ? SavedText + _recordedFilePath.string() : std::string(ErrorText));
+    }
+}
+
+void RecorderController::PreviewVideo() {
+    if (_recordedFilePath.empty() || !_preview) {
+        return;
+    }
+    if (!_preview->Show(_recordedFilePath)) {
+        Log::Error("The video {} cannot be previewed", _recordedFilePath.string());
     }
 }
 

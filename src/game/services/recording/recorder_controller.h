@@ -16,6 +16,7 @@ class UiText;
 namespace plonx {
 
 class Button;
+class VideoPreview;
 
 /// Shows a message about the recorder, and hides itself when closed.
 class AlertPanel final : public Component {
@@ -50,6 +51,7 @@ public:
     Ref<plonx::AlertPanel> alertPanel;
     Ref<Button> StartRerordingBtn;
     Ref<Button> _stopRecordingBtn;
+    Ref<Button> _previewBtn;
     Ref<Button> _shareBtn;
     Ref<Button> _closeBtn;
     Ref<UiText> _savedPathText;
@@ -57,6 +59,8 @@ public:
     /// Says for a while what a share did.
     Ref<Node> _toast;
     Ref<UiText> _toastText;
+    /// Plays the video inside the game.
+    Ref<VideoPreview> _preview;
 
     /// The recorder that it drives; the shared one unless a test gives another.
     engine::ScreenRecorder* Recorder = nullptr;
@@ -66,6 +70,7 @@ public:
     void SetIsRecordingState(bool recording);
     void OnRecorderButtonCLicked();
     void StopRecording();
+    void PreviewVideo();
     void ShareVideo();
     void HideAfterVideoCompletePanel();
     void ShowAndroidVideoCompletatoonDialog();
