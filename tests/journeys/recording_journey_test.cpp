@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <numbers>
 
@@ -240,6 +241,41 @@ TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
     Choose("Close");
     EXPECT_FALSE(The::SceneSwitcher().IsMainMenu());
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RecordingJourney, AFullDiskIsReportedAndLeavesNoHalfWrittenFile) {
+    // Every name that a press in the next minute can give leads to a device that is always full.
+    const std::filesystem::path folder = _videos / "PLONX";
+    std::filesystem::create_directories(folder);
+    std::vector<std::filesystem::path> full;
+    const std::time_t now = std::time(nullptr);
+    for (std::time_t second = now - 1; second < now + 60; ++second) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        full.push_back(folder / (RecorderController::VideoName(local) + ".mp4"));
+        std::filesystem::create_symlink("/dev/full", full.back());
+    }
+    Choose("Record");
+    // The file opens, and its first write finds no room.
+    EXPECT_TRUE(Shows("Error occured. Can not record video"));
+    EXPECT_FALSE(_player.CanPress("StopRecording"));
+    EXPECT_FALSE(engine::ScreenRecorder::Shared().IsRecording());
+    EXPECT_FALSE(_player.CanPress("Preview"));
+    EXPECT_FALSE(_player.CanPress("Share"));
+    EXPECT_TRUE(Videos().empty());
+    EXPECT_EQ(std::ranges::count_if(full, [](const auto& path) { return std::filesystem::is_symlink(path); }),
+              std::ssize(full) - 1)
+        << "the one written into is removed";
+    Choose("Close");
+    EXPECT_FALSE(The::SceneSwitcher().IsMainMenu());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    for (const auto& path : full) {
+        std::filesystem::remove(path);
+    }
+    RecordFiveSeconds();
+    EXPECT_EQ(Videos().size(), 1u);
+    EXPECT_TRUE(Shows("Video saved successfully at : "));
 }
 
 TEST_F(RecordingJourney, AnEncoderThatFailsIsReportedAndLeavesNoFile) {

@@ -141,6 +141,11 @@ public:
                 Log::Error("The video's end could not be written: {}", ErrorText(code));
             }
         }
+        // What is still buffered reaches the disk as the file closes, and may not fit.
+        if (ok && avio_closep(&_format->pb) < 0) {
+            Log::Error("The video {} could not be written to the end", _settings.Path.string());
+            ok = false;
+        }
         Close();
         if (!ok) {
             RemoveFile();

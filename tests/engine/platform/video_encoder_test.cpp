@@ -1,4 +1,5 @@
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "engine/platform/video_encoder.h"
@@ -135,6 +137,29 @@ TEST_F(VideoEncoderTest, AFailedStartLeavesNoFile) {
     ASSERT_TRUE(encoder->Start(Settings("after.mp4")));
     Play(*encoder, 3, false);
     EXPECT_TRUE(encoder->Finish());
+}
+
+TEST_F(VideoEncoderTest, AFileThatStopsGrowingPartWayIsAFailureAndIsRemoved) {
+    // The process may write files of 16 KB at most: past that a write fails, as on a disk that has filled up.
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = before;
+    limited.rlim_cur = 16 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const auto encoder = MakeVideoEncoder();
+    const VideoEncoderSettings settings = Settings("filling.mp4");
+    const bool started = encoder->Start(settings);
+    if (started) {
+        Play(*encoder, 90, true);
+    }
+    const bool finished = started && encoder->Finish();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_TRUE(started) << "the header fits";
+    EXPECT_FALSE(finished);
+    EXPECT_FALSE(std::filesystem::exists(settings.Path)) << "no half-written file is left";
 }
 
 TEST_F(VideoEncoderTest, ThePlayerShowsEachPictureAtItsTimeAndHoldsItWhilePaused) {
