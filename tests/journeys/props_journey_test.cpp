@@ -193,10 +193,28 @@ TEST_F(PropsJourney, ABirdLetGoHighDropsToHoverTwoAboveTheGroundUpright) {
 
 TEST_F(PropsJourney, TheChomperHopsWhileItIsSwitchedOnByItsMenu) {
     ObjectController& chomper = Place("chomper", 0);
+    const auto& prop = PartOf<SkibidiToiletController>(chomper);
     Use("Activate", chomper);
-    EXPECT_TRUE(PartOf<SkibidiToiletController>(chomper).IsActivated());
+    EXPECT_TRUE(prop.IsActivated());
     const float start = chomper.GetNode().Position().x;
-    EXPECT_GE(HopsWithin(chomper, 3), 2);
+    // A hop is an impulse up and its facing way, which a landing is not: it takes speed its facing way.
+    const Body& body = BodyOf(chomper);
+    const Vec2 leap = Vec2(prop.sideJumpForce, prop.jumpForce) / body.Mass();
+    std::vector<double> hops;
+    Vec2 before = body.Velocity();
+    for (int frame = 0; frame < 720; ++frame) {
+        Game.RunFrames(1);
+        const Vec2 gained = body.Velocity() - before;
+        if (gained.y > leap.y * 0.7f && gained.x > leap.x * 0.5f) {
+            hops.push_back(Time::Now());
+        }
+        before = body.Velocity();
+    }
+    ASSERT_GE(hops.size(), 3u);
+    for (std::size_t i = 1; i < hops.size(); ++i) {
+        EXPECT_GE(hops[i] - hops[i - 1], prop._jumpTime.first - 0.03) << "hop " << i;
+        EXPECT_LE(hops[i] - hops[i - 1], prop._jumpTime.second + 0.03) << "hop " << i;
+    }
     EXPECT_GT(chomper.GetNode().Position().x, start + 0.2f) << "it hops its facing way";
     Use("Activate", chomper);
     EXPECT_EQ(HopsWithin(chomper, 3), 0);
@@ -381,7 +399,9 @@ TEST_F(PropsJourney, AMirroredSantaBecomesAMirroredFlyingSantaWhichBacksRightAnd
         ASSERT_TRUE(backed) << "it backs up";
         ASSERT_TRUE(dashed) << "it dashes";
         EXPECT_NEAR(*dashed - *backed, 2, 0.05);
+        const float delay = flying->_explosionDelay;
         Game.WaitUntil([&] { return !flying; }, 8);
+        EXPECT_NEAR(Time::Now() - *dashed, delay, 0.05) << "it goes off after its delay";
         Game.Wait(0.5f);
     }
 }
