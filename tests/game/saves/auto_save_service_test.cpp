@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authored/locations/location_library.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/common/the.h"
@@ -65,6 +66,26 @@ TEST_F(AutoSaveServiceTest, OverlappingAutosavesTakeOneSlotAndRestartTheInterval
     EXPECT_THAT(SaveNames(), testing::ElementsAre("AutoSave_1"));
     Play(20);
     EXPECT_EQ(LastSlot(), 2);
+}
+
+TEST_F(AutoSaveServiceTest, AnAutosaveHoldsTheSameObjectsAsASaveMadeAtTheSameMoment) {
+    const std::vector<std::string> kinds{"human_ragdoll", "crate", "barrel", "pistol", "plank"};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        Spawn(kinds[i], {2.5f * static_cast<float>(i), 0.4f});
+    }
+    // Moving, so that a save of any other moment differs.
+    SetTimeScale(1);
+    Game.Wait(0.5f);
+    Task<> autosave = Service<AutoSaveService>().ProcessAutoSaving();
+    Task<> save = Service<SaveService>().SaveToSaveFile("Same moment", Texture::Create(320, 240), false);
+    Game.Await(std::move(autosave));
+    Game.Await(std::move(save));
+
+    const auto data = [this](const std::string& name) {
+        return ReadFile(Game.DataFolder() / "SaveData" / (name + ".sd")).value_or("");
+    };
+    EXPECT_THAT(data("AutoSave_1"), testing::HasSubstr("human_ragdoll"));
+    EXPECT_EQ(data("AutoSave_1"), data("Same moment"));
 }
 
 TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {
