@@ -48,6 +48,8 @@ private:
             Later,
             /// A class name of `_types`, which thousands of records share.
             Type,
+            /// "$id", or "$ref" if its character is 'r', with its number: every record has one.
+            Id,
         };
         Kind Type = Kind::Separator;
         char Character = 0;

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view IdKey = "$id";
+constexpr std::string_view RefKey = "$ref";
+
 /// Spells the text out as it comes.
 class TextOut {
 public:
@@ -35,6 +38,11 @@ public:
     }
     void Bytes(const SharedBytes& bytes) {
         json_text::AppendBytes(_text, bytes ? *bytes : std::span<const std::uint8_t>());
+    }
+    /// The key "$id" or "$ref" and its number in quotes.
+    void Id(std::string_view key, std::int64_t id) {
+        Key(key);
+        QuotedInteger(id);
     }
     /// The class name that the writer numbered `index`, as a string.
     void Type(std::uint32_t /*index*/, const std::string& name) { String(name); }
@@ -77,6 +85,11 @@ public:
         _tape._bytes.push_back(bytes);
     }
     void Separate() { Add(Kind::Separator); }
+    void Id(std::string_view key, std::int64_t id) {
+        Step& step = Add(Kind::Id);
+        step.Character = key == RefKey ? 'r' : 'i';
+        step.Integer = id;
+    }
     /// Names are numbered in the order in which the writer first meets them, so a new one is the next.
     void Type(std::uint32_t index, const std::string& name) {
         if (index == _tape._types.size()) {
@@ -190,7 +203,7 @@ private:
     bool BeginRecord() override {
         Open('{');
         if (_format.WithMetadata) {
-            WriteId("$id", ++_lastId);
+            WriteId(IdKey, ++_lastId);
         }
         return true;
     }
@@ -223,7 +236,7 @@ private:
         }
         if (!isNew && _format.WithMetadata) {
             Open('{');
-            WriteId("$ref", written->Id);
+            WriteId(RefKey, written->Id);
             Close('}');
             return record;
         }
@@ -286,10 +299,7 @@ private:
         return entry->second;
     }
 
-    void WriteId(std::string_view key, int id) {
-        _out.Key(key);
-        _out.QuotedInteger(id);
-    }
+    void WriteId(std::string_view key, int id) { _out.Id(key, id); }
 
     void Open(char bracket) {
         if (++_depth > Json::MaxDepth) {
@@ -367,6 +377,9 @@ std::string RecordTape::Text() const {
                 break;
             case Step::Kind::Type:
                 out.String(_types[step.Index]);
+                break;
+            case Step::Kind::Id:
+                out.Id(step.Character == 'r' ? RefKey : IdKey, step.Integer);
                 break;
         }
     }
