@@ -95,8 +95,9 @@ void DrawList::AddMesh(std::span<const MeshVertex> vertices, std::span<const std
         return;
     }
     const std::uint32_t first = AddVertices(vertices, transform, paint);
+    std::uint32_t* out = _indices.Append(indices.size());
     for (const std::uint32_t index : indices) {
-        _indices.push_back(first + index);
+        *out++ = first + index;
     }
     EndMesh();
 }
@@ -106,10 +107,12 @@ void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transf
         return;
     }
     const std::uint32_t first = AddVertices(vertices, transform, paint);
-    for (std::uint32_t last = first + 2; last < _vertices.size(); ++last) {
-        _indices.push_back(first);
-        _indices.push_back(last - 1);
-        _indices.push_back(last);
+    const auto end = static_cast<std::uint32_t>(_vertices.size());
+    std::uint32_t* out = _indices.Append(3 * std::size_t{end - first - 2});
+    for (std::uint32_t last = first + 2; last < end; ++last) {
+        *out++ = first;
+        *out++ = last - 1;
+        *out++ = last;
     }
     EndMesh();
 }
@@ -170,19 +173,26 @@ bool DrawList::IsVisible(const Rect& area, const Affine& transform) const {
 std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint) {
     const Affine toPixels = _toPixels * transform;
     const float pixels = BoundsArea(vertices) * std::abs(toPixels.Determinant());
-    Batch& batch = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);
+    const Slots slots = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);
 
     const Color32 tint = Premultiplied(paint.Tint, paint.Additive);
-    const std::array<std::uint8_t, 4> modes{Claim(batch.Images, paint.Texture), Claim(batch.Masks, paint.Mask),
-                                            static_cast<std::uint8_t>(paint.Shading), paint.Lit};
+    const std::array<std::uint8_t, 4> modes{slots.Image, slots.Mask, static_cast<std::uint8_t>(paint.Shading),
+                                            paint.Lit};
     const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
     const auto first = static_cast<std::uint32_t>(_vertices.size());
+    // Each vertex is written once, in place.
+    Vertex* out = _vertices.Append(vertices.size());
+    const bool hides = paint.HideRadius > 0;
     for (const MeshVertex& vertex : vertices) {
-        _vertices.emplace_back(
-            toPixels.Point(vertex.Position), vertex.Uv, vertex.MaskUv, vertex.Position,
-            paint.HideRadius > 0 ? (vertex.Position - paint.HideCenter) / paint.HideRadius : NotHidden,
-            vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive), modes,
-            amounts);
+        out->Pixel = toPixels.Point(vertex.Position);
+        out->Uv = vertex.Uv;
+        out->MaskUv = vertex.MaskUv;
+        out->Local = vertex.Position;
+        out->Hide = hides ? (vertex.Position - paint.HideCenter) / paint.HideRadius : NotHidden;
+        out->Color = vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive);
+        out->Modes = modes;
+        out->Amounts = amounts;
+        ++out;
     }
     return first;
 }
@@ -197,7 +207,20 @@ void DrawList::EndMesh() {
     batch.IndexCount = static_cast<std::uint32_t>(_indices.size()) - batch.FirstIndex;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool isLarge) {
+DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
+    // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
+    const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
+                            _batches.back().Pass == _pass && _batches.back().Scissor == _scissors.back();
+    if (isLikeLast) {
+        Batch& batch = _batches.back();
+        const bool addsFeatures =
+            (HasEffects(paint) && !batch.HasEffects) || (HasDistanceField(paint) && !batch.HasDistanceFields);
+        if (!_batchHasLargeMesh || !addsFeatures) {
+            batch.HasEffects |= HasEffects(paint);
+            batch.HasDistanceFields |= HasDistanceField(paint);
+            return _last.Slots;
+        }
+    }
     if (!CanJoinBatch(paint, isLarge)) {
         _batches.push_back({.Pass = _pass,
                             .FirstIndex = static_cast<std::uint32_t>(_indices.size()),
@@ -211,7 +234,10 @@ DrawList::Batch& DrawList::BatchFor(const Paint& paint, bool isLarge) {
     batch.HasEffects |= HasEffects(paint);
     batch.HasDistanceFields |= HasDistanceField(paint);
     _batchHasLargeMesh |= isLarge;
-    return batch;
+    _last = {.Texture = paint.Texture,
+             .Mask = paint.Mask,
+             .Slots = {Claim(batch.Images, paint.Texture), Claim(batch.Masks, paint.Mask)}};
+    return _last.Slots;
 }
 
 bool DrawList::CanJoinBatch(const Paint& paint, bool isLarge) const {

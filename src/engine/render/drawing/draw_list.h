@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -159,8 +160,8 @@ public:
     bool IsVisible(const Rect& area, const Affine& transform) const;
 
     std::size_t DrawCalls() const { return _batches.size(); }
-    std::span<const Vertex> Vertices() const { return _vertices; }
-    std::span<const std::uint32_t> Indices() const { return _indices; }
+    std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertices.size()}; }
+    std::span<const std::uint32_t> Indices() const { return {_indices.data(), _indices.size()}; }
     std::span<const Batch> Batches() const { return _batches; }
     std::span<const ViewRange> Views() const { return _views; }
 
@@ -168,14 +169,43 @@ private:
     std::uint32_t AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint);
     void AddWholeTarget(Pass pass);
     void EndMesh();
-    Batch& BatchFor(const Paint& paint, bool isLarge);
+    /// Where a mesh's texture and mask are in its batch.
+    struct Slots {
+        std::uint8_t Image = 0;
+        std::uint8_t Mask = 0;
+    };
+
+    /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
+    Slots BatchFor(const Paint& paint, bool isLarge);
     bool CanJoinBatch(const Paint& paint, bool isLarge) const;
     void SetPass(Pass pass);
 
+    /// Storage that only grows, so that adding to it neither checks nor constructs item by item.
+    template <typename T>
+    class Buffer {
+    public:
+        std::size_t size() const { return _count; }
+        const T* data() const { return _items.data(); }
+        void clear() { _count = 0; }
+        /// Room for this many more at the end, to be written by the caller.
+        T* Append(std::size_t count) {
+            if (_count + count > _items.size()) {
+                _items.resize(std::max(2 * _items.size(), _count + count));
+            }
+            T* place = _items.data() + _count;
+            _count += count;
+            return place;
+        }
+
+    private:
+        std::vector<T> _items;
+        std::size_t _count = 0;
+    };
+
     Vec2 _targetSize;
     Affine _toPixels;
-    std::vector<Vertex> _vertices;
-    std::vector<std::uint32_t> _indices;
+    Buffer<Vertex> _vertices;
+    Buffer<std::uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<ViewRange> _views;
     std::vector<Rect> _scissors;
@@ -183,6 +213,12 @@ private:
     int _stencilDepth = 0;
     bool _isBatchOpen = false;
     bool _batchHasLargeMesh = false;
+    /// What the last mesh of the open batch read, and where.
+    struct {
+        const engine::Texture* Texture = nullptr;
+        const engine::Texture* Mask = nullptr;
+        DrawList::Slots Slots;
+    } _last;
 };
 
 }  // namespace engine

@@ -1,0 +1,124 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/drawing/draw_list.h"
+#include "engine/render/textures/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 Target{1000, 1000};
+
+/// A quad of a list: which of the test's textures it reads (-1 none), and how.
+struct Quad {
+    int Texture = -1;
+    int Mask = -1;
+    bool Burns = false;
+    /// Covers a quarter of the target, which makes it a large mesh.
+    bool Large = false;
+    /// Clips it, and what follows, to a part of the target.
+    bool Clipped = false;
+    /// Adds a light before it.
+    bool AfterLight = false;
+};
+
+struct Expected {
+    std::size_t Batch = 0;
+    std::uint8_t ImageSlot = DrawList::SlotCount;
+    std::uint8_t MaskSlot = DrawList::SlotCount;
+};
+
+struct Case {
+    const char* Name;
+    std::vector<Quad> Quads;
+    std::vector<Expected> Wanted;
+};
+
+TEST(DrawListBatches, EachQuadJoinsTheOpenBatchOnlyWhereItsSlotsAndShaderAllowAndReadsItsOwnSlots) {
+    std::array<TexturePtr, 6> textures;
+    for (TexturePtr& texture : textures) {
+        texture = Texture::Create(4, 4);
+    }
+    const std::vector<Case> cases{
+        {"one texture", {{0}, {0}, {0}}, {{0, 0}, {0, 0}, {0, 0}}},
+        {"textures by turns", {{0}, {1}, {0}, {1}}, {{0, 0}, {0, 1}, {0, 0}, {0, 1}}},
+        {"a fifth texture", {{0}, {1}, {2}, {3}, {4}, {0}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}}},
+        {"masks", {{0, 5}, {0, 5}, {0}, {1, 5}}, {{0, 0, 0}, {0, 0, 0}, {0, 0}, {0, 1, 0}}},
+        {"untextured", {{}, {}, {0}, {}}, {{0}, {0}, {0, 0}, {0}}},
+        {"burning after a large quad",
+         {{.Texture = 0, .Large = true}, {.Texture = 0}, {.Texture = 0, .Burns = true}, {.Texture = 0, .Burns = true}},
+         {{0, 0}, {0, 0}, {1, 0}, {1, 0}}},
+        {"burning before a large quad",
+         {{.Texture = 0, .Burns = true}, {.Texture = 0}, {.Texture = 0, .Large = true}},
+         {{0, 0}, {0, 0}, {1, 0}}},
+        {"a large quad after another texture",
+         {{.Texture = 0}, {.Texture = 1}, {.Texture = 0, .Large = true}, {.Texture = 0}},
+         {{0, 0}, {0, 1}, {1, 0}, {1, 0}}},
+        {"a clip", {{.Texture = 0}, {.Texture = 0, .Clipped = true}, {.Texture = 0}}, {{0, 0}, {1, 0}, {1, 0}}},
+        {"lights between",
+         {{}, {.AfterLight = true}, {.Texture = 0}, {.Texture = 0, .AfterLight = true}},
+         // Each light takes a batch of its own: 1 and 3.
+         {{0}, {2}, {2, 0}, {4, 0}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        DrawList list;
+        list.Reset(Target);
+        list.BeginView();
+        const std::array<MeshVertex, 3> light{{{{0, 0}}, {{1, 0}}, {{0, 1}}}};
+        const std::array<std::uint32_t, 3> triangle{0, 1, 2};
+        std::vector<std::size_t> firstVertices;
+        for (const Quad& quad : test.Quads) {
+            if (quad.AfterLight) {
+                list.AddLight(light, triangle, {});
+            }
+            if (quad.Clipped) {
+                list.PushScissor({{0, 0}, {600, 600}});
+            }
+            firstVertices.push_back(list.Vertices().size());
+            const Paint paint{.Texture = quad.Texture < 0 ? nullptr : textures.at(quad.Texture).get(),
+                              .Ignited = quad.Burns ? 0.5f : 0,
+                              .Mask = quad.Mask < 0 ? nullptr : textures.at(quad.Mask).get()};
+            list.AddQuad({{10, 10}, quad.Large ? Vec2{510, 510} : Vec2{20, 20}}, {}, {}, paint);
+        }
+        ASSERT_EQ(firstVertices.size(), test.Wanted.size());
+        for (std::size_t i = 0; i < test.Wanted.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Expected& wanted = test.Wanted[i];
+            ASSERT_LT(wanted.Batch, list.Batches().size());
+            const DrawList::Batch& batch = list.Batches()[wanted.Batch];
+            // The quad's indices lie in its batch.
+            const auto firstIndex =
+                static_cast<std::uint32_t>(6 * i + 3 * std::count_if(test.Quads.begin(), test.Quads.begin() + i + 1,
+                                                                     [](const Quad& quad) { return quad.AfterLight; }));
+            EXPECT_GE(firstIndex, batch.FirstIndex);
+            EXPECT_LT(firstIndex, batch.FirstIndex + batch.IndexCount);
+            const DrawList::Vertex& vertex = list.Vertices()[firstVertices[i]];
+            EXPECT_EQ(vertex.Modes[0], wanted.ImageSlot);
+            EXPECT_EQ(vertex.Modes[1], wanted.MaskSlot);
+            EXPECT_EQ(vertex.Amounts[0], test.Quads[i].Burns ? 128 : 0);
+        }
+    }
+}
+
+TEST(DrawListBatches, AListFilledAgainHoldsOnlyTheNewFramesVerticesAndIndices) {
+    DrawList list;
+    for (const int quads : {5, 2}) {
+        list.Reset(Target);
+        list.BeginView();
+        for (int i = 0; i < quads; ++i) {
+            list.AddQuad({{0, 0}, {1, 1}}, {}, {.Origin = {static_cast<float>(10 * i), 0}}, {});
+        }
+        ASSERT_EQ(list.Vertices().size(), static_cast<std::size_t>(4 * quads));
+        ASSERT_EQ(list.Indices().size(), static_cast<std::size_t>(6 * quads));
+        EXPECT_EQ(list.Batches()[0].IndexCount, static_cast<std::uint32_t>(6 * quads));
+        EXPECT_EQ(list.Vertices().back().Pixel, (Vec2{10.0f * static_cast<float>(quads - 1), 0} + Vec2{0, 1}));
+        EXPECT_EQ(list.Indices().back(), static_cast<std::uint32_t>(4 * quads - 1));
+    }
+}
+
+}  // namespace
+}  // namespace engine
