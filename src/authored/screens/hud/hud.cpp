@@ -173,9 +173,16 @@ void BuildDiagnostics(const UiBuilder& window) {
     panel._dateInfo.Date = __DATE__;
     panel.Version = engine::Platform::VersionText();
 
-    const UiBuilder tracker = window.Child("UiDebugTracker").Size(320, 136).At(Align::BottomLeft, {272, 88});
-    tracker.Add<UiDebugTracker>()._text =
-        tracker.Paragraph("", theme::SmallText).Named("TrackerText").Aligned(Align::TopLeft).Get<UiText>();
+    constexpr Vec2 TrackerSize(320, 136);
+    const UiBuilder tracker =
+        window.Child("UiDebugTracker").Size(TrackerSize.x, TrackerSize.y).At(Align::BottomLeft, {272, 88});
+    // The text keeps to its box, beside the frame-rate panel rather than over it.
+    tracker.Add<UiDebugTracker>()._text = tracker.Paragraph("", theme::SmallText)
+                                              .Named("TrackerText")
+                                              .Width(TrackerSize.x)
+                                              .At(Align::TopLeft, {0, 0})
+                                              .Aligned(Align::TopLeft)
+                                              .Get<UiText>();
 
     const UiBuilder timer = window.Button("AdsTimerButton", "").Size(320, 64).At(Align::Top, {0, -112});
     auto& button = timer.Add<AdsTimerButton>();
