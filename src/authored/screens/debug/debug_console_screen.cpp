@@ -93,8 +93,8 @@ void BuildDebugConsole(Node& root) {
     const UiBuilder screen = UiBuilder::Screen(root.AddChild("DebugConsole"), SortingOrder);
     auto& console = screen.Add<DebugConsole>();
     console.OpenButton = screen.Button("DebugConsoleButton", "Debug")
-                             .Size(128, 56)
-                             .At(Align::BottomLeft, {theme::Gap, theme::Gap})
+                             .Size(DebugButtonWidth, 56)
+                             .At(Align::BottomLeft, {theme::Gap, DebugButtonBottom})
                              .Get<UiButton>();
 
     const UiBuilder panel = screen.Panel("DebugConsolePanel").Fill();

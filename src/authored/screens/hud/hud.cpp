@@ -4,6 +4,7 @@
 #include "authored/catalogue/functions/function_presets.h"
 #include "authored/catalogue/functions/functions.h"
 #include "authored/catalogue/tools/tool_catalogue.h"
+#include "authored/screens/debug/debug_console_screen.h"
 #include "authored/screens/hud/hud_layout.h"
 #include "authored/screens/hud/object_menu.h"
 #include "authored/screens/hud/side_panels.h"
@@ -160,9 +161,17 @@ UiBuilder BuildExitToolModeButton(UiBuilder window) {
 
 namespace {
 
+constexpr float DiagnosticsLeft = theme::Gap + DebugButtonWidth + theme::Gap;
+constexpr float DiagnosticsBottom = DebugButtonBottom;
+
 /// The frame rate, the tracker's counts and the advertisement timer, for developers.
 void BuildDiagnostics(const UiBuilder& window) {
-    const UiBuilder fps = window.Panel("FpsPanel").Size(240, 136).At(Align::BottomLeft, {theme::Gap, 88}).Fading(0.3f);
+    // They stand in a row above the object menu, right of the debug console's button, so that none of them takes the
+    // presses of the menu.
+    const UiBuilder fps = window.Panel("FpsPanel")
+                              .Size(240, 136)
+                              .At(Align::BottomLeft, {DiagnosticsLeft, DiagnosticsBottom})
+                              .Fading(0.3f);
     const UiBuilder lines = fps.Child("Lines").Fill(8).Column(0);
     auto& panel = fps.Add<FpsPanel>();
     panel.CurrentFpsText = lines.Label("", theme::BodyText).Height(48).Named("CurrentFpsText").Get<UiText>();
@@ -174,8 +183,9 @@ void BuildDiagnostics(const UiBuilder& window) {
     panel.Version = engine::Platform::VersionText();
 
     constexpr Vec2 TrackerSize(320, 136);
-    const UiBuilder tracker =
-        window.Child("UiDebugTracker").Size(TrackerSize.x, TrackerSize.y).At(Align::BottomLeft, {272, 88});
+    const UiBuilder tracker = window.Child("UiDebugTracker")
+                                  .Size(TrackerSize.x, TrackerSize.y)
+                                  .At(Align::BottomLeft, {DiagnosticsLeft + 240 + theme::Gap, DiagnosticsBottom});
     // The text keeps to its box, beside the frame-rate panel rather than over it.
     tracker.Add<UiDebugTracker>()._text = tracker.Paragraph("", theme::SmallText)
                                               .Named("TrackerText")
@@ -197,6 +207,8 @@ GameGUI& BuildHud(UiBuilder host) {
     auto& gui = window.Get<GameGUI>();
     const UiBuilder dropArea = window.Child("DropArea").Fill().TakesHits();
     dropArea.Add<GameDropArea>().SetAllowDrop(true);
+    // Under the panels, so that an open list takes the presses where it covers them.
+    BuildDiagnostics(window);
     const UiBuilder panels = window.Child("Panels").Fill().Fading();
     const UiBuilder controls = panels.Child("Controls").Fill().Fading();
     const UiBuilder exitToolMode = BuildExitToolModeButton(window);
@@ -229,7 +241,6 @@ GameGUI& BuildHud(UiBuilder host) {
     UiBuilder(gui.TimeScalePanel->GetNode()).Add<RecorderUI>()._controller = recorder;
     tutorial::BuildObjectHint(window);
     tutorial::BuildDescriptionPanel(window);
-    BuildDiagnostics(window);
     return gui;
 }
 
