@@ -20,7 +20,8 @@ void StartGame() {
     Scenes::Register(SandboxSceneName, BuildLocationScene);
     Scenes::Register(CowScenarioSceneName, BuildCowScenarioScene);
     Scenes::Register(SlingshotScenarioSceneName, BuildSlingshotScenarioScene);
-    Scenes::Create("BootScene", BuildBootScene);
+    Scenes::Register(CustomSceneManager::BootName, BuildBootScene);
+    Scenes::LoadNow(CustomSceneManager::BootName);
 }
 
 }  // namespace plonx

@@ -10,6 +10,8 @@
 #include "game/ads/blockers/ui_view_item_ads_blocker.h"
 #include "game/ads/daily/daily_reward_service.h"
 #include "game/ads/service/ads_service.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/the.h"
 #include "game/hud/debug/collider_outlines.h"
 #include "game/hud/debug/debug_console.h"
 #include "game/hud/debug/diagnostic_panels.h"
@@ -181,6 +183,27 @@ TEST_F(DebugConsoleJourney, ClearPlayerPrefsMakesTheNextStartAFirstStart) {
     _player.Restart();
     _player.Wait(2);
     EXPECT_TRUE(_player.CanPress("OkButton"));
+}
+
+TEST_F(DebugConsoleJourney, LoadFirstTesningSceneStartsOverFromTheBootSceneAndLeavesOnlyTheMenu) {
+    LaunchDebug();
+    EnterLocation();
+    Time::SetScale(0);
+    OpenConsole();
+    Press("LoadFirstTesningScene");
+    FinishLoading();
+    Press("DebugConsoleClose");
+
+    std::vector<std::string> loaded;
+    for (const auto& scene : Scenes::All()) {
+        loaded.push_back(scene->Name());
+    }
+    // The boot scene and its cover went with the swap that opened the menu, as at the start of the run.
+    EXPECT_THAT(loaded, testing::ElementsAre(Scenes::Persistent().Name(), CustomSceneManager::MainMenuName));
+    EXPECT_TRUE(The::CustomSceneManager().IsMainMenu());
+    EXPECT_EQ(Time::Scale(), 1);
+    EnterLocation();
+    EXPECT_TRUE(_player.CanPress("Library"));
 }
 
 TEST_F(DebugConsoleJourney, OpenAllDaylisCollectsEveryReward) {

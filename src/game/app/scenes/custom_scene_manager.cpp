@@ -1,5 +1,7 @@
 #include "game/app/scenes/custom_scene_manager.h"
 
+#include <vector>
+
 #include "engine/injection/container.h"
 #include "engine/render/textures/sprite_atlas.h"
 #include "game/ads/service/ads_service.h"
@@ -82,6 +84,31 @@ Task<> CustomSceneManager::ExitToMainMenu(WindowType targetWindowType) {
     _exitInterstitial = CallInterstitialIntoTheSwap();
     co_await ShowMainMenu(targetWindowType);
     AnalyticsManager::LogExit();
+}
+
+Task<> CustomSceneManager::RestartFromBootScene() {
+    if (_isLoading) {
+        Log::Warning("The game is changing scenes, and starts over only after it");
+        co_return;
+    }
+    // As at the start of the run, until the boot scene's swap has opened the menu.
+    _isLoading = true;
+    _isMainMenu = false;
+    The::InputManager().SetEnabled(false);
+    // The time scale outlives the location, and the menu has no control for it.
+    Time::SetScale(1);
+    std::vector<Ref<Scene>> loaded;
+    for (const auto& scene : Scenes::All()) {
+        if (scene.get() != &Scenes::Persistent()) {
+            loaded.emplace_back(*scene);
+        }
+    }
+    for (const Ref<Scene>& scene : loaded) {
+        co_await Scenes::Unload(scene);
+    }
+    FreeUnusedResources();
+    _mainScene = Scenes::LoadNow(BootName);
+    Scenes::SetActive(*_mainScene);
 }
 
 Task<> CustomSceneManager::CallInterstitialIntoTheSwap() {

@@ -18,6 +18,8 @@ class DeeplinkCommandDispatcher;
 /// loading screen, with input switched off. A swap that fails stays where it stopped.
 class CustomSceneManager final : public Component, public ISceneSwitcher {
 public:
+    /// The scene the game starts in, which opens the main menu or the consent scene.
+    static constexpr const char* BootName = "BootScene";
     static constexpr const char* LoadingScreenName = "LoadingScreenScene";
     static constexpr const char* GdprName = "GdprScene";
     static constexpr const char* MainMenuName = "MainMenuScene";
@@ -31,6 +33,9 @@ public:
     /// Previews a construction: opens the location paused, and places the construction's objects in it.
     Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod) override;
     Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None) override;
+    /// Starts over from the boot scene, as at the start of the run: every other scene but the persistent one goes,
+    /// and the boot scene becomes the content scene that its own first swap replaces. Nothing while a swap runs.
+    Task<> RestartFromBootScene();
 
     /// Waits for the main menu, then runs one buffered link.
     Task<> AwaitMainMenu();

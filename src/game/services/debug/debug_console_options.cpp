@@ -10,6 +10,7 @@
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
 #include "game/ads/service/ads_service.h"
+#include "game/app/scenes/custom_scene_manager.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
@@ -196,6 +197,11 @@ std::vector<DebugConsoleOption> BuildOptions() {
     options.push_back(Button("Utilities", "ClearPlayerPrefs", [] {
         Log::Info("Clearing PlayerPrefs");
         engine::Preferences::DeleteAll();
+    }));
+    options.push_back(Button("Utilities", "LoadFirstTesningScene", [] {
+        if (auto* scenes = ApplicationService<CustomSceneManager>("LoadFirstTesningScene")) {
+            LogFailure(RunOwner(), scenes->RestartFromBootScene());
+        }
     }));
     options.push_back({.Name = "NotificationPermission", .Kind = DebugOptionKind::Text, .Text = [] {
                            return std::string(NameOf(DebugOptions::Current().request));
