@@ -1,11 +1,12 @@
 // Starts the real game on a damaged data folder. Usage: plonx-fuzz-files CORPUS_FOLDER [libFuzzer's options]
 // An input is a JSON object from the name of each file in the folder to its text. An empty corpus folder is first
-// filled with the folder that a short game leaves behind.
+// filled with the folder that a short game leaves behind, with a reminder waiting.
 
 #include <cstdlib>
 #include <map>
 
 #include "engine/injection/container.h"
+#include "engine/platform/local_notifications.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -48,7 +49,9 @@ std::vector<std::string> ReadFiles() {
             std::string(DailyRewardService::FileName),
             std::string(BundleManager::RegisterFileName),
             ProgressFile(ScenarioType::Cow),
-            ProgressFile(ScenarioType::Slingshot)};
+            ProgressFile(ScenarioType::Slingshot),
+            std::string(LocalNotifications::ScheduleFileName),
+            std::string(LocalNotifications::IntentFileName)};
 }
 
 /// The progress of a kind of scenario with one level won and one begun.
@@ -96,7 +99,8 @@ Player* player = nullptr;
 /// The player's own folder, which the game goes back to between inputs.
 std::filesystem::path ownFolder;
 
-/// The folder as a short game leaves it: a save, the preferences, the cipher key and the queues of events.
+/// The folder as a short game leaves it: a save, the preferences, the cipher key, the queues of events and the
+/// reminders.
 std::string PlayedFolder() {
     GameShortcuts shortcuts(*player);
     shortcuts.FinishStarting();
@@ -112,6 +116,16 @@ std::string PlayedFolder() {
         std::filesystem::create_directories(ScenarioSaveService::GetScenarioFullPath(scenarioType).parent_path());
         WriteFile(ScenarioSaveService::GetScenarioFullPath(scenarioType), ScenarioProgress(scenarioType));
     }
+    // A reminder waiting, and one that opened the game.
+    const LocalNotification reminder{.Id = 3,
+                                     .Title = "Reminder",
+                                     .Body = "Come back",
+                                     .SmallIcon = "defaultsmallicon",
+                                     .Group = "game_channel0",
+                                     .Data = "3",
+                                     .DeliveryTime = DateTime::Now().AddTicks(DateTime::TicksPerDay)};
+    LocalNotifications::Schedule(reminder);
+    LocalNotifications::SetLastIntent(reminder);
     Files files;
     for (const std::string& name : ReadFiles()) {
         files[name] = ReadFile(player->DataFolder() / name).value_or("");

@@ -1,6 +1,7 @@
 #include "engine/platform/local_notifications.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -40,19 +41,41 @@ nlohmann::json ToJson(const LocalNotification& notification) {
             {"deliveryTime", notification.DeliveryTime.ToUtc().ToIsoText()}};
 }
 
+/// A member's text; one that is there but not a text makes the whole entry unreadable.
+std::optional<std::string> TextMember(const nlohmann::json& json, const char* key) {
+    const auto member = json.find(key);
+    if (member == json.end()) {
+        return std::string();
+    }
+    return member->is_string() ? std::optional(member->get<std::string>()) : std::nullopt;
+}
+
 std::optional<LocalNotification> FromJson(const nlohmann::json& json) {
-    const std::optional<DateTime> delivery = DateTime::FromIsoText(json.value("deliveryTime", ""));
-    if (!delivery || !json.contains("id") || !json["id"].is_number_integer()) {
+    const auto id = json.find("id");
+    if (id == json.end() || !id->is_number_integer() || *id < std::numeric_limits<int>::min() ||
+        *id > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
-    return LocalNotification{.Id = json["id"].get<int>(),
-                             .Title = json.value("title", ""),
-                             .Body = json.value("body", ""),
-                             .SmallIcon = json.value("smallIcon", ""),
-                             .LargeIcon = json.value("largeIcon", ""),
-                             .Group = json.value("group", ""),
-                             .Data = json.value("data", ""),
-                             .DeliveryTime = delivery->ToLocal()};
+    LocalNotification notification{.Id = id->get<int>()};
+    for (const auto& [key, text] : {std::pair{"title", &notification.Title},
+                                    {"body", &notification.Body},
+                                    {"smallIcon", &notification.SmallIcon},
+                                    {"largeIcon", &notification.LargeIcon},
+                                    {"group", &notification.Group},
+                                    {"data", &notification.Data}}) {
+        std::optional<std::string> member = TextMember(json, key);
+        if (!member) {
+            return std::nullopt;
+        }
+        *text = std::move(*member);
+    }
+    const std::optional<std::string> deliveryText = TextMember(json, "deliveryTime");
+    const std::optional<DateTime> delivery = deliveryText ? DateTime::FromIsoText(*deliveryText) : std::nullopt;
+    if (!delivery) {
+        return std::nullopt;
+    }
+    notification.DeliveryTime = delivery->ToLocal();
+    return notification;
 }
 
 void WriteSchedule(const std::vector<LocalNotification>& notifications) {
@@ -92,9 +115,12 @@ std::vector<LocalNotification> NotificationsFromText(std::string_view text) {
     if (!list.is_array()) {
         return notifications;
     }
-    for (const nlohmann::json& entry : list) {
+    for (std::size_t index = 0; const nlohmann::json& entry : list) {
+        ++index;
         if (std::optional<LocalNotification> notification = entry.is_object() ? FromJson(entry) : std::nullopt) {
             notifications.push_back(std::move(*notification));
+        } else {
+            Log::Warning("Reminder {} of {} cannot be read, and is dropped", index, list.size());
         }
     }
     return notifications;
