@@ -70,11 +70,22 @@ constexpr std::array Posters{
 };
 
 /// A setting in seconds, or the fallback when it is empty or not a positive number.
+/// Longer than any load or advertisement; a setting beyond it is taken for a damaged one.
+constexpr double LongestSetting = 24 * 60 * 60;
+
 double SecondsSetting(std::string_view name, double fallback) {
     const std::string text = SettingsFile::Get(name);
+    if (text.empty()) {
+        return fallback;
+    }
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && std::isfinite(value) && value >= 0 ? value : fallback;
+    if (end != text.c_str() + text.size() || !(value >= 0 && value <= LongestSetting)) {
+        Log::Warning("The setting {} is not a number of seconds from 0 to {}, and {} is used instead", name,
+                     LongestSetting, fallback);
+        return fallback;
+    }
+    return value;
 }
 
 /// Pixels for a length at a screen 1080 high.

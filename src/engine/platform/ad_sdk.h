@@ -98,7 +98,8 @@ struct AdControl {
 /// default); it fails with "No fill" when "AdFill" is "none" and with "No network" while the machine is offline, and
 /// a loaded advertisement stays ready offline. A shown advertisement is a poster over everything, with an "AD" mark
 /// and its seconds left: an interstitial for "AdInterstitialSeconds" (5) before it can be closed, a rewarded one for
-/// "AdRewardedSeconds" (15), closable at once but rewarding only at its end. A press on the poster is a click. While a
+/// "AdRewardedSeconds" (15), closable at once but rewarding only at its end; a time that is not from 0 to a day is
+/// taken for its default. A press on the poster is a click. While a
 /// poster or the debug panel is up the game is held: no phase of its frames runs, its sound is paused, and the input
 /// is the poster's. The callbacks of a show arrive after the close, one on each game frame.
 class HouseAdSdk final : public AdSdk, public Object {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "ads_test.h"
 #include "engine/audio/audio.h"
@@ -103,6 +103,24 @@ TEST_F(AdViewsTest, ARewardIsEarnedOnlyByWatchingToTheEnd) {
     _player.Tap("AdClose");
     FinishShowing();
     EXPECT_EQ(hides, (std::vector<bool>{true, false}));
+}
+
+TEST_F(AdViewsTest, ATimeInTheSettingsOutsideZeroToADayIsTakenForItsDefault) {
+    const std::pair<const char*, const char*> times[] = {
+        {"1e300", "Reward in 15 s"}, {"-1", "Reward in 15 s"},  {"NaN", "Reward in 15 s"},
+        {"inf", "Reward in 15 s"},   {"9 s", "Reward in 15 s"}, {"86400", "Reward in 86400 s"},
+    };
+    for (const auto& [setting, shown] : times) {
+        SCOPED_TRACE(setting);
+        SettingsFile::Override("AdRewardedSeconds", setting);
+        LoadRewarded();
+        Rewarded().TryShowReward(nullptr, "rv_unlocklockeditem");
+        _player.RunFrames(2);
+        EXPECT_THAT(Sdk().VisibleTexts(), testing::Contains(shown));
+        _player.Tap("AdClose");
+        FinishShowing();
+    }
+    SettingsFile::Override("AdRewardedSeconds", "");
 }
 
 TEST_F(AdViewsTest, OfflineWithNothingLoadedBothReasonsComeInOrder) {
