@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "harness/location_test.h"
+#include "harness/online_journey.h"
 #include "support/monkey.h"
+#include "support/monkey_tour.h"
 
 namespace plonx {
 namespace {
@@ -16,6 +20,26 @@ TEST_P(MonkeyJourney, RandomPlayBreaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyJourney, testing::Range(1, 5));
+
+/// A first start of a debug run with a game server, where every kind of screen can be reached.
+struct MonkeyTourJourney : OnlineJourney {};
+
+TEST_F(MonkeyTourJourney, RandomPlayFromEveryKindOfScreenBreaksNothing) {
+    _player.Options().Debug = true;
+    _player.Options().Start = [this] {
+        _events.Install();
+        _prepare();
+        StartGame();
+    };
+    _player.Restart();
+    Monkey monkey(_player, 3);
+    MonkeyTour tour(_player, monkey);
+    tour.Play("Lagoon", 30);
+    EXPECT_THAT(tour.Stops(),
+                testing::ElementsAre("tour", "location", "daily rewards", "recorder", "advertisement", "debug console",
+                                     "tickets", "mod store", "downloaded mods", "publishing", "profile",
+                                     "knowledge base", "saucer level", "slingshot level"));
+}
 
 }  // namespace
 }  // namespace plonx

@@ -113,6 +113,11 @@ void GameShortcuts::FinishStarting() {
 }
 
 void GameShortcuts::SettleStart() {
+    PassConsent();
+    SkipTutorial();
+}
+
+void GameShortcuts::PassConsent() {
     const auto hasSettled = [] { return The::IsReady() && !The::CustomSceneManager().IsLoading(); };
     const auto isAtConsent = [this] { return _player.SceneName() == CustomSceneManager::GdprName; };
     _player.WaitUntil([&] { return hasSettled() && (!isAtConsent() || _player.CanPress("OK")); });
@@ -120,12 +125,15 @@ void GameShortcuts::SettleStart() {
         _player.Tap("OK");
         _player.WaitUntil([&] { return hasSettled() && !isAtConsent(); });
     }
-    SkipTutorial();
+}
+
+bool GameShortcuts::IsTourOffered() {
+    const auto* welcome = Scenes::Active().FindComponent<WelcomePopup>(Inactive::Include);
+    return welcome && welcome->IsActive();
 }
 
 void GameShortcuts::SkipTutorial() {
-    const auto* welcome = Scenes::Active().FindComponent<WelcomePopup>(Inactive::Include);
-    if (welcome && welcome->IsActive()) {
+    if (IsTourOffered()) {
         _player.WaitUntil([&] { return _player.CanPress("Skip"); });
         _player.Tap("Skip");
         _player.RunFrames(2);

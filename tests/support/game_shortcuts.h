@@ -39,6 +39,10 @@ public:
     void FinishStarting();
     /// As `FinishStarting`, but stops in whichever scene the game starts in.
     void SettleStart();
+    /// As `SettleStart`, but leaves the offer of the tour up.
+    void PassConsent();
+    /// Whether the offer of the tour is up.
+    static bool IsTourOffered();
     /// Answers the offer of the tour with "Skip", if it is up.
     void SkipTutorial();
     /// Loads a location by its name or its id.

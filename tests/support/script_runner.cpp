@@ -26,6 +26,7 @@
 #include "game/objects/object_controller.h"
 #include "game_server_stand_in.h"
 #include "support/game_shortcuts.h"
+#include "support/monkey_tour.h"
 #include "support/player.h"
 
 namespace plonx {
@@ -169,6 +170,7 @@ ScriptRunner::Answer ScriptRunner::Dispatch(Arguments& arguments) {
         {"save", &ScriptRunner::RunSave},
         {"load", &ScriptRunner::RunLoad},
         {"monkey", &ScriptRunner::RunMonkey},
+        {"tour", &ScriptRunner::RunTour},
         {"link", &ScriptRunner::RunLink},
         {"browse", &ScriptRunner::RunBrowse},
         {"restart", &ScriptRunner::RunRestart},
@@ -351,6 +353,17 @@ ScriptRunner::Answer ScriptRunner::RunMonkey(Arguments& arguments) {
     arguments.End();
     _monkey.Play(seconds);
     return {};
+}
+
+ScriptRunner::Answer ScriptRunner::RunTour(Arguments& arguments) {
+    const float seconds = arguments.Duration();
+    MonkeyTour tour(_player, _monkey);
+    tour.Play(arguments.Text(), seconds);
+    Json::Array stops;
+    for (std::string& stop : tour.Stops()) {
+        stops.emplace_back(std::move(stop));
+    }
+    return {{"stops", std::move(stops)}};
 }
 
 ScriptRunner::Answer ScriptRunner::RunLink(Arguments& arguments) {

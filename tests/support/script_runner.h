@@ -54,6 +54,7 @@ private:
     Answer RunSave(Arguments& arguments);
     Answer RunLoad(Arguments& arguments);
     Answer RunMonkey(Arguments& arguments);
+    Answer RunTour(Arguments& arguments);
     Answer RunLink(Arguments& arguments);
     Answer RunBrowse(Arguments& arguments);
     Answer RunRestart(Arguments& arguments);

@@ -1,0 +1,240 @@
+#include "support/monkey_tour.h"
+
+#include <functional>
+#include <numeric>
+
+#include "authored/scenes/scenario_scene.h"
+#include "engine/input/key.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings_file.h"
+#include "game/app/scenes/custom_scene_manager.h"
+#include "game/common/prelude.h"
+#include "game/common/the.h"
+#include "game/input_ui/menus/window_type.h"
+#include "game/tutorial/welcome_popup.h"
+#include "support/game_shortcuts.h"
+#include "support/monkey.h"
+#include "support/player.h"
+
+namespace plonx {
+namespace {
+
+/// One of each kind: a character, a gun, a crate, a barrel, vehicles, animals, a creature and the machines and props
+/// that act on their own.
+constexpr const char* Objects[] = {"Human", "Pistol",  "Crate", "Explosive Barrel", "Car",       "Helicopter",
+                                   "Cow",   "Chicken", "Bird",  "Chomper",          "Propeller", "Firework"};
+
+/// A full-screen advertisement may be closed after at most this long.
+constexpr float LongestAdvertisement = 30;
+
+bool HasGameServer() {
+    return !engine::SettingsFile::Get("ServerRoot").empty();
+}
+
+}  // namespace
+
+struct MonkeyTour::Stop {
+    const char* Name;
+    float Weight;
+    std::function<void(MonkeyTour&, float)> Play;
+    std::function<bool(const MonkeyTour&)> CanReach = [](const MonkeyTour&) { return true; };
+};
+
+const std::vector<MonkeyTour::Stop>& MonkeyTour::AllStops() {
+    static const std::vector<Stop> stops = {
+        {"tour", 8, &MonkeyTour::FirstStart, [](const MonkeyTour& tour) { return tour._isFirstStart; }},
+        {"location", 30, &MonkeyTour::Location},
+        {"daily rewards", 4, &MonkeyTour::DailyRewards},
+        {"recorder", 6, &MonkeyTour::Recorder},
+        {"advertisement", 4, &MonkeyTour::Advertisement},
+        {"debug console", 5, &MonkeyTour::DebugConsole,
+         [](const MonkeyTour& tour) { return tour._player.Options().Debug; }},
+        {"tickets", 4, &MonkeyTour::Tickets},
+        {"mod store", 6, [](MonkeyTour& tour, float seconds) { tour.StoreWindow("ModsToggle", "Mod store", seconds); },
+         [](const MonkeyTour&) { return HasGameServer(); }},
+        {"downloaded mods", 3,
+         [](MonkeyTour& tour, float seconds) { tour.StoreWindow("ModsToggle", "Downloaded", seconds); },
+         [](const MonkeyTour&) { return HasGameServer(); }},
+        {"publishing", 4,
+         [](MonkeyTour& tour, float seconds) { tour.StoreWindow("ModsToggle", "Publishing", seconds); },
+         [](const MonkeyTour&) { return HasGameServer(); }},
+        {"profile", 3, [](MonkeyTour& tour, float seconds) { tour.StoreWindow("ProfileToggle", "Profile", seconds); },
+         [](const MonkeyTour&) { return HasGameServer(); }},
+        {"knowledge base", 4, &MonkeyTour::KnowledgeBase},
+        {"saucer level", 8, &MonkeyTour::SaucerLevel},
+        {"slingshot level", 7, &MonkeyTour::SlingshotLevel},
+    };
+    return stops;
+}
+
+bool MonkeyTour::CanReach(const Stop& stop) const {
+    return stop.CanReach(*this);
+}
+
+std::vector<std::string> MonkeyTour::Stops() const {
+    std::vector<std::string> names;
+    for (const Stop& stop : AllStops()) {
+        if (CanReach(stop)) {
+            names.emplace_back(stop.Name);
+        }
+    }
+    return names;
+}
+
+void MonkeyTour::Play(std::string_view location, float seconds) {
+    _location = location;
+    GameShortcuts(_player).PassConsent();
+    _isFirstStart = GameShortcuts::IsTourOffered();
+    std::vector<const Stop*> stops;
+    for (const Stop& stop : AllStops()) {
+        if (CanReach(stop)) {
+            stops.push_back(&stop);
+        }
+    }
+    const float weights = std::accumulate(stops.begin(), stops.end(), 0.0f,
+                                          [](float sum, const Stop* stop) { return sum + stop->Weight; });
+    for (const Stop* stop : stops) {
+        Log::Info("The monkey sets out from the {}", stop->Name);
+        stop->Play(*this, seconds * stop->Weight / weights);
+    }
+}
+
+void MonkeyTour::Clear() {
+    const auto isAdvertisementUp = [this] { return _player.CanPress("AdPoster") || _player.CanPress("AdClose"); };
+    while (isAdvertisementUp()) {
+        _player.WaitUntil([this] { return _player.CanPress("AdClose") || !_player.CanPress("AdPoster"); },
+                          LongestAdvertisement);
+        if (_player.CanPress("AdClose")) {
+            _player.Tap("AdClose");
+        }
+        _player.RunFrames(3);
+    }
+    if (_player.CanPress("DebugConsoleClose")) {
+        _player.Tap("DebugConsoleClose");
+    }
+    _player.RunFrames(2);
+}
+
+void MonkeyTour::OpenLocation() {
+    Clear();
+    GameShortcuts(_player).Open(_location);
+}
+
+void MonkeyTour::OpenMenu() {
+    Clear();
+    Time::SetScale(1);
+    _player.Await(The::CustomSceneManager().ExitToMainMenu(WindowType::None));
+    GameShortcuts(_player).PassConsent();
+    // The interstitial that the way out may ask for.
+    Clear();
+}
+
+void MonkeyTour::WaitFor(std::string_view label) {
+    _player.WaitUntil([this, label] { return _player.CanPress(label); });
+}
+
+void MonkeyTour::Choose(std::string_view label) {
+    WaitFor(label);
+    _player.Tap(label);
+    _player.Wait(0.5f);
+}
+
+void MonkeyTour::FirstStart(float seconds) {
+    Choose("YesButton");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::Location(float seconds) {
+    OpenLocation();
+    const Vec2 screen = Screen::Size();
+    for (std::size_t i = 0; i < std::size(Objects); ++i) {
+        const float share = (static_cast<float>(i) + 1) / (std::size(Objects) + 1);
+        GameShortcuts(_player).Spawn(Objects[i], _player.ToWorld({screen.x * share, screen.y * 0.5f}));
+    }
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::DailyRewards(float seconds) {
+    OpenLocation();
+    Choose("DailyRewardButton");
+    WaitFor("CollectButton");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::Recorder(float seconds) {
+    OpenLocation();
+    Choose("Time");
+    Choose("Record");
+    WaitFor("StopRecording");
+    _monkey.Play(seconds / 2);
+    // The monkey may have stopped it, or left the location.
+    if (!_player.CanPress("StopRecording")) {
+        OpenLocation();
+        Choose("Time");
+        Choose("Record");
+    }
+    Choose("StopRecording");
+    WaitFor("Share");
+    _monkey.Play(seconds / 2);
+}
+
+void MonkeyTour::Advertisement(float seconds) {
+    OpenLocation();
+    Choose("NoAdsTimeButton");
+    Choose("AdButton");
+    WaitFor("AdPoster");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::DebugConsole(float seconds) {
+    OpenLocation();
+    _player.PressKey(Key::F1);
+    WaitFor("DebugConsoleClose");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::Tickets(float seconds) {
+    OpenMenu();
+    Choose("SkipitCounter");
+    WaitFor("ClaimButton");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::StoreWindow(std::string_view toggle, std::string_view entry, float seconds) {
+    OpenMenu();
+    Choose(toggle);
+    Choose(entry);
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::KnowledgeBase(float seconds) {
+    OpenMenu();
+    Choose("CommunityToggle");
+    Choose("Knowledge base");
+    WaitFor("HomeButton");
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::SaucerLevel(float seconds) {
+    OpenMenu();
+    Choose("SaucerTile");
+    // The first time, the lesson is offered first.
+    _player.Wait(1);
+    if (_player.CanPress("Later")) {
+        _player.Tap("Later");
+    }
+    _player.WaitUntil(
+        [this] { return _player.SceneName() == CowScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
+    _monkey.Play(seconds);
+}
+
+void MonkeyTour::SlingshotLevel(float seconds) {
+    OpenMenu();
+    Choose("SlingshotTile");
+    _player.WaitUntil(
+        [this] { return _player.SceneName() == SlingshotScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
+    _monkey.Play(seconds);
+}
+
+}  // namespace plonx
