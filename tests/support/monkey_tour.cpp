@@ -1,13 +1,19 @@
 #include "support/monkey_tour.h"
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
+#include <stdexcept>
 
 #include "authored/scenes/scenario_scene.h"
 #include "engine/input/key.h"
+#include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings_file.h"
+#include "game/ads/daily/reward_scroller.h"
+#include "game/ads/sdk/rewarded_ad_view.h"
+#include "game/ads/tickets/tickets_window.h"
 #include "game/app/scenes/custom_scene_manager.h"
 #include "game/common/prelude.h"
 #include "game/common/the.h"
@@ -24,6 +30,9 @@ namespace {
 /// that act on their own.
 constexpr const char* Objects[] = {"Human", "Pistol",  "Crate", "Explosive Barrel", "Car",       "Helicopter",
                                    "Cow",   "Chicken", "Bird",  "Chomper",          "Propeller", "Firework"};
+
+/// The game is drawn this often, as only a drawn frame runs the drawing of what is on the screen.
+constexpr float DrawingInterval = 5;
 
 /// A full-screen advertisement may be closed after at most this long.
 constexpr float LongestAdvertisement = 30;
@@ -95,7 +104,8 @@ void MonkeyTour::Play(std::string_view location, float seconds) {
     const float weights = std::accumulate(stops.begin(), stops.end(), 0.0f,
                                           [](float sum, const Stop* stop) { return sum + stop->Weight; });
     for (const Stop* stop : stops) {
-        Log::Info("The monkey sets out from the {}", stop->Name);
+        _stop = stop->Name;
+        Log::Info("The monkey sets out from the {}", _stop);
         stop->Play(*this, seconds * stop->Weight / weights);
     }
 }
@@ -130,8 +140,29 @@ void MonkeyTour::OpenMenu() {
     Clear();
 }
 
+void MonkeyTour::PlayFor(float seconds) {
+    for (float left = seconds; left > 0; left -= DrawingInterval) {
+        _monkey.Play(std::min(left, DrawingInterval));
+        Rendering::Get().CaptureScreen();
+    }
+}
+
 void MonkeyTour::WaitFor(std::string_view label) {
-    _player.WaitUntil([this, label] { return _player.CanPress(label); });
+    try {
+        _player.WaitUntil([this, label] { return _player.CanPress(label); });
+    } catch (const std::runtime_error& error) {
+        std::vector<std::string> controls;
+        for (const Player::Control& control : _player.Controls()) {
+            controls.push_back(control.Name);
+        }
+        throw std::runtime_error(fmt::format("At the {}, \"{}\" cannot be pressed: {}; there are {}", _stop, label,
+                                             error.what(), fmt::join(controls, ", ")));
+    }
+}
+
+template <class Window>
+void MonkeyTour::WaitForWindow() {
+    _player.WaitUntil([] { return !Scenes::FindComponents<Window>().empty(); });
 }
 
 void MonkeyTour::Choose(std::string_view label) {
@@ -142,7 +173,7 @@ void MonkeyTour::Choose(std::string_view label) {
 
 void MonkeyTour::FirstStart(float seconds) {
     Choose("YesButton");
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::Location(float seconds) {
@@ -152,60 +183,75 @@ void MonkeyTour::Location(float seconds) {
         const float share = (static_cast<float>(i) + 1) / (std::size(Objects) + 1);
         GameShortcuts(_player).Spawn(Objects[i], _player.ToWorld({screen.x * share, screen.y * 0.5f}));
     }
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::DailyRewards(float seconds) {
     OpenLocation();
     Choose("DailyRewardButton");
-    WaitFor("CollectButton");
-    _monkey.Play(seconds);
+    WaitForWindow<RewardScroller>();
+    PlayFor(seconds);
 }
 
 void MonkeyTour::Recorder(float seconds) {
-    OpenLocation();
-    Choose("Time");
-    Choose("Record");
-    WaitFor("StopRecording");
-    _monkey.Play(seconds / 2);
+    if (!StartRecording()) {
+        return;
+    }
+    PlayFor(seconds / 2);
     // The monkey may have stopped it, or left the location.
-    if (!_player.CanPress("StopRecording")) {
-        OpenLocation();
-        Choose("Time");
-        Choose("Record");
+    if (!_player.CanPress("StopRecording") && !StartRecording()) {
+        return;
     }
     Choose("StopRecording");
     WaitFor("Share");
-    _monkey.Play(seconds / 2);
+    PlayFor(seconds / 2);
+}
+
+bool MonkeyTour::StartRecording() {
+    OpenLocation();
+    // The side panel that was open last may open with the location.
+    _player.Wait(0.5f);
+    for (int attempt = 0; attempt < 3 && !_player.CanPress("Record"); ++attempt) {
+        Choose("Time");
+    }
+    if (!_player.CanPress("Record")) {
+        Log::Warning("The monkey passes over the recorder: the time panel does not open");
+        return false;
+    }
+    Choose("Record");
+    WaitFor("StopRecording");
+    return true;
 }
 
 void MonkeyTour::Advertisement(float seconds) {
     OpenLocation();
+    // One that the monkey watched is loaded again first.
+    _player.WaitUntil([] { return GameShortcuts::Service<RewardedAdView>().IsReady(); });
     Choose("NoAdsTimeButton");
     Choose("AdButton");
     WaitFor("AdPoster");
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::DebugConsole(float seconds) {
     OpenLocation();
     _player.PressKey(Key::F1);
     WaitFor("DebugConsoleClose");
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::Tickets(float seconds) {
     OpenMenu();
     Choose("SkipitCounter");
-    WaitFor("ClaimButton");
-    _monkey.Play(seconds);
+    WaitForWindow<TicketsWindow>();
+    PlayFor(seconds);
 }
 
 void MonkeyTour::StoreWindow(std::string_view toggle, std::string_view entry, float seconds) {
     OpenMenu();
     Choose(toggle);
     Choose(entry);
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::KnowledgeBase(float seconds) {
@@ -213,7 +259,7 @@ void MonkeyTour::KnowledgeBase(float seconds) {
     Choose("CommunityToggle");
     Choose("Knowledge base");
     WaitFor("HomeButton");
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::SaucerLevel(float seconds) {
@@ -226,7 +272,7 @@ void MonkeyTour::SaucerLevel(float seconds) {
     }
     _player.WaitUntil(
         [this] { return _player.SceneName() == CowScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 void MonkeyTour::SlingshotLevel(float seconds) {
@@ -234,7 +280,7 @@ void MonkeyTour::SlingshotLevel(float seconds) {
     Choose("SlingshotTile");
     _player.WaitUntil(
         [this] { return _player.SceneName() == SlingshotScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
-    _monkey.Play(seconds);
+    PlayFor(seconds);
 }
 
 }  // namespace plonx

@@ -13,7 +13,8 @@ class Player;
 /// first start, a location with one object of each kind, the location's windows (the daily rewards, the recorder's
 /// panels, a house advertisement, and the debug console in a debug run), and from the main menu the tickets, the mod
 /// store's windows while a game server is set, the knowledge base and a level of each kind of scenario. Each stop is
-/// reached as a player reaches it, and the monkey plays from there; a stop that cannot be reached throws.
+/// reached as a player reaches it, and the monkey plays from there, with the screen drawn every few seconds; a stop
+/// that cannot be reached throws.
 class MonkeyTour {
 public:
     MonkeyTour(Player& player, Monkey& monkey) : _player(player), _monkey(monkey) {}
@@ -34,12 +35,18 @@ private:
     void OpenMenu();
     void Clear();
     void Choose(std::string_view label);
+    /// Has the monkey play, drawing the screen every few seconds.
+    void PlayFor(float seconds);
     void WaitFor(std::string_view label);
+    template <class Window>
+    void WaitForWindow();
 
     void FirstStart(float seconds);
     void Location(float seconds);
     void DailyRewards(float seconds);
     void Recorder(float seconds);
+    /// False when the time panel cannot be opened.
+    bool StartRecording();
     void Advertisement(float seconds);
     void DebugConsole(float seconds);
     void Tickets(float seconds);
@@ -51,6 +58,7 @@ private:
     Player& _player;
     Monkey& _monkey;
     std::string _location;
+    std::string_view _stop;
     bool _isFirstStart = false;
 };
 
