@@ -26,10 +26,12 @@
 namespace plonx {
 namespace {
 
-/// One of each kind: a character, a gun, a crate, a barrel, vehicles, animals, a creature and the machines and props
-/// that act on their own.
-constexpr const char* Objects[] = {"Human", "Pistol",  "Crate", "Explosive Barrel", "Car",       "Helicopter",
-                                   "Cow",   "Chicken", "Bird",  "Chomper",          "Propeller", "Firework"};
+/// One of each kind: a character, a gun, a crate, a barrel, vehicles of the road, the air and the saucer's ray, a
+/// mounted gun, animals, creatures, the machines and props that act on their own, and the season's flyer.
+constexpr const char* Objects[] = {"Human",     "Pistol",     "Crate",         "Explosive Barrel", "Car",
+                                   "Armed Car", "Helicopter", "Flying Saucer", "Mounted Gun",      "Cow",
+                                   "Chicken",   "Bird",       "Chomper",       "Tornado",          "Propeller",
+                                   "Firework",  "Mine",       "Flying Santa"};
 
 /// The game is drawn this often, as only a drawn frame runs the drawing of what is on the screen.
 constexpr float DrawingInterval = 5;
@@ -217,6 +219,12 @@ bool MonkeyTour::StartRecording() {
     if (!_player.CanPress("Record")) {
         Log::Warning("The monkey passes over the recorder: the time panel does not open");
         return false;
+    }
+    // The recording starts after a moment of game time, which a paused game does not pass.
+    for (const char* resume : {"Play", "StartStopToggle"}) {
+        if (Time::Scale() == 0) {
+            Choose(resume);
+        }
     }
     Choose("Record");
     WaitFor("StopRecording");
