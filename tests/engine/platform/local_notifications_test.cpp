@@ -5,6 +5,19 @@
 namespace engine {
 namespace {
 
+std::string Nested(std::string_view open, std::string_view close) {
+    constexpr int Depth = 100'000;
+    std::string text;
+    for (int level = 0; level < Depth; ++level) {
+        text += open;
+    }
+    text += "1";
+    for (int level = 0; level < Depth; ++level) {
+        text += close;
+    }
+    return text;
+}
+
 /// The schedule and the last intent are files of the data folder, which the player or a failing disk may change.
 TEST(LocalNotificationsTest, AScheduleReadsBackAndADamagedEntryIsDroppedAlone) {
     const LocalNotification kept{.Id = 3,
@@ -27,10 +40,13 @@ TEST(LocalNotificationsTest, AScheduleReadsBackAndADamagedEntryIsDroppedAlone) {
         R"({"id":1,"deliveryTime":"2031-02-30T20:40:00"})",
         R"({"id":1})",
         "[[[[]]]]",
+        // Nested far deeper than any stack could follow, were it read or dropped by recursion.
+        Nested("[", "]"),
+        Nested(R"({"id":)", "}"),
         "null",
     };
     for (const std::string& entryText : damaged) {
-        SCOPED_TRACE(entryText);
+        SCOPED_TRACE(entryText.substr(0, 60));
         const std::vector<LocalNotification> read = NotificationsFromText("[" + entryText + "," + entry + "]");
         ASSERT_EQ(read.size(), 1u);
         EXPECT_EQ(read.front().Id, 3);
