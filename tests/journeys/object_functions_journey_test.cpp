@@ -2,7 +2,12 @@
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/text/world_text.h"
+#include "game/ads/consumables/consumable_objects_manager.h"
+#include "game/ads/consumables/not_enough_items_popup.h"
+#include "game/functions_tools/composite/composite_object_factory.h"
+#include "game/functions_tools/handlers/extend_function_handler.h"
 #include "game/functions_tools/panels/change_temperature_function_panel.h"
+#include "game/functions_tools/panels/extend_function_panel.h"
 #include "game/functions_tools/panels/object_resize_panel.h"
 #include "game/input_ui/selection/selection_input.h"
 #include "game/objects/components/activatable.h"
@@ -116,6 +121,34 @@ TEST_F(ObjectFunctionsJourney, ADoubleTapOnAnArrowKeepsTheCopyThatItMade) {
     Game.Tap(Farthest("RemoveButton", {}));
     Game.RunFrames(2);
     EXPECT_FALSE(copy);
+    EXPECT_EQ(TrackedCount(), 1);
+}
+
+// Copying or extending spends a use like any spawn, and one that is used up says when more come instead.
+TEST_F(ObjectFunctionsJourney, ABombWithoutUsesIsNeitherCopiedNorExtendedAndOffersMoreInstead) {
+    ObjectController& bomb = Spawn("bomb", {0, 0.3f});
+    auto& consumables = Service<ConsumableObjectsManager>();
+    consumables.ConsumeObject("bomb", consumables.GetConsumableObjectData("bomb")->CurrentAmount, true, "Test");
+    auto& popup = Find<NotEnoughItemsPopup>();
+    ASSERT_FALSE(popup.GetNode().IsActiveInHierarchy());
+
+    Use("Copy", bomb);
+    Press("PasteButton", {1, 0});
+    Game.Wait(0.5f);
+    EXPECT_EQ(WholeObjects().size(), 1);
+    ASSERT_TRUE(popup.GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(popup.currentAmountText->Text(), "0/3");
+    EXPECT_EQ(popup.getButtonText->Text(), "Get 1 now");
+    Game.Tap("CloseButton");
+    Game.Wait(0.5f);
+    ASSERT_FALSE(popup.GetNode().IsActiveInHierarchy());
+
+    // A bomb has no extend in its menu, so its panel is opened from here.
+    Service<CompositeObjectFactory>().Create(bomb, nullptr, nullptr);
+    Service<ExtendFunctionHandler>().ExtendObject(Service<ExtendFunctionPanel>(), *Menu(bomb), EnumDirection::Right);
+    Game.Wait(0.5f);
+    EXPECT_TRUE(PiecesOf(bomb).empty());
+    EXPECT_TRUE(popup.GetNode().IsActiveInHierarchy());
     EXPECT_EQ(TrackedCount(), 1);
 }
 

@@ -77,17 +77,9 @@ AvailabilityParams MultipleObjectsUiViewItemAdsBlockerStrategy::GetObjectAvailab
 
 void MultipleObjectsUiViewItemAdsBlockerStrategy::OnAdsButtonClicked() {
     if (_onSceneWindowsController) {
-        ShowDependencies(_onSceneWindowsController, _onSceneWindowsController, _objectDataList, _errorMessage);
-    }
-}
-
-Task<> MultipleObjectsUiViewItemAdsBlockerStrategy::ShowDependencies(Owner /*owner*/,
-                                                                     Ref<OnSceneWindowsController> windows,
-                                                                     std::vector<std::shared_ptr<ObjectData>> objects,
-                                                                     std::string subtitle) {
-    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::AdsLockedDependencies);
-    if (auto* popup = window ? dynamic_cast<LockedObjectsDependenciesPopup*>(window.Get()) : nullptr) {
-        popup->Init(objects, "OOPS!", subtitle);
+        // The popup opens with the scene's windows, whatever becomes of this list meanwhile.
+        ShowLockedDependencies(_onSceneWindowsController, _onSceneWindowsController.Get(), _objectDataList,
+                               _errorMessage);
     }
 }
 

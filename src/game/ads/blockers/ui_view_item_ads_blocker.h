@@ -86,10 +86,6 @@ public:
     void OnRewardButtonClicked() override { OnAdsButtonClicked(); }
 
 private:
-    /// Goes with the scene's windows, and takes copies, since the list may be rebuilt meanwhile.
-    static Task<> ShowDependencies(Owner owner, Ref<OnSceneWindowsController> windows,
-                                   std::vector<std::shared_ptr<ObjectData>> objects, std::string subtitle);
-
     bool _showRewardButtons;
     std::vector<std::shared_ptr<ObjectData>> _objectDataList;
     const ObjectAvailabilityService* _objectAvailabilityService;

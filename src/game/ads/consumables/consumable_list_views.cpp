@@ -98,14 +98,14 @@ MultipleObjectsConsumableListViewStrategy::ConsumableDataAmountTuple
 MultipleObjectsConsumableListViewStrategy::GetTargetConsumableObjectData() const {
     ConsumableDataAmountTuple target;
     int fewestSets = 0;
-    for (const auto& object : _objectDataList) {
+    for (std::size_t index = 0; index < _objectDataList.size(); ++index) {
+        const std::shared_ptr<ObjectData>& object = _objectDataList[index];
         const ConsumableObjectData* data =
             object ? _consumableObjectsManager.GetConsumableObjectData(object->Id) : nullptr;
         if (!data) {
             continue;
         }
-        const int needed =
-            std::ranges::find(_objectsAmountDictionary, object->Id, &std::pair<std::string, int>::first)->second;
+        const int needed = _neededAmounts[index];
         const int sets = data->CurrentAmount / needed;
         if (!target.ObjectData || sets < fewestSets) {
             target = {data, needed};

@@ -9,7 +9,9 @@
 #include "game/ads/consumables/consumable_objects_manager.h"
 #include "game/ads/service/ads_service.h"
 #include "game/common/utilities/format_extensions.h"
+#include "game/input_ui/windows/on_scene_windows_controller.h"
 #include "game/objects/catalogue/object_data.h"
+#include "game/objects/object_controller.h"
 
 namespace plonx {
 namespace {
@@ -109,6 +111,23 @@ void NotEnoughItemsPopup::OnAdsShownCallback() {
                                                    false, true, Placement);
     }
     HideAsync();
+}
+
+Task<> ShowNotEnoughItems(Ref<OnSceneWindowsController> windows, std::shared_ptr<ObjectData> object) {
+    if (!windows) {
+        co_return;
+    }
+    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::NotEnoughItemsPopup);
+    if (auto* popup = window ? dynamic_cast<NotEnoughItemsPopup*>(window.Get()) : nullptr) {
+        popup->Init(std::move(object));
+        // Shown again, so that its texts are the new object's.
+        co_await popup->ShowAsync();
+    }
+}
+
+void ShowNotEnoughItems(Container& container, const ObjectController& object) {
+    ShowNotEnoughItems(Ref<OnSceneWindowsController>(container.TryResolve<OnSceneWindowsController>()),
+                       std::dynamic_pointer_cast<ObjectData>(object.CurrentInitializationModel()));
 }
 
 }  // namespace plonx

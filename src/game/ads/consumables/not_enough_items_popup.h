@@ -15,7 +15,9 @@ namespace plonx {
 class AdsService;
 class ConsumableObjectsManager;
 struct ConsumableObjectData;
+class ObjectController;
 class ObjectData;
+class OnSceneWindowsController;
 
 /// Tells that an object has no uses left, when the next comes, and offers more for a rewarded advertisement.
 class NotEnoughItemsPopup final : public Component, public IScreenWindow {
@@ -50,5 +52,11 @@ private:
     ConsumableObjectsManager* _consumableObjectsManager = nullptr;
     AdsService* _adsService = nullptr;
 };
+
+/// Opens the location's popup for an object whose uses are spent, on that object. Nothing without a window host.
+Task<> ShowNotEnoughItems(Ref<OnSceneWindowsController> windows, std::shared_ptr<ObjectData> object);
+/// The same for the catalogue entry of a placed object that could not be copied or extended; an object read from a
+/// save has no entry, and the popup keeps its last one.
+void ShowNotEnoughItems(Container& container, const ObjectController& object);
 
 }  // namespace plonx

@@ -1,6 +1,7 @@
 #include "game/functions_tools/handlers/copy_paste_function_handler.h"
 
 #include "engine/injection/signal_bus.h"
+#include "game/ads/consumables/not_enough_items_popup.h"
 #include "game/common/signals.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
@@ -16,6 +17,7 @@ void CopyPasteFunctionHandler::CopyPasteObject(InteractableObject& target, EnumD
     }
     ObjectController* copy = _objectsSpawner.TryToSpawnCopy(*original, true, "Copy Object Function");
     if (!copy) {
+        ShowNotEnoughItems(*_container, *original);
         return;
     }
     const Vec2 step = ToWorldDirection(PoseNodeOf(target), CastToVector2(direction) * objectBoundsSize);

@@ -17,11 +17,17 @@ public:
     /// Selection and panel move on to the copy. The size is the object's, along its own axes.
     void CopyPasteObject(InteractableObject& target, EnumDirection direction, Vec2 objectBoundsSize);
 
+    void Construct(Container& container) {
+        PanelFunctionHandler::Construct(container);
+        _container = &container;
+    }
+
 private:
     void Enable(InteractableObject& invoker) override { _panel->EnablePanel(CachedFunctionData, invoker); }
 
     SignalBus& _signalBus;
     ObjectsSpawner& _objectsSpawner;
+    Container* _container = nullptr;
 };
 
 }  // namespace plonx

@@ -1,6 +1,7 @@
 #include "game/functions_tools/handlers/extend_function_handler.h"
 
 #include "engine/injection/signal_bus.h"
+#include "game/ads/consumables/not_enough_items_popup.h"
 #include "game/common/signals.h"
 #include "game/functions_tools/composite/composite_object_factory.h"
 #include "game/functions_tools/outlines/outline_object_service.h"
@@ -54,6 +55,7 @@ void ExtendFunctionHandler::ExtendObject(ExtendFunctionPanel& panel, Interactabl
         _objectsSpawner.TryToSpawnById(root->CurrentInitializationModel()->Id,
                                        {.ConsumeObject = true, .AnalyticsPlacement = "Extend Object Function"});
     if (!piece) {
+        ShowNotEnoughItems(*_container, *root);
         return;
     }
     const ObjectModelPtr state = provider->GetObjectModel(false)->Clone();

@@ -21,6 +21,11 @@ public:
     /// Attaches a piece beside the target, in the state that the object is in, and moves the panel on to it.
     void ExtendObject(ExtendFunctionPanel& panel, InteractableObject& target, EnumDirection direction);
 
+    void Construct(Container& container) {
+        PanelFunctionHandler::Construct(container);
+        _container = &container;
+    }
+
 private:
     void Enable(InteractableObject& invoker) override;
     /// Wherever the panel stands: after an extend it stands on the new piece, which may be another keeper's.
@@ -31,6 +36,7 @@ private:
     OutlineObjectService& _outlineObjectService;
     CompositeObjectFactory& _compositeObjectFactory;
     ObjectInitializer& _objectInitializer;
+    Container* _container = nullptr;
 };
 
 }  // namespace plonx

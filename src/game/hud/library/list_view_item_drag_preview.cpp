@@ -104,22 +104,10 @@ void ListViewItemDragPreview::Spawn(const SpawnContainer& what) {
         const ObjectController* object = _objectsSpawner->TryToSpawnByObjectData(
             entry, {.ConsumeObject = true, .AnalyticsPlacement = "Object Spawn"});
         if (!object) {
-            ShowNotEnoughItems(entry);
+            ShowNotEnoughItems(Ref<OnSceneWindowsController>(_windowsController), entry);
             return;
         }
         _spawnedItems.emplace_back(object->GetNode());
-    }
-}
-
-Task<> ListViewItemDragPreview::ShowNotEnoughItems(std::shared_ptr<ObjectData> object) {
-    if (!_windowsController) {
-        co_return;
-    }
-    OnSceneWindowsController* windows = _windowsController;
-    const Ref<IScreenWindow> window = co_await windows->ShowWindowAsync(WindowTypeEnum::NotEnoughItemsPopup);
-    if (auto* popup = window ? dynamic_cast<NotEnoughItemsPopup*>(window.Get()) : nullptr) {
-        popup->Init(std::move(object));
-        co_await popup->ShowAsync();
     }
 }
 

@@ -40,8 +40,6 @@ private:
 
     void OnDragStart(UIElement& sender, DragEventArgs& e);
     void Spawn(const SpawnContainer& what);
-    /// What the player lacks for an item, in a popup that opens on its own.
-    Task<> ShowNotEnoughItems(std::shared_ptr<ObjectData> object);
 
     void GatherInContainer();
     void FlipSpawnedObject() const;
