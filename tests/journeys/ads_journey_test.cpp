@@ -4,12 +4,14 @@
 #include "engine/storage/date_time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/ads/ads_test.h"
 #include "game/ads/ingame/ad_absent_controller.h"
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/offers/ads_special_offer.h"
 #include "game/ads/popups/ads_popup.h"
 #include "game/ads/service/ad_dates.h"
+#include "game/hud/library/library_panel.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "support/hud_player.h"
 
@@ -99,6 +101,22 @@ TEST_F(FirstDayJourney, ASandboxShowsTheBannerNeverACountdownAndLeavingShowsNoIn
     EXPECT_EQ(_player.SceneName(), "MainMenuScene");
     EXPECT_FALSE(Sdk().HasBanner()) << "the banner goes with the location";
     EXPECT_EQ(Preferences::GetInt(AdsService::InterstitialCountKey), 0);
+}
+
+TEST_F(FirstDayJourney, OnANarrowScreenTheBannerKeepsClearOfTheOpenLibrary) {
+    _player.Options().Width = 1440;
+    Launch();
+    EnterLocation();
+    HudPlayer hud{_player};
+    hud.ShowItem("Pistol");
+    _player.Wait(1);
+    const Rect banner = Sdk().BannerArea();
+    float right = 0;
+    for (const Vec2 corner : Find<LibraryPanel>().LibraryItemsPanel->WorldCorners()) {
+        right = std::max(right, corner.x);
+    }
+    ASSERT_GT(right, 400) << "the library is open";
+    EXPECT_LT(right, banner.Min.x);
 }
 
 TEST_F(AdsJourney, TheOfferBadgeOpensItsPackByOneAdvertisement) {

@@ -304,7 +304,10 @@ void HouseAdSdk::BeginFrame() {
 
 Rect HouseAdSdk::BannerArea() const {
     const Vec2 screen = Screen::Size();
-    const Vec2 size{std::min(Scaled(640), screen.x * 0.5f), Scaled(80)};
+    // At most the middle third, so that on a 4:3 screen it keeps clear of panels open along the sides.
+    const float width = std::min(Scaled(640), screen.x / 3);
+    // The picture's own proportions, 640 by 80.
+    const Vec2 size{width, width / 8};
     return Rect::FromCorner({(screen.x - size.x) / 2, screen.y - size.y}, size);
 }
 
