@@ -157,8 +157,10 @@ void BuildOneTimeOffer(UiBuilder host) {
     confirmWindow.OnTop(PopupOrder + 1).Backdrop();
     const UiBuilder question = confirmWindow.Panel("Panel").Width(720).Column(theme::Gap * 2, 40).StretchChildren();
     question.FitHeight();
+    // It opens over the gift, as wide as it, so its rim sets it apart.
+    question.Outline(theme::Accent, theme::PanelRadius);
     question.Title("ARE YOU SURE?").Height(64);
-    question.Paragraph("This gift will not be offered again.", theme::BodyText, theme::Paper).Height(56);
+    question.Label("This gift will not be offered again.", theme::BodyText, theme::Paper).Height(56);
     const UiBuilder answers = question.Child("Buttons").Height(theme::TouchSize).Row(theme::Gap).StretchChildren();
     confirmation._confirmCloseButton = widgets::TextButton(answers, "ConfirmButton", "Give it up").Flex().Get<Button>();
     confirmation._returnButton =
