@@ -10,6 +10,7 @@
 #include "engine/physics/simulation/physics_world.h"
 #include "engine/physics/solver_time.h"
 #include "engine/platform/screen_recorder.h"
+#include "engine/render/gl/graphics_device.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
 #include "game/content/weapons/weapon_controller.h"
@@ -90,7 +91,7 @@ BENCHMARK(Crowd)->Arg(25)->Arg(50)->Arg(100)->Apply(RunsOnce);
 constexpr float RecordSeconds = 20;
 
 /// Plays `Crowd/25` at the wall clock's pace, since the encoder keeps up with real time or drops frames, recording the
-/// screen or not. Each frame's cost includes the recorder's read-back of the screen.
+/// screen or not. Each frame is drawn and shown, and its cost includes the recorder's read-back of the shown frame.
 FrameCosts PlayCrowdInRealTime(int width, int height, engine::ScreenRecorder* recorder) {
     BenchGame bench;
     Screen::SetSize(width, height);
@@ -109,10 +110,13 @@ FrameCosts PlayCrowdInRealTime(int width, int height, engine::ScreenRecorder* re
     for (int frame = 0; frame < frames; ++frame) {
         costs.Milliseconds.push_back(ThreadMilliseconds([&] {
             bench.Game.RunFrames(1);
-            costs.DrawCalls = std::max(costs.DrawCalls, Rendering::Get().BuildFrame().DrawCalls());
             if (recorder != nullptr) {
                 recorder->OfferFrame();
             }
+            // Shown as the game shows it, so that the recorder reads the drawn frame.
+            const DrawList& frame = Rendering::Get().BuildFrame();
+            costs.DrawCalls = std::max(costs.DrawCalls, frame.DrawCalls());
+            engine::GraphicsDevice::Current().Present(frame, {0, 0, width, height});
         }));
         std::this_thread::sleep_until(start + std::chrono::duration<double>((frame + 1) * Runtime::DefaultFrameTime));
     }

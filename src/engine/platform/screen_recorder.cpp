@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/synthesiser.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/gl/graphics_device.h"
 #include "engine/render/rendering.h"
 #include "engine/render/textures/texture.h"
 #include "engine/storage/storage.h"
@@ -71,6 +73,7 @@ bool ScreenRecorder::StartRecording() {
     _available = true;
     _startTime = Time::UnscaledNow();
     _nextFrame = 0;
+    _framesShown = GraphicsDevice::Current().FramesShown();
     if (_withAudio) {
         Listen(Audio::Output());
     }
@@ -83,6 +86,9 @@ std::filesystem::path ScreenRecorder::StopRecording() {
         return {};
     }
     Listen(nullptr);
+    if (std::exchange(_readsShownFrames, false)) {
+        GraphicsDevice::Current().FinishFrameReads();
+    }
     std::unique_ptr<VideoEncoder> encoder;
     {
         const std::scoped_lock lock(_encoderMutex);
@@ -102,17 +108,35 @@ void ScreenRecorder::OfferFrame() {
     if (!IsRecording()) {
         return;
     }
+    GraphicsDevice& device = GraphicsDevice::Current();
+    // Frames are shown when one was shown since the last call.
+    const std::int64_t shown = device.FramesShown();
+    const bool showsFrames = shown != std::exchange(_framesShown, shown);
     const auto due =
         static_cast<std::int64_t>(std::floor((Time::UnscaledNow() - _startTime) * _framesPerSecond + 1e-6));
     if (due < _nextFrame) {
         return;
     }
-    const TexturePtr picture = Rendering::Get().CaptureScreen();
-    if (picture == nullptr || picture->Width() != _size.x || picture->Height() != _size.y) {
+    _nextFrame = due + 1;
+    if (showsFrames) {
+        // Read as the window shows it, and handed to the encoder a frame later, so that nothing is drawn twice and
+        // nobody waits for the graphics device.
+        _readsShownFrames = true;
+        device.ReadNextShownFrame([this, due](std::span<const std::uint8_t> rgba, int width, int height) {
+            if (width == _size.x && height == _size.y) {
+                const std::scoped_lock lock(_encoderMutex);
+                if (_encoder != nullptr) {
+                    _encoder->AddFrame(rgba, due);
+                }
+            }
+        });
         return;
     }
-    _encoder->AddFrame(picture->Bytes(), due);
-    _nextFrame = due + 1;
+    // Where nothing is shown, the frame is drawn for the recording alone.
+    const TexturePtr picture = Rendering::Get().CaptureScreen();
+    if (picture != nullptr && picture->Width() == _size.x && picture->Height() == _size.y) {
+        _encoder->AddFrame(picture->Bytes(), due);
+    }
 }
 
 std::int64_t ScreenRecorder::FramesDropped() const {

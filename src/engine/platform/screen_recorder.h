@@ -51,7 +51,8 @@ public:
     /// Whether the last start succeeded; true before any.
     bool IsRecordingAvailable() const { return _available; }
 
-    /// Called once a frame on the game's thread, after the frame was drawn.
+    /// Called once a frame on the game's thread, before the frame is shown: a frame that is due is read as it is
+    /// shown, or, where no frames are shown, drawn for the recording.
     void OfferFrame();
 
     std::int64_t FramesDropped() const;
@@ -75,6 +76,10 @@ private:
     std::int64_t _lastDropped = 0;
     double _lastFactor = 0;
     Mixer* _listened = nullptr;
+    /// Whether frames are being read as they are shown.
+    bool _readsShownFrames = false;
+    /// The graphics device's count of shown frames at the last offer.
+    std::int64_t _framesShown = 0;
     std::mutex _encoderMutex;
 };
 

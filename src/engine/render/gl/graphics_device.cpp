@@ -1,10 +1,12 @@
 #include "engine/render/gl/graphics_device.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl/painter.h"
 
 namespace engine {
@@ -76,9 +78,21 @@ GraphicsDevice::GraphicsDevice(const char* title, int width, int height, unsigne
 GraphicsDevice::~GraphicsDevice() = default;
 
 void GraphicsDevice::Present(const DrawList& list, const PixelRect& area) {
+    // The reads of the frame before have had a frame to finish.
+    _reads.Collect();
     _painter->Submit(list);
+    if (_wantedRead) {
+        _reads.Start(static_cast<int>(list.TargetSize().x), static_cast<int>(list.TargetSize().y),
+                     std::exchange(_wantedRead, {}));
+    }
     _painter->CopyToWindow(area);
     SDL_GL_SwapWindow(_window.get());
+    ++_framesShown;
+}
+
+void GraphicsDevice::FinishFrameReads() {
+    _wantedRead = {};
+    _reads.Collect();
 }
 
 TexturePtr GraphicsDevice::Capture(const DrawList& list) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "engine/render/gl/frame_reads.h"
 #include "engine/render/textures/texture.h"
 
 struct SDL_Window;
@@ -29,6 +31,14 @@ public:
     void Present(const DrawList& list, const PixelRect& area);
     TexturePtr Capture(const DrawList& list);
 
+    /// Reads the next frame that `Present` shows as it is drawn, and hands it to `sink`, on this thread, when the
+    /// frame after it is shown or at `FinishFrameReads`.
+    void ReadNextShownFrame(FrameSink sink) { _wantedRead = std::move(sink); }
+    /// Hands over the frames being read, and forgets a read asked for whose frame has not been shown.
+    void FinishFrameReads();
+    /// How many frames `Present` has shown.
+    std::int64_t FramesShown() const { return _framesShown; }
+
 private:
     /// Keeps SDL's video subsystem running.
     struct VideoSubsystem {
@@ -42,6 +52,9 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<Painter> _painter;
+    FrameReads _reads;
+    FrameSink _wantedRead;
+    std::int64_t _framesShown = 0;
 };
 
 }  // namespace engine
