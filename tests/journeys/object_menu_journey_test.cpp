@@ -62,6 +62,22 @@ TEST_F(ObjectMenuJourney, AGunsMenuSlidesUpFiresItAndGoesAtAnEmptyTap) {
     EXPECT_FALSE(IsOutlined(gun));
 }
 
+TEST_F(ObjectMenuJourney, AnObjectDroppedUnderTheOpenLibraryIsReachedOnceTheLibraryIsPutAway) {
+    // The library stays open after a drop, and its item panel reaches past x = -1.5 of the default location.
+    ObjectController& crate = Hud.DragOut("Crate", {-1.5f, 0.5f});
+    Game.Wait(1);
+    ASSERT_EQ(Service<SandboxUiStateHandler>().MenuState, MainListViewItem::Library);
+    Hud.Select(crate);
+    EXPECT_FALSE(Menu().IsVisible()) << "the tap lands on the panel over it";
+    EXPECT_EQ(Service<SandboxUiStateHandler>().MenuState, MainListViewItem::Library);
+
+    Choose("Library");
+    ASSERT_EQ(Service<SandboxUiStateHandler>().MenuState, MainListViewItem::None);
+    Hud.Select(crate);
+    EXPECT_TRUE(Menu().IsVisible());
+    EXPECT_TRUE(IsOutlined(crate));
+}
+
 TEST_F(ObjectMenuJourney, EachToggleKeepsItsOwnMarkAlsoAfterAFolderWasOpen) {
     ObjectController& crate = Place("Crate", 0);
     Hud.Select(crate);

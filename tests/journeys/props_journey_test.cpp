@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -23,10 +24,12 @@
 #include "game/content/vehicles/transport_wheels_controller.h"
 #include "game/functions_tools/activation/activation_command_source.h"
 #include "game/functions_tools/panels/object_resize_panel.h"
+#include "game/hud/object_menu/object_menu_panel.h"
 #include "game/objects/behaviours/abstract_object_flipper.h"
 #include "game/objects/geometry/object_scale_controller.h"
 #include "game/objects/health/object_health_controller.h"
 #include "game/objects/layers/object_render_layers_controller.h"
+#include "game/objects/physics/physics_values_validation_service.h"
 #include "game/objects/temperature/object_temperature_controller.h"
 #include "game/objects/variants/sprites_changer.h"
 #include "harness/function_bench.h"
@@ -34,6 +37,19 @@
 
 namespace plonx {
 namespace {
+
+/// Calls back in every physics step.
+class StepProbe final : public Component {
+public:
+    std::function<void()> OnStep;
+
+private:
+    void FixedUpdate() override {
+        if (OnStep) {
+            OnStep();
+        }
+    }
+};
 
 class PropsJourney : public HudTest {
 protected:
@@ -91,9 +107,19 @@ TEST_F(PropsJourney, ACowWalksByItsMenuStopsAtOnceWalksBackMirroredAndStopsForGo
     EXPECT_GT(BodyOf(cow).Velocity().x, 0.42f);
     EXPECT_LT(BodyOf(cow).Velocity().x, 0.55f) << "up to 0.5";
 
+    // The first step after the tap finds it standing still, before the ground's friction could have slowed it.
+    std::optional<float> stood;
+    auto& probe = cow.GetNode().AddComponent<StepProbe>();
+    probe.OnStep = [&] {
+        if (!stood && animal.CurrentAnimation() == Animations::Idle) {
+            stood = Length(BodyOf(cow).Velocity());
+        }
+    };
     Hud.Select(cow);
     Hud.PressFunction("Stand");
-    EXPECT_NEAR(Length(BodyOf(cow).Velocity()), 0, 0.2f) << "at once";
+    probe.OnStep = nullptr;
+    ASSERT_TRUE(stood);
+    EXPECT_LT(*stood, 0.05f) << "at once";
     Choose(EmptySky);
 
     Use("Flip", cow);
@@ -216,8 +242,21 @@ TEST_F(PropsJourney, TheChomperHopsWhileItIsSwitchedOnByItsMenu) {
         EXPECT_LE(hops[i] - hops[i - 1], prop._jumpTime.second + 0.03) << "hop " << i;
     }
     EXPECT_GT(chomper.GetNode().Position().x, start + 0.2f) << "it hops its facing way";
+
+    // Switched off, it hops no more from the tap on, not even when the wait it was in runs out.
+    int hopsWhenOff = 0;
+    Vec2 last = body.Velocity();
+    auto& probe = chomper.GetNode().AddComponent<StepProbe>();
+    probe.OnStep = [&] {
+        const Vec2 gained = body.Velocity() - last;
+        hopsWhenOff += !prop.IsActivated() && gained.y > leap.y * 0.7f && gained.x > leap.x * 0.5f ? 1 : 0;
+        last = body.Velocity();
+    };
     Use("Activate", chomper);
-    EXPECT_EQ(HopsWithin(chomper, 3), 0);
+    ASSERT_FALSE(prop.IsActivated());
+    Game.Wait(3);
+    probe.OnStep = nullptr;
+    EXPECT_EQ(hopsWhenOff, 0);
 }
 
 TEST_F(PropsJourney, TheChomperBitesACharacterDroppedOnItWhileItIsOff) {
@@ -255,27 +294,36 @@ TEST_F(PropsJourney, AToyBrickDroppedOnAnotherSnapsOntoItAndTheyLiftTogether) {
     Game.Up(0);
 }
 
-TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesUpAndBurstsAMomentLater) {
-    const Ref firework(Hud.DragOut("Firework", {0, 0.4f}));
-    Game.Wait(1);
-    const float startY = firework->GetNode().Position().y;
+TEST_F(PropsJourney, AFireworkSwitchedOnByItsMenuFliesAlongItsNoseAndBurstsAMomentLater) {
+    // Tipped over in a pause, so that its nose points up and to the left, and launched there.
+    Game.Tap("StartStopToggle");
+    const Ref firework(Hud.DragOut("Firework", {0, 0.8f}));
+    Tip(*firework);
     const auto& rocket = PartOf<FireworksController>(*firework);
+    const Vec2 nose = rocket._flyDirection->Up();
+    ASSERT_LT(nose.x, -0.3f) << "tipped";
     const int look = PartOf<SpritesChanger>(*firework).RuntimeModel()->ID;
     ASSERT_LT(look, std::ssize(rocket._particles));
     const Ref<Node> burst(rocket._particles[look]->GetNode());
+    const Vec2 start = firework->GetNode().Position();
     Hud.Select(*firework);
-    // The launch falls somewhere within the press.
-    const double pressed = Time::Now();
-    Hud.PressFunction("Activate");
+    const ObjectMenuPanel& menu = *Gui().ObjectMenuPanel;
+    const ListViewItem* activate = menu.GetFunctionView("Activate");
+    ASSERT_NE(activate, nullptr);
+    Game.Tap(Hud.Reveal(*menu.QuickMenuItems, *activate));
     const double launched = Time::Now();
+    const Vec2 launch = BodyOf(*firework).Velocity();
+    EXPECT_GT(Length(launch), 1);
+    EXPECT_GT(Dot(launch, nose), 0.99f * Length(launch)) << "launched along its nose";
+    Game.Tap("StartStopToggle");
+    Game.Wait(0.3f);
     ASSERT_TRUE(firework) << "it flies for a while first";
-    EXPECT_GT(BodyOf(*firework).Velocity().y, 1);
-    Game.Wait(0.2f);
-    EXPECT_GT(firework->GetNode().Position().y, startY + 0.5f);
+    const Vec2 flown = firework->GetNode().Position() - start;
+    EXPECT_GT(Length(flown), 0.5f);
+    EXPECT_GT(Dot(flown, nose), 0.95f * Length(flown)) << "and flies that way";
     Game.WaitUntil([&] { return !firework; }, 3);
     EXPECT_FALSE(firework) << "it has burst";
-    EXPECT_GE(Time::Now() - pressed, 1.5 - 0.03);
-    EXPECT_LE(Time::Now() - launched, 1.5 + 0.03);
+    EXPECT_NEAR(Time::Now() - launched, 1.5, 0.03);
     ASSERT_TRUE(burst) << "its look's burst outlives it";
     EXPECT_TRUE(burst->RequireComponent<ParticleSystem>().IsPlaying());
     const auto& bang = burst->RequireComponent<AudioSource>();
@@ -350,20 +398,25 @@ TEST_F(PropsJourney, SantaSwitchedOnByItsMenuBecomesTheFlyingSantaWhichTakesOffA
     Game.Wait(1);
     const float groundY = santa->GetNode().Position().y;
     Hud.Select(*santa);
-    Hud.PressFunction("Activate");
+    const ObjectMenuPanel& menu = *Gui().ObjectMenuPanel;
+    const ListViewItem* activate = menu.GetFunctionView("Activate");
+    ASSERT_NE(activate, nullptr);
+    Game.Tap(Hud.Reveal(*menu.QuickMenuItems, *activate));
+    const double appeared = Time::Now();
     EXPECT_FALSE(santa);
     const Ref flying(Scenes::Active().FindComponent<FlyingSantaController>());
     ASSERT_TRUE(flying);
     Game.Wait(1.5f);
     EXPECT_GT(flying->GetNode().Position().y, groundY + 1) << "it lifts";
-    Game.Wait(5.5f);
+    Game.WaitUntil([&] { return Time::Now() - appeared > 8.3; }, 8);
     ASSERT_TRUE(flying);
     const Vec2 screen = Game.ToScreen(flying->GetNode().Position());
     const bool inSight = screen.x > 0 && screen.x < static_cast<float>(Game.Options().Width) && screen.y > 0 &&
                          screen.y < static_cast<float>(Game.Options().Height);
     EXPECT_TRUE(inSight) << "it goes off where it can be seen";
-    Game.Wait(1.5f);
+    Game.WaitUntil([&] { return !flying; }, 1);
     EXPECT_FALSE(flying) << "it has gone off";
+    EXPECT_NEAR(Time::Now() - appeared, 8.5, 0.05) << "8.5 s after it appeared";
 }
 
 TEST_F(PropsJourney, AMirroredSantaBecomesAMirroredFlyingSantaWhichBacksRightAndDashesLeft) {
@@ -417,7 +470,12 @@ TEST_F(PropsJourney, ATornadoCatchesACrateSpinsItLiftsItAndLetsItGo) {
     EXPECT_GT(std::abs(crate.GetNode().Rotation() - turned), 90) << "it spins";
     Game.Wait(3.5f);
     EXPECT_EQ(wind.CaughtCount(), 1);
-    Game.Wait(2.5f);
+    // From 5 s on it is lifted.
+    Game.Wait(0.6f);
+    const float low = crate.GetNode().Position().y;
+    Game.Wait(0.5f);
+    EXPECT_GT(crate.GetNode().Position().y, low + 0.5f) << "lifted";
+    Game.Wait(1.4f);
     EXPECT_EQ(wind.CaughtCount(), 0) << "let go after 7 s";
 }
 
@@ -623,19 +681,26 @@ TEST_F(PropsJourney, AHeldDownPropellerCutsByItsThrustPaysForItAndCutsNothingOnc
     EXPECT_NEAR(thrust, 0.5f, 0.15f) << "it struck about half way up";
     EXPECT_NEAR(cuts.front(), fullCut * thrust * cutShare, 0.1f);
     EXPECT_NEAR(own - Health(propeller), fullCut * thrust * 0.25f * ownShare, 0.05f) << "it paid a quarter";
-    EXPECT_GT(speed, 0.5f) << "pushed off";
+    // The push, an impulse, grows with the size as the cut does; the rest of the crate's speed is its bounce.
+    const float fullPush = 50 * PhysicsValuesValidationService::PhysicsMultiplier * std::sqrt(3.f);
+    const float pushed = fullPush * thrust / BodyOf(crate).Mass();
+    EXPECT_NEAR(speed, pushed, pushed * 0.25f) << "pushed off by its thrust's share";
 
-    // Switched off, it winds down and cuts nothing.
+    // Switched off in a pause, it still spins as a crate comes down on it, and cuts nothing as it winds down.
+    Game.Tap("StartStopToggle");
     Hud.Select(propeller);
     Hud.PressFunction("Activate");
-    Game.Wait(2.2f);
-    EXPECT_FLOAT_EQ(part.CurrentThrust(), 0);
-    cuts.clear();
     ObjectController& second = Hud.DragOut("Crate", blade + Vec2(0, 0.45f));
     std::vector<float> secondCuts;
     PartOf<ObjectHealthController>(second).OnDamaged.Subscribe(
         second, [&](Vec2, float damage) { secondCuts.push_back(damage); });
-    Game.Wait(1);
+    ASSERT_GT(part.CurrentThrust(), 0.3f);
+    Game.Tap("StartStopToggle");
+    // It falls onto the blade in about a third of a second.
+    Game.Wait(0.5f);
+    EXPECT_GT(part.CurrentThrust(), 0) << "it landed while the blade still spun";
+    Game.Wait(1.5f);
+    EXPECT_FLOAT_EQ(part.CurrentThrust(), 0);
     EXPECT_TRUE(secondCuts.empty());
 }
 

@@ -184,9 +184,17 @@ TEST_F(VehiclesJourney, AHelicopterHoversTiltsTurnsAboutAndSpinsItsRotorsWithIts
     Game.Up(1);
     ASSERT_NEAR(DeltaAngle(0, helicopter.GetNode().Rotation()), flight._maxRotationAngle - 45, 1.5f);
 
+    // Held fully left, it mirrors in the first step and stays mirrored for as long as the stick is held.
+    const auto& flipper = *helicopter.GetNode().GetComponent<ObjectFlipper>();
+    ASSERT_FALSE(flipper.IsFlipped());
     Push(1, Right(), {-1, 0});
-    Game.Wait(0.5f);
-    EXPECT_TRUE(helicopter.GetNode().GetComponent<ObjectFlipper>()->IsFlipped()) << "mirrored once, and it stays so";
+    Game.RunFrames(2);
+    int unmirrored = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        unmirrored += flipper.IsFlipped() ? 0 : 1;
+        Game.RunFrames(1);
+    }
+    EXPECT_EQ(unmirrored, 0) << "mirrored once, and it stays so";
     Game.Up(1);
     // It has sunk near the ground, which would right it: the left stick lifts it clear first.
     Push(0, Left(), {0, 0.4f});
@@ -324,20 +332,32 @@ TEST_F(VehiclesJourney, TheDeathBeamEndsAtTheFirstSurfaceWithSparksAndShovesACra
     body.SetVelocity({0, 0});
     Game.RunFrames(1);
 
+    // What the crate's speed across gains in each step.
+    std::vector<float> gains;
+    float last = body.Velocity().x;
+    auto& probe = crate.GetNode().AddComponent<StepProbe>();
+    probe.OnStep = [&] {
+        gains.push_back(body.Velocity().x - last);
+        last = body.Velocity().x;
+    };
     Push(1, Right(), {0, -1});
     const auto& beam = *ufo._deathRayController;
     ASSERT_TRUE(beam.IsShooting());
-    const float before = body.Velocity().x;
     Game.Wait(0.1f);
     const ParticleSystem& sparks = *beam._explosionParticles;
     EXPECT_TRUE(sparks.IsPlaying());
     const float top = crate.GetNode().RequireComponent<Collider>().Bounds().Max.y;
     EXPECT_NEAR(sparks.GetNode().Position().y, top, 0.1f) << "the beam stops at the crate's top";
-    // Shoved left by the beam's power, once a step for all three colliders.
-    const float shove = before - body.Velocity().x;
-    EXPECT_GT(shove, 0);
-    EXPECT_NEAR(std::remainder(shove, beam._forcePower * 0.02f), 0, 0.03f) << "whole shoves";
-    EXPECT_LE(shove, beam._forcePower * 0.02f * 7) << "one shove a step";
+    // From the step the beam reaches it on, shoved left by the beam's power once a step for all three colliders, as
+    // it lies on the beam's axis and then left of it.
+    Game.Wait(0.1f);
+    probe.OnStep = nullptr;
+    const float shove = beam._forcePower * Time::FixedStep();
+    const auto reached = std::ranges::find_if(gains, [](float gain) { return gain != 0; });
+    ASSERT_GE(gains.end() - reached, 6);
+    for (auto gain = reached; gain != gains.end(); ++gain) {
+        EXPECT_NEAR(*gain, -shove, shove * 0.05f) << "step " << gain - gains.begin();
+    }
     Game.Up(1);
 }
 

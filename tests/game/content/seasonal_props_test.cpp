@@ -51,9 +51,18 @@ TEST_F(SeasonalPropsTest, AFireworkFliesAlongItsNoseAndBurstsInItsLooksEffectWhi
 }
 
 TEST_F(SeasonalPropsTest, AFireworkOfALookWithoutABurstGoesOffWithoutOne) {
-    for (const int look : {-1, 3, 1000}) {
+    // No look at all: a firework whose sprites changer is gone.
+    constexpr int NoChanger = -2;
+    for (const int look : {NoChanger, -1, 3, 1000}) {
         ObjectController& firework = Spawn("firework", {0, 2});
-        PartOf<SpritesChanger>(firework).RuntimeModel()->ID = look;
+        auto& looks = PartOf<SpritesChanger>(firework);
+        if (look == NoChanger) {
+            looks.Destroy();
+            RunSteps(1);
+            ASSERT_EQ(firework.GetNode().GetComponentInChildren<SpritesChanger>(Inactive::Include), nullptr);
+        } else {
+            looks.RuntimeModel()->ID = look;
+        }
         std::vector<Ref<Node>> bursts;
         for (const Ref<ParticleSystem>& burst : PartOf<FireworksController>(firework)._particles) {
             bursts.emplace_back(burst->GetNode());
