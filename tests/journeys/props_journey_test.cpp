@@ -89,6 +89,15 @@ protected:
         return PartOf<ObjectHealthController>(object).RuntimeModel()->CurrentHp;
     }
 
+    /// Drags a ball out of the library just over the hoop's basket, lets it fall through, and carries it well away.
+    void Shoot(const ObjectController& hoop) {
+        const Ref ball(Hud.DragOut("Ball", Ref(hoop.GetNode().Find("Basket"))->Position() + Vec2(0, 0.6f)));
+        Game.Wait(0.5f);
+        const Vec2 under = ball->GetNode().Position();
+        Game.Drag(Game.ToScreen(under), Game.ToScreen(under + Vec2(3, 0.3f)), 0.2f);
+        Game.Wait(0.5f);
+    }
+
     /// Rewinds for a while with the button, and plays on from there.
     void RewindFor(float seconds) {
         Game.Tap("RewindButton");
@@ -142,14 +151,7 @@ TEST_F(PropsJourney, ACowWalksByItsMenuStopsAtOnceWalksBackMirroredAndStopsForGo
 
 TEST_F(PropsJourney, ABallThroughTheHoopCountsAndTheCountComesBackWithASave) {
     ObjectController& hoop = Place("basketball_hoop", 0);
-    const auto basket = [&hoop] { return Ref(hoop.GetNode().Find("Basket"))->Position(); };
-    const auto shoot = [&] {
-        ObjectController& ball = Spawn("ball", basket() + Vec2(0, 0.6f));
-        Game.Wait(0.5f);
-        ball.GetNode().SetPosition(ball.GetNode().Position() + Vec2(3, 0));
-        Game.Wait(0.5f);
-    };
-    shoot();
+    Shoot(hoop);
     EXPECT_EQ(PartOf<SportScoreboardController>(hoop)._scoreText->Text(), "1");
 
     Shortcuts.Save("Hoop");
@@ -161,19 +163,12 @@ TEST_F(PropsJourney, ABallThroughTheHoopCountsAndTheCountComesBackWithASave) {
     }
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(PartOf<SportScoreboardController>(*loaded)._scoreText->Text(), "1");
-    const auto loadedBasket = Ref(loaded->GetNode().Find("Basket"))->Position();
-    ObjectController& ball = Spawn("ball", loadedBasket + Vec2(0, 0.6f));
-    Game.Wait(0.5f);
-    ball.GetNode().SetPosition(ball.GetNode().Position() + Vec2(3, 0));
-    Game.Wait(0.5f);
+    Shoot(*loaded);
     EXPECT_EQ(PartOf<SportScoreboardController>(*loaded)._scoreText->Text(), "2");
 
     Use("Activate", *loaded);
     EXPECT_FALSE(PartOf<SportScoreboardController>(*loaded)._scroreboard->IsActiveSelf()) << "off, the board hides";
-    ObjectController& missed = Spawn("ball", loadedBasket + Vec2(0, 0.6f));
-    Game.Wait(0.5f);
-    missed.GetNode().SetPosition(missed.GetNode().Position() + Vec2(3, 0));
-    Game.Wait(0.5f);
+    Shoot(*loaded);
     EXPECT_EQ(PartOf<SportScoreboardController>(*loaded).Score(), 2) << "and counts nothing";
 }
 
@@ -204,11 +199,16 @@ TEST_F(PropsJourney, TwoZonesOfAHoopAddToItsOneScoreAndItsDigitsReadRightMirrore
 }
 
 TEST_F(PropsJourney, ABirdLetGoHighDropsToHoverTwoAboveTheGroundUpright) {
+    // Let go tipped over, as a pause holds it.
+    Game.Tap("StartStopToggle");
     ObjectController& bird = Hud.DragOut("Bird", {0, 5});
+    Tip(bird);
+    ASSERT_GT(std::abs(DeltaAngle(0, bird.GetNode().Rotation())), 30) << "tipped";
     const auto& flyer = PartOf<FlyingAnimalController>(bird);
     ASSERT_FLOAT_EQ(flyer._groundCheckDistance, 2);
     const float released = bird.GetNode().Position().y;
     ASSERT_GT(released, 4);
+    Game.Tap("StartStopToggle");
     Game.Wait(0.3f);
     EXPECT_LT(bird.GetNode().Position().y, released - 0.2f) << "its cast finds nothing up there, and it falls";
     Game.Wait(3);
@@ -609,10 +609,7 @@ TEST_F(PropsJourney, RewoundTheChomperAndTheHoopActAsTheirStateReads) {
     ObjectController& hoop = Place("basketball_hoop", 2);
     const auto& board = PartOf<SportScoreboardController>(hoop);
     Game.Wait(1);
-    ObjectController& ball = Spawn("ball", Ref(hoop.GetNode().Find("Basket"))->Position() + Vec2(0, 0.6f));
-    Game.Wait(0.5f);
-    ball.GetNode().SetPosition(ball.GetNode().Position() + Vec2(3, 0));
-    Game.Wait(0.3f);
+    Shoot(hoop);
     ASSERT_EQ(board._scoreText->Text(), "1");
     RewindFor(1.5f);
     EXPECT_EQ(board.Score(), 0);
