@@ -4,7 +4,9 @@
 #include "engine/render/textures/contour.h"
 #include "engine/render/textures/image_codec.h"
 #include "engine/render/textures/sprite.h"
+#include "engine/render/textures/sprite_atlas.h"
 #include "engine/render/textures/texture_packer.h"
+#include "engine/render/textures/vector_picture.h"
 #include "engine/storage/base64.h"
 
 namespace engine {
@@ -114,6 +116,32 @@ TEST(Sprite, OutlineFollowsTheLargestPatchAndHullSpansAll) {
     EXPECT_NEAR(SignedArea(sprite->Hull()), 4, 0.04);
     EXPECT_EQ(Sprite::Disc()->Hull(8).size(), 8u);
     EXPECT_NEAR(SignedArea(Sprite::FromSvg(R"(<svg width="400" height="800"/>)")->Outline()), 2, 1e-4);
+}
+
+TEST(SpriteAtlas, AKeptPlaceFindsWhatTheSearchFindsInThatAtlasAlone) {
+    const auto picture = std::make_shared<const VectorPicture>(R"(<svg width="40" height="40"/>)");
+    const auto same = [](const SpriteImage& found, const SpriteImage& searched) {
+        return found.Texture == searched.Texture && found.Uv == searched.Uv && found.Margin == searched.Margin;
+    };
+    SpriteAtlas first;
+    SpriteAtlas second;
+    AtlasPlace place;
+    for (const float magnification : {1.0f, 0.1f, 2.0f}) {
+        for (const std::optional<TextureWrap> wrap :
+             {std::optional<TextureWrap>{}, std::optional(TextureWrap::Repeat)}) {
+            EXPECT_TRUE(
+                same(first.Image(picture, wrap, magnification, place), first.Image(picture, wrap, magnification)))
+                << magnification;
+        }
+    }
+    // The place was found in the first atlas, whose entry the second must not take.
+    const SpriteImage inSecond = second.Image(picture, {}, 1, place);
+    EXPECT_TRUE(same(inSecond, second.Image(picture, {}, 1)));
+    EXPECT_NE(inSecond.Texture, first.Image(picture, {}, 1).Texture);
+
+    second.Clear();
+    const SpriteImage afresh = second.Image(picture, {}, 1, place);
+    EXPECT_TRUE(same(afresh, second.Image(picture, {}, 1)));
 }
 
 }  // namespace

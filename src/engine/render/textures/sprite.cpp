@@ -146,14 +146,15 @@ std::vector<Vec2> Sprite::Hull(int maxPoints) const {
 
 SpriteImage Sprite::Image(float magnification) const {
     if (_picture) {
-        return SpriteAtlas::Get().Image(_picture, _settings.Wrap, magnification);
+        return SpriteAtlas::Get().Image(_picture, _settings.Wrap, magnification, _atlasPlace);
     }
     return {.Texture = _texture.get(), .Uv = _texture->UvOf(_area)};
 }
 
 SpriteImage Sprite::RepeatingImage(float magnification, TextureWrap wrap) const {
     const bool repeats = _settings.Wrap.value_or(TextureWrap::Clamp) != TextureWrap::Clamp;
-    return _picture && !repeats ? SpriteAtlas::Get().Image(_picture, wrap, magnification) : Image(magnification);
+    return _picture && !repeats ? SpriteAtlas::Get().Image(_picture, wrap, magnification, _atlasPlace)
+                                : Image(magnification);
 }
 
 void Sprite::Configure(const SpriteSettings& settings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Sprite;
+class SpriteAtlas;
 class VectorPicture;
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -44,6 +46,14 @@ struct SpriteImage {
     Rect Uv;
     /// How far the transparent surround that smooths the edges reaches, in the picture's pixels.
     float Margin = 0;
+};
+
+/// Where the atlas keeps a picture's images, which a sprite remembers so that drawing it does not search for them
+/// again until the atlas is cleared.
+class AtlasPlace {
+    friend SpriteAtlas;
+    void* _entry = nullptr;
+    std::uint64_t _era = 0;
 };
 
 /// A picture with a size in the world and a pivot. It never changes. Loading one reads only its size: vector
@@ -115,6 +125,8 @@ private:
     std::shared_ptr<const VectorPicture> _picture;
     TexturePtr _texture;
     PixelRect _area;
+    /// Set by drawing. A picture has one entry for all of its wraps.
+    mutable AtlasPlace _atlasPlace;
 };
 
 }  // namespace engine

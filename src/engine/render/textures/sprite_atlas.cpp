@@ -1,6 +1,7 @@
 #include "engine/render/textures/sprite_atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/per_run.h"
@@ -48,7 +49,20 @@ SpriteAtlas& SpriteAtlas::Get() {
 
 SpriteImage SpriteAtlas::Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
                                float magnification) {
-    Entry& entry = EntryOf(picture);
+    return ImageIn(EntryOf(picture), wrap, magnification);
+}
+
+SpriteImage SpriteAtlas::Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
+                               float magnification, AtlasPlace& place) {
+    // The map's entries stay where they are until it is cleared, which changes the era.
+    if (place._era != _era) {
+        place._entry = &EntryOf(picture);
+        place._era = _era;
+    }
+    return ImageIn(*static_cast<Entry*>(place._entry), wrap, magnification);
+}
+
+SpriteImage SpriteAtlas::ImageIn(Entry& entry, std::optional<TextureWrap> wrap, float magnification) {
     Levels& levels = entry.Images[wrap ? static_cast<std::size_t>(*wrap) + 1 : 0];
     const int wanted = std::max(LevelFor(magnification), entry.SharpestLevel);
     for (int level = wanted; level >= std::max(wanted - StandInLevels, 0); --level) {
@@ -63,6 +77,11 @@ void SpriteAtlas::Trim() {
     if (_pixelCount > PixelBudget) {
         Clear();
     }
+}
+
+std::uint64_t SpriteAtlas::NextEra() {
+    static std::atomic<std::uint64_t> eras{0};
+    return ++eras;
 }
 
 int SpriteAtlas::LevelFor(float magnification) {

@@ -20,6 +20,9 @@ public:
     /// A picture with a wrap gets a texture of its own.
     SpriteImage Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
                       float magnification);
+    /// The same, for a picture that is always looked up with the same `place`.
+    SpriteImage Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
+                      float magnification, AtlasPlace& place);
     /// Starts afresh. Images given out before are then invalid, so never call it while a frame is being drawn.
     void Clear() { *this = {}; }
     /// Clears it when too much has piled up.
@@ -43,7 +46,9 @@ private:
         ShelfPacker Packer;
     };
 
+    static std::uint64_t NextEra();
     static int LevelFor(float magnification);
+    SpriteImage ImageIn(Entry& entry, std::optional<TextureWrap> wrap, float magnification);
     static int SharpestLevelOf(const VectorPicture& picture);
     Entry& EntryOf(const std::shared_ptr<const VectorPicture>& picture);
     SpriteImage AddAlone(const Entry& entry, int level, TextureWrap wrap);
@@ -55,6 +60,8 @@ private:
     std::vector<Page> _pages;
     std::vector<TexturePtr> _textures;
     std::size_t _pixelCount = 0;
+    /// Differs between any two atlases and after each clearing, so that an `AtlasPlace` of another never matches.
+    std::uint64_t _era = NextEra();
 };
 
 }  // namespace engine
