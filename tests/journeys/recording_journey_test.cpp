@@ -26,7 +26,7 @@ namespace plonx {
 namespace {
 
 using testing::HasSubstr;
-using testing::StartsWith;
+using testing::MatchesRegex;
 
 class RecordingJourney : public GameJourney {
 protected:
@@ -80,8 +80,8 @@ TEST_F(RecordingJourney, RecordsFiveSecondsOfTheScreenWithItsSound) {
     ASSERT_EQ(Videos().size(), 1u);
     const std::filesystem::path video = Videos().front();
     EXPECT_EQ(video.parent_path(), _videos / "PLONX");
-    EXPECT_THAT(video.filename().string(), StartsWith("Record_"));
-    EXPECT_EQ(video.extension(), ".mp4");
+    // The month, the day, the year and the hour run together, as the name has always been written.
+    EXPECT_THAT(video.filename().string(), MatchesRegex("Record_[0-9]{2}_[0-9]{2}_[0-9]{6}_[0-9]{2}_[0-9]{2}[.]mp4"));
     EXPECT_TRUE(Shows("Video saved successfully at : " + video.string()));
     EXPECT_TRUE(_player.CanPress("Record"));
 
@@ -216,11 +216,13 @@ TEST_F(RecordingJourney, AStartWaitsWhileTimeIsPaused) {
 }
 
 TEST_F(RecordingJourney, TheNextLocationRecordsAloneAfterTheFirstIsLeft) {
+    const std::size_t listening = The::SignalBus().SubscriberCount();
     LeaveLocation();
     EnterLocation();
     Choose("Time");
     // The first location's controller is gone: only the second one hears the press.
     EXPECT_EQ(Scenes::FindComponents<RecorderController>(Inactive::Include).size(), 1u);
+    EXPECT_EQ(The::SignalBus().SubscriberCount(), listening) << "the first location left nobody listening";
     RecordFiveSeconds();
     EXPECT_EQ(Videos().size(), 1u);
     EXPECT_TRUE(Shows("Video saved successfully at : "));

@@ -1,11 +1,18 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio.h"
+#include "engine/audio/mixer.h"
+#include "engine/audio/synthesiser.h"
 #include "engine/platform/screen_recorder.h"
 #include "engine/render/gl/graphics_device.h"
+#include "harness/video_facts.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -107,6 +114,73 @@ TEST_F(RecordedFrames, AreReadFromTheShownFrameWhereFramesAreShown) {
         EXPECT_EQ(kept[frame].second.R > 128, frame % 2 == 0) << frame;
     }
     std::filesystem::remove_all(ScreenRecorder::VideosFolder() / "frames");
+}
+
+/// The machine's encoder, given time to keep up as a frame of the game would give it.
+class PatientEncoder final : public VideoEncoder {
+public:
+    bool Start(const VideoEncoderSettings& settings) override { return _inner->Start(settings); }
+    void AddFrame(std::span<const std::uint8_t> rgba, std::int64_t index) override {
+        _inner->AddFrame(rgba, index);
+        ++_added;
+        while (_inner->FramesWritten() + static_cast<std::int64_t>(QueueCap) <= _added) {
+            std::this_thread::yield();
+        }
+    }
+    void AddSound(std::span<const float> samples) override { _inner->AddSound(samples); }
+    bool Finish() override { return _inner->Finish(); }
+    bool IsRunning() const override { return _inner->IsRunning(); }
+    std::int64_t FramesWritten() const override { return _inner->FramesWritten(); }
+    std::int64_t FramesDropped() const override { return _inner->FramesDropped(); }
+    double RealTimeFactor() const override { return _inner->RealTimeFactor(); }
+
+private:
+    std::unique_ptr<VideoEncoder> _inner = MakeVideoEncoder();
+    std::int64_t _added = 0;
+};
+
+TEST_F(RecordedFrames, KeepTheSoundInStepWithThePicture) {
+    // Half a second in, the screen turns white in the frame in which a tone starts, at 60 frames a second.
+    Mixer mixer;
+    Audio::SetOutput(&mixer);
+    ScreenRecorder recorder([] { return std::make_unique<PatientEncoder>(); });
+    recorder.SetStoredFolderName("in-step");
+    recorder.SetVideoName("in-step");
+    recorder.SetVideoSize({100, 100});
+    recorder.SetFrameRate(30);
+    recorder.SetBitRate(RecordingBitRate(100, 100, 30, 4, 0.15f));
+    recorder.SetAudioCapability(true);
+    SpriteRenderer& box = AddBox(AddNode({50, 50}), {100, 100}, colors::Black);
+    auto tone = std::make_shared<std::vector<float>>(SampleRate);
+    for (std::size_t i = 0; i < tone->size(); ++i) {
+        (*tone)[i] = 0.5f * std::sin(2 * std::numbers::pi_v<float> * 441 * static_cast<float>(i) / SampleRate);
+    }
+    GraphicsDevice& device = GraphicsDevice::Current();
+    const auto show = [&device] { device.Present(Rendering::Get().BuildFrame(), {0, 0, 100, 100}); };
+    show();
+
+    ASSERT_TRUE(recorder.StartRecording());
+    std::vector<float> played(SampleRate / 60);
+    for (int frame = 1; frame <= 60; ++frame) {
+        _runtime.RunFrame(1.0f / 60);
+        if (frame == 30) {
+            box.Color = colors::White;
+            mixer.Start(tone, 1, true);
+        }
+        recorder.OfferFrame();
+        show();
+        // The sound device takes what the frame plays while it is shown.
+        mixer.Mix(played);
+    }
+    const std::filesystem::path video = recorder.StopRecording();
+    Audio::SetOutput(nullptr);
+    ASSERT_FALSE(video.empty());
+    EXPECT_EQ(recorder.FramesDropped(), 0);
+
+    const video_facts::Onsets onsets = video_facts::FindOnsets(video, 0.1f);
+    EXPECT_NEAR(onsets.Picture, 0.5, 1e-6);
+    EXPECT_NEAR(onsets.Sound, onsets.Picture, 1.0 / 30) << "the sound is within a frame of its picture";
+    std::filesystem::remove_all(ScreenRecorder::VideosFolder() / "in-step");
 }
 
 }  // namespace
