@@ -11,11 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/local_notifications.h"
+#include "harness/private_bus.h"
 
 namespace engine {
 namespace {
-
-constexpr const char* InsideBus = "PLONX_TESTS_PRIVATE_BUS";
 
 const char* const Introspection = R"(<node>
   <interface name="org.freedesktop.Notifications">
@@ -170,22 +169,6 @@ bool WaitFor(NotificationDesktop& desktop, Condition condition) {
         desktop.IsShowing();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return true;
-}
-
-/// Runs the test again inside a private session bus of its own, so that nothing reaches the player's desktop.
-bool RanOnPrivateBus() {
-    if (std::getenv(InsideBus)) {
-        return false;
-    }
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    setenv(InsideBus, "1", 1);
-    const bool passed = StartProgram(
-        {"dbus-run-session", "--", self, fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())},
-        true);
-    unsetenv(InsideBus);
-    EXPECT_TRUE(passed) << "The test failed on its private bus";
     return true;
 }
 
