@@ -125,6 +125,28 @@ TEST_F(VideoEncoderTest, LeavesTheSoundOutWhenAskedTo) {
     EXPECT_EQ(facts.AudioCodec, "");
 }
 
+TEST_F(VideoEncoderTest, PicturesPastTheCapAreDroppedAndCountedAndTheRestWritten) {
+    // A game that hands over 1280 × 720 pictures far faster than they can be encoded.
+    const auto encoder = MakeVideoEncoder();
+    VideoEncoderSettings settings = Settings("behind.mp4");
+    settings.Width = 1280;
+    settings.Height = 720;
+    settings.BitRate = RecordingBitRate(1280, 720, 30, 4, 0.15f);
+    settings.WithAudio = false;
+    ASSERT_TRUE(encoder->Start(settings));
+    const std::vector<std::uint8_t> picture(std::size_t{1280} * 720 * 4, 200);
+    constexpr int Handed = 60;
+    for (int frame = 0; frame < Handed; ++frame) {
+        encoder->AddFrame(picture, frame);
+    }
+    const std::int64_t dropped = encoder->FramesDropped();
+    ASSERT_TRUE(encoder->Finish());
+    EXPECT_GT(dropped, 0) << "the game did not wait for the encoder";
+    EXPECT_EQ(encoder->FramesDropped(), dropped);
+    EXPECT_EQ(encoder->FramesWritten() + dropped, Handed);
+    EXPECT_EQ(ReadBack(settings.Path).Frames, encoder->FramesWritten());
+}
+
 TEST_F(VideoEncoderTest, AFailedStartLeavesNoFile) {
     const auto encoder = MakeVideoEncoder();
     // No folder to write into.
