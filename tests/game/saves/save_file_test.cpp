@@ -14,19 +14,24 @@ TEST(SaveFile, AFailedLoadKeepsTheRecordAndOnlyDamageIsLogged) {
     Runtime runtime;
     SaveFile<SaveMeta> file(JsonConstants::DefaultSettings, FileIoUtil::CurrentDataPath() / "Town.v2.sm");
     WriteFile(file.FilePath(), "\xEF\xBB\xBF{\"Name\":\"Town\"}");
+    ASSERT_TRUE(Finish(runtime, file.TryLoadDataOffThreadAsync()));
+    EXPECT_EQ(file.FileData()->Name, "Town");
     ASSERT_TRUE(file.TryLoadData());
     const std::shared_ptr<SaveMeta> loaded = file.FileData();
     EXPECT_EQ(file.FileName(), "Town.v2");
 
+    // Each of the three ways of loading logs the same.
     const std::pair<const char*, int> cases[] = {
-        {nullptr, 0}, {"", 0}, {"{", 2}, {"null", 2}, {R"({"IsPreset":1})", 2}};
+        {nullptr, 0}, {"", 0}, {"{", 3}, {"null", 3}, {R"({"IsPreset":1})", 3}};
     for (const auto& [text, errors] : cases) {
         text ? WriteFile(file.FilePath(), text) : file.DeleteFile();
         const LogCapture log;
         EXPECT_FALSE(file.TryLoadData());
         EXPECT_FALSE(Finish(runtime, file.TryLoadDataAsync()));
+        EXPECT_FALSE(Finish(runtime, file.TryLoadDataOffThreadAsync()));
         EXPECT_EQ(file.FileData(), loaded);
         EXPECT_EQ(log.Count(LogLevel::Error), errors);
+        EXPECT_EQ(log.Count(LogLevel::Warning), text && *text == '\0' ? 3 : 0) << (text ? text : "missing");
     }
 }
 

@@ -86,8 +86,8 @@ TEST_F(SaveServiceTest, TheFilesHoldTheTextOfTheSceneAtTheCall) {
         bone->Damage(bone->GetNode().Position(), 12, DamageType::Shoot, false, {});
     }
     const Placed armed = Spawn("alien_ragdoll", {1, 0.5f});
-    ASSERT_TRUE(
-        PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*Spawn("pistol", {1, 0.5f}))));
+    const Placed pistol = Spawn("pistol", {1, 0.5f});
+    ASSERT_TRUE(PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*pistol)));
     const Placed crate = Spawn("crate", {3, 0.5f});
     Game.Wait(0.1f);
 
@@ -99,6 +99,9 @@ TEST_F(SaveServiceTest, TheFilesHoldTheTextOfTheSceneAtTheCall) {
     preview->Fill({0, 0, 0, 0});
     crate->GetNode().Destroy();
     wounded->GetNode().SetPosition({-4, 2});
+    // The objects are written on the file thread after the call: what their references lead to may change meanwhile.
+    PartOf<ObjectController>(*pistol).SetTrackedObjectId("Renamed");
+    Game.Wait(0.3f);
     Game.Await(saving);
 
     const SavePairPaths paths(Service<SaveRegister>().SaveFolderFullDirectory(), "Moment");
@@ -116,8 +119,8 @@ TEST_F(SaveServiceTest, TheObjectsOfASaveReadBackAndWriteToTheSameText) {
         bone->Damage(bone->GetNode().Position(), 12, DamageType::Shoot, false, {});
     }
     const Placed armed = Spawn("alien_ragdoll", {1, 0.5f});
-    ASSERT_TRUE(
-        PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*Spawn("pistol", {1, 0.5f}))));
+    const Placed pistol = Spawn("pistol", {1, 0.5f});
+    ASSERT_TRUE(PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*pistol)));
     Spawn("crate", {3, 0.5f});
     Game.Wait(0.1f);
     Save("Trip");

@@ -43,6 +43,19 @@ void RagdollAnimationControllerInitModel::Members(Archive& saved) {
     saved("idleAnimationReference", idleAnimationReference);
 }
 
+RagdollAnimationControllerRuntimeModel::RagdollAnimationControllerRuntimeModel(
+    const RagdollAnimationControllerRuntimeModel& other)
+    : Model(other),
+      currentAnimationReference(other.currentAnimationReference),
+      cachedStateHash(other.cachedStateHash),
+      cachedStateTime(other.cachedStateTime),
+      _animator(other._animator) {
+    if (DetachedCopies::AreMade()) {
+        BeforeWrite();
+        _animator = nullptr;
+    }
+}
+
 void RagdollAnimationControllerRuntimeModel::RestoreReferences(Animator& animator,
                                                                const RagdollAnimationLibrary& library) {
     _animator = animator;

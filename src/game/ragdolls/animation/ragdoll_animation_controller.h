@@ -47,6 +47,11 @@ public:
     int cachedStateHash = -1;
     float cachedStateTime = -1;
 
+    RagdollAnimationControllerRuntimeModel() = default;
+    /// A detached copy takes the animator's state down at once.
+    RagdollAnimationControllerRuntimeModel(const RagdollAnimationControllerRuntimeModel& other);
+    RagdollAnimationControllerRuntimeModel& operator=(const RagdollAnimationControllerRuntimeModel&) = default;
+
     void RestoreReferences(Animator& animator, const RagdollAnimationLibrary& library);
     void Members(Archive& saved) override;
     void BeforeWrite() override;

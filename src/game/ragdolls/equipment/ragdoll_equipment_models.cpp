@@ -73,6 +73,32 @@ void RagdollEquipmentControllerRuntimeModel::RestoreReference(const ReferenceTar
     }
 }
 
+RagdollEquipmentControllerRuntimeModel::RagdollEquipmentControllerRuntimeModel(
+    const RagdollEquipmentControllerRuntimeModel& other)
+    : Model(other),
+      ISavableRuntimeReferenceHolder(other),
+      equippedWeaponsDictionary(other.equippedWeaponsDictionary),
+      weaponEquipmentState(other.weaponEquipmentState),
+      currentEquippedClothesData(other.currentEquippedClothesData),
+      HasEquipmentChanged(other.HasEquipmentChanged),
+      RestoredActiveRagdollWeapons(other.RestoredActiveRagdollWeapons),
+      RestoredEquippedClothesIds(other.RestoredEquippedClothesIds) {
+    if (!DetachedCopies::AreMade()) {
+        return;
+    }
+    if (RestoredActiveRagdollWeapons.empty() && RestoredEquippedClothesIds.empty()) {
+        // The references that writing would make of the live weapons, made here and copied, which detaches them.
+        RagdollEquipmentControllerRuntimeModel live;
+        live.equippedWeaponsDictionary = std::move(equippedWeaponsDictionary);
+        live.currentEquippedClothesData = std::move(currentEquippedClothesData);
+        live.BeforeSerialize();
+        RestoredActiveRagdollWeapons = live.RestoredActiveRagdollWeapons;
+        RestoredEquippedClothesIds = std::move(live.RestoredEquippedClothesIds);
+    }
+    equippedWeaponsDictionary.clear();
+    currentEquippedClothesData.clear();
+}
+
 void RagdollEquipmentControllerRuntimeModel::Members(Archive& saved) {
     // A model that was read and never applied has nothing but the restored lists, and is written as it is. In a live
     // one they must not stay filled, or the next rewind would put back what was worn at the time of the save.

@@ -69,6 +69,11 @@ public:
     std::vector<SavableRuntimeReference<RagdollWeapon>> RestoredActiveRagdollWeapons;
     std::vector<std::string> RestoredEquippedClothesIds;
 
+    RagdollEquipmentControllerRuntimeModel() = default;
+    /// A detached copy has the restored lists that writing would fill, and no live lists.
+    RagdollEquipmentControllerRuntimeModel(const RagdollEquipmentControllerRuntimeModel& other);
+    RagdollEquipmentControllerRuntimeModel& operator=(const RagdollEquipmentControllerRuntimeModel&) = default;
+
     /// The pieces that the restored ids name, in their order. An id that no container knows is left out.
     std::vector<BoneSpriteDataPtr> GetRestoredClothesData(
         const std::vector<BoneSpriteDataContainerPtr>& containers) const;

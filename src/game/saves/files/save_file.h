@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+
+#include "engine/storage/file_queue.h"
 #include "engine/storage/record_json.h"
 #include "game/saves/files/file_io_util.h"
 
@@ -33,6 +36,48 @@ public:
                                               : FileIoUtil::ReadFromFileAsync(_filePath)));
         } catch (const std::exception& error) {
             LogFailure(error);
+        }
+        co_return false;
+    }
+
+    /// The same, reading the record on the file thread as well as the file, so that its frame pays only for taking
+    /// it. For a list of many files with pictures in them. A URL is read as TryLoadDataAsync reads it.
+    Task<bool> TryLoadDataOffThreadAsync() {
+        if (IsUrl()) {
+            co_return co_await TryLoadDataAsync();
+        }
+        // The work may outlive this file object, and owns what it fills.
+        struct Reading {
+            std::shared_ptr<T> Record;
+            bool IsEmpty = false;
+            std::optional<std::string> Failure;
+        };
+        auto reading = std::make_shared<Reading>();
+        co_await FileQueue::Run([reading, path = _filePath, format = _serializerSettings] {
+            try {
+                const std::optional<std::string> text = FileIoUtil::ReadFromFile(path);
+                if (!text) {
+                    return;
+                }
+                reading->IsEmpty = text->empty();
+                if (!reading->IsEmpty) {
+                    reading->Record = FromJson<std::shared_ptr<T>>(*text, format);
+                    if (!reading->Record) {
+                        throw std::runtime_error("The file holds no record");
+                    }
+                }
+            } catch (const std::exception& error) {
+                reading->Record = nullptr;
+                reading->Failure = error.what();
+            }
+        });
+        if (reading->Failure) {
+            LogFailure(std::runtime_error(*reading->Failure));
+        } else if (reading->IsEmpty) {
+            Log::Warning("{} is empty", _filePath.filename().native());
+        } else if (reading->Record) {
+            _fileData = std::move(reading->Record);
+            co_return true;
         }
         co_return false;
     }

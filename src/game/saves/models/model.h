@@ -69,6 +69,23 @@ public:
     }
 };
 
+/// While one lives, copies of models made on its thread keep no link to the live scene: what writing would read of
+/// the scene through such a link is read at the copy. So a copy made under it can be written later and on any thread,
+/// and gives the text that the model would have given at the moment of the copy. Copy only models under it, never into
+/// a part, since a part's model needs its links.
+class DetachedCopies {
+public:
+    DetachedCopies() { ++_depth; }
+    ~DetachedCopies() { --_depth; }
+    DetachedCopies(const DetachedCopies&) = delete;
+    DetachedCopies& operator=(const DetachedCopies&) = delete;
+
+    static bool AreMade() { return _depth > 0; }
+
+private:
+    static inline thread_local int _depth = 0;
+};
+
 /// An independent copy of a model of whatever class it really is. Null gives null.
 template <class T>
 std::shared_ptr<T> CloneOf(const std::shared_ptr<T>& model) {

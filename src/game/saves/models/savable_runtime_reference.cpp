@@ -63,7 +63,15 @@ SavableReferenceInternal::SavableReferenceInternal(const SavableReferenceInterna
       _referenceRoot(other._referenceRoot),
       _rootObjectControllerId(other.RootObjectControllerId()),
       _modelProviderInternalId(other._modelProviderInternalId),
-      _componentIdInModel(other._componentIdInModel) {}
+      _componentIdInModel(other._componentIdInModel) {
+    if (DetachedCopies::AreMade()) {
+        // The id that BeforeWrite would follow now. Without a target, writing keeps the id that it has.
+        if (const ObjectController* controller = ControllerOfTarget()) {
+            _rootObjectControllerId = controller->TrackedObjectId();
+        }
+        _reference = nullptr;
+    }
+}
 
 SavableReferenceInternal::SavableReferenceInternal(SavableReferenceInternal&& other) noexcept = default;
 
@@ -106,13 +114,17 @@ void SavableReferenceInternal::BeforeWrite() {
     RecordController();
 }
 
-void SavableReferenceInternal::RecordController() {
+ObjectController* SavableReferenceInternal::ControllerOfTarget() const {
     BaseComponentsKeeper* keeper = KeeperOf(Reference());
     if (!keeper) {
-        return;
+        return nullptr;
     }
     const BaseComponentsKeeper& top = _referenceRoot ? keeper->GetRoot() : *keeper;
-    if (ObjectController* controller = top.TryToGetFirstComponentOfType<ObjectController>(true)) {
+    return top.TryToGetFirstComponentOfType<ObjectController>(true);
+}
+
+void SavableReferenceInternal::RecordController() {
+    if (ObjectController* controller = ControllerOfTarget()) {
         _follower = std::make_unique<Follower>(*controller);
     }
 }

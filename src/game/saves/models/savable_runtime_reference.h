@@ -8,8 +8,11 @@
 
 namespace plonx {
 
+class ObjectController;
+
 /// One way of finding a part again: the tracked id of an object controller, a provider's id and the part's id in that
-/// provider. A copy has the same ids and target, but does not follow later changes of the tracked id.
+/// provider. A copy has the same ids and target, but does not follow later changes of the tracked id. A detached copy
+/// has no target, and the id of the controller that the target was under.
 class SavableReferenceInternal {
 public:
     SavableReferenceInternal();
@@ -35,6 +38,8 @@ public:
 private:
     class Follower;
 
+    /// The object controller that the target is under now, or null.
+    ObjectController* ControllerOfTarget() const;
     void RecordController();
     void RecordPart();
 

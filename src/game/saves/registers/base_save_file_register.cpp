@@ -160,12 +160,15 @@ template <class T>
 Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
                                                         PairWriter write) {
     const std::string name = saveMeta->Name;
-    // The records are read here, as they are at the call, and spelt out as text with the files' writing, so that the
-    // frame that saves does not pay for the text of every wound. The records stay with this task, on this thread.
+    // The meta record is read here, as it is at the call, and spelt out with the files' writing. The objects are
+    // detached copies that are handed over and read by nothing else, so they are written and freed on the file thread
+    // too: the frame that saves pays for none of the text of every wound.
     std::function<void()> work = [write, paths = SavePairPaths(SaveFolderFullDirectory(), name),
                                   meta = ToJsonTape(saveMeta, JsonConstants::DefaultSettings),
-                                  data = ToJsonTape(saveData, JsonConstants::DefaultSettings)] {
-        (paths.*write)(meta.Text(), data.Text());
+                                  data = std::move(saveData)]() mutable {
+        std::string objects = ToJson(data, JsonConstants::DefaultSettings);
+        data.reset();
+        (paths.*write)(meta.Text(), objects);
     };
     co_await FileQueue::Run(std::move(work));
     co_await UpdateSaveFilesListAsync();
@@ -180,7 +183,7 @@ Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::Write(std::shared_ptr<T> saveM
 template <class T>
 Task<> BaseSaveFileRegister<T>::UpdateMetaFilesAsync(Table table) {
     for (const SaveFiles& files : table) {
-        co_await files.Meta->TryLoadDataAsync();
+        co_await files.Meta->TryLoadDataOffThreadAsync();
     }
 }
 

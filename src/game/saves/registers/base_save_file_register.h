@@ -40,7 +40,8 @@ public:
     ValidationErrorType CustomConstructionCheckIsFileNameFree(const std::string& fileName) const;
 
     /// Writes a new save and gives its meta record as read back. The task fails, and no file of the attempt is left, if
-    /// the name is taken or anything cannot be written.
+    /// the name is taken or anything cannot be written. The objects are written on the file thread: they must be
+    /// detached copies (`DetachedCopies`) that nothing changes meanwhile.
     Task<std::shared_ptr<T>> CreateSaveFile(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData);
 
     /// The same in place of the save of that name, if there is one, which a failure leaves as it was.

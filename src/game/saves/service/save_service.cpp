@@ -32,10 +32,13 @@ constexpr float PreviewCameraDepth = -10;
 constexpr float GreatestWindInfluence = 100;
 constexpr float FullTurn = 360;
 
+/// Detached copies, which the files' writing takes down off the main thread.
 std::shared_ptr<SaveData> CaptureObjects(SaveOrder objects) {
     auto data = std::make_shared<SaveData>();
     for (ModelProvider* provider : objects.Providers()) {
-        data->ObjectModels.push_back(provider->GetObjectModel(true)->Clone());
+        const ObjectModelPtr live = provider->GetObjectModel(true);
+        const DetachedCopies detached;
+        data->ObjectModels.push_back(live->Clone());
     }
     return data;
 }
@@ -208,24 +211,25 @@ Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTextu
     const std::string locationId = _locationOnSceneBuilder->CurrentLocationData()->LocationId;
     AnalyticsManager::LogSave(locationId, isAutoSave);
 
-    const std::shared_ptr<SaveData> data = CaptureSavableObjects();
+    std::shared_ptr<SaveData> data = CaptureSavableObjects();
     const CameraData camera{_cameraZoom->CurrentZoom(), _cameraMovement->CurrentPos()};
     const auto meta = std::make_shared<SaveMeta>(fileName, previewTexture, locationId, camera, CaptureLocationParams());
+    // Handed over, so that the copies are freed with the files' writing rather than in a frame.
     if (isAutoSave) {
         meta->MarkAsAutoSave();
-        co_await _saveRegister.ReplaceSaveFile(meta, data);
+        co_await _saveRegister.ReplaceSaveFile(meta, std::move(data));
     } else {
-        co_await _saveRegister.CreateSaveFile(meta, data);
+        co_await _saveRegister.CreateSaveFile(meta, std::move(data));
     }
 }
 
 Task<> SaveService::SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, std::vector<Ref<Component>> roots) {
     AnalyticsManager::SaveCC();
-    const std::shared_ptr<SaveData> data = CaptureObjects(TrackedObjectsBelow(roots, _objectTracker));
+    std::shared_ptr<SaveData> data = CaptureObjects(TrackedObjectsBelow(roots, _objectTracker));
     if (data->ObjectModels.empty()) {
         throw std::runtime_error("None of the construction's objects is in the scene any more");
     }
-    co_await _modSaveRegister.CreateSaveFile(modMeta, data);
+    co_await _modSaveRegister.CreateSaveFile(modMeta, std::move(data));
 }
 
 LocationParamsData SaveService::CaptureLocationParams() const {

@@ -44,7 +44,7 @@ public:
     /// Adds the objects of a construction, and points the camera at them.
     void LoadModPreview(std::shared_ptr<SaveData> data) override;
 
-    /// A copy of every savable object as it is now.
+    /// A copy of every savable object as it is now, detached from the scene: it can be written on any thread.
     std::shared_ptr<SaveData> CaptureSavableObjects() const;
     /// Saves the location as it is at the call. The task fails unless the save is on the disk. An autosave takes the
     /// place of the save of that name; for any other a name that is taken is a failure.
