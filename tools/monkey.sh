@@ -49,7 +49,7 @@ wait "${running[@]}" || true
 failed=0
 for seed in $(seq "$first" "$last"); do
     log="$logs/seed-$seed.log"
-    if ! grep -q '^exit 0$' "$log" || grep -qE 'ERROR: (Address|Leak|Thread|Undefined)Sanitizer|runtime error:' "$log"; then
+    if ! grep -q '^exit 0$' "$log" || grep -qE 'ERROR: (Address|Leak|Thread|Undefined)Sanitizer|WARNING: ThreadSanitizer|runtime error:' "$log"; then
         echo "seed $seed failed: $log"
         failed=1
     fi

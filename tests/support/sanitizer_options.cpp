@@ -11,8 +11,8 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-// Two libraries that are not built with the race checks share state between the threads that draw in bands and paint
-// textures, and the checks cannot see their own locks. Races in our code are never suppressed.
+// Libraries that are not built with the race checks share state between the threads that draw in bands, paint
+// textures and decode video, and the checks cannot see their own locks. Races in our code are never suppressed.
 extern "C" const char* __tsan_default_suppressions() {
     return
         // SDL keeps one pixel format per kind for all surfaces, counted without our knowledge: freeing a band's
@@ -21,5 +21,8 @@ extern "C" const char* __tsan_default_suppressions() {
         // Mesa's software rasteriser guards its queues with locks of its own making, under our painting and capture.
         "race:swrast_dri.so\n"
         // The same rasteriser, in the single library that newer Mesa builds it into.
-        "race:libgallium\n";
+        "race:libgallium\n"
+        // The video decoder hands its frames between its own threads with reference counts kept by atomics that the
+        // checks do not see, so a frame that one of its threads filled seems to be freed unguarded on ours.
+        "race:libavutil\n";
 }
