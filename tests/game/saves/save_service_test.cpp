@@ -14,6 +14,7 @@
 #include "game/locations/environment/location_environment.h"
 #include "game/locations/weather/precipitation.h"
 #include "game/locations/weather/wind.h"
+#include "game/objects/lifecycle/object_tracker.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/spawning/objects_spawner.h"
 #include "game/ragdolls/equipment/items/ragdoll_weapon.h"
@@ -21,8 +22,10 @@
 #include "game/ragdolls/health/ragdoll_health_controller_part.h"
 #include "game/saves/files/save_pair_paths.h"
 #include "game/saves/format/json_constants.h"
+#include "game/saves/models/model_provider.h"
 #include "game/saves/registers/mod_save_register.h"
 #include "game/saves/save_bench.h"
+#include "game/saves/service/save_order.h"
 #include "support/game_shortcuts.h"
 
 namespace plonx {
@@ -111,6 +114,33 @@ TEST_F(SaveServiceTest, TheFilesHoldTheTextOfTheSceneAtTheCall) {
     painted->SetPixel(1, 2, {200, 10, 30, 255});
     EXPECT_THAT(meta, testing::HasSubstr(R"("_textureWidth":5,"_textureHeight":3,"_previewImageBytes":")" +
                                          EncodeBase64(EncodePng(*painted)) + '"'));
+}
+
+// The copies that a save writes keep no link to the scene: they must write what the live models would.
+TEST_F(SaveServiceTest, DetachedCopiesWriteWhatCopiesWithTheirLinksWrite) {
+    const Placed wounded = Spawn("human_ragdoll", {-2, 0.5f});
+    for (auto* bone : wounded->GetNode().GetComponentsInChildren<RagdollHealthControllerPart>()) {
+        bone->Damage(bone->GetNode().Position(), 12, DamageType::Shoot, false, {});
+    }
+    const Placed armed = Spawn("alien_ragdoll", {1, 0.5f});
+    ASSERT_TRUE(
+        PartOf<RagdollEquipmentController>(*armed).TryTakeWeapon(&PartOf<RagdollWeapon>(*Spawn("pistol", {1, 0.5f}))));
+    Spawn("crate", {3, 0.5f});
+    Game.Wait(0.3f);
+
+    SaveOrder order;
+    Service<ObjectTracker>().ForEachTrackedObject([&order](const TrackedObjectData& entry) {
+        if (entry.IsSavable) {
+            order.Add(entry.ObjectType, *entry.SceneObject);
+        }
+    });
+    SaveData linked;
+    for (ModelProvider* provider : order.Providers()) {
+        linked.ObjectModels.push_back(provider->GetObjectModel(true)->Clone());
+    }
+    const std::string text = ToJson(linked, JsonConstants::DefaultSettings);
+    EXPECT_THAT(text, testing::HasSubstr("RestoredActiveRagdollWeapons\":[{"));
+    EXPECT_EQ(ToJson(*Service<SaveService>().CaptureSavableObjects(), JsonConstants::DefaultSettings), text);
 }
 
 TEST_F(SaveServiceTest, TheObjectsOfASaveReadBackAndWriteToTheSameText) {
