@@ -123,11 +123,9 @@ void ScreenRecorder::OfferFrame() {
         // nobody waits for the graphics device.
         _readsShownFrames = true;
         device.ReadNextShownFrame([this, due](std::span<const std::uint8_t> rgba, int width, int height) {
-            if (width == _size.x && height == _size.y) {
-                const std::scoped_lock lock(_encoderMutex);
-                if (_encoder != nullptr) {
-                    _encoder->AddFrame(rgba, due);
-                }
+            // The encoder is set and taken on this thread, so only the sound's thread needs the lock to read it.
+            if (width == _size.x && height == _size.y && _encoder != nullptr) {
+                _encoder->AddFrame(rgba, due);
             }
         });
         return;

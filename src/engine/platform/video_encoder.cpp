@@ -92,19 +92,23 @@ public:
         if (!IsRunning() || rgba.size() != size) {
             return;
         }
+        Picture picture{.Index = index};
         {
+            // Only this thread adds pictures, so the room seen here is still there once the picture is copied.
             const std::scoped_lock lock(_mutex);
             if (_pictures.size() >= QueueCap) {
                 ++_dropped;
                 return;
             }
-            Picture picture;
             if (!_spare.empty()) {
                 picture.Rgba = std::move(_spare.back());
                 _spare.pop_back();
             }
-            picture.Rgba.assign(rgba.begin(), rgba.end());
-            picture.Index = index;
+        }
+        // Copied outside the lock, so that neither the worker nor the sound waits for it.
+        picture.Rgba.assign(rgba.begin(), rgba.end());
+        {
+            const std::scoped_lock lock(_mutex);
             _pictures.push_back(std::move(picture));
         }
         _wake.notify_one();
