@@ -54,13 +54,20 @@ protected:
         return found;
     }
 
-    /// Presses record, plays five seconds and presses stop.
+    /// Opens the time panel, which the record button closed, presses record, plays five seconds and presses stop.
     void RecordFiveSeconds() {
+        OpenTimePanel();
         Choose("Record");
         _player.Wait(RecorderController::StartDelay + 0.05f);
         ASSERT_TRUE(_player.CanPress("StopRecording"));
         _player.Wait(5);
         Choose("StopRecording");
+    }
+
+    void OpenTimePanel() {
+        if (!_player.CanPress("Record")) {
+            Choose("Time");
+        }
     }
 
     std::filesystem::path _videos;
@@ -69,6 +76,7 @@ protected:
 TEST_F(RecordingJourney, RecordsFiveSecondsOfTheScreenWithItsSound) {
     _player.Tap("Record");
     _player.RunFrames(2);
+    EXPECT_FALSE(_player.CanPress("ScaleSlider")) << "the time panel hides, so that the recording shows the game";
     EXPECT_FALSE(_player.CanPress("StopRecording")) << "the start waits 0.15 s of game time";
     EXPECT_FALSE(engine::ScreenRecorder::Shared().IsRecording());
     _player.Wait(RecorderController::StartDelay);
@@ -83,6 +91,8 @@ TEST_F(RecordingJourney, RecordsFiveSecondsOfTheScreenWithItsSound) {
     // The month, the day, the year and the hour run together, as the name has always been written.
     EXPECT_THAT(video.filename().string(), MatchesRegex("Record_[0-9]{2}_[0-9]{2}_[0-9]{6}_[0-9]{2}_[0-9]{2}[.]mp4"));
     EXPECT_TRUE(Shows("Video saved successfully at : " + video.string()));
+    // The main list let go of its entry for time, so that one press opens the panel again.
+    Choose("Time");
     EXPECT_TRUE(_player.CanPress("Record"));
 
     const auto facts = engine::video_facts::ReadBack(video);
@@ -238,6 +248,7 @@ TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
     EXPECT_FALSE(_player.CanPress("Share"));
     EXPECT_FALSE(_player.CanPress("Preview"));
     EXPECT_FALSE(_player.CanPress("StopRecording"));
+    OpenTimePanel();
     EXPECT_TRUE(_player.CanPress("Record"));
     EXPECT_EQ(Videos().size(), 1u) << "only the file that was in the way";
     Choose("Close");

@@ -26,6 +26,7 @@
 #include "game/hud/time/time_scale_panel.h"
 #include "game/hud/tools/tool_panel.h"
 #include "game/hud/tools/tool_view_item.h"
+#include "game/input_ui/lists/list_view_item.h"
 #include "game/services/recording/recorder_controller.h"
 #include "game/services/recording/video_preview.h"
 
@@ -44,7 +45,9 @@ UiBuilder BuildMainList(UiBuilder parent) {
     };
     for (const auto& [name, icon] : Entries) {
         const UiBuilder cell = list.Child(name).Height(hud::RailCell).Background(theme::Cell);
-        widgets::AsListItem(hud::Captioned(cell, icon, name));
+        // The record button closes the time panel, and the list lets go of its entry.
+        widgets::AsListItem(hud::Captioned(cell, icon, name)).Get<ListViewItem>().IsSlowMoButton =
+            std::string_view(name) == "Time";
         tutorial::AddDotAnchor(cell, name);
         if (std::string_view(name) == "Library" || std::string_view(name) == "Tools") {
             tutorial::AddGestureHint(
@@ -66,7 +69,9 @@ TimeScalePanel& BuildTimePanel(UiBuilder parent) {
     widgets::IconButton(tray, "Play", "play");
     panel.ScaleValue = tray.Label("1.00", 40, theme::Accent).Named("ScaleValue").Width(104);
     const UiBuilder record = widgets::IconButton(tray, "Record", "record", theme::Danger);
-    record.Add<RecordButton>()._button = record.Get<Button>();
+    auto& recordButton = record.Add<RecordButton>();
+    recordButton._button = record.Get<Button>();
+    recordButton._panel = panel;
     return panel;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/common/signals.h"
 #include "game/common/the.h"
+#include "game/hud/time/time_scale_panel.h"
 #include "game/input_ui/buttons/button.h"
 
 namespace plonx {
@@ -13,6 +14,9 @@ void RecordButton::Start() {
 }
 
 void RecordButton::OnClicked() {
+    if (_panel) {
+        _panel->SetVisible(false);
+    }
     The::SignalBus().Fire<UiSignals::OnRecordButtonClick>();
 }
 
