@@ -11,7 +11,8 @@ struct LocationLoadParams;
 class LocationData;
 class SaveData;
 
-/// What the rest of the game may ask of the scene manager: to open a location, or to leave it for the main menu.
+/// What the rest of the game may ask of the scene manager: to open a location, to leave it for the main menu, or to
+/// start over.
 class ISceneSwitcher {
 public:
     virtual ~ISceneSwitcher() = default;
@@ -25,6 +26,8 @@ public:
     virtual Task<> LoadLocationScene(std::shared_ptr<LocationData> locationData, std::shared_ptr<SaveData> mod) = 0;
     /// Opens the main menu on the given window, or on its first one for `WindowType::None`.
     virtual Task<> ExitToMainMenu(WindowType targetWindowType) = 0;
+    /// Starts over from the boot scene, as at the start of the run. Nothing while a swap runs.
+    virtual Task<> RestartFromBootScene() = 0;
 };
 
 }  // namespace plonx

@@ -35,7 +35,7 @@ public:
     Task<> ExitToMainMenu(WindowType targetWindowType = WindowType::None) override;
     /// Starts over from the boot scene, as at the start of the run: every other scene but the persistent one goes,
     /// and the boot scene becomes the content scene that its own first swap replaces. Nothing while a swap runs.
-    Task<> RestartFromBootScene();
+    Task<> RestartFromBootScene() override;
 
     /// Waits for the main menu, then runs one buffered link.
     Task<> AwaitMainMenu();

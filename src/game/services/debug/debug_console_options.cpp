@@ -10,7 +10,6 @@
 #include "game/ads/locks/object_lock_service.h"
 #include "game/ads/sdk/interstitial_ad_view.h"
 #include "game/ads/service/ads_service.h"
-#include "game/app/scenes/custom_scene_manager.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
 #include "game/services/analytics/sdks/analytics_sdks.h"
@@ -199,7 +198,7 @@ std::vector<DebugConsoleOption> BuildOptions() {
         engine::Preferences::DeleteAll();
     }));
     options.push_back(Button("Utilities", "LoadFirstTesningScene", [] {
-        if (auto* scenes = ApplicationService<CustomSceneManager>("LoadFirstTesningScene")) {
+        if (auto* scenes = ApplicationService<ISceneSwitcher>("LoadFirstTesningScene")) {
             LogFailure(RunOwner(), scenes->RestartFromBootScene());
         }
     }));
