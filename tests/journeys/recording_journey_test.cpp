@@ -238,6 +238,52 @@ TEST_F(RecordingJourney, TheNextLocationRecordsAloneAfterTheFirstIsLeft) {
     EXPECT_TRUE(Shows("Video saved successfully at : "));
 }
 
+TEST_F(RecordingJourney, TwoPressesArmTwoStartsAndMakeOneRecording) {
+    // Each press arms its own start; the second finds the recording running and leaves it as it is.
+    The::SignalBus().Fire<UiSignals::OnRecordButtonClick>();
+    _player.RunFrames(1);
+    The::SignalBus().Fire<UiSignals::OnRecordButtonClick>();
+    _player.Wait(RecorderController::StartDelay + 0.05f);
+    ASSERT_TRUE(_player.CanPress("StopRecording"));
+    _player.Wait(2);
+    Choose("StopRecording");
+    EXPECT_FALSE(engine::ScreenRecorder::Shared().IsRecording());
+    EXPECT_FALSE(_player.CanPress("StopRecording"));
+    ASSERT_EQ(Videos().size(), 1u);
+    EXPECT_TRUE(Shows("Video saved successfully at : " + Videos().front().string()));
+    EXPECT_NEAR(engine::video_facts::ReadBack(Videos().front()).VideoSeconds, 2.1, 0.15);
+}
+
+TEST_F(RecordingJourney, WithoutAudioTheVideoHasNoSoundTrack) {
+    Find<RecorderController>()._isAudioRecording = false;
+    RecordFiveSeconds();
+    ASSERT_EQ(Videos().size(), 1u);
+    const auto facts = engine::video_facts::ReadBack(Videos().front());
+    EXPECT_EQ(facts.VideoCodec, "h264");
+    EXPECT_EQ(facts.AudioCodec, "");
+}
+
+TEST_F(RecordingJourney, LeavingTheLocationWhileRecordingKeepsAWholeVideo) {
+    OpenTimePanel();
+    Choose("Record");
+    _player.Wait(RecorderController::StartDelay + 2);
+    ASSERT_TRUE(engine::ScreenRecorder::Shared().IsRecording());
+    LeaveLocation();
+    EXPECT_FALSE(engine::ScreenRecorder::Shared().IsRecording());
+    ASSERT_EQ(Videos().size(), 1u);
+    const auto facts = engine::video_facts::ReadBack(Videos().front());
+    EXPECT_EQ(facts.VideoCodec, "h264");
+    // It runs on until the location is gone, and the file is closed whole.
+    EXPECT_GE(facts.VideoSeconds, 2);
+    EXPECT_EQ(facts.Frames, static_cast<int>(std::lround(facts.VideoSeconds * 30)));
+    EXPECT_EQ(facts.AudioCodec, "aac");
+    // The next location starts idle: its record button shows, and no stop button.
+    EnterLocation();
+    Choose("Time");
+    EXPECT_TRUE(_player.CanPress("Record"));
+    EXPECT_FALSE(_player.CanPress("StopRecording"));
+}
+
 TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
     // A file stands where the videos' folder would go.
     std::filesystem::create_directories(_videos);
