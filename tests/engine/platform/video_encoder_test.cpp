@@ -258,5 +258,47 @@ TEST_F(VideoEncoderTest, ThePlayerOpensNothingThatIsNoVideo) {
     }
 }
 
+TEST_F(VideoEncoderTest, EachKindWritesAVideoWithItsSoundThatReadsBack) {
+    const struct {
+        VideoEncoderKind Kind;
+        const char* Name;
+        int Width;
+        int Height;
+        std::string_view VideoCodec;
+        std::string_view AudioCodec;
+    } cases[] = {
+        {VideoEncoderKind::DEFAULT, "default.mp4", 64, 48, "h264", "aac"},
+        {VideoEncoderKind::HEVC, "hevc.mp4", 64, 48, "hevc", "aac"},
+        {VideoEncoderKind::VP8, "vp8.webm", 64, 48, "vp8", "opus"},
+        {VideoEncoderKind::MPEG_4_SP, "mpeg4.mp4", 64, 48, "mpeg4", "aac"},
+        // The H.263 encoder takes only a few picture sizes.
+        {VideoEncoderKind::H263, "h263.3gp", 176, 144, "h263", "aac"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.Name);
+        VideoEncoderSettings settings = Settings(item.Name, item.Kind);
+        settings.Width = item.Width;
+        settings.Height = item.Height;
+        const auto encoder = MakeVideoEncoder();
+        ASSERT_TRUE(encoder->Start(settings));
+        const std::vector<std::uint8_t> picture(static_cast<std::size_t>(item.Width) * item.Height * 4, 90);
+        const std::vector<float> sound(44100 / 30, 0.25f);
+        for (int frame = 0; frame < 15; ++frame) {
+            encoder->AddFrame(picture, frame);
+            encoder->AddSound(sound);
+            while (encoder->FramesWritten() < frame + 1) {
+                std::this_thread::yield();
+            }
+        }
+        ASSERT_TRUE(encoder->Finish());
+        const auto facts = video_facts::ReadBack(_folder / item.Name);
+        EXPECT_EQ(facts.VideoCodec, item.VideoCodec);
+        EXPECT_EQ(facts.AudioCodec, item.AudioCodec);
+        EXPECT_EQ(facts.Width, item.Width);
+        EXPECT_EQ(facts.Frames, 15);
+        EXPECT_NEAR(facts.VideoSeconds, 0.5, 0.04);
+    }
+}
+
 }  // namespace
 }  // namespace engine
