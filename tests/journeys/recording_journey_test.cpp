@@ -284,6 +284,31 @@ TEST_F(RecordingJourney, LeavingTheLocationWhileRecordingKeepsAWholeVideo) {
     EXPECT_FALSE(_player.CanPress("StopRecording"));
 }
 
+TEST_F(RecordingJourney, ARecordingStartedWhileTheResultShowsCanBeStopped) {
+    RecordFiveSeconds();
+    ASSERT_TRUE(Shows("Video saved successfully at : "));
+    // The player records again without closing the result of the last one.
+    RecordFiveSeconds();
+    EXPECT_EQ(Videos().size(), 2u);
+    EXPECT_FALSE(engine::ScreenRecorder::Shared().IsRecording());
+}
+
+TEST_F(RecordingJourney, AWindowResizedWhileRecordingKeepsTheVideoGoing) {
+    const int width = Screen::Width();
+    const int height = Screen::Height();
+    Choose("Record");
+    _player.Wait(RecorderController::StartDelay + 1);
+    Screen::SetSize(width * 2 / 3, height * 2 / 3);
+    _player.Wait(2);
+    Choose("StopRecording");
+    Screen::SetSize(width, height);
+    ASSERT_EQ(Videos().size(), 1u);
+    const auto facts = engine::video_facts::ReadBack(Videos().front());
+    // A second of recording before the resize and two after it; without the later pictures it would end at one.
+    EXPECT_GE(facts.VideoSeconds, 3) << "the pictures after the resize are in the video";
+    EXPECT_EQ(facts.Frames, static_cast<int>(std::lround(facts.VideoSeconds * 30)));
+}
+
 TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
     // A file stands where the videos' folder would go.
     std::filesystem::create_directories(_videos);

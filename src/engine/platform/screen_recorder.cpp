@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -30,10 +34,50 @@ ScreenRecorder& ScreenRecorder::Shared() {
     return recorder;
 }
 
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+/// The videos folder that the desktop keeps in the player's user directories file, where a line reads
+/// `XDG_VIDEOS_DIR="$HOME/Videos"` or names an absolute folder; empty when there is none.
+std::filesystem::path VideosFolderOfUserDirectories() {
+    const std::string home = Environment("HOME");
+    std::string config = Environment("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty()) {
+        config = home + "/.config";
+    }
+    if (config.empty()) {
+        return {};
+    }
+    std::ifstream file(std::filesystem::path(config) / "user-dirs.dirs");
+    constexpr std::string_view Key = "XDG_VIDEOS_DIR=\"";
+    for (std::string line; std::getline(file, line);) {
+        if (!line.starts_with(Key) || line.size() < Key.size() + 1 || line.back() != '"') {
+            continue;
+        }
+        const std::string_view value(line.data() + Key.size(), line.size() - Key.size() - 1);
+        if (value.starts_with("$HOME/") && !home.empty()) {
+            return std::filesystem::path(home) / value.substr(6);
+        }
+        if (value.starts_with('/')) {
+            return std::filesystem::path(value);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 std::filesystem::path ScreenRecorder::VideosFolder() {
-    const char* videos = std::getenv("XDG_VIDEOS_DIR");
-    if (videos != nullptr && *videos != '\0') {
+    const std::string videos = Environment("XDG_VIDEOS_DIR");
+    if (!videos.empty()) {
         return videos;
+    }
+    if (std::filesystem::path folder = VideosFolderOfUserDirectories(); !folder.empty()) {
+        return folder;
     }
     return Storage::DataFolder();
 }
@@ -124,17 +168,38 @@ void ScreenRecorder::OfferFrame() {
         _readsShownFrames = true;
         device.ReadNextShownFrame([this, due](std::span<const std::uint8_t> rgba, int width, int height) {
             // The encoder is set and taken on this thread, so only the sound's thread needs the lock to read it.
-            if (width == _size.x && height == _size.y && _encoder != nullptr) {
-                _encoder->AddFrame(rgba, due);
+            if (_encoder != nullptr) {
+                _encoder->AddFrame(AtRecordingSize(rgba, width, height), due);
             }
         });
         return;
     }
     // Where nothing is shown, the frame is drawn for the recording alone.
     const TexturePtr picture = Rendering::Get().CaptureScreen();
-    if (picture != nullptr && picture->Width() == _size.x && picture->Height() == _size.y) {
-        _encoder->AddFrame(picture->Bytes(), due);
+    if (picture != nullptr) {
+        _encoder->AddFrame(AtRecordingSize(picture->Bytes(), picture->Width(), picture->Height()), due);
     }
+}
+
+std::span<const std::uint8_t> ScreenRecorder::AtRecordingSize(std::span<const std::uint8_t> rgba, int width,
+                                                              int height) {
+    if (width == _size.x && height == _size.y) {
+        return rgba;
+    }
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {
+        return {};
+    }
+    // The nearest pixel: this happens only from a resize to the end of the recording, and keeps the video going.
+    _resized.resize(static_cast<std::size_t>(_size.x) * _size.y * 4);
+    for (int y = 0; y < _size.y; ++y) {
+        const std::uint8_t* from = rgba.data() + static_cast<std::size_t>(y * height / _size.y) * width * 4;
+        std::uint8_t* to = _resized.data() + static_cast<std::size_t>(y) * _size.x * 4;
+        for (int x = 0; x < _size.x; ++x) {
+            std::memcpy(to + static_cast<std::size_t>(x) * 4, from + static_cast<std::size_t>(x * width / _size.x) * 4,
+                        4);
+        }
+    }
+    return _resized;
 }
 
 std::int64_t ScreenRecorder::FramesDropped() const {

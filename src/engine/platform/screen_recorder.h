@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/platform/video_encoder.h"
@@ -39,7 +41,7 @@ public:
     /// Without an extension: the encoder's container gives it.
     void SetVideoName(std::string name) { _videoName = std::move(name); }
 
-    /// `XDG_VIDEOS_DIR`, else the game's data folder.
+    /// `XDG_VIDEOS_DIR`, else the videos folder of the player's user directories file, else the game's data folder.
     static std::filesystem::path VideosFolder();
     std::filesystem::path VideoPath() const;
 
@@ -60,6 +62,8 @@ public:
 
 private:
     void Listen(Mixer* mixer);
+    /// The picture itself when it has the recording's size, else scaled to it; empty when it is not whole.
+    std::span<const std::uint8_t> AtRecordingSize(std::span<const std::uint8_t> rgba, int width, int height);
 
     EncoderFactory _makeEncoder;
     std::unique_ptr<VideoEncoder> _encoder;
@@ -69,6 +73,8 @@ private:
     int _framesPerSecond = 30;
     VideoEncoderKind _kind = VideoEncoderKind::H264;
     Vec2Int _size{0, 0};
+    /// A picture of another size, scaled to the recording's: the window was resized while recording.
+    std::vector<std::uint8_t> _resized;
     bool _withAudio = true;
     bool _available = true;
     double _startTime = 0;

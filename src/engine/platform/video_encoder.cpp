@@ -202,8 +202,9 @@ private:
         if (_videoStream == nullptr || _video == nullptr) {
             return false;
         }
-        _video->width = _settings.Width;
-        _video->height = _settings.Height;
+        // Pictures in 4:2:0 colour have even sides: a window of odd size loses its last column or row.
+        _video->width = _settings.Width & ~1;
+        _video->height = _settings.Height & ~1;
         _video->time_base = {1, _settings.FramesPerSecond};
         _video->framerate = {_settings.FramesPerSecond, 1};
         _video->pix_fmt = AV_PIX_FMT_YUV420P;
@@ -228,7 +229,7 @@ private:
         avcodec_parameters_from_context(_videoStream->codecpar, _video);
         _videoStream->time_base = _video->time_base;
         _videoStream->avg_frame_rate = _video->framerate;
-        _scaler = sws_getContext(_settings.Width, _settings.Height, AV_PIX_FMT_RGBA, _settings.Width, _settings.Height,
+        _scaler = sws_getContext(_video->width, _video->height, AV_PIX_FMT_RGBA, _video->width, _video->height,
                                  AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         _frame = av_frame_alloc();
         if (_scaler == nullptr || _frame == nullptr) {
@@ -330,7 +331,7 @@ private:
         const std::uint8_t* planes[] = {picture.Rgba.data() +
                                         static_cast<std::ptrdiff_t>(stride) * (_settings.Height - 1)};
         const int strides[] = {-stride};
-        sws_scale(_scaler, planes, strides, 0, _settings.Height, _frame->data, _frame->linesize);
+        sws_scale(_scaler, planes, strides, 0, _video->height, _frame->data, _frame->linesize);
         _frame->pts = picture.Index;
         if (!Send(_video, _videoStream, _frame)) {
             return false;

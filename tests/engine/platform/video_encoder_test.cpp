@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/platform/screen_recorder.h"
 #include "engine/platform/video_encoder.h"
 #include "engine/platform/video_player.h"
 #include "harness/video_facts.h"
@@ -298,6 +299,45 @@ TEST_F(VideoEncoderTest, EachKindWritesAVideoWithItsSoundThatReadsBack) {
         EXPECT_EQ(facts.Frames, 15);
         EXPECT_NEAR(facts.VideoSeconds, 0.5, 0.04);
     }
+}
+
+TEST_F(VideoEncoderTest, AWindowOfOddSizeIsRecorded) {
+    // A window can be dragged to any size; its video must still be written.
+    for (const auto [width, height] : {std::pair{65, 48}, std::pair{64, 49}, std::pair{1281, 721}}) {
+        VideoEncoderSettings settings = Settings("odd.mp4");
+        settings.Width = width;
+        settings.Height = height;
+        const auto encoder = MakeVideoEncoder();
+        ASSERT_TRUE(encoder->Start(settings)) << width << "x" << height;
+        const std::vector<std::uint8_t> picture(static_cast<std::size_t>(width) * height * 4, 128);
+        for (int frame = 0; frame < 3; ++frame) {
+            encoder->AddFrame(picture, frame);
+            while (encoder->FramesWritten() < frame + 1) {
+                std::this_thread::yield();
+            }
+        }
+        ASSERT_TRUE(encoder->Finish());
+        const auto facts = video_facts::ReadBack(_folder / "odd.mp4");
+        EXPECT_EQ(facts.Frames, 3);
+        EXPECT_NEAR(facts.Width, width, 1);
+        EXPECT_NEAR(facts.Height, height, 1);
+    }
+}
+
+TEST_F(VideoEncoderTest, VideosGoToThePlayersVideosFolderFromTheUserDirectories) {
+    // The desktop names the videos folder in its user directories file, not in the environment.
+    const std::filesystem::path config = _folder / "config";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "user-dirs.dirs") << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_VIDEOS_DIR=\"$HOME/Clips\"\n";
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    setenv("HOME", _folder.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    unsetenv("XDG_VIDEOS_DIR");
+    const std::filesystem::path folder = ScreenRecorder::VideosFolder();
+    setenv("HOME", savedHome.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(folder, _folder / "Clips");
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ void RecorderController::Update() {
         // The screen may have changed size since the last recording.
         SetUp();
         if (TheRecorder().StartRecording()) {
+            // The last recording's result would cover the button that stops this one.
+            HideAfterVideoCompletePanel();
             SetIsRecordingState(true);
         } else {
             Log::Error("The recording could not start");
