@@ -39,6 +39,9 @@ constexpr float DrawingInterval = 5;
 /// A full-screen advertisement may be closed after at most this long.
 constexpr float LongestAdvertisement = 30;
 
+/// Interstitials that may fall due while one wait goes on, before the wait gives up.
+constexpr int MostAdvertisementsInAWait = 3;
+
 bool HasGameServer() {
     return !engine::SettingsFile::Get("ServerRoot").empty();
 }
@@ -112,9 +115,12 @@ void MonkeyTour::Play(std::string_view location, float seconds) {
     }
 }
 
+bool MonkeyTour::IsAdvertisementUp() const {
+    return _player.CanPress("AdPoster") || _player.CanPress("AdClose");
+}
+
 void MonkeyTour::Clear() {
-    const auto isAdvertisementUp = [this] { return _player.CanPress("AdPoster") || _player.CanPress("AdClose"); };
-    while (isAdvertisementUp()) {
+    while (IsAdvertisementUp()) {
         _player.WaitUntil([this] { return _player.CanPress("AdClose") || !_player.CanPress("AdPoster"); },
                           LongestAdvertisement);
         if (_player.CanPress("AdClose")) {
@@ -136,7 +142,9 @@ void MonkeyTour::OpenLocation() {
 void MonkeyTour::OpenMenu() {
     Clear();
     Time::SetScale(1);
-    _player.Await(The::CustomSceneManager().ExitToMainMenu(WindowType::None));
+    const TaskHandle exit = The::CustomSceneManager().ExitToMainMenu(WindowType::None);
+    WaitClearing([&exit] { return exit.IsDone(); });
+    _player.Await(exit);
     GameShortcuts(_player).PassConsent();
     // The interstitial that the way out may ask for.
     Clear();
@@ -149,9 +157,23 @@ void MonkeyTour::PlayFor(float seconds) {
     }
 }
 
+void MonkeyTour::WaitClearing(const std::function<bool()>& isReached) {
+    for (int advertisements = 0;; ++advertisements) {
+        _player.WaitUntil([&] { return isReached() || IsAdvertisementUp(); });
+        if (isReached()) {
+            return;
+        }
+        if (advertisements == MostAdvertisementsInAWait) {
+            throw std::runtime_error("Advertisements keep coming");
+        }
+        // The game is held while it is up, as a player would find it.
+        Clear();
+    }
+}
+
 void MonkeyTour::WaitFor(std::string_view label) {
     try {
-        _player.WaitUntil([this, label] { return _player.CanPress(label); });
+        WaitClearing([this, label] { return _player.CanPress(label); });
     } catch (const std::runtime_error& error) {
         std::vector<std::string> controls;
         for (const Player::Control& control : _player.Controls()) {
@@ -164,7 +186,7 @@ void MonkeyTour::WaitFor(std::string_view label) {
 
 template <class Window>
 void MonkeyTour::WaitForWindow() {
-    _player.WaitUntil([] { return !Scenes::FindComponents<Window>().empty(); });
+    WaitClearing([] { return !Scenes::FindComponents<Window>().empty(); });
 }
 
 void MonkeyTour::Choose(std::string_view label) {
@@ -234,8 +256,9 @@ bool MonkeyTour::StartRecording() {
 void MonkeyTour::Advertisement(float seconds) {
     OpenLocation();
     // One that the monkey watched is loaded again first.
-    _player.WaitUntil([] { return GameShortcuts::Service<RewardedAdView>().IsReady(); });
+    WaitClearing([] { return GameShortcuts::Service<RewardedAdView>().IsReady(); });
     Choose("NoAdsTimeButton");
+    // An interstitial that falls due hides the window for its countdown, and the window comes back after it.
     Choose("AdButton");
     WaitFor("AdPoster");
     PlayFor(seconds);
@@ -278,7 +301,7 @@ void MonkeyTour::SaucerLevel(float seconds) {
     if (_player.CanPress("Later")) {
         _player.Tap("Later");
     }
-    _player.WaitUntil(
+    WaitClearing(
         [this] { return _player.SceneName() == CowScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
     PlayFor(seconds);
 }
@@ -286,7 +309,7 @@ void MonkeyTour::SaucerLevel(float seconds) {
 void MonkeyTour::SlingshotLevel(float seconds) {
     OpenMenu();
     Choose("SlingshotTile");
-    _player.WaitUntil(
+    WaitClearing(
         [this] { return _player.SceneName() == SlingshotScenarioSceneName && !The::CustomSceneManager().IsLoading(); });
     PlayFor(seconds);
 }

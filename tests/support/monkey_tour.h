@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ private:
     void Choose(std::string_view label);
     /// Has the monkey play, drawing the screen every few seconds.
     void PlayFor(float seconds);
+    bool IsAdvertisementUp() const;
+    /// Waits until `isReached`, closing on the way the interstitials that the game puts up of its own accord.
+    void WaitClearing(const std::function<bool()>& isReached);
     void WaitFor(std::string_view label);
     template <class Window>
     void WaitForWindow();
