@@ -258,6 +258,14 @@ void MonkeyTour::Advertisement(float seconds) {
     // One that the monkey watched is loaded again first.
     WaitClearing([] { return GameShortcuts::Service<RewardedAdView>().IsReady(); });
     Choose("NoAdsTimeButton");
+    // The panels that the debug console opens along the right may cover the button.
+    if (_player.Options().Debug && !_player.CanPress("AdButton")) {
+        _player.Wait(1);
+        if (!_player.CanPress("AdButton") && !IsAdvertisementUp()) {
+            Log::Warning("The monkey passes over the advertisement: the debug panels cover its button");
+            return;
+        }
+    }
     // An interstitial that falls due hides the window for its countdown, and the window comes back after it.
     Choose("AdButton");
     WaitFor("AdPoster");
