@@ -34,22 +34,10 @@
 #include "game/objects/variants/sprites_changer.h"
 #include "harness/function_bench.h"
 #include "harness/hud_test.h"
+#include "harness/step_probe.h"
 
 namespace plonx {
 namespace {
-
-/// Calls back in every physics step.
-class StepProbe final : public Component {
-public:
-    std::function<void()> OnStep;
-
-private:
-    void FixedUpdate() override {
-        if (OnStep) {
-            OnStep();
-        }
-    }
-};
 
 class PropsJourney : public HudTest {
 protected:

@@ -25,22 +25,10 @@
 #include "game/scenarios/bonus/bonus_object_collection_service.h"
 #include "game/scenarios/scenario_daily_reward_service.h"
 #include "harness/function_bench.h"
+#include "harness/step_probe.h"
 
 namespace plonx {
 namespace {
-
-/// Calls back in every physics step.
-class StepProbe final : public Component {
-public:
-    std::function<void()> OnStep;
-
-private:
-    void FixedUpdate() override {
-        if (OnStep) {
-            OnStep();
-        }
-    }
-};
 
 /// Vehicles steered in the joystick window by fingers on its sticks. Time runs.
 class VehiclesJourney : public FunctionBench {
