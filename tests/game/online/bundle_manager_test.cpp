@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/errors.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
@@ -189,6 +192,25 @@ TEST_F(BundleManagerTest, TheListsAndScreenshotsComeFromTheServerAndAScreenshotO
     const std::size_t asked = Server.Received().size();
     EXPECT_EQ(Finish(Runtime, manager->GetBundleScreen(page.ModData[0])), first);
     EXPECT_EQ(Server.Received().size(), asked);
+}
+
+TEST_F(BundleManagerTest, AScreenshotThatCannotBeHadIsNoneAndLeavesNoFailureForAGoneTile) {
+    auto manager = Start();
+    const ModListViewData page = Finish(Runtime, manager->GetBundleList(0));
+    ASSERT_FALSE(page.ModData.empty());
+    Server.QueueFailure("/api/medias/" + page.ModData[0]->ScreenPath, StandInFailure::ServerError);
+    const LogCapture log;
+    // Nobody awaits the fetch, as when the tile that asked for it was given another mod before the answer came.
+    const Task<SpritePtr> fetch = manager->GetBundleScreen(page.ModData[0]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (fetch.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+        Runtime.RunFrame();
+    }
+    Runtime.RunFrame();
+    Runtime.RunFrame();
+    EXPECT_EQ(engine::Errors::Take(), 0);
+    EXPECT_FALSE(fetch.Result());
+    EXPECT_EQ(log.Count("cannot be had"), 1);
 }
 
 TEST(ModFile, WrittenAndReadBackItKeepsItsPictureAndSave) {

@@ -264,7 +264,16 @@ Task<SpritePtr> BundleManager::GetBundleScreen(IModDataPtr modData) {
         modData->Screen = cached;
         co_return cached;
     }
-    SpritePtr screen = co_await _loader.GetScreenSprite(modData->ScreenPath, CurrentToken());
+    SpritePtr screen;
+    try {
+        screen = co_await _loader.GetScreenSprite(modData->ScreenPath, CurrentToken());
+    } catch (const std::exception& error) {
+        // The tile that asked may have gone, or asked again, by the time the answer comes: a screenshot that cannot
+        // be had is only missing, so its failure must not wait for a reader that no longer exists.
+        Log::Error("The screenshot of the mod {} cannot be had", modData->Id);
+        Log::Exception(error);
+        co_return nullptr;
+    }
     modData->Screen = screen;
     if (_provider.HasEntry(modData->Id)) {
         _provider.UpdateScreen(modData->Id, screen);

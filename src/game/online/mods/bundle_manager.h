@@ -85,7 +85,7 @@ public:
     Task<ModDataPtr> GetModeData(std::string modId);
     Task<ModListViewData> GetBundleList(int page);
     Task<ModDataPtr> GetHighlitedBundle();
-    /// Fetched once a run for each mod id.
+    /// Fetched once a run for each mod id; none, logged, when it cannot be had.
     Task<SpritePtr> GetBundleScreen(IModDataPtr modData);
     SpritePtr GetIcon(const std::string& modId) const { return _provider.GetIcon(modId); }
 

@@ -160,8 +160,15 @@ DownloadedModButton& DownloadedPage::TakeTile() {
 }
 
 Task<bool> DownloadedPage::CheckVersion(BundleRegisterEntry entry) {
-    const ModDataPtr record = co_await _bundleManager->GetModeData(entry.Id);
-    co_return record && record->Version != entry.Version;
+    try {
+        const ModDataPtr record = co_await _bundleManager->GetModeData(entry.Id);
+        co_return record && record->Version != entry.Version;
+    } catch (const std::exception& error) {
+        // The server cannot say, so no update is offered. The tile that asked may show another mod by now, and
+        // nobody would read this failure.
+        Log::Exception(error);
+        co_return false;
+    }
 }
 
 Task<> DownloadedPage::UpdateMod(BundleRegisterEntry entry) {
