@@ -95,7 +95,8 @@ protected:
     void OpenMod(std::string_view title) {
         Choose("ModsToggle");
         Choose("Mod store");
-        _player.WaitUntil([title] { return Shows(title); }, NetworkWait);
+        // Its name may show, as the mod of the day, before its tile takes presses.
+        _player.WaitUntil([this, title] { return _player.CanPress(title); }, NetworkWait);
         _player.RunFrames(2);
         Choose(title);
         _player.WaitUntil([] { return Shows("DOWNLOAD") || Shows("PLAY"); }, NetworkWait);
