@@ -50,6 +50,12 @@ void ModelProvider::PrefetchForSnapshot() const {
     Prefetch(this, SnapshotBytes());
 }
 
+void ModelProvider::PrefetchRecord(int level) const {
+    if (_actualModel && !_isNeedToGenerateObjectModel) {
+        _actualModel->PrefetchModels(level);
+    }
+}
+
 std::size_t ModelProvider::SnapshotBytes() const {
     return static_cast<std::size_t>(reinterpret_cast<const std::byte*>(&_isNeedToGenerateObjectModel + 1) -
                                     reinterpret_cast<const std::byte*>(this));
@@ -80,10 +86,41 @@ ObjectModelPtr ModelProvider::SnapshotBelow(const ObjectModelPtr& earlier, bool 
     isDue = _isNeedToGenerateObjectModel || alive != MappedChildProviders.size();
     const bool isAligned = earlier && earlier->childObjectModelsList.size() == alive;
     ChildSnapshots children(isAligned ? earlier.get() : nullptr, alive);
+    // A full record compares the parts' models, which lie four pointers beyond a provider, with those of its earlier
+    // record. The children's and their earlier records' are fetched a level at a time, a child later for each level, so
+    // that no fetch waits long for the one before it. This record's own, whose levels before the models its parent's
+    // walk has fetched, are compared last, after the children.
+    const bool isStaged = full;
+    const auto stage = [&](std::size_t index, int level) {
+        if (index < MappedChildProviders.size()) {
+            if (const ModelProvider* provider = MappedChildProviders[index].childProvider.Get()) {
+                provider->PrefetchRecord(level);
+            }
+        }
+        if (isAligned && index < earlier->childObjectModelsList.size()) {
+            earlier->childObjectModelsList[index].objectModel->PrefetchModels(level);
+        }
+    };
+    if (isStaged) {
+        PrefetchRecord(SnapshotFetchLevels - 1);
+        if (isAligned) {
+            earlier->PrefetchModels(SnapshotFetchLevels - 1);
+        }
+        for (int level = 0; level + 1 < SnapshotFetchLevels; ++level) {
+            for (std::size_t index = 0; static_cast<int>(index) + level + 1 < SnapshotFetchLevels; ++index) {
+                stage(index, level);
+            }
+        }
+    }
     // The record's own id as it is now, unless it is rebuilt below.
     const SharedId* ownId = _actualModel && !isDue ? &_actualModel->objectTrackedId : nullptr;
-    for (const MappedModelProvider& child : MappedChildProviders) {
-        if (ModelProvider* provider = child.childProvider.Get()) {
+    for (std::size_t index = 0; index < MappedChildProviders.size(); ++index) {
+        if (isStaged) {
+            for (int level = 0; level + 1 < SnapshotFetchLevels; ++level) {
+                stage(index + static_cast<std::size_t>(SnapshotFetchLevels - 1 - level), level);
+            }
+        }
+        if (ModelProvider* provider = MappedChildProviders[index].childProvider.Get()) {
             bool isChildDue = false;
             children.Add(provider->SnapshotBelow(children.NextEarlier(), full, ownId, isChildDue, twins));
             isDue = isDue || isChildDue;

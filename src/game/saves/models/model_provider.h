@@ -63,6 +63,11 @@ public:
 
     /// Starts to fetch what Snapshot reads of the provider itself.
     void PrefetchForSnapshot() const;
+    /// The levels of PrefetchRecord.
+    static constexpr int SnapshotFetchLevels = 4;
+    /// Starts to fetch one level of what a full snapshot compares of the record: 0 the record, 1 the lists of its
+    /// parts' models, 2 their entries and 3 the models, each reading what the level before it fetched.
+    void PrefetchRecord(int level) const;
     /// Rebuilds this provider's own record if it is due, and gives the tracked id that the record now has, by which an
     /// earlier one is found. Call Snapshot next.
     const SharedId& PrepareSnapshot();

@@ -126,6 +126,25 @@ void SavableChildObjectModel::Members(Archive& saved) {
     saved("objectModel", objectModel);
 }
 
+void ObjectModel::PrefetchModels(int level) const {
+    if (level == 0) {
+        engine::Prefetch(this, sizeof(ObjectModel));
+        return;
+    }
+    for (const SavableDataList* list : {&staticMappedSavableDataList, &runtimeMappedSavableDataList}) {
+        if (level == 1) {
+            list->Prefetch();
+        } else if (level == 2) {
+            engine::Prefetch(list->Items().data(), list->size() * sizeof(MappedComponentSavableData));
+        } else {
+            for (const MappedComponentSavableData& entry : *list) {
+                engine::Prefetch(entry.InitializationModel.get());
+                engine::Prefetch(entry.RuntimeModel.get());
+            }
+        }
+    }
+}
+
 ObjectModelPtr ObjectModel::Clone() const {
     return CopyTree(true);
 }

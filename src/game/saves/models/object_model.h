@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/prefetch.h"
 #include "game/saves/models/model.h"
 #include "game/saves/models/shared_id.h"
 #include "game/saves/models/transform_model.h"
@@ -46,6 +47,8 @@ public:
     const MappedComponentSavableData& operator[](std::size_t index) const { return Items()[index]; }
     const MappedComponentSavableData& at(std::size_t index) const { return Items().at(index); }
 
+    /// Starts to fetch the list, though not its entries.
+    void Prefetch() const { engine::Prefetch(_list.get(), sizeof(List)); }
     /// Whether both hold one list.
     bool IsSameList(const SavableDataList& other) const { return _list == other._list; }
     /// By the entries, whose models count by identity.
@@ -125,6 +128,10 @@ public:
     std::vector<SavableChildObjectModel> childObjectModelsList;
     SavableDataList staticMappedSavableDataList;
     SavableDataList runtimeMappedSavableDataList;
+
+    /// Starts to fetch one level of what comparing the parts' models reads: 0 the record, 1 the lists of models, 2
+    /// their entries and 3 the models, each reading what the level before it fetched.
+    void PrefetchModels(int level) const;
 
     /// A deep copy, which later changes to the parts do not reach.
     ObjectModelPtr Clone() const;

@@ -52,6 +52,11 @@ public:
         }
     }
 
+    /// The record that Find would try first after `ahead` more objects, if those come in the same order, or null.
+    const ObjectModel* Guess(std::size_t ahead) const {
+        return _records && _next + ahead < _records->size() ? (*_records)[_next + ahead].get() : nullptr;
+    }
+
     /// A record with the id, or null.
     ObjectModelPtr Find(const SharedId& trackedId) {
         if (!_records) {
@@ -238,6 +243,22 @@ std::shared_ptr<SaveData> RewindService::GetSaveData(bool full) const {
         }
         if (i + 1 < providers.size()) {
             providers[i + 1]->GetNode().PrefetchPose();
+        }
+        // What a full record compares lies further off, and is fetched a level at a time, an object later each.
+        if (full) {
+            constexpr int Levels = ModelProvider::SnapshotFetchLevels;
+            if (i + Levels < providers.size()) {
+                providers[i + Levels]->PrefetchForSnapshot();
+            }
+            for (int level = 0; level + 1 < Levels; ++level) {
+                const auto lead = static_cast<std::size_t>(Levels - 1 - level);
+                if (i + lead < providers.size()) {
+                    providers[i + lead]->PrefetchRecord(level);
+                }
+                if (const ObjectModel* record = earlier.Guess(lead)) {
+                    record->PrefetchModels(level);
+                }
+            }
         }
         const ObjectModelPtr shared = earlier.Find(provider->PrepareSnapshot());
         data->ObjectModels.push_back(provider->Snapshot(shared, full, &twins));
