@@ -1,5 +1,6 @@
 #include "engine/storage/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -97,7 +98,270 @@ private:
     std::vector<Container> _open;
 };
 
+/// Reads the text that the game writes, and most that it is given, in one pass without copying a token: unescaped
+/// strings of valid UTF-8, numbers that fit their kind, and no byte-order mark. It hands the builder the very events
+/// that the full parser would, and gives up at anything else, which the full parser then reads from the start, so
+/// that what a text means and every error about it stay the full parser's.
+class QuickReader {
+public:
+    QuickReader(std::string_view text, TreeBuilder& builder)
+        : _at(text.data()), _end(text.data() + text.size()), _builder(builder) {}
+
+    bool Read() {
+        SkipSpace();
+        if (!Value(0)) {
+            return false;
+        }
+        SkipSpace();
+        return _at == _end;
+    }
+
+private:
+    void SkipSpace() {
+        while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) {
+            ++_at;
+        }
+    }
+
+    bool Value(std::size_t depth) {
+        if (_at == _end) {
+            return false;
+        }
+        switch (*_at) {
+            case '{':
+                return Object(depth);
+            case '[':
+                return Array(depth);
+            case '"':
+                return String() && _builder.string(_string);
+            case 't':
+                return Word("true") && _builder.boolean(true);
+            case 'f':
+                return Word("false") && _builder.boolean(false);
+            case 'n':
+                return Word("null") && _builder.null();
+            default:
+                return Number();
+        }
+    }
+
+    bool Object(std::size_t depth) {
+        // The builder refuses to go deeper, and the full parser says so.
+        if (depth >= Json::MaxDepth) {
+            return false;
+        }
+        ++_at;
+        _builder.start_object(std::size_t(-1));
+        SkipSpace();
+        if (_at != _end && *_at == '}') {
+            ++_at;
+            return _builder.end_object();
+        }
+        while (true) {
+            SkipSpace();
+            if (_at == _end || *_at != '"' || !String()) {
+                return false;
+            }
+            _builder.key(_string);
+            SkipSpace();
+            if (_at == _end || *_at != ':') {
+                return false;
+            }
+            ++_at;
+            SkipSpace();
+            if (!Value(depth + 1)) {
+                return false;
+            }
+            SkipSpace();
+            if (_at == _end) {
+                return false;
+            }
+            if (*_at == '}') {
+                ++_at;
+                return _builder.end_object();
+            }
+            if (*_at++ != ',') {
+                return false;
+            }
+        }
+    }
+
+    bool Array(std::size_t depth) {
+        if (depth >= Json::MaxDepth) {
+            return false;
+        }
+        ++_at;
+        _builder.start_array(std::size_t(-1));
+        SkipSpace();
+        if (_at != _end && *_at == ']') {
+            ++_at;
+            return _builder.end_array();
+        }
+        while (true) {
+            SkipSpace();
+            if (!Value(depth + 1)) {
+                return false;
+            }
+            SkipSpace();
+            if (_at == _end) {
+                return false;
+            }
+            if (*_at == ']') {
+                ++_at;
+                return _builder.end_array();
+            }
+            if (*_at++ != ',') {
+                return false;
+            }
+        }
+    }
+
+    /// Into `_string`, from the opening quote on.
+    bool String() {
+        const char* const start = ++_at;
+        while (_at != _end) {
+            const auto byte = static_cast<unsigned char>(*_at);
+            if (byte == '"') {
+                _string.assign(start, _at);
+                ++_at;
+                return true;
+            }
+            if (byte < 0x20 || byte == '\\') {
+                return false;
+            }
+            if (byte < 0x80) {
+                ++_at;
+            } else if (!Utf8Sequence()) {
+                return false;
+            }
+        }
+        return false;
+    }
+
+    /// One character of two to four bytes, as RFC 3629 allows it: no overlong form, no surrogate, nothing past
+    /// U+10FFFF.
+    bool Utf8Sequence() {
+        const auto lead = static_cast<unsigned char>(*_at);
+        int more = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            more = 1;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            more = 2;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            more = 3;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (_end - _at <= more) {
+            return false;
+        }
+        for (int index = 1; index <= more; ++index) {
+            const auto next = static_cast<unsigned char>(_at[index]);
+            if (next < low || next > high) {
+                return false;
+            }
+            low = 0x80;
+            high = 0xBF;
+        }
+        _at += more + 1;
+        return true;
+    }
+
+    bool Word(std::string_view word) {
+        if (static_cast<std::size_t>(_end - _at) < word.size() || std::string_view(_at, word.size()) != word) {
+            return false;
+        }
+        _at += word.size();
+        return true;
+    }
+
+    static bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+    bool Number() {
+        const char* const start = _at;
+        const bool isNegative = *_at == '-';
+        _at += isNegative ? 1 : 0;
+        if (_at == _end || !IsDigit(*_at)) {
+            return false;
+        }
+        std::uint64_t magnitude = 0;
+        bool fits = true;
+        if (*_at == '0') {
+            ++_at;
+        } else {
+            for (; _at != _end && IsDigit(*_at); ++_at) {
+                const auto digit = static_cast<std::uint64_t>(*_at - '0');
+                fits = fits && magnitude <= (std::numeric_limits<std::uint64_t>::max() - digit) / 10;
+                magnitude = magnitude * 10 + digit;
+            }
+        }
+        bool isWhole = true;
+        if (_at != _end && *_at == '.') {
+            isWhole = false;
+            if (!Digits()) {
+                return false;
+            }
+        }
+        if (_at != _end && (*_at == 'e' || *_at == 'E')) {
+            isWhole = false;
+            if (_at + 1 != _end && (_at[1] == '+' || _at[1] == '-')) {
+                ++_at;
+            }
+            if (!Digits()) {
+                return false;
+            }
+        }
+        if (!isWhole) {
+            double value = 0;
+            const auto [end, error] = std::from_chars(start, _at, value);
+            // Out of range, the full parser rounds to the nearest it can or refuses the text.
+            return error == std::errc() && end == _at && std::isfinite(value) && _builder.number_float(value, _none);
+        }
+        // What does not fit its kind, the full parser reads as a float.
+        if (!fits) {
+            return false;
+        }
+        if (!isNegative) {
+            return _builder.number_unsigned(magnitude);
+        }
+        constexpr auto LargestNegative = std::uint64_t{1} << 63;
+        if (magnitude > LargestNegative) {
+            return false;
+        }
+        return _builder.number_integer(magnitude == LargestNegative ? std::numeric_limits<std::int64_t>::min()
+                                                                    : -static_cast<std::int64_t>(magnitude));
+    }
+
+    /// The mark before them, and at least one digit.
+    bool Digits() {
+        ++_at;
+        const char* const first = _at;
+        while (_at != _end && IsDigit(*_at)) {
+            ++_at;
+        }
+        return _at != first;
+    }
+
+    const char* _at;
+    const char* const _end;
+    TreeBuilder& _builder;
+    std::string _string;
+    const std::string _none;
+};
+
 Json BuildTree(std::string_view text, bool packsBytes) {
+    {
+        TreeBuilder builder(packsBytes);
+        if (QuickReader(text, builder).Read()) {
+            return std::move(builder.Root);
+        }
+    }
     TreeBuilder builder(packsBytes);
     nlohmann::json::sax_parse(text, &builder);
     return std::move(builder.Root);
