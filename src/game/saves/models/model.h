@@ -6,10 +6,14 @@
 
 #include "engine/storage/record.h"
 #include "game/common/prelude.h"
+#include "game/saves/models/copy_arena.h"
 
 namespace plonx {
 
 class ReferenceTargets;
+
+template <class T, class... Args>
+std::shared_ptr<T> MakeCopy(Args&&... args);
 
 /// A plain record of a part's set-up or state. Models are held by `shared_ptr` and are known by identity.
 class IModel : public engine::Record {
@@ -49,9 +53,7 @@ public:
 
     std::shared_ptr<Self> Clone() const { return std::static_pointer_cast<Self>(this->CloneModel()); }
 
-    std::shared_ptr<IModel> CloneModel() const override {
-        return std::make_shared<Self>(static_cast<const Self&>(*this));
-    }
+    std::shared_ptr<IModel> CloneModel() const override { return MakeCopy<Self>(static_cast<const Self&>(*this)); }
 
     bool IsCopiedBy(const IModel& other) const override {
         if constexpr (std::equality_comparable<Self>) {
@@ -75,16 +77,39 @@ public:
 /// a part, since a part's model needs its links.
 class DetachedCopies {
 public:
-    DetachedCopies() { ++_depth; }
-    ~DetachedCopies() { --_depth; }
+    /// Copies take their memory as those of any outer one do.
+    DetachedCopies() : _outerArena(_arena) { ++_depth; }
+    /// Copies take their memory from the arena, which may go before them.
+    explicit DetachedCopies(CopyArena& arena) : _outerArena(_arena) {
+        ++_depth;
+        _arena = &arena;
+    }
+    ~DetachedCopies() {
+        --_depth;
+        _arena = _outerArena;
+    }
     DetachedCopies(const DetachedCopies&) = delete;
     DetachedCopies& operator=(const DetachedCopies&) = delete;
 
     static bool AreMade() { return _depth > 0; }
+    /// Where copies made on this thread now take their memory; null for the heap.
+    static CopyArena* Arena() { return _arena; }
 
 private:
     static inline thread_local int _depth = 0;
+    static inline thread_local CopyArena* _arena = nullptr;
+
+    CopyArena* _outerArena;
 };
+
+/// A new model, in the arena of the detached copies being made on this thread, if any.
+template <class T, class... Args>
+std::shared_ptr<T> MakeCopy(Args&&... args) {
+    if (CopyArena* arena = DetachedCopies::Arena()) {
+        return std::allocate_shared<T>(CopyAllocator<T>(*arena), std::forward<Args>(args)...);
+    }
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
 
 /// An independent copy of a model of whatever class it really is. Null gives null.
 template <class T>

@@ -282,7 +282,7 @@ void ObjectModel::AfterRead() {
 }
 
 ObjectModelPtr ObjectModel::CopyWithoutChildren(bool full) const {
-    auto copy = std::make_shared<ObjectModel>();
+    auto copy = MakeCopy<ObjectModel>();
     copy->objectTrackedId = objectTrackedId;
     copy->modelProviderInternalId = modelProviderInternalId;
     copy->transformModel = transformModel;

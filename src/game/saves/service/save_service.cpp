@@ -32,12 +32,14 @@ constexpr float PreviewCameraDepth = -10;
 constexpr float GreatestWindInfluence = 100;
 constexpr float FullTurn = 360;
 
-/// Detached copies, which the files' writing takes down off the main thread.
+/// Detached copies, which the files' writing takes down and frees off the main thread. They are carved from the blocks
+/// of one arena, so that copying is not a search of the heap for each model, and freeing them gives back a few blocks.
 std::shared_ptr<SaveData> CaptureObjects(SaveOrder objects) {
     auto data = std::make_shared<SaveData>();
+    CopyArena arena;
     for (ModelProvider* provider : objects.Providers()) {
         const ObjectModelPtr live = provider->GetObjectModel(true);
-        const DetachedCopies detached;
+        const DetachedCopies detached(arena);
         data->ObjectModels.push_back(live->Clone());
     }
     return data;
