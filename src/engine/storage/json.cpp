@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -32,7 +33,7 @@ public:
 
     bool number_unsigned(std::uint64_t value) override {
         if (value <= std::numeric_limits<std::uint8_t>::max() && IsPacking()) {
-            _open.back().Bytes.push_back(static_cast<std::uint8_t>(value));
+            Top().Bytes.push_back(static_cast<std::uint8_t>(value));
             return true;
         }
         const bool fits = value <= std::numeric_limits<std::int64_t>::max();
@@ -40,7 +41,7 @@ public:
     }
 
     bool key(std::string& value) override {
-        _open.back().Members.push_back({value, {}});
+        Top().Members.push_back({value, {}});
         return true;
     }
 
@@ -51,6 +52,9 @@ public:
     }
 
 private:
+    /// What is read of a container that is open. Each depth keeps its own, emptied but never freed, and a closed
+    /// container takes a copy of just its size: growing a value one item at a time moves it to ever larger blocks of
+    /// fresh memory, and a large text has millions of items.
     struct Container {
         bool IsObject = false;
         Json::Object Members;
@@ -59,43 +63,60 @@ private:
         Json::Bytes Bytes;
     };
 
+    Container& Top() { return _open[_depth - 1]; }
+
     bool IsPacking() const {
-        return _packsBytes && !_open.empty() && !_open.back().IsObject && _open.back().Elements.empty();
+        return _packsBytes && _depth > 0 && !_open[_depth - 1].IsObject && _open[_depth - 1].Elements.empty();
     }
 
     bool Add(Json value) {
-        if (_open.empty()) {
+        if (_depth == 0) {
             Root = std::move(value);
-        } else if (_open.back().IsObject) {
-            _open.back().Members.back().Value = std::move(value);
+            return true;
+        }
+        Container& top = Top();
+        if (top.IsObject) {
+            top.Members.back().Value = std::move(value);
         } else {
-            for (const int byte : std::exchange(_open.back().Bytes, {})) {
-                _open.back().Elements.emplace_back(byte);
+            for (const int byte : top.Bytes) {
+                top.Elements.emplace_back(byte);
             }
-            _open.back().Elements.push_back(std::move(value));
+            top.Bytes.clear();
+            top.Elements.push_back(std::move(value));
         }
         return true;
     }
 
     bool Open(bool isObject) {
-        if (_open.size() >= Json::MaxDepth) {
+        if (_depth >= Json::MaxDepth) {
             throw JsonError("The JSON text is nested too deeply");
         }
-        _open.emplace_back().IsObject = isObject;
+        if (_depth == _open.size()) {
+            _open.emplace_back();
+        }
+        _open[_depth++].IsObject = isObject;
         return true;
     }
 
+    template <class Items>
+    static Items TakeExactly(Items& items) {
+        Items taken(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        items.clear();
+        return taken;
+    }
+
     bool Close() {
-        Container closed = std::move(_open.back());
-        _open.pop_back();
+        Container& closed = _open[--_depth];
         if (closed.IsObject) {
-            return Add(std::move(closed.Members));
+            return Add(TakeExactly(closed.Members));
         }
-        return closed.Bytes.empty() ? Add(std::move(closed.Elements)) : Add(std::move(closed.Bytes));
+        return closed.Bytes.empty() ? Add(TakeExactly(closed.Elements)) : Add(TakeExactly(closed.Bytes));
     }
 
     bool _packsBytes;
+    /// The containers from the outermost on; those from `_depth` on are not open, and empty.
     std::vector<Container> _open;
+    std::size_t _depth = 0;
 };
 
 /// Reads the text that the game writes, and most that it is given, in one pass without copying a token: unescaped
