@@ -48,7 +48,11 @@ public:
     const MappedComponentSavableData& at(std::size_t index) const { return Items().at(index); }
 
     /// Starts to fetch the list, though not its entries.
-    void Prefetch() const { engine::Prefetch(_list.get(), sizeof(List)); }
+    void Prefetch() const {
+        if (_list) {
+            engine::Prefetch(_list.get(), sizeof(List));
+        }
+    }
     /// Whether both hold one list.
     bool IsSameList(const SavableDataList& other) const { return _list == other._list; }
     /// By the entries, whose models count by identity.
