@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +121,53 @@ TEST(CopyArenaTest, DetachedCopiesOutliveTheirArenaAndFreeAnywhere) {
 
     // Copies made outside any arena come from the heap, as before.
     EXPECT_EQ(live.Clone()->Inner->Text, live.Inner->Text);
+}
+
+// No request, however odd, may give an address at a block's very start: that is where the head of the block that
+// Free would release lies, be it the arena's own or the heap's memory after it.
+TEST(CopyArenaTest, GivesNoAddressOfABlocksHead) {
+    const auto isAtHead = [](const void* address) {
+        return reinterpret_cast<std::uintptr_t>(address) % CopyArena::BlockBytes == 0;
+    };
+    CopyArena arena;
+    std::vector<void*> carved{arena.Allocate(1, 1)};
+    // The rest of that block, to its last byte, and then nothing at all.
+    auto left = CopyArena::BlockBytes - reinterpret_cast<std::uintptr_t>(carved[0]) % CopyArena::BlockBytes - 1;
+    for (; left > 0; left -= std::min<std::size_t>(left, 1000)) {
+        carved.push_back(arena.Allocate(std::min<std::size_t>(left, 1000), 1));
+    }
+    const struct {
+        std::size_t Bytes;
+        std::size_t Alignment;
+    } cases[] = {{0, 1}, {0, 16}, {0, 4096}};
+    for (const auto& wanted : cases) {
+        void* start = arena.Allocate(wanted.Bytes, wanted.Alignment);
+        ASSERT_NE(start, nullptr);
+        ASSERT_FALSE(isAtHead(start)) << wanted.Bytes << " bytes on " << wanted.Alignment;
+        carved.push_back(start);
+    }
+    for (void* start : carved) {
+        CopyArena::Free(start);
+    }
+}
+
+// A request too large for memory, or aligned past a block, fails as the arena says, and gives no pointer to too little
+// or to a block's head.
+TEST(CopyArenaTest, RefusesWhatCannotBe) {
+    constexpr std::size_t Most = std::numeric_limits<std::size_t>::max();
+    CopyArena arena;
+    void* aligned = nullptr;
+    EXPECT_THROW(aligned = arena.Allocate(8, CopyArena::BlockBytes), std::bad_alloc);
+    if (aligned != nullptr && reinterpret_cast<std::uintptr_t>(aligned) % CopyArena::BlockBytes != 0) {
+        CopyArena::Free(aligned);
+    }
+    for (const std::size_t bytes : {Most - 7, Most - 100}) {
+        void* start = nullptr;
+        EXPECT_THROW(start = arena.Allocate(bytes, 8), std::bad_alloc) << bytes;
+        if (start != nullptr) {
+            CopyArena::Free(start);
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -47,6 +48,12 @@ void* CopyArena::CarveFromCurrent(std::size_t bytes, std::size_t alignment) {
 }
 
 void* CopyArena::Allocate(std::size_t bytes, std::size_t alignment) {
+    // A copy of no bytes still takes one, lest it lie at the end of its block, where the next block's head is; and the
+    // sizes reckoned below must not wrap.
+    bytes = bytes == 0 ? 1 : bytes;
+    if (alignment >= BlockBytes || bytes > std::numeric_limits<std::size_t>::max() / 2) {
+        throw std::bad_alloc();
+    }
     if (void* carved = CarveFromCurrent(bytes, alignment)) {
         return carved;
     }

@@ -17,7 +17,7 @@ public:
     CopyArena(const CopyArena&) = delete;
     CopyArena& operator=(const CopyArena&) = delete;
 
-    /// `alignment` is a power of two. Fails by throwing `std::bad_alloc`.
+    /// `alignment` is a power of two below `BlockBytes`. Fails by throwing `std::bad_alloc`.
     void* Allocate(std::size_t bytes, std::size_t alignment);
     /// Memory from any arena, which may be gone by now.
     static void Free(void* memory) noexcept;
