@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "authored/catalogue/equipment/handling.h"
@@ -253,6 +255,76 @@ TEST_F(EquipmentTest, ARewindChangesOnlyWhatDiffersAndBringsBackTheVeryWeapon) {
     Restore(ragdoll, unarmed);
     EXPECT_FALSE(first.IsAttached());
     EXPECT_EQ(Of(ragdoll).WeaponEquipmentState(), RagdollEquipmentState::None);
+}
+
+/// Expects the model to be equal to its copy, and to none that one of the changes has made of another copy.
+template <class T>
+void ExpectEqualOnlyToCopies(const T& model,
+                             const std::vector<std::pair<std::string, std::function<void(T&)>>>& changes) {
+    EXPECT_TRUE(model.IsCopiedBy(*model.Clone()));
+    for (const auto& [member, change] : changes) {
+        const std::shared_ptr<T> changed = model.Clone();
+        change(*changed);
+        EXPECT_FALSE(model.IsCopiedBy(*changed)) << member;
+        EXPECT_FALSE(changed->IsCopiedBy(model)) << member;
+    }
+}
+
+TEST_F(EquipmentTest, ItsModelsAndTheAnimationsAreEqualToTheirCopiesAndUnequalInAnyOneMember) {
+    const RagdollController& ragdoll = SpawnRagdoll();
+    const RagdollController& other = SpawnRagdoll({2, HipHeight});
+    Arm(ragdoll);
+    auto& loose = PartOf<RagdollWeapon>(Spawn("pistol", {4, 1}));
+    RunFor(0.1f);
+
+    using Held = RagdollEquipmentControllerRuntimeModel;
+    const Held& held = *Of(ragdoll).RuntimeModel();
+    ASSERT_FALSE(held.equippedWeaponsDictionary.empty());
+    ASSERT_FALSE(held.currentEquippedClothesData.empty());
+    const auto inHand = [](Held& model) -> RagdollWeaponEquipmentInstance& {
+        return model.equippedWeaponsDictionary.begin()->second;
+    };
+    ExpectEqualOnlyToCopies<Held>(
+        held,
+        {{"weapon", [&](Held& model) { inHand(model).Equipment = &loose; }},
+         {"weapon's container", [&](Held& model) { inHand(model).RagdollWeaponContainer = nullptr; }},
+         {"weapon's trace", [&](Held& model) { inHand(model).Trace = {&loose, false}; }},
+         {"weapon's bone", [](Held& model) { model.equippedWeaponsDictionary.clear(); }},
+         {"state", [](Held& model) { model.weaponEquipmentState = RagdollEquipmentState::None; }},
+         {"clothes", [](Held& model) { model.currentEquippedClothesData.pop_back(); }},
+         {"changed", [](Held& model) { model.HasEquipmentChanged = !model.HasEquipmentChanged; }},
+         {"restored weapons", [&](Held& model) { model.RestoredActiveRagdollWeapons.emplace_back(&loose, false); }},
+         {"restored clothes", [](Held& model) { model.RestoredEquippedClothesIds.emplace_back("cap"); }}});
+
+    using Settings = RagdollEquipmentControllerInitModel;
+    ExpectEqualOnlyToCopies<Settings>(
+        *Of(ragdoll).CurrentInitializationModel(),
+        {{"drop vector", [](Settings& model) { model.DropVector.y += 1; }},
+         {"drop force", [](Settings& model) { model.DropForce += 1; }},
+         {"drop spin", [](Settings& model) { model.DropAngularForce += 1; }},
+         {"drop delay", [](Settings& model) { model.DropUnequipDelay += 1; }},
+         {"default clothes", [](Settings& model) { model.DefaultBoneSpriteDataContainer = nullptr; }}});
+
+    const auto& animation = *ragdoll.GetNode().GetComponentInChildren<RagdollAnimationController>();
+    const auto& otherAnimation = *other.GetNode().GetComponentInChildren<RagdollAnimationController>();
+    using Playing = RagdollAnimationControllerRuntimeModel;
+    ASSERT_TRUE(animation.RuntimeModel()->currentAnimationReference);
+    ExpectEqualOnlyToCopies<Playing>(
+        *animation.RuntimeModel(),
+        {{"animation", [](Playing& model) { model.currentAnimationReference.reset(); }},
+         {"animation's id", [](Playing& model) { model.currentAnimationReference->_animationId += 1; }},
+         {"animation's clip", [](Playing& model) { model.currentAnimationReference->animationContainer = nullptr; }},
+         {"state", [](Playing& model) { model.cachedStateHash += 1; }},
+         {"state's time", [](Playing& model) { model.cachedStateTime += 1; }},
+         {"animator", [&](Playing& model) {
+              model.RestoreReferences(*otherAnimation.animator, *otherAnimation.animationLibrary);
+          }}});
+    using Idle = RagdollAnimationControllerInitModel;
+    ASSERT_TRUE(animation.CurrentInitializationModel()->idleAnimationReference.animationContainer);
+    ExpectEqualOnlyToCopies<Idle>(
+        *animation.CurrentInitializationModel(),
+        {{"idle's id", [](Idle& model) { model.idleAnimationReference._animationId += 1; }},
+         {"idle's clip", [](Idle& model) { model.idleAnimationReference.animationContainer = nullptr; }}});
 }
 
 TEST_F(EquipmentTest, ARewindJustAfterADeathKeepsTheGunInHandForGood) {

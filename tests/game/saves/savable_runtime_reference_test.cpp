@@ -74,6 +74,28 @@ TEST_F(SavableReferenceTest, ItFollowsTheTrackedIdButItsCloneDoesNot) {
     EXPECT_EQ(onUpdated.SubscriberCount(), subscribersBefore);
 }
 
+TEST_F(SavableReferenceTest, ItEqualsACopyWhileBothFindOneTargetByTheSameIds) {
+    const SavableReferenceInternal way(&ProbeOf(Target, "low"), true);
+    const SavableReferenceInternal copy = way;
+    EXPECT_EQ(way, copy);
+    EXPECT_NE(way, SavableReferenceInternal(&ProbeOf(Target, "high"), true));
+    EXPECT_NE(way, SavableReferenceInternal(&ProbeOf(Holder, "low"), true));
+
+    const SavableReferenceInternal found(true, "crate", "lid", 3);
+    const SavableReferenceInternal others[] = {
+        {false, "crate", "lid", 3},  {true, "barrel", "lid", 3},       {true, std::nullopt, "lid", 3},
+        {true, "crate", "hinge", 3}, {true, "crate", std::nullopt, 3}, {true, "crate", "lid", 4},
+    };
+    for (const SavableReferenceInternal& other : others) {
+        EXPECT_NE(found, other) << &other - others;
+    }
+    EXPECT_EQ(found, SavableReferenceInternal(true, "crate", "lid", 3));
+
+    // The way follows the tracked id, and its copy keeps the one that it was made with.
+    Target.objectController->SetTrackedObjectId("renewed");
+    EXPECT_NE(way, copy);
+}
+
 TEST_F(SavableReferenceTest, AnOldSavesThreeIdsGiveBothWaysAndAreWrittenBack) {
     Probe& target = ProbeOf(Target, "high");
     const std::string ids =

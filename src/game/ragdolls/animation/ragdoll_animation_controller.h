@@ -23,6 +23,8 @@ struct SavableAnimationContainerReference {
     /// Looks the id up, unless the animation is known already. One that the library lacks becomes its default.
     void RestoreReferences(const RagdollAnimationLibrary& library);
 
+    /// The animation by identity.
+    bool operator==(const SavableAnimationContainerReference&) const = default;
     void Members(Archive& saved);
     void BeforeWrite();
 };
@@ -36,6 +38,7 @@ public:
     void RestoreAnimationsReferences(const RagdollAnimationLibrary& library) {
         idleAnimationReference.RestoreReferences(library);
     }
+    bool operator==(const RagdollAnimationControllerInitModel&) const = default;
     void Members(Archive& saved) override;
 };
 
@@ -51,6 +54,9 @@ public:
     /// A detached copy takes the animator's state down at once.
     RagdollAnimationControllerRuntimeModel(const RagdollAnimationControllerRuntimeModel& other);
     RagdollAnimationControllerRuntimeModel& operator=(const RagdollAnimationControllerRuntimeModel&) = default;
+
+    /// The animator by identity, as a copy keeps it.
+    bool operator==(const RagdollAnimationControllerRuntimeModel&) const = default;
 
     void RestoreReferences(Animator& animator, const RagdollAnimationLibrary& library);
     void Members(Archive& saved) override;

@@ -61,6 +61,15 @@ void RagdollEquipmentControllerRuntimeModel::ClearRestored() {
     RestoredEquippedClothesIds.clear();
 }
 
+bool RagdollEquipmentControllerRuntimeModel::operator==(const RagdollEquipmentControllerRuntimeModel& other) const {
+    return equippedWeaponsDictionary == other.equippedWeaponsDictionary &&
+           weaponEquipmentState == other.weaponEquipmentState &&
+           currentEquippedClothesData == other.currentEquippedClothesData &&
+           HasEquipmentChanged == other.HasEquipmentChanged &&
+           RestoredActiveRagdollWeapons == other.RestoredActiveRagdollWeapons &&
+           RestoredEquippedClothesIds == other.RestoredEquippedClothesIds;
+}
+
 void RagdollEquipmentControllerRuntimeModel::RestoreReference(const ReferenceTargets& targets) {
     for (SavableRuntimeReference<RagdollWeapon>& weapon : RestoredActiveRagdollWeapons) {
         weapon.RestoreReference(targets);

@@ -34,6 +34,8 @@ struct RagdollWeaponEquipmentInstance {
     /// Throws the weapon off and makes it a free object again, if it still exists.
     void Drop(float unequipDelay, Vec2 push, float spin);
     void Dispose() { RagdollWeaponContainer.reset(); }
+
+    bool operator==(const RagdollWeaponEquipmentInstance&) const = default;
 };
 
 using EquippedWeapons = std::map<BoneType, RagdollWeaponEquipmentInstance>;
@@ -50,6 +52,7 @@ public:
     /// What a new ragdoll wears; may be null. It is not saved.
     BoneSpriteDataContainerPtr DefaultBoneSpriteDataContainer;
 
+    bool operator==(const RagdollEquipmentControllerInitModel&) const = default;
     void Members(Archive& saved) override;
 };
 
@@ -73,6 +76,9 @@ public:
     /// A detached copy has the restored lists that writing would fill, and no live lists.
     RagdollEquipmentControllerRuntimeModel(const RagdollEquipmentControllerRuntimeModel& other);
     RagdollEquipmentControllerRuntimeModel& operator=(const RagdollEquipmentControllerRuntimeModel&) = default;
+
+    /// Member by member: the weapons and pieces by identity, the references by their targets and ids.
+    bool operator==(const RagdollEquipmentControllerRuntimeModel& other) const;
 
     /// The pieces that the restored ids name, in their order. An id that no container knows is left out.
     std::vector<BoneSpriteDataPtr> GetRestoredClothesData(

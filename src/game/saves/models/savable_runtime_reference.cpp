@@ -87,6 +87,14 @@ const std::optional<std::string>& SavableReferenceInternal::RootObjectController
     return _follower ? _follower->TrackedId() : _rootObjectControllerId;
 }
 
+bool SavableReferenceInternal::operator==(const SavableReferenceInternal& other) const {
+    // The follower is not compared: it only keeps the controller's id current, and a copy has the id that it gave.
+    return _reference == other._reference && _referenceRoot == other._referenceRoot &&
+           RootObjectControllerId() == other.RootObjectControllerId() &&
+           _modelProviderInternalId == other._modelProviderInternalId &&
+           _componentIdInModel == other._componentIdInModel;
+}
+
 bool SavableReferenceInternal::TryRestoreReference(const ReferenceTargets& targets) {
     const std::optional<std::string>& controllerId = RootObjectControllerId();
     ObjectController* controller = controllerId ? targets.Find(*controllerId) : nullptr;

@@ -29,6 +29,9 @@ public:
     Component* Reference() const { return _reference.Get(); }
     const std::optional<std::string>& RootObjectControllerId() const;
 
+    /// Whether both have the same target and would find it again by the same ids, as copies of either would.
+    bool operator==(const SavableReferenceInternal& other) const;
+
     /// False, with nothing changed, if the object is not among the targets.
     bool TryRestoreReference(const ReferenceTargets& targets);
 
@@ -58,6 +61,9 @@ class SavableRuntimeReferenceBase {
 public:
     /// Links the reference to a live part again. It stays as it is if the object is not among the targets.
     void RestoreReference(const ReferenceTargets& targets);
+
+    /// Whether both ways, and the ids of old files, are the same.
+    bool operator==(const SavableRuntimeReferenceBase&) const = default;
 
     void Members(Archive& saved);
     void AfterRead();
