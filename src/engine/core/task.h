@@ -171,6 +171,22 @@ public:
 
     struct Awaiter;
     Awaiter operator co_await() const { return {*this}; }
+    /// Awaited as `co_await`, but moves the value out of the task rather than copying it: for a task whose value
+    /// nothing else reads, such as one that the call beside it has just made. `Result` then holds what is left.
+    Awaiter Taken() const { return {*this, true}; }
+
+private:
+    T TakeResult() const {
+        if constexpr (std::is_void_v<T>) {
+            Result();
+        } else {
+            if (!_state) {
+                throw Cancelled();
+            }
+            _state->ThrowUnlessSucceeded();
+            return std::move(*static_cast<detail::TaskStateOf<T>&>(*_state).Value);
+        }
+    }
 };
 
 template <class T>
@@ -183,7 +199,9 @@ struct Task<T>::Awaiter {
         frame.promise().State->Suspend(frame);
         Awaited._state->AddAwaiter(*frame.promise().State);
     }
-    T await_resume() const { return Awaited.Result(); }
+    T await_resume() const { return IsTaking ? Awaited.TakeResult() : Awaited.Result(); }
+
+    bool IsTaking = false;
 };
 
 /// A task that also stops when its owner's node is deactivated, or by `Object::StopRoutines`.

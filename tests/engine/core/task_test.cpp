@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -42,6 +43,9 @@ struct Worker : Object {
     }
 
     Task<int> AwaitDeferred(DeferredTask<int>* deferred) { co_return co_await *deferred; }
+
+    Task<std::string> Copy(Task<std::string> other) { co_return co_await other; }
+    Task<std::string> Take(Task<std::string> other) { co_return co_await other.Taken(); }
 
     Task<> Hold(std::shared_ptr<int> resource) {
         co_await Until([resource] { return false; });
@@ -155,6 +159,27 @@ TEST(Task, ATokenEndsAWaitSilently) {
     runtime.RunFrames(3);
     EXPECT_THROW(cancelled.Result(), Cancelled);
     EXPECT_EQ(later.Result(), 1);
+}
+
+TEST(Task, ATakenValueIsMovedOutAndAFailureStillReachesTheTaker) {
+    Runtime runtime;
+    Worker worker;
+    const std::string text(1000, 'x');
+    const Completion<std::string> completion;
+    const Task<std::string> copied = worker.Copy(completion.AsTask());
+    const Task<std::string> taken = worker.Take(completion.AsTask());
+    completion.Complete(text);
+    // The copy is made first, while the value is still there.
+    EXPECT_EQ(copied.Result(), text);
+    EXPECT_EQ(taken.Result(), text);
+    EXPECT_EQ(completion.AsTask().Result(), "");
+
+    const Completion<std::string> failing;
+    const Task<std::string> failed = worker.Take(failing.AsTask());
+    failing.Fail(std::make_exception_ptr(std::runtime_error("broken")));
+    EXPECT_THROW(failed.Result(), std::runtime_error);
+    const Task<std::string> stopped = worker.Take(Task<std::string>());
+    EXPECT_THROW(stopped.Result(), Cancelled);
 }
 
 TEST(Task, ACompletionResumesItsAwaiterAtOnce) {

@@ -24,8 +24,9 @@ Text TextOf(HttpResponse response) {
     return WithoutByteOrderMark(std::move(response.Body));
 }
 
+// A save's text is megabytes: it is moved out of the reading task, never copied.
 Task<Text> ReadLocal(Owner, Path path) {
-    co_return WithoutByteOrderMark(co_await FileQueue::Read(path));
+    co_return WithoutByteOrderMark(co_await FileQueue::Read(path).Taken());
 }
 
 Task<Text> Download(Owner, HttpRequest request) {

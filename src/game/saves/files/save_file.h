@@ -33,7 +33,8 @@ public:
     Task<bool> TryLoadDataAsync() {
         try {
             co_return Adopt(co_await (IsUrl() ? FileIoUtil::ReadFileFromStreamingAssetsAsync(_filePath)
-                                              : FileIoUtil::ReadFromFileAsync(_filePath)));
+                                              : FileIoUtil::ReadFromFileAsync(_filePath))
+                                .Taken());
         } catch (const std::exception& error) {
             LogFailure(error);
         }
