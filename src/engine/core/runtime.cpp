@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/errors.h"
 #include "engine/core/frame.h"
+#include "engine/core/heap_tuning.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 
@@ -42,11 +43,13 @@ void Advance(detail::Clock& clock, float seconds) {
     clock.GameTime += clock.Delta;
 }
 
-void RunFixedSteps(detail::Clock& clock) {
-    for (int steps = 0; clock.Scale > 0 && clock.StepTime + clock.FixedStep <= clock.GameTime; ++steps) {
+/// Gives the number of steps that it ran.
+int RunFixedSteps(detail::Clock& clock) {
+    int steps = 0;
+    for (; clock.Scale > 0 && clock.StepTime + clock.FixedStep <= clock.GameTime; ++steps) {
         if (steps == MaxStepsPerFrame) {
             clock.StepTime = clock.GameTime;
-            return;
+            return steps;
         }
         clock.CurrentStep = clock.FixedStep;
         clock.StepTime += clock.CurrentStep;
@@ -54,6 +57,7 @@ void RunFixedSteps(detail::Clock& clock) {
         RunPhases(Phase::FixedUpdate, Phase::FixedWaiters);
         clock.IsInFixedStep = false;
     }
+    return steps;
 }
 
 }  // namespace
@@ -89,8 +93,12 @@ void Runtime::RunFrame(float seconds) {
     auto& clock = PerRun<detail::Clock>();
     Advance(clock, seconds);
     RunPhases(Phase::Begin, Phase::Devices);
-    RunFixedSteps(clock);
+    const int steps = RunFixedSteps(clock);
     RunPhases(Phase::Interact, Phase::End);
+    // A frame that has not stepped has time to spare, which the heap's faults of the next frames take.
+    if (steps == 0) {
+        FaultHeapAhead();
+    }
 }
 
 void Runtime::RunFrames(int count) {
