@@ -17,6 +17,8 @@ namespace {
 class TreeBuilder final : public nlohmann::json::json_sax_t {
 public:
     Json Root;
+    /// See `Json::ParsePacked`.
+    bool HasIdThatIsNoString = false;
 
     explicit TreeBuilder(bool packsBytes) : _packsBytes(packsBytes) {}
 
@@ -108,9 +110,22 @@ private:
     bool Close() {
         Container& closed = _open[--_depth];
         if (closed.IsObject) {
+            NoteId(closed.Members);
             return Add(TakeExactly(closed.Members));
         }
         return closed.Bytes.empty() ? Add(TakeExactly(closed.Elements)) : Add(TakeExactly(closed.Bytes));
+    }
+
+    void NoteId(const Json::Object& members) {
+        for (const Json::Member& member : members) {
+            if (!member.Key.starts_with('$')) {
+                return;
+            }
+            if (member.Key == "$id") {
+                HasIdThatIsNoString = HasIdThatIsNoString || !member.Value.IsString();
+                return;
+            }
+        }
     }
 
     bool _packsBytes;
@@ -376,16 +391,22 @@ private:
     const std::string _none;
 };
 
-Json BuildTree(std::string_view text, bool packsBytes) {
+Json BuildTree(std::string_view text, bool packsBytes, bool* hasIdThatIsNoString) {
+    const auto taken = [hasIdThatIsNoString](TreeBuilder& builder) {
+        if (hasIdThatIsNoString != nullptr) {
+            *hasIdThatIsNoString = builder.HasIdThatIsNoString;
+        }
+        return std::move(builder.Root);
+    };
     {
         TreeBuilder builder(packsBytes);
         if (QuickReader(text, builder).Read()) {
-            return std::move(builder.Root);
+            return taken(builder);
         }
     }
     TreeBuilder builder(packsBytes);
     nlohmann::json::sax_parse(text, &builder);
-    return std::move(builder.Root);
+    return taken(builder);
 }
 
 template <class T, class Variant>
@@ -452,11 +473,11 @@ Json::Json(Object value) : _value(std::move(value)) {}
 Json::Json(Bytes value) : _value(std::move(value)) {}
 
 Json Json::Parse(std::string_view text) {
-    return BuildTree(text, false);
+    return BuildTree(text, false, nullptr);
 }
 
-Json Json::ParsePacked(std::string_view text) {
-    return BuildTree(text, true);
+Json Json::ParsePacked(std::string_view text, bool* hasIdThatIsNoString) {
+    return BuildTree(text, true, hasIdThatIsNoString);
 }
 
 std::string Json::Text() const {

@@ -42,7 +42,9 @@ public:
     /// Throws JsonError unless the whole text is one JSON value.
     static Json Parse(std::string_view text);
     /// As `Parse`, but an array of whole numbers from 0 to 255 becomes `Bytes`, which take a fortieth of the memory.
-    static Json ParsePacked(std::string_view text);
+    /// With `hasIdThatIsNoString`, also tells whether any object's first "$id", among the keys beginning with '$'
+    /// ahead of its others, is not a string, which a reader of records would otherwise walk the whole tree to learn.
+    static Json ParsePacked(std::string_view text, bool* hasIdThatIsNoString = nullptr);
 
     /// The compact text of the value.
     std::string Text() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -41,11 +42,7 @@ const Json* FindIgnoringCase(const Json& object, std::string_view key) {
 class RecordReader final : public Archive {
 public:
     RecordReader(const Json& root, const RecordFormat& format, std::size_t textSize)
-        : _format(format), _current(&root), _maxSize(textSize + MaxRepeatedSize) {
-        if (format.WithMetadata) {
-            IndexIds(root);
-        }
-    }
+        : _format(format), _root(root), _current(&root), _maxSize(textSize + MaxRepeatedSize) {}
 
     /// The keys that lead to the value being read, for error messages.
     std::string Path() const {
@@ -202,13 +199,19 @@ private:
     }
 
     /// The object itself, or the one that its "$ref" names.
-    const Json& Resolve(const Json& object) const {
+    const Json& Resolve(const Json& object) {
         const std::string* id = _format.WithMetadata ? Metadata(object, "$ref") : nullptr;
         if (id == nullptr) {
             return object;
         }
-        const auto found = _objectsById.find(*id);
-        if (found == _objectsById.end()) {
+        // Indexed at the first "$ref", which most texts never have: walking a large tree again costs a load more than
+        // the records do, since by then little of it is left in the caches.
+        if (!_objectsById) {
+            _objectsById.emplace();
+            IndexIds(_root);
+        }
+        const auto found = _objectsById->find(*id);
+        if (found == _objectsById->end()) {
             throw JsonError("\"$ref\" names no record");
         }
         return *found->second;
@@ -221,7 +224,7 @@ private:
             }
         } else if (value.IsObject()) {
             if (const std::string* id = Metadata(value, "$id")) {
-                _objectsById.emplace(*id, &value);
+                _objectsById->emplace(*id, &value);
             }
             for (const Json::Member& member : value.AsObject()) {
                 IndexIds(member.Value);
@@ -255,11 +258,13 @@ private:
     }
 
     RecordFormat _format;
+    const Json& _root;
     const Json* _current;
     /// The element that is being read, of an array that is packed.
     Json _unpacked;
     std::vector<Level> _open;
-    std::unordered_map<std::string_view, const Json*> _objectsById;
+    /// Every record with an "$id", by it; made when a "$ref" first needs it.
+    std::optional<std::unordered_map<std::string_view, const Json*>> _objectsById;
     std::unordered_map<const Json*, Made> _made;
     std::size_t _size = 0;
     std::size_t _maxSize;
@@ -269,7 +274,12 @@ private:
 }  // namespace
 
 void ReadRecords(std::string_view text, const RecordFormat& format, const std::function<void(Archive&)>& transferRoot) {
-    const Json root = Json::ParsePacked(text);
+    bool hasIdThatIsNoString = false;
+    const Json root = Json::ParsePacked(text, &hasIdThatIsNoString);
+    if (format.WithMetadata && hasIdThatIsNoString) {
+        // Refused before anything is read, whether or not a "$ref" names it, as the index of the ids would.
+        throw JsonError("Expected a string");
+    }
     RecordReader reader(root, format, text.size());
     try {
         transferRoot(reader);

@@ -239,6 +239,28 @@ TEST(Records, HostileTextIsRefused) {
     EXPECT_NO_THROW(FromJson<Drawing>(ChainOfGroups(10, 2), Format));
 }
 
+TEST(Records, AnIdThatIsNoStringIsRefusedWhereverItIsAndOnlyAsTheFirstId) {
+    for (const std::string text : {
+             R"({"$id":1})",
+             R"({"extra":[{"$id":null,"X":1}]})",
+             R"({"Origin":{"$type":"Point","$id":[],"X":1}})",
+             // Whether or not a reference is read before it.
+             R"({"First":{"$id":"3","$type":"Test.Dot"},"Second":{"$ref":"3"},"z":{"$id":{}}})",
+         }) {
+        try {
+            FromJson<Drawing>(text, Format);
+            ADD_FAILURE() << text;
+        } catch (const JsonError& error) {
+            EXPECT_STREQ(error.what(), "Expected a string") << text;
+        }
+    }
+    // Only the first "$id" among the keys ahead of the others names the record, and a text without metadata has none.
+    for (const std::string text : {R"({"$id":"1","$id":2})", R"({"Title":"a","$id":2})", R"({"x":"$id"})"}) {
+        EXPECT_NO_THROW(FromJson<Drawing>(text, Format)) << text;
+    }
+    EXPECT_EQ(FromJson<Drawing>(R"({"$id":1,"Title":"t"})", PlainJson).Title, "t");
+}
+
 TEST(Records, AnErrorSaysWhereItIs) {
     try {
         FromJson<Drawing>(R"({"First":{"$type":"Test.Group","Items":[null,{"$type":"OldDot","Diameter":"x"}]}})",
