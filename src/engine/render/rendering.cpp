@@ -91,6 +91,13 @@ TexturePtr Rendering::CaptureCamera(const Camera& camera, int width, int height)
     return Capture(_capture);
 }
 
+std::shared_ptr<LaterCapture> Rendering::CaptureCameraLater(const Camera& camera, int width, int height) {
+    _capture.Reset(PictureSize(width, height));
+    DrawCamera(_capture, camera);
+    // A copy, since a list built anew would grow item by item.
+    return GraphicsDevice::Current().CaptureLater(_capture);
+}
+
 TexturePtr Rendering::CaptureRenderers(std::span<Renderer* const> renderers, const RendererCapture& capture) {
     _capture.Reset(PictureSize(capture.Width, capture.Height));
     _capture.BeginView(

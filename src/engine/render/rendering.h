@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 #include "engine/core/color.h"
@@ -12,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class LaterCapture;
 class Renderer;
 
 /// A picture of chosen renderers, unlit.
@@ -47,6 +49,8 @@ public:
     TexturePtr CaptureScreen();
     /// What a camera sees, without the interface, at its own height in the world and the picture's proportions.
     TexturePtr CaptureCamera(const Camera& camera, int width, int height);
+    /// The picture that `CaptureCamera` would give now, drawn and read back in the next two frames' steps.
+    std::shared_ptr<LaterCapture> CaptureCameraLater(const Camera& camera, int width, int height);
     /// Draws the renderers in the order given.
     TexturePtr CaptureRenderers(std::span<Renderer* const> renderers, const RendererCapture& capture);
     /// Submits any list and reads the result back.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "authored/locations/location_library.h"
@@ -8,6 +10,7 @@
 #include "game/locations/data/scenario_data_library.h"
 #include "game/saves/save_bench.h"
 #include "game/saves/service/auto_save_service.h"
+#include "game/saves/service/screenshot_service.h"
 
 namespace plonx {
 namespace {
@@ -86,6 +89,30 @@ TEST_F(AutoSaveServiceTest, AnAutosaveHoldsTheSameObjectsAsASaveMadeAtTheSameMom
     };
     EXPECT_THAT(data("AutoSave_1"), testing::HasSubstr("human_ragdoll"));
     EXPECT_EQ(data("AutoSave_1"), data("Same moment"));
+}
+
+TEST_F(AutoSaveServiceTest, ItsPreviewIsThePictureOfTheMomentThatItSaves) {
+    for (int i = 0; i < 4; ++i) {
+        Spawn(i % 2 == 0 ? "crate" : "human_ragdoll", {1.5f * static_cast<float>(i) - 2, 3});
+    }
+    // Falling, so that a picture of any later frame differs.
+    SetTimeScale(1);
+    Game.Wait(0.3f);
+    auto& screenshots = Service<ScreenshotService>();
+    const auto picture = [&screenshots] {
+        return screenshots.TakeScreenshot(AutoSaveService::ScreenshotWidth, AutoSaveService::ScreenshotHeight);
+    };
+    const TexturePtr atTheCall = picture();
+    Task<> autosave = Service<AutoSaveService>().ProcessAutoSaving();
+    // Two frames hold at least one step.
+    Game.RunFrames(2);
+    const TexturePtr later = picture();
+    Game.Await(std::move(autosave));
+
+    const TexturePtr preview = MetaOf("AutoSave_1")->PreviewTexture->Texture;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(std::ranges::equal(preview->Bytes(), atTheCall->Bytes()));
+    EXPECT_FALSE(std::ranges::equal(preview->Bytes(), later->Bytes()));
 }
 
 TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {

@@ -1,5 +1,6 @@
 #include "engine/render/gl/graphics_device.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -96,8 +97,78 @@ void GraphicsDevice::FinishFrameReads() {
 }
 
 TexturePtr GraphicsDevice::Capture(const DrawList& list) {
-    _painter->Submit(list);
-    return _painter->ReadBack();
+    if (const auto drawing = _drawing.lock()) {
+        drawing->FinishDrawing();
+    }
+    return _painter->Capture(list);
+}
+
+std::shared_ptr<LaterCapture> GraphicsDevice::CaptureLater(DrawList list) {
+    if (const auto drawing = _drawing.lock()) {
+        drawing->FinishDrawing();
+    }
+    HeldTextures textures = _painter->Hold(list);
+    auto capture = std::make_shared<LaterCapture>(*this, std::move(list), std::move(textures));
+    _drawing = capture;
+    return capture;
+}
+
+LaterCapture::LaterCapture(GraphicsDevice& device, DrawList list, HeldTextures textures)
+    : _device(&device), _list(std::move(list)), _textures(std::move(textures)) {
+    std::size_t triangles = 0;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+        triangles += batch.IndexCount;
+    }
+    std::size_t reached = 0;
+    std::size_t batch = 0;
+    for (int part = 1; part < DrawingSteps; ++part) {
+        while (batch < _list.Batches().size() && reached * DrawingSteps < triangles * part) {
+            reached += _list.Batches()[batch++].IndexCount;
+        }
+        _partEnds.push_back(batch);
+    }
+    _partEnds.push_back(_list.Batches().size());
+}
+
+bool LaterCapture::Advance() {
+    if (_picture) {
+        return true;
+    }
+    if (IsDrawing()) {
+        DrawPart();
+        return false;
+    }
+    _reads.Collect();
+    if (!_picture) {
+        throw std::runtime_error("The picture could not be read back from the graphics device");
+    }
+    return true;
+}
+
+void LaterCapture::FinishDrawing() {
+    while (IsDrawing()) {
+        DrawPart();
+    }
+}
+
+void LaterCapture::DrawPart() {
+    const std::size_t end = _partEnds[_drawnParts++];
+    _device->_painter->SubmitHeld(_list, _textures, _drawnBatches, end);
+    _drawnBatches = end;
+    if (IsDrawing()) {
+        return;
+    }
+    const int width = static_cast<int>(_list.TargetSize().x);
+    const int height = static_cast<int>(_list.TargetSize().y);
+    _reads.Start(width, height, [this](std::span<const std::uint8_t> rgba, int readWidth, int readHeight) {
+        TexturePtr picture = Texture::Create(readWidth, readHeight);
+        std::ranges::copy(rgba.first(picture->Bytes().size()), picture->Bytes().begin());
+        Painter::Unpremultiply(picture->Bytes());
+        _picture = std::move(picture);
+    });
+    // The device has what it needs of them.
+    _list = DrawList();
+    _textures.clear();
 }
 
 }  // namespace engine

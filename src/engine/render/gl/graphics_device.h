@@ -3,15 +3,49 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/drawing/draw_list.h"
 #include "engine/render/gl/frame_reads.h"
+#include "engine/render/gl/texture_cache.h"
 #include "engine/render/textures/texture.h"
 
 struct SDL_Window;
 
 namespace engine {
 
-class DrawList;
+class GraphicsDevice;
 class Painter;
+
+/// A picture of a list as it would be at the call, drawn and read back over the frames that follow, so that none of
+/// them pays for all of it. It holds the device's copies of the textures that the list reads, as they were.
+class LaterCapture {
+public:
+    /// How many steps draw the list, each about as many of its triangles.
+    static constexpr int DrawingSteps = 3;
+
+    LaterCapture(GraphicsDevice& device, DrawList list, HeldTextures textures);
+
+    /// Takes the next step, one a frame: the drawing steps draw a part of the list each, the last of them starting to
+    /// read it back, and the step after takes the pixels. True once the picture is there.
+    bool Advance();
+    /// Draws what is left at once, since another capture is to be drawn, and starts reading it back.
+    void FinishDrawing();
+    /// Null until `Advance` has given true.
+    const TexturePtr& Picture() const { return _picture; }
+
+private:
+    bool IsDrawing() const { return _drawnParts < _partEnds.size(); }
+    void DrawPart();
+
+    GraphicsDevice* _device;
+    DrawList _list;
+    HeldTextures _textures;
+    /// Where each drawing step ends, in batches.
+    std::vector<std::size_t> _partEnds;
+    std::size_t _drawnBatches = 0;
+    std::size_t _drawnParts = 0;
+    FrameReads _reads;
+    TexturePtr _picture;
+};
 
 /// An OpenGL ES 3 context with the SDL window that it belongs to.
 class GraphicsDevice {
@@ -30,6 +64,9 @@ public:
     /// Draws the list into a part of the window, in pixels, and shows it.
     void Present(const DrawList& list, const PixelRect& area);
     TexturePtr Capture(const DrawList& list);
+    /// The same picture as `Capture` gives now, taken over the next frames. Captures are drawn one at a time, so one
+    /// made meanwhile first finishes the drawing of this.
+    std::shared_ptr<LaterCapture> CaptureLater(DrawList list);
 
     /// Reads the next frame that `Present` shows as it is drawn, and hands it to `sink`, on this thread, when the
     /// frame after it is shown or at `FinishFrameReads`.
@@ -40,6 +77,8 @@ public:
     std::int64_t FramesShown() const { return _framesShown; }
 
 private:
+    friend class LaterCapture;
+
     /// Keeps SDL's video subsystem running.
     struct VideoSubsystem {
         VideoSubsystem();
@@ -54,6 +93,8 @@ private:
     std::unique_ptr<Painter> _painter;
     FrameReads _reads;
     FrameSink _wantedRead;
+    /// The capture that is being drawn in parts.
+    std::weak_ptr<LaterCapture> _drawing;
     std::int64_t _framesShown = 0;
 };
 

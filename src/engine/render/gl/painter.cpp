@@ -86,7 +86,53 @@ void ApplyStencil(const DrawList::Batch& batch) {
     glStencilOp(GL_KEEP, GL_KEEP, StencilOperation(batch.Pass));
 }
 
-void Unpremultiply(std::span<std::uint8_t> rgba) {
+}  // namespace
+
+Painter::Canvas::Canvas()
+    : VertexArray(glGenVertexArrays, glDeleteVertexArrays),
+      Vertices(glGenBuffers, glDeleteBuffers),
+      Indices(glGenBuffers, glDeleteBuffers) {
+    glBindVertexArray(VertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, Vertices.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices.Name());
+    for (GLuint location = 0; location < VertexAttributes.size(); ++location) {
+        const VertexAttribute& attribute = VertexAttributes[location];
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, attribute.Size, attribute.Type, attribute.IsNormalized, sizeof(Vertex),
+                              BufferOffset(attribute.Offset));
+    }
+}
+
+Painter::Painter() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+void Painter::Submit(const DrawList& list) {
+    _textures.Sweep();
+    _textures.PaintPending(list);
+    _canvas = &_frame;
+    _heldTextures = nullptr;
+    Draw(list, 0, list.Batches().size());
+}
+
+HeldTextures Painter::Hold(const DrawList& list) {
+    _textures.Sweep();
+    _textures.PaintPending(list);
+    return _textures.Hold(list);
+}
+
+void Painter::SubmitHeld(const DrawList& list, const HeldTextures& textures, std::size_t firstBatch,
+                         std::size_t endBatch) {
+    _canvas = &_capture;
+    _heldTextures = &textures;
+    Draw(list, firstBatch, endBatch);
+    _canvas = &_frame;
+    _heldTextures = nullptr;
+}
+
+void Painter::Unpremultiply(std::span<std::uint8_t> rgba) {
     std::uint8_t* const end = rgba.data() + rgba.size();
     for (std::uint8_t* pixel = rgba.data(); pixel != end; pixel += 4) {
         const int alpha = pixel[3];
@@ -99,49 +145,43 @@ void Unpremultiply(std::span<std::uint8_t> rgba) {
     }
 }
 
-}  // namespace
-
-Painter::Painter()
-    : _vertexArray(glGenVertexArrays, glDeleteVertexArrays),
-      _vertices(glGenBuffers, glDeleteBuffers),
-      _indices(glGenBuffers, glDeleteBuffers) {
-    glBindVertexArray(_vertexArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
-    for (GLuint location = 0; location < VertexAttributes.size(); ++location) {
-        const VertexAttribute& attribute = VertexAttributes[location];
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, attribute.Size, attribute.Type, attribute.IsNormalized, sizeof(Vertex),
-                              BufferOffset(attribute.Offset));
+void Painter::Draw(const DrawList& list, std::size_t firstBatch, std::size_t endBatch) {
+    const bool isStart = firstBatch == 0;
+    const bool isEnd = endBatch >= list.Batches().size();
+    glBindVertexArray(_canvas->VertexArray.Name());
+    if (isStart) {
+        UploadMeshes(list);
     }
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
-}
-
-void Painter::Submit(const DrawList& list) {
-    _textures.Sweep();
-    _textures.PaintPending(list);
-    UploadMeshes(list);
-    _picture.Bind(static_cast<int>(list.TargetSize().x), static_cast<int>(list.TargetSize().y));
-    if (list.Views().empty() || !list.Views().front().View.Clear) {
+    _canvas->Picture.Bind(static_cast<int>(list.TargetSize().x), static_cast<int>(list.TargetSize().y));
+    if (isStart && (list.Views().empty() || !list.Views().front().View.Clear)) {
         Clear(colors::Black);
     }
     for (const DrawList::ViewRange& range : list.Views()) {
-        DrawView(list, range);
+        // A view without batches still clears, in the part where it begins.
+        const bool beginsHere = range.FirstBatch >= firstBatch && (range.FirstBatch < endBatch || isEnd);
+        const bool goesOnHere = range.FirstBatch < firstBatch && range.FirstBatch + range.BatchCount > firstBatch;
+        if (beginsHere || goesOnHere) {
+            DrawView(list, range, beginsHere, firstBatch, endBatch);
+        }
     }
 }
 
 void Painter::CopyToWindow(const PixelRect& area) {
+    const RenderTarget& picture = _frame.Picture;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     Clear(colors::Black);
-    const bool isScaled = area.Width != _picture.Width() || area.Height != _picture.Height();
-    glBlitFramebuffer(0, 0, _picture.Width(), _picture.Height(), area.X, area.Y, area.X + area.Width,
+    const bool isScaled = area.Width != picture.Width() || area.Height != picture.Height();
+    glBlitFramebuffer(0, 0, picture.Width(), picture.Height(), area.X, area.Y, area.X + area.Width,
                       area.Y + area.Height, GL_COLOR_BUFFER_BIT, isScaled ? GL_LINEAR : GL_NEAREST);
 }
 
-TexturePtr Painter::ReadBack() {
-    TexturePtr texture = Texture::Create(_picture.Width(), _picture.Height());
+TexturePtr Painter::Capture(const DrawList& list) {
+    _textures.Sweep();
+    _textures.PaintPending(list);
+    _canvas = &_capture;
+    Draw(list, 0, list.Batches().size());
+    _canvas = &_frame;
+    TexturePtr texture = Texture::Create(_capture.Picture.Width(), _capture.Picture.Height());
     glReadPixels(0, 0, texture->Width(), texture->Height(), GL_RGBA, GL_UNSIGNED_BYTE, texture->Bytes().data());
     Unpremultiply(texture->Bytes());
     return texture;
@@ -151,37 +191,51 @@ void Painter::UploadMeshes(const DrawList& list) {
     const auto upload = [](GLenum buffer, auto items) {
         glBufferData(buffer, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), GL_STREAM_DRAW);
     };
+    glBindBuffer(GL_ARRAY_BUFFER, _canvas->Vertices.Name());
     upload(GL_ARRAY_BUFFER, list.Vertices());
     upload(GL_ELEMENT_ARRAY_BUFFER, list.Indices());
 }
 
-void Painter::DrawView(const DrawList& list, const DrawList::ViewRange& range) {
+void Painter::DrawView(const DrawList& list, const DrawList::ViewRange& range, bool begins, std::size_t firstBatch,
+                       std::size_t endBatch) {
     const Batches batches = list.Batches().subspan(range.FirstBatch, range.BatchCount);
     const auto lightsEnd = std::ranges::find_if(batches, [](const auto& batch) { return batch.Pass != Pass::Light; });
     const Batches lights(batches.begin(), lightsEnd);
-    if (!lights.empty()) {
-        DrawLightMap(lights, list.TargetSize());
+    if (begins) {
+        if (!lights.empty()) {
+            DrawLightMap(lights, list.TargetSize());
+        }
+        if (range.View.Clear) {
+            Clear(*range.View.Clear);
+        }
+    } else if (!lights.empty()) {
+        // The part before drew the light map, which the frames between have unbound.
+        glActiveTexture(GL_TEXTURE0 + MeshShader::LightMapUnit);
+        glBindTexture(GL_TEXTURE_2D, _canvas->LightMap.TextureName());
+        glActiveTexture(GL_TEXTURE0);
     }
-
-    if (range.View.Clear) {
-        Clear(*range.View.Clear);
-    }
-    for (const DrawList::Batch& batch : Batches(lightsEnd, batches.end())) {
+    // The lights are drawn with the view's beginning, whatever part they fall in.
+    const std::size_t from = std::max(firstBatch, range.FirstBatch + lights.size());
+    const std::size_t to = std::min(endBatch, range.FirstBatch + range.BatchCount);
+    for (std::size_t index = from; index < to; ++index) {
+        const DrawList::Batch& batch = list.Batches()[index];
         ApplyScissor(batch.Scissor);
         DrawBatch(batch, list.TargetSize(), range.View.Ambient, !lights.empty());
     }
 }
 
 void Painter::DrawLightMap(Batches lights, Vec2 targetSize) {
-    _lightMap.Bind(std::max(_picture.Width() / LightMapDivisor, 1), std::max(_picture.Height() / LightMapDivisor, 1));
+    RenderTarget& picture = _canvas->Picture;
+    RenderTarget& lightMap = _canvas->LightMap;
+    lightMap.Bind(std::max(picture.Width() / LightMapDivisor, 1), std::max(picture.Height() / LightMapDivisor, 1));
     Clear(colors::Clear);
     for (const DrawList::Batch& batch : lights) {
         DrawBatch(batch, targetSize, colors::White, false);
     }
 
-    _picture.Bind(_picture.Width(), _picture.Height());
+    picture.Bind(picture.Width(), picture.Height());
     glActiveTexture(GL_TEXTURE0 + MeshShader::LightMapUnit);
-    glBindTexture(GL_TEXTURE_2D, _lightMap.TextureName());
+    glBindTexture(GL_TEXTURE_2D, lightMap.TextureName());
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -202,7 +256,13 @@ void Painter::DrawBatch(const DrawList::Batch& batch, Vec2 targetSize, const Col
 
 void Painter::BindTextures(const DrawList::TextureSlots& slots, int firstUnit) {
     for (int slot = 0; slot < slots.Count; ++slot) {
-        _textures.Bind(*slots.Textures[static_cast<std::size_t>(slot)], firstUnit + slot);
+        const Texture* texture = slots.Textures[static_cast<std::size_t>(slot)];
+        if (_heldTextures) {
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(firstUnit + slot));
+            glBindTexture(GL_TEXTURE_2D, _heldTextures->at(texture)->Name());
+        } else {
+            _textures.Bind(*texture, firstUnit + slot);
+        }
     }
 }
 

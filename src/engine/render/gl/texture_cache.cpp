@@ -115,7 +115,7 @@ void ConfigureBoundTexture(const TextureSettings& settings) {
     }
 }
 
-TextureCache::Copy::Copy() : Object(glGenTextures, glDeleteTextures) {}
+TextureCache::Copy::Copy() : Object(std::make_shared<GlObject>(glGenTextures, glDeleteTextures)) {}
 
 void TextureCache::Sweep() {
     std::erase_if(_copies, [](const auto& entry) { return entry.second.Source.expired(); });
@@ -145,6 +145,12 @@ void TextureCache::PaintPending(const DrawList& list) {
 void TextureCache::Bind(const Texture& texture, int unit) {
     Copy& copy = BindCopy(texture, unit);
     if (!texture.IsDeferred() && copy.Revision != texture.Revision()) {
+        // A picture that is still to be drawn reads the pixels as they were.
+        if (copy.Object.use_count() > 1) {
+            copy.Object = std::make_shared<GlObject>(glGenTextures, glDeleteTextures);
+            glBindTexture(GL_TEXTURE_2D, copy.Object->Name());
+            ConfigureBoundTexture(texture.Settings());
+        }
         UploadPixels(texture);
         copy.Revision = texture.Revision();
     }
@@ -154,12 +160,27 @@ TextureCache::Copy& TextureCache::BindCopy(const Texture& texture, int unit) {
     const auto [place, isNew] = _copies.try_emplace(&texture);
     Copy& copy = place->second;
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, copy.Object.Name());
+    glBindTexture(GL_TEXTURE_2D, copy.Object->Name());
     if (isNew) {
         copy.Source = texture.weak_from_this();
         ConfigureBoundTexture(texture.Settings());
     }
     return copy;
+}
+
+HeldTextures TextureCache::Hold(const DrawList& list) {
+    HeldTextures held;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const auto* slots : {&batch.Images, &batch.Masks}) {
+            for (const Texture* texture : std::span(slots->Textures).first(static_cast<std::size_t>(slots->Count))) {
+                if (const auto [place, isNew] = held.try_emplace(texture); isNew) {
+                    Bind(*texture, 0);
+                    place->second = _copies.at(texture).Object;
+                }
+            }
+        }
+    }
+    return held;
 }
 
 std::size_t TextureCache::UploadedPatchCount(const Texture& texture) const {

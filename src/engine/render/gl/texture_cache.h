@@ -12,6 +12,10 @@ namespace engine {
 
 class DrawList;
 
+/// The device's copies of the textures that a list reads, as they were when they were held. A copy that is held is
+/// left as it is: a new picture of its texture goes into a copy of its own.
+using HeldTextures = std::unordered_map<const Texture*, std::shared_ptr<const GlObject>>;
+
 /// Gives the bound texture its filter, wrap and channels.
 void ConfigureBoundTexture(const TextureSettings& settings);
 
@@ -24,12 +28,14 @@ public:
     void PaintPending(const DrawList& list);
     /// Binds the texture to a unit, first uploading its pixels if they have changed.
     void Bind(const Texture& texture, int unit);
+    /// Brings the copies of what the list reads up to date, and holds them. Call it after `PaintPending`.
+    HeldTextures Hold(const DrawList& list);
 
 private:
     struct Copy {
         Copy();
 
-        GlObject Object;
+        std::shared_ptr<GlObject> Object;
         std::weak_ptr<const Texture> Source;
         /// Nothing until the first upload.
         std::optional<std::uint32_t> Revision;

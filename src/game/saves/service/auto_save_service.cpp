@@ -84,8 +84,10 @@ Task<> AutoSaveService::AutoSaveDelayedCall(CancellationToken cancellationToken)
 }
 
 Task<> AutoSaveService::CreateAutoSave(CancellationToken cancellationToken) {
-    const TexturePtr preview = _screenshotService.TakeScreenshot(ScreenshotWidth, ScreenshotHeight);
-    co_await _saveService.SaveToSaveFile(GetCurrentAutoSaveName(), preview, true);
+    // The picture is of this moment, as the copies are, and is drawn over the next frames so that no one frame of play
+    // waits for all of it.
+    co_await _saveService.SaveToSaveFile(
+        GetCurrentAutoSaveName(), _screenshotService.TakeScreenshotLater(ScreenshotWidth, ScreenshotHeight), true);
     if (!cancellationToken.IsCancelled()) {
         AppendCurrentSaveId();
     }

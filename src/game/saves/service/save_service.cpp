@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/injection/container.h"
+#include "engine/render/gl/graphics_device.h"
 #include "game/common/utilities/vector3_extensions.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
@@ -202,6 +203,15 @@ std::shared_ptr<SaveData> SaveService::CaptureSavableObjects() const {
 }
 
 Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave) {
+    return Save(std::move(fileName), std::move(previewTexture), nullptr, isAutoSave);
+}
+
+Task<> SaveService::SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave) {
+    return Save(std::move(fileName), nullptr, std::move(preview), isAutoSave);
+}
+
+Task<> SaveService::Save(std::string fileName, TexturePtr previewTexture, std::shared_ptr<LaterCapture> laterPreview,
+                         bool isAutoSave) {
     // A location whose building stopped early has nothing to say of its surroundings.
     if (!_locationOnSceneBuilder->LocationEnvironment()) {
         Log::Warning("The location has no surroundings, and \"{}\" is not saved", fileName);
@@ -216,6 +226,14 @@ Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTextu
     std::shared_ptr<SaveData> data = CaptureSavableObjects();
     const CameraData camera{_cameraZoom->CurrentZoom(), _cameraMovement->CurrentPos()};
     const auto meta = std::make_shared<SaveMeta>(fileName, previewTexture, locationId, camera, CaptureLocationParams());
+    if (laterPreview) {
+        // A wait begun between frames ends in the next one, which would then draw a part as well as pay for the copies.
+        co_await NextFrame();
+        do {
+            co_await NextFrame();
+        } while (!laterPreview->Advance());
+        meta->PreviewTexture = SavableTexture2D(laterPreview->Picture());
+    }
     // Handed over, so that the copies are freed with the files' writing rather than in a frame.
     if (isAutoSave) {
         meta->MarkAsAutoSave();

@@ -8,6 +8,10 @@
 #include "game/locations/building/location_save_loader.h"
 #include "game/saves/registers/save_data_provider.h"
 
+namespace engine {
+class LaterCapture;
+}
+
 namespace plonx {
 
 class CameraMovement;
@@ -49,10 +53,14 @@ public:
     /// Saves the location as it is at the call. The task fails unless the save is on the disk. An autosave takes the
     /// place of the save of that name; for any other a name that is taken is a failure.
     Task<> SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave);
+    /// The same, with a preview of the moment of the call that is finished in the frames that follow.
+    Task<> SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave);
     /// Saves the tracked objects at and below the roots as a construction, and fails in the same way.
     Task<> SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, std::vector<Ref<Component>> roots);
 
 private:
+    Task<> Save(std::string fileName, TexturePtr previewTexture, std::shared_ptr<LaterCapture> laterPreview,
+                bool isAutoSave);
     Task<> Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<SaveFile<SaveData>> file, bool applyFullSave);
     LocationParamsData CaptureLocationParams() const;
     void ApplyLocationParams(const LocationParamsData& params);

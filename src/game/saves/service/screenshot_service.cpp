@@ -11,6 +11,10 @@ TexturePtr ScreenshotService::TakeScreenshot(int targetWidth, int targetHeight) 
     return Rendering::Get().CaptureCamera(*_sceneCamera, targetWidth, targetHeight);
 }
 
+std::shared_ptr<LaterCapture> ScreenshotService::TakeScreenshotLater(int targetWidth, int targetHeight) const {
+    return Rendering::Get().CaptureCameraLater(*_sceneCamera, targetWidth, targetHeight);
+}
+
 TexturePtr ScreenshotService::ChangeTextureSize(const Texture& target, int newWidth, int newHeight) {
     return target.Resized(newWidth, newHeight);
 }

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Camera;
-}
+class LaterCapture;
+}  // namespace engine
 
 namespace plonx {
 
@@ -16,6 +17,8 @@ public:
 
     /// As high a piece of the world as the screen shows, and as wide as the picture's proportions allow.
     TexturePtr TakeScreenshot(int targetWidth, int targetHeight) const;
+    /// The same picture, of the world as it is now, finished over the next frames.
+    std::shared_ptr<LaterCapture> TakeScreenshotLater(int targetWidth, int targetHeight) const;
     /// A stretched copy.
     static TexturePtr ChangeTextureSize(const Texture& target, int newWidth, int newHeight);
 
