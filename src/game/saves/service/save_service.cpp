@@ -157,7 +157,7 @@ Task<> SaveService::Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<Sav
         throw std::runtime_error(fmt::format("The objects of the save \"{}\" cannot be read", file->FileName()));
     }
     // The objects keep these models and change them, so the file must not hand them out again.
-    const std::shared_ptr<SaveData> data = file->FileData();
+    std::shared_ptr<SaveData> data = file->FileData();
     file->SetFileData(nullptr);
     // Checked before anything is replaced, so that a refused save leaves the scene as it was.
     if (applyFullSave && saveMeta->LocationParamsData && !saveMeta->LocationParamsData->LocationLightData) {
@@ -168,7 +168,10 @@ Task<> SaveService::Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<Sav
         _objectDestructionService.DestroyAllSavableObjects();
     }
     const auto spawned = _objectsSpawner.TryToSpawnObjectsFromModels(data->ObjectModels, TrackerIdType::GetFromTracker);
-    if (const std::size_t saved = data->ObjectModels.size(); spawned.size() < saved) {
+    const std::size_t saved = data->ObjectModels.size();
+    // Freed while what the objects were just made from is still in the caches, rather than after another frame.
+    data.reset();
+    if (spawned.size() < saved) {
         Log::Warning("Only {} of the {} objects of the save \"{}\" could be placed", spawned.size(), saved,
                      file->FileName());
         OnLoadFellShort.Fire(fmt::format("Only {} of the {} saved objects could be placed", spawned.size(), saved));
