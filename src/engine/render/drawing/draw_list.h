@@ -184,6 +184,22 @@ private:
     template <typename T>
     class Buffer {
     public:
+        Buffer() = default;
+        /// A copy holds only the items in use.
+        Buffer(const Buffer& other)
+            : _items(other._items.begin(), other._items.begin() + static_cast<std::ptrdiff_t>(other._count)),
+              _count(other._count) {}
+        Buffer& operator=(const Buffer& other) {
+            if (this != &other) {
+                _items.assign(other._items.begin(), other._items.begin() + static_cast<std::ptrdiff_t>(other._count));
+                _count = other._count;
+            }
+            return *this;
+        }
+        Buffer(Buffer&&) noexcept = default;
+        Buffer& operator=(Buffer&&) noexcept = default;
+        ~Buffer() = default;
+
         std::size_t size() const { return _count; }
         const T* data() const { return _items.data(); }
         void clear() { _count = 0; }
