@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -37,6 +40,64 @@ const Json* FindIgnoringCase(const Json& object, std::string_view key) {
     }
     return nullptr;
 }
+
+/// What was read of each object, by the object. A save has tens of thousands of shared records, and the table is
+/// looked up for each: the entries lie in one list, in the order added, and the table that finds them holds only the
+/// objects and places, each in its slot or the next free one, so that a lookup reads a line or two rather than a
+/// bucket and a node, and nothing is allocated for each entry.
+template <class Entry>
+class TableByObject {
+public:
+    /// The place of the entry for the object, and whether it was added, empty, just now.
+    std::pair<std::size_t, bool> FindOrAdd(const Json* object) {
+        if (2 * (_entries.size() + 1) > _slots.size()) {
+            Grow();
+        }
+        std::size_t slot = SlotOf(object);
+        while (_slots[slot].Object != nullptr) {
+            if (_slots[slot].Object == object) {
+                return {_slots[slot].Index, false};
+            }
+            slot = (slot + 1) & (_slots.size() - 1);
+        }
+        _slots[slot] = {object, _entries.size()};
+        _entries.emplace_back();
+        return {_entries.size() - 1, true};
+    }
+
+    Entry& operator[](std::size_t index) { return _entries[index]; }
+
+private:
+    struct Slot {
+        const Json* Object = nullptr;
+        std::size_t Index = 0;
+    };
+
+    std::size_t SlotOf(const Json* object) const {
+        // Objects lie at least 16 bytes apart; the multiplier spreads the rest over the high bits.
+        const auto bits = reinterpret_cast<std::uintptr_t>(object) >> 4;
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> _shift);
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<std::size_t>(64, 2 * _slots.size())));
+        _shift = 64 - static_cast<int>(std::countr_zero(_slots.size()));
+        for (const Slot& taken : old) {
+            if (taken.Object != nullptr) {
+                std::size_t slot = SlotOf(taken.Object);
+                while (_slots[slot].Object != nullptr) {
+                    slot = (slot + 1) & (_slots.size() - 1);
+                }
+                _slots[slot] = taken;
+            }
+        }
+    }
+
+    /// A power of two long, at most half full.
+    std::vector<Slot> _slots;
+    int _shift = 64;
+    std::vector<Entry> _entries;
+};
 
 /// Fills records from a parsed tree. Members are looked up by key, so their order in the text does not matter.
 class RecordReader final : public Archive {
@@ -147,12 +208,13 @@ private:
             return nullptr;
         }
         const Json& object = Resolve(*_current);
-        const auto [entry, isNew] = _made.try_emplace(&object);
-        Made& made = entry->second;
+        const auto [index, isNew] = _made.FindOrAdd(&object);
         if (isNew) {
-            made = ReadWhole(object, declared);
-            return made.Instance;
+            // Reading it adds the records below it, which may move this one.
+            Made whole = ReadWhole(object, declared);
+            return (_made[index] = std::move(whole)).Instance;
         }
+        const Made& made = _made[index];
         if (!made.Instance) {
             throw JsonError("A record holds itself");
         }
@@ -265,7 +327,7 @@ private:
     std::vector<Level> _open;
     /// Every record with an "$id", by it; made when a "$ref" first needs it.
     std::optional<std::unordered_map<std::string_view, const Json*>> _objectsById;
-    std::unordered_map<const Json*, Made> _made;
+    TableByObject<Made> _made;
     std::size_t _size = 0;
     std::size_t _maxSize;
     std::size_t _deepest = 0;

@@ -183,6 +183,13 @@ TEST(Records, ATapeOfTensOfThousandsOfRecordsKeepsTheirIdsReferencesAndTypes) {
     const auto& items = std::static_pointer_cast<Group>(read.First)->Items;
     ASSERT_EQ(items.size(), 2u * Dots);
     EXPECT_EQ(items[2 * 777 + 1], items[2 * 777]);
+    // Every repeat is the record that it names, and every record of its own is another.
+    int misread = 0;
+    for (int i = 0; i < Dots; ++i) {
+        misread += (items[2 * i + 1] == items[2 * i]) != (i % 2 == 1) ||
+                   std::static_pointer_cast<Dot>(items[2 * i])->Radius != i;
+    }
+    EXPECT_EQ(misread, 0);
     EXPECT_EQ(read.Second, items.back());
     EXPECT_EQ(std::static_pointer_cast<Dot>(items.back())->Radius, Dots - 1);
 }
