@@ -115,6 +115,17 @@ TEST_F(AutoSaveServiceTest, ItsPreviewIsThePictureOfTheMomentThatItSaves) {
     EXPECT_FALSE(std::ranges::equal(preview->Bytes(), later->Bytes()));
 }
 
+TEST_F(AutoSaveServiceTest, LandsThoughTheLocationIsLeftAsItStarts) {
+    Spawn("crate", {0, 0.2f});
+    Service<AutoSaveService>().ProcessAutoSaving();
+    Game.RunFrames(1);
+    Game.Await(
+        The::CustomSceneManager().LoadLocationScene({.LocationData = LocationLibrary()->DataContainers.front()->Data}));
+    Game.Wait(0.5f);
+    ASSERT_NE(MetaOf("AutoSave_1"), nullptr);
+    EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf("AutoSave_1"))->ObjectModels.size(), 1u);
+}
+
 TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {
     const auto scenario = std::make_shared<ScenarioLocationData>();
     static_cast<LocationData&>(*scenario) = *LocationLibrary()->DataContainers.front()->Data;

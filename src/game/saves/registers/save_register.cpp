@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/graphics_device.h"
+
 namespace plonx {
 
 SaveRegister::SaveRegister() {
@@ -10,6 +12,21 @@ SaveRegister::SaveRegister() {
 
 std::filesystem::path SaveRegister::SaveFolderFullDirectory() const {
     return FileIoUtil::CurrentDataPath() / "SaveData";
+}
+
+Task<std::shared_ptr<SaveMeta>> SaveRegister::WriteOnceDrawn(std::shared_ptr<SaveMeta> saveMeta,
+                                                             std::shared_ptr<SaveData> saveData,
+                                                             std::shared_ptr<LaterCapture> preview, bool replaces) {
+    // A wait begun between frames ends in the next one, which would then draw a part as well as pay for the copies.
+    co_await NextFrame();
+    do {
+        co_await NextFrame();
+    } while (!preview->Advance());
+    saveMeta->PreviewTexture = SavableTexture2D(preview->Picture());
+    if (replaces) {
+        co_return co_await ReplaceSaveFile(std::move(saveMeta), std::move(saveData));
+    }
+    co_return co_await CreateSaveFile(std::move(saveMeta), std::move(saveData));
 }
 
 void SaveRegister::UpdateMetaDataList(std::vector<std::shared_ptr<SaveMeta>>& list, const Table&) {

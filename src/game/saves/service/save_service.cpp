@@ -5,7 +5,6 @@
 #include <unordered_set>
 
 #include "engine/injection/container.h"
-#include "engine/render/gl/graphics_device.h"
 #include "game/common/utilities/vector3_extensions.h"
 #include "game/locations/building/location_on_scene_builder_service.h"
 #include "game/locations/camera/camera_movement.h"
@@ -229,17 +228,13 @@ Task<> SaveService::Save(std::string fileName, TexturePtr previewTexture, std::s
     std::shared_ptr<SaveData> data = CaptureSavableObjects();
     const CameraData camera{_cameraZoom->CurrentZoom(), _cameraMovement->CurrentPos()};
     const auto meta = std::make_shared<SaveMeta>(fileName, previewTexture, locationId, camera, CaptureLocationParams());
-    if (laterPreview) {
-        // A wait begun between frames ends in the next one, which would then draw a part as well as pay for the copies.
-        co_await NextFrame();
-        do {
-            co_await NextFrame();
-        } while (!laterPreview->Advance());
-        meta->PreviewTexture = SavableTexture2D(laterPreview->Picture());
-    }
     // Handed over, so that the copies are freed with the files' writing rather than in a frame.
     if (isAutoSave) {
         meta->MarkAsAutoSave();
+    }
+    if (laterPreview) {
+        co_await _saveRegister.WriteOnceDrawn(meta, std::move(data), std::move(laterPreview), isAutoSave);
+    } else if (isAutoSave) {
         co_await _saveRegister.ReplaceSaveFile(meta, std::move(data));
     } else {
         co_await _saveRegister.CreateSaveFile(meta, std::move(data));
