@@ -58,6 +58,29 @@ TEST_F(ObjectInitializerTest, OnlyPartsWithOtherModelsAreInitializedAgain) {
     EXPECT_EQ(armRecord.staticMappedSavableDataList.at(0).RuntimeModel, ProbeOf(figure, "arm").RuntimeModel());
 }
 
+TEST_F(ObjectInitializerTest, EachEndCallsThePartsThatTheListsNameThen) {
+    ModelProvider& figure = SpawnFigure();
+    const auto endAgain = [&] {
+        Initializer.ApplyModels(false, {{figure, nullptr}});
+        return Calls::Take();
+    };
+    EXPECT_EQ(endAgain(), ".arm.high.low");
+
+    AddProbe(figure.GetNode(), "late").Priority = 30;
+    AddProbe(figure.GetNode(), "later").Priority = 40;
+    Calls::Take();
+    EXPECT_EQ(endAgain(), ".arm.high.low.later.late");
+
+    ProbeOf(figure, "high").Destroy();
+    Run.RunFrame();
+    EXPECT_EQ(endAgain(), ".arm.low.later.late");
+
+    // As many entries as before, naming another part.
+    ModelProvider& arm = figure.GetNode().Find("Arm")->RequireComponent<ModelProvider>();
+    arm.staticMappedComponentList.at(0).serializedComponent = &ProbeOf(figure, "late");
+    EXPECT_EQ(endAgain(), ".late.low.later.late");
+}
+
 TEST_F(ObjectInitializerTest, APartThatFailsDoesNotStopTheOthers) {
     ModelProvider& figure = SpawnFigure();
     ProbeOf(figure, "high").RuntimeModel()->Value = -1;

@@ -19,7 +19,7 @@ public:
     virtual std::shared_ptr<IInitializationModel> CurrentGenericInitializationModel() const = 0;
     virtual std::shared_ptr<IRuntimeModel> GenericRuntimeModel() const = 0;
 
-    /// Among the parts of one node, the higher is initialized first.
+    /// Among the parts of one node, the higher is initialized first. It stays the same for the part's life.
     virtual int InitializationPriority() const { return 0; }
 
     /// Keeps both models, without copying them, and applies them. It may come again at any time, and before `Awake` on
@@ -27,8 +27,12 @@ public:
     virtual void Initialize(std::shared_ptr<IInitializationModel> overrideInitializationModel,
                             std::shared_ptr<IRuntimeModel> overrideRuntimeModel) = 0;
 
-    /// Every part of the objects that are initialized together now has its models.
-    virtual void OnInitializationEnded() {}
+    /// Every part of the objects that are initialized together now has its models. Most parts have nothing to do
+    /// then: this one notes so, and the initializer, which sees it, calls such a part no more while its list stands.
+    /// An override therefore does not call it.
+    virtual void OnInitializationEnded() { LastIdleEnd = this; }
+    /// The last part that was told on this thread that an initialization had ended, and had nothing to do.
+    static inline thread_local const IInitializableComponent* LastIdleEnd = nullptr;
 };
 
 /// A part whose two models go into saves, copies and rewind snapshots.

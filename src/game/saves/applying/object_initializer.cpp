@@ -10,6 +10,8 @@ namespace {
 struct RankedPart {
     int Id = 0;
     int Priority = 0;
+    /// In the list.
+    std::size_t Index = 0;
     /// Destruction waits for the end of the frame, so the part outlasts the walk.
     ISavableComponent* Part = nullptr;
 };
@@ -18,9 +20,9 @@ struct RankedPart {
 std::vector<RankedPart> ByPriority(const std::vector<MappedSavableComponent>& list) {
     std::vector<RankedPart> ranked;
     ranked.reserve(list.size());
-    for (const MappedSavableComponent& mapped : list) {
-        if (ISavableComponent* part = mapped.SavableComponent()) {
-            ranked.push_back({mapped.uniqueId, part->InitializationPriority(), part});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (ISavableComponent* part = list[i].SavableComponent()) {
+            ranked.push_back({list[i].uniqueId, part->InitializationPriority(), i, part});
         }
     }
     // Sorted in place as it comes, and stable: the lists are short, and mostly in order already.
@@ -73,12 +75,78 @@ void ApplyModelRecursive(ModelProvider& provider, const ObjectModel* model, bool
     });
 }
 
+}  // namespace
+
+struct RankedParts {
+    /// Who each entry of the list named when it was ranked, dead or alive.
+    std::vector<Handle> Listed;
+    struct Part {
+        ISavableComponent* Part = nullptr;
+        /// It has been seen to do nothing at the end.
+        mutable bool IsIdle = false;
+    };
+    /// The parts that lived then, in their order.
+    std::vector<Part> Parts;
+    std::vector<Handle> Identities;
+
+    explicit RankedParts(const std::vector<MappedSavableComponent>& list) {
+        Listed.reserve(list.size());
+        for (const MappedSavableComponent& mapped : list) {
+            Listed.push_back(mapped.serializedComponent.Identity());
+        }
+        for (const RankedPart& ranked : ByPriority(list)) {
+            Parts.push_back({ranked.Part});
+            Identities.push_back(Listed[ranked.Index]);
+        }
+    }
+
+    /// Whether the list names the same parts, and none of those ranked has gone since.
+    bool Fits(const std::vector<MappedSavableComponent>& list) const {
+        if (list.size() != Listed.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i].serializedComponent.Identity() != Listed[i]) {
+                return false;
+            }
+        }
+        return std::ranges::all_of(Identities, &Handle::IsAlive);
+    }
+};
+
+namespace {
+
+/// The ranked parts of the list, ranked again only when it has changed. The order is shared, so that a part which
+/// changes the list while it is called leaves the order that is being walked as it is.
+std::shared_ptr<const RankedParts> EndingOrder(std::shared_ptr<const RankedParts>& kept,
+                                               const std::vector<MappedSavableComponent>& list) {
+    if (!kept || !kept->Fits(list)) {
+        kept = std::make_shared<const RankedParts>(list);
+    }
+    return kept;
+}
+
 void InvokeOnInitializationEndedRecursive(ModelProvider& provider) {
     const auto endOwn = [&provider] {
-        for (const auto* list :
-             {&std::as_const(provider.staticMappedComponentList), &provider.RuntimeMappedChildComponents()}) {
-            for (const RankedPart& ranked : ByPriority(*list)) {
-                ranked.Part->OnInitializationEnded();
+        const std::vector<MappedSavableComponent>* lists[] = {&provider.staticMappedComponentList,
+                                                              &provider.RuntimeMappedChildComponents()};
+        for (std::size_t i = 0; i < std::size(lists); ++i) {
+            if (lists[i]->empty() && !provider.endingOrders[i]) {
+                continue;
+            }
+            const std::shared_ptr<const RankedParts> order = EndingOrder(provider.endingOrders[i], *lists[i]);
+            for (const RankedParts::Part& ranked : order->Parts) {
+                if (!ranked.IsIdle) {
+                    Prefetch(ranked.Part);
+                }
+            }
+            for (const RankedParts::Part& ranked : order->Parts) {
+                if (!ranked.IsIdle) {
+                    // Another part may lie where one that was idle lay.
+                    IInitializableComponent::LastIdleEnd = nullptr;
+                    ranked.Part->OnInitializationEnded();
+                    ranked.IsIdle = IInitializableComponent::LastIdleEnd == ranked.Part;
+                }
             }
         }
     };

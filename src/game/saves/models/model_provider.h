@@ -24,6 +24,10 @@ struct MappedSavableComponent {
     MappedComponentSavableData ToSavableData() const;
 };
 
+/// The living parts of one of a provider's lists, as ending an initialization calls them. Only the initializer reads
+/// it.
+struct RankedParts;
+
 /// A provider below another, under its own id.
 struct MappedModelProvider {
     SharedId uniqueInternalId;
@@ -131,6 +135,13 @@ private:
     void Rebuild();
 
     std::vector<MappedSavableComponent> _runtimeMappedChildComponents;
+
+public:
+    // Last, since no snapshot reads it.
+    /// The order in which the parts of the static list and of the runtime list end an initialization, as the
+    /// initializer ranked them last. It holds while the list names the same parts and those live, so that a rewind,
+    /// which ends an initialization in every frame, does not read every part to rank it again.
+    std::shared_ptr<const RankedParts> endingOrders[2];
 };
 
 /// The first entry with this id, or null.
