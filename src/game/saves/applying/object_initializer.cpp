@@ -82,25 +82,27 @@ struct RankedParts {
     std::vector<Handle> Listed;
     struct Part {
         ISavableComponent* Part = nullptr;
+        Handle Identity;
         /// It has been seen to do nothing at the end.
         mutable bool IsIdle = false;
     };
     /// The parts that lived then, in their order.
     std::vector<Part> Parts;
-    std::vector<Handle> Identities;
 
     explicit RankedParts(const std::vector<MappedSavableComponent>& list) {
         Listed.reserve(list.size());
         for (const MappedSavableComponent& mapped : list) {
             Listed.push_back(mapped.serializedComponent.Identity());
         }
-        for (const RankedPart& ranked : ByPriority(list)) {
-            Parts.push_back({ranked.Part});
-            Identities.push_back(Listed[ranked.Index]);
+        const std::vector<RankedPart> ranked = ByPriority(list);
+        Parts.reserve(ranked.size());
+        for (const RankedPart& each : ranked) {
+            Parts.push_back({each.Part, Listed[each.Index]});
         }
     }
 
-    /// Whether the list names the same parts, and none of those ranked has gone since.
+    /// Whether the list names the same parts, and none of those to be called has gone since. One that is not called
+    /// may go: ranked again without it, the others would keep their order.
     bool Fits(const std::vector<MappedSavableComponent>& list) const {
         if (list.size() != Listed.size()) {
             return false;
@@ -110,7 +112,7 @@ struct RankedParts {
                 return false;
             }
         }
-        return std::ranges::all_of(Identities, &Handle::IsAlive);
+        return std::ranges::all_of(Parts, [](const Part& part) { return part.IsIdle || part.Identity.IsAlive(); });
     }
 };
 
