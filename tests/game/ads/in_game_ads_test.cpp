@@ -3,6 +3,7 @@
 #include "ads_test.h"
 #include "engine/scene/node.h"
 #include "engine/storage/date_time.h"
+#include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
@@ -11,6 +12,7 @@
 #include "game/ads/popups/prolongation_popup.h"
 #include "game/ads/service/ad_dates.h"
 #include "game/input_ui/menus/window_type.h"
+#include "game/saves/files/file_io_util.h"
 #include "game/saves/panels/confirmation_popup.h"
 #include "game/scenarios/data/scenarios_data_provider.h"
 #include "game/scenarios/loading/scenario_loader.h"
@@ -174,6 +176,28 @@ TEST_F(InGameAdsTest, LeavingTheLocationSavesItAndShowsAnInterstitial) {
     EXPECT_EQ(Preferences::GetInt(AdsService::InterstitialCountKey), 1);
     EXPECT_EQ(_events.Count("save_scene"), 1) << "the autosave before the interstitial";
     EXPECT_FALSE(Ads().HasStoppedTimer);
+}
+
+TEST_F(InGameAdsTest, TheAutosaveOnTheWayOutIsOnTheDiskAfterTheLocationHasGone) {
+    const auto autosaves = [] {
+        int count = 0;
+        for (const auto& file : ListFiles(FileIoUtil::CurrentDataPath() / "SaveData")) {
+            count += file.filename().string().starts_with("AutoSave_") ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(autosaves(), 0);
+    Choose("Settings");
+    Choose("Main menu");
+    Choose("Yes");
+    _player.WaitUntil([] { return Sdk().IsShowing(); }, 5);
+    _player.Wait(5.2f);
+    _player.Tap("AdClose");
+    FinishShowing();
+    FinishLoading();
+    ASSERT_EQ(_player.SceneName(), "MainMenuScene");
+    ASSERT_EQ(_events.Count("save_scene"), 1);
+    EXPECT_GT(autosaves(), 0) << "the autosave that the interstitial began was never written";
 }
 
 TEST_F(AdsTest, AScenarioLevelShowsNoBannerAndCountsDownToNothing) {
