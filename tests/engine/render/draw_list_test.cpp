@@ -120,5 +120,23 @@ TEST(DrawListBatches, AListFilledAgainHoldsOnlyTheNewFramesVerticesAndIndices) {
     }
 }
 
+TEST(DrawListBatches, AListMovedFromHoldsNothingAndCopiesAsEmpty) {
+    DrawList list;
+    list.Reset(Target);
+    list.BeginView();
+    list.AddQuad({{0, 0}, {1, 1}}, {}, {}, {});
+    const DrawList moved = std::move(list);
+    EXPECT_EQ(moved.Vertices().size(), 4u);
+    // What the move leaves is what is tested. NOLINTBEGIN(bugprone-use-after-move)
+    EXPECT_TRUE(list.Vertices().empty());
+    EXPECT_TRUE(list.Indices().empty());
+    const DrawList copied = list;
+    // NOLINTEND(bugprone-use-after-move)
+    EXPECT_TRUE(copied.Vertices().empty());
+    DrawList assigned;
+    assigned = DrawList(moved);
+    EXPECT_EQ(assigned.Vertices().size(), 4u);
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "authored/locations/location_library.h"
+#include "engine/render/gl/graphics_device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
 #include "game/app/scenes/custom_scene_manager.h"
@@ -124,6 +125,19 @@ TEST_F(AutoSaveServiceTest, LandsThoughTheLocationIsLeftAsItStarts) {
     Game.Wait(0.5f);
     ASSERT_NE(MetaOf("AutoSave_1"), nullptr);
     EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf("AutoSave_1"))->ObjectModels.size(), 1u);
+}
+
+TEST_F(AutoSaveServiceTest, LandsWithoutItsPreviewIfThePictureCannotBeReadBack) {
+    Spawn("crate", {0, 0.2f});
+    // A picture of no pixels has nothing to read back.
+    DrawList nothing;
+    nothing.Reset({0, 0});
+    const LogCapture log;
+    Game.Await(Service<SaveService>().SaveToSaveFile("Unseen",
+                                                     GraphicsDevice::Current().CaptureLater(std::move(nothing)), true));
+    EXPECT_EQ(log.Count("is left out"), 1);
+    ASSERT_NE(MetaOf("Unseen"), nullptr);
+    EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf("Unseen"))->ObjectModels.size(), 1u);
 }
 
 TEST_F(AutoSaveServiceTest, NeverRunsInAScenario) {

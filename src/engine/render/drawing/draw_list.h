@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -196,8 +197,15 @@ private:
             }
             return *this;
         }
-        Buffer(Buffer&&) noexcept = default;
-        Buffer& operator=(Buffer&&) noexcept = default;
+        /// What is moved from is left empty, as a vector would be, so that its size stays true.
+        Buffer(Buffer&& other) noexcept : _items(std::move(other._items)), _count(std::exchange(other._count, 0)) {}
+        Buffer& operator=(Buffer&& other) noexcept {
+            if (this != &other) {
+                _items = std::move(other._items);
+                _count = std::exchange(other._count, 0);
+            }
+            return *this;
+        }
         ~Buffer() = default;
 
         std::size_t size() const { return _count; }

@@ -1,6 +1,7 @@
 #include "game/saves/registers/save_register.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/render/gl/graphics_device.h"
 
@@ -19,10 +20,19 @@ Task<std::shared_ptr<SaveMeta>> SaveRegister::WriteOnceDrawn(std::shared_ptr<Sav
                                                              std::shared_ptr<LaterCapture> preview, bool replaces) {
     // A wait begun between frames ends in the next one, which would then draw a part as well as pay for the copies.
     co_await NextFrame();
-    do {
+    for (bool drawn = false; !drawn;) {
         co_await NextFrame();
-    } while (!preview->Advance());
-    saveMeta->PreviewTexture = SavableTexture2D(preview->Picture());
+        try {
+            drawn = preview->Advance();
+        } catch (const std::runtime_error& error) {
+            // The scene matters more than its picture: the save lands without one.
+            Log::Error("The preview of \"{}\" is left out: {}", saveMeta->Name, error.what());
+            break;
+        }
+        if (drawn) {
+            saveMeta->PreviewTexture = SavableTexture2D(preview->Picture());
+        }
+    }
     if (replaces) {
         co_return co_await ReplaceSaveFile(std::move(saveMeta), std::move(saveData));
     }

@@ -18,8 +18,8 @@ public:
 
     std::filesystem::path SaveFolderFullDirectory() const override;
     /// Writes a save, new or in the place of the one of its name, once its preview, begun at the moment that it
-    /// saves, has been drawn over the frames that follow. The task is the register's, so that leaving the location
-    /// meanwhile does not stop it.
+    /// saves, has been drawn over the frames that follow; without one if it cannot be read back. The task is the
+    /// register's, so that leaving the location meanwhile does not stop it.
     Task<std::shared_ptr<SaveMeta>> WriteOnceDrawn(std::shared_ptr<SaveMeta> saveMeta,
                                                    std::shared_ptr<SaveData> saveData,
                                                    std::shared_ptr<LaterCapture> preview, bool replaces);
