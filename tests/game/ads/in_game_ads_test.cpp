@@ -164,21 +164,6 @@ TEST_F(InGameAdsTest, APopupThatGoesWhileItHoldsTheClocksStartsThemAgain) {
 }
 
 TEST_F(InGameAdsTest, LeavingTheLocationSavesItAndShowsAnInterstitial) {
-    Choose("Settings");
-    Choose("Main menu");
-    Choose("Yes");
-    _player.WaitUntil([] { return Sdk().IsShowing(); }, 5);
-    _player.Wait(5.2f);
-    _player.Tap("AdClose");
-    FinishShowing();
-    FinishLoading();
-    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
-    EXPECT_EQ(Preferences::GetInt(AdsService::InterstitialCountKey), 1);
-    EXPECT_EQ(_events.Count("save_scene"), 1) << "the autosave before the interstitial";
-    EXPECT_FALSE(Ads().HasStoppedTimer);
-}
-
-TEST_F(InGameAdsTest, TheAutosaveOnTheWayOutIsOnTheDiskAfterTheLocationHasGone) {
     const auto autosaves = [] {
         int count = 0;
         for (const auto& file : ListFiles(FileIoUtil::CurrentDataPath() / "SaveData")) {
@@ -195,9 +180,12 @@ TEST_F(InGameAdsTest, TheAutosaveOnTheWayOutIsOnTheDiskAfterTheLocationHasGone) 
     _player.Tap("AdClose");
     FinishShowing();
     FinishLoading();
-    ASSERT_EQ(_player.SceneName(), "MainMenuScene");
-    ASSERT_EQ(_events.Count("save_scene"), 1);
-    EXPECT_GT(autosaves(), 0) << "the autosave that the interstitial began was never written";
+    EXPECT_EQ(_player.SceneName(), "MainMenuScene");
+    EXPECT_EQ(Preferences::GetInt(AdsService::InterstitialCountKey), 1);
+    EXPECT_EQ(_events.Count("save_scene"), 1) << "the autosave before the interstitial";
+    // Its files are written after the location has gone.
+    EXPECT_GT(autosaves(), 0);
+    EXPECT_FALSE(Ads().HasStoppedTimer);
 }
 
 TEST_F(AdsTest, AScenarioLevelShowsNoBannerAndCountsDownToNothing) {
