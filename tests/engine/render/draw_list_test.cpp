@@ -104,6 +104,45 @@ TEST(DrawListBatches, EachQuadJoinsTheOpenBatchOnlyWhereItsSlotsAndShaderAllowAn
     }
 }
 
+TEST(DrawListVertices, EachVertexCarriesItsPlaceItsOwnColourTimesTheTintAndWhereItLiesFromTheHiddenDisc) {
+    struct VertexCase {
+        const char* Name;
+        Color Vertex;
+        Paint Paint;
+        Color32 Wanted;
+    };
+    const Color red{1, 0, 0, 1};
+    const std::vector<VertexCase> cases{
+        {"white takes the tint", colors::White, {.Tint = {0.5f, 1, 1, 1}}, {128, 255, 255, 255}},
+        {"a colour times the tint", red, {.Tint = {0.5f, 1, 1, 1}}, {128, 0, 0, 255}},
+        {"almost white is not white", {1, 1, 1, 0.5f}, {}, {128, 128, 128, 128}},
+        {"additive", red, {.Additive = true}, {255, 0, 0, 0}},
+        {"hidden disc", colors::White, {.HideCenter = {2, 1}, .HideRadius = 4}, {255, 255, 255, 255}},
+    };
+    for (const VertexCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        DrawList list;
+        list.Reset(Target);
+        list.BeginView({.ToPixels = {{2, 0}, {0, 2}, {100, 0}}});
+        const std::array<MeshVertex, 3> mesh{{{{0, 0}, {0.25f, 0.5f}, colors::White, {0.75f, 1}},
+                                              {{10, 0}, {}, test.Vertex, {}},
+                                              {{0, 10}, {}, colors::White, {}}}};
+        list.AddFan(mesh, {.Origin = {1, 1}}, test.Paint);
+        ASSERT_EQ(list.Vertices().size(), 3u);
+        const DrawList::Vertex& first = list.Vertices()[0];
+        const DrawList::Vertex& second = list.Vertices()[1];
+        EXPECT_EQ(first.Pixel, (Vec2{102, 2}));
+        EXPECT_EQ(first.Uv, (Vec2{0.25f, 0.5f}));
+        EXPECT_EQ(first.MaskUv, (Vec2{0.75f, 1}));
+        EXPECT_EQ(second.Pixel, (Vec2{122, 2}));
+        EXPECT_EQ(second.Local, (Vec2{10, 0}));
+        EXPECT_EQ(second.Color, test.Wanted);
+        EXPECT_EQ(second.Hide, (test.Paint.HideRadius > 0 ? Vec2{2, -0.25f} : Vec2{2, 0}));
+        EXPECT_EQ(first.Modes, second.Modes);
+        EXPECT_EQ(first.Amounts, second.Amounts);
+    }
+}
+
 TEST(DrawListBatches, AListFilledAgainHoldsOnlyTheNewFramesVerticesAndIndices) {
     DrawList list;
     for (const int quads : {5, 2}) {

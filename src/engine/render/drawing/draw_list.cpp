@@ -1,7 +1,9 @@
 #include "engine/render/drawing/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -53,6 +55,47 @@ float BoundsArea(std::span<const MeshVertex> vertices) {
         bounds.Encapsulate(vertex.Position);
     }
     return bounds.Width() * bounds.Height();
+}
+
+/// Whether a colour is white. Only 1 itself equals 1, so its bits tell it, two channels at a time.
+bool IsWhite(const Color& color) {
+    constexpr std::uint64_t Ones = 0x3f800000'3f800000;
+    static_assert(std::bit_cast<std::uint32_t>(1.0f) == (Ones & 0xffffffff) && sizeof(Color) == 2 * sizeof(Ones));
+    std::array<std::uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &color, sizeof(Color));
+    return halves[0] == Ones && halves[1] == Ones;
+}
+
+/// Copies a pair of floats as one word, which the compiler does not do of itself.
+void CopyPair(Vec2& to, const Vec2& from) {
+    std::memcpy(&to, &from, sizeof(Vec2));
+}
+
+/// What every vertex of a mesh shares.
+struct VertexConstants {
+    Color Tint;
+    bool Additive = false;
+    /// The tint, premultiplied, for vertices that are white.
+    Color32 Color;
+    std::uint32_t Modes = 0;
+    std::uint32_t Amounts = 0;
+};
+
+template <typename HideOf>
+void WriteVertices(std::span<const MeshVertex> vertices, const Affine& toPixels, const VertexConstants& constants,
+                   DrawList::Vertex* out, HideOf hideOf) {
+    for (const MeshVertex& vertex : vertices) {
+        out->Pixel = toPixels.Point(vertex.Position);
+        CopyPair(out->Uv, vertex.Uv);
+        CopyPair(out->MaskUv, vertex.MaskUv);
+        CopyPair(out->Local, vertex.Position);
+        out->Hide = hideOf(vertex.Position);
+        out->Color =
+            IsWhite(vertex.Color) ? constants.Color : Premultiplied(vertex.Color * constants.Tint, constants.Additive);
+        out->Modes = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Modes);
+        out->Amounts = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Amounts);
+        ++out;
+    }
 }
 
 }  // namespace
@@ -180,19 +223,18 @@ std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const 
                                             paint.Lit};
     const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    // Each vertex is written once, in place.
+    // Each vertex is written once, in place, and what is the same for all of them is worked out before.
     Vertex* out = _vertices.Append(vertices.size());
-    const bool hides = paint.HideRadius > 0;
-    for (const MeshVertex& vertex : vertices) {
-        out->Pixel = toPixels.Point(vertex.Position);
-        out->Uv = vertex.Uv;
-        out->MaskUv = vertex.MaskUv;
-        out->Local = vertex.Position;
-        out->Hide = hides ? (vertex.Position - paint.HideCenter) / paint.HideRadius : NotHidden;
-        out->Color = vertex.Color == colors::White ? tint : Premultiplied(vertex.Color * paint.Tint, paint.Additive);
-        out->Modes = modes;
-        out->Amounts = amounts;
-        ++out;
+    const VertexConstants constants{.Tint = paint.Tint,
+                                    .Additive = paint.Additive,
+                                    .Color = tint,
+                                    .Modes = std::bit_cast<std::uint32_t>(modes),
+                                    .Amounts = std::bit_cast<std::uint32_t>(amounts)};
+    if (paint.HideRadius > 0) {
+        WriteVertices(vertices, toPixels, constants, out,
+                      [&](Vec2 position) { return (position - paint.HideCenter) / paint.HideRadius; });
+    } else {
+        WriteVertices(vertices, toPixels, constants, out, [](Vec2) { return NotHidden; });
     }
     return first;
 }
