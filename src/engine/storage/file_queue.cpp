@@ -41,6 +41,11 @@ private:
     std::deque<std::packaged_task<void()>> _waiting;
 };
 
+/// The run's one line of file work.
+std::shared_ptr<WorkLine> Line() {
+    return Once([] { return std::make_shared<WorkLine>(); });
+}
+
 Task<std::optional<std::string>> ReadInTurn(Owner, std::filesystem::path path) {
     const auto content = std::make_shared<std::optional<std::string>>();
     co_await FileQueue::Run([content, path] { *content = ReadFile(path); });
@@ -58,7 +63,7 @@ Task<> FileQueue::Write(std::filesystem::path path, std::string content) {
 }
 
 Task<> FileQueue::Run(std::function<void()> work) {
-    const std::shared_ptr<WorkLine> line = Once([] { return std::make_shared<WorkLine>(); });
+    const std::shared_ptr<WorkLine> line = Line();
     std::packaged_task<void()> packaged(std::move(work));
     const std::shared_future<void> outcome = packaged.get_future();
     line->Add(std::move(packaged));
@@ -66,6 +71,15 @@ Task<> FileQueue::Run(std::function<void()> work) {
         line->WorkUpTo(outcome);
         outcome.get();
     });
+}
+
+void FileQueue::RunNow(std::function<void()> work) {
+    const std::shared_ptr<WorkLine> line = Line();
+    std::packaged_task<void()> packaged(std::move(work));
+    const std::shared_future<void> outcome = packaged.get_future();
+    line->Add(std::move(packaged));
+    line->WorkUpTo(outcome);
+    outcome.get();
 }
 
 }  // namespace engine

@@ -21,6 +21,10 @@ public:
 
     /// Several steps that no other queued work may come between. The work must own the data that it uses.
     static Task<> Run(std::function<void()> work);
+
+    /// The same, done on this thread once the work asked for before it is done, and throwing its failure: for the end
+    /// of a run, when no frame is left to wait in.
+    static void RunNow(std::function<void()> work);
 };
 
 }  // namespace engine

@@ -62,5 +62,19 @@ TEST(FileQueue, AFailureReachesTheCallerAndLaterWorkGoesOn) {
     EXPECT_EQ(Finish(runtime, missing), std::nullopt);
 }
 
+TEST(FileQueue, WorkDoneAtOnceComesAfterTheWorkQueuedBeforeItAndThrowsItsFailure) {
+    const TemporaryFolder folder;
+    const fs::path path = folder / "counter";
+    Runtime runtime({.IsDriven = false});
+    for (int i = 0; i < 20; ++i) {
+        FileQueue::Write(path, std::to_string(i));
+    }
+    std::optional<std::string> seen;
+    FileQueue::RunNow([&seen, path] { seen = ReadFile(path); });
+    EXPECT_EQ(seen, "19");
+    WriteFile(folder / "plain", "");
+    EXPECT_THROW(FileQueue::RunNow([&folder] { WriteFile(folder / "plain/below", "text"); }), fs::filesystem_error);
+}
+
 }  // namespace
 }  // namespace engine

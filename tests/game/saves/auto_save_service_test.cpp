@@ -125,6 +125,32 @@ TEST_F(AutoSaveServiceTest, LandsThoughTheLocationIsLeftAsItStarts) {
     Game.Wait(0.5f);
     ASSERT_NE(MetaOf("AutoSave_1"), nullptr);
     EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf("AutoSave_1"))->ObjectModels.size(), 1u);
+    EXPECT_EQ(LastSlot(), 1) << "so that the next autosave does not overwrite it";
+    Game.Await(Service<AutoSaveService>().ProcessAutoSaving());
+    EXPECT_THAT(SaveNames(), testing::UnorderedElementsAre("AutoSave_1", "AutoSave_2"));
+}
+
+TEST_F(AutoSaveServiceTest, LandsAndIsNotedThoughTheGameClosesAtAnyFrameOfIt) {
+    // From the call, through the preview's drawing and reading back, to the files' writing and the list read again.
+    for (int frames = 0; frames <= 10; ++frames) {
+        SCOPED_TRACE(frames);
+        const int slot = (frames + 1) % AutoSaveService::AutoSavesMaxAmount;
+        for (int i = 0; i <= frames; ++i) {
+            Spawn("crate", {1.5f * static_cast<float>(i), 0.2f});
+        }
+        Service<AutoSaveService>().ProcessAutoSaving();
+        Game.RunFrames(frames);
+        Game.Restart();
+        Shortcuts.FinishStarting();
+
+        const std::string name = "AutoSave_" + std::to_string(slot);
+        ASSERT_NE(MetaOf(name), nullptr);
+        EXPECT_EQ(Service<SaveRegister>().GetSaveFromMeta(*MetaOf(name))->ObjectModels.size(),
+                  static_cast<std::size_t>(frames + 1));
+        ASSERT_NE(MetaOf(name)->PreviewImage(), nullptr);
+        EXPECT_EQ(MetaOf(name)->PreviewImage()->PixelSize(), Vec2(320, 240));
+        EXPECT_EQ(LastSlot(), slot);
+    }
 }
 
 TEST_F(AutoSaveServiceTest, LandsWithoutItsPreviewIfThePictureCannotBeReadBack) {

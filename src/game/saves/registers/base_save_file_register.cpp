@@ -157,20 +157,53 @@ template <class T>
 void BaseSaveFileRegister<T>::UpdateMetaDataList(std::vector<std::shared_ptr<T>>&, const Table&) {}
 
 template <class T>
-Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
-                                                        PairWriter write) {
-    const std::string name = saveMeta->Name;
+auto BaseSaveFileRegister<T>::WriterOf(bool replaces) -> PairWriter {
+    return replaces ? &SavePairPaths::Replace : &SavePairPaths::Create;
+}
+
+template <class T>
+bool BaseSaveFileRegister<T>::WriteAtOnce(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
+                                          bool replaces) {
+    try {
+        FileQueue::RunNow(WorkOf(saveMeta, std::move(saveData), WriterOf(replaces), nullptr));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The save \"{}\" could not be written: {}", saveMeta->Name, error.what());
+        return false;
+    }
+}
+
+template <class T>
+Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::WriteSaveFile(std::shared_ptr<T> saveMeta,
+                                                                std::shared_ptr<SaveData> saveData, bool replaces,
+                                                                std::shared_ptr<std::atomic<bool>> landed) {
+    return Write(std::move(saveMeta), std::move(saveData), WriterOf(replaces), std::move(landed));
+}
+
+template <class T>
+std::function<void()> BaseSaveFileRegister<T>::WorkOf(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
+                                                      PairWriter write,
+                                                      std::shared_ptr<std::atomic<bool>> landed) const {
     // The meta record is read here, as it is at the call, and spelt out with the files' writing. The objects are
     // detached copies that are handed over and read by nothing else, so they are written and freed on the file thread
     // too: the frame that saves pays for none of the text of every wound.
-    std::function<void()> work = [write, paths = SavePairPaths(SaveFolderFullDirectory(), name),
-                                  meta = ToJsonTape(saveMeta, JsonConstants::DefaultSettings),
-                                  data = std::move(saveData)]() mutable {
+    return [write, paths = SavePairPaths(SaveFolderFullDirectory(), saveMeta->Name),
+            meta = ToJsonTape(saveMeta, JsonConstants::DefaultSettings), data = std::move(saveData),
+            landed = std::move(landed)]() mutable {
         std::string objects = ToJson(data, JsonConstants::DefaultSettings);
         data.reset();
         (paths.*write)(meta.Text(), objects);
+        if (landed) {
+            *landed = true;
+        }
     };
-    co_await FileQueue::Run(std::move(work));
+}
+
+template <class T>
+Task<std::shared_ptr<T>> BaseSaveFileRegister<T>::Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
+                                                        PairWriter write, std::shared_ptr<std::atomic<bool>> landed) {
+    const std::string name = saveMeta->Name;
+    co_await FileQueue::Run(WorkOf(saveMeta, std::move(saveData), write, std::move(landed)));
     co_await UpdateSaveFilesListAsync();
 
     const SaveFiles* files = FindByFileName(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "game/saves/files/save_file.h"
 #include "game/saves/format/save_data.h"
 #include "game/saves/registers/save_data_provider.h"
@@ -47,6 +49,11 @@ public:
     /// The same in place of the save of that name, if there is one, which a failure leaves as it was.
     Task<std::shared_ptr<T>> ReplaceSaveFile(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData);
 
+    /// Writes a save, new or in the place of the one of its name, on this thread once the file work asked for before it
+    /// is done: for the end of the run, when no frame is left to wait in. False, with the failure logged, if it could
+    /// not be written. The list is not read again.
+    bool WriteAtOnce(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData, bool replaces);
+
     /// These do nothing for a save that is not listed.
     Task<> DeleteSaveFile(std::shared_ptr<T> saveMeta);
     Task<> DeleteSaveFile(std::string saveName);
@@ -54,6 +61,10 @@ public:
 
 protected:
     using Table = std::vector<SaveFiles>;
+
+    /// As the two above; `landed`, if given, is set on the file thread once the files are written.
+    Task<std::shared_ptr<T>> WriteSaveFile(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData,
+                                           bool replaces, std::shared_ptr<std::atomic<bool>> landed);
 
     /// Lists the saves for the first time, without waiting for a frame, so that no reader meets an empty register. The
     /// final class calls it at the end of its constructor. A failure is logged.
@@ -71,7 +82,12 @@ protected:
 private:
     using PairWriter = void (SavePairPaths::*)(std::string_view, std::string_view) const;
 
-    Task<std::shared_ptr<T>> Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData, PairWriter write);
+    /// The files' writing, to be done on the file thread.
+    std::function<void()> WorkOf(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData, PairWriter write,
+                                 std::shared_ptr<std::atomic<bool>> landed) const;
+    Task<std::shared_ptr<T>> Write(std::shared_ptr<T> saveMeta, std::shared_ptr<SaveData> saveData, PairWriter write,
+                                   std::shared_ptr<std::atomic<bool>> landed = nullptr);
+    static PairWriter WriterOf(bool replaces);
     Task<> UpdateMetaFilesAsync(Table table);
     void Publish(Table table);
     const SaveFiles* FindByFileName(const std::string& fileName) const;

@@ -15,6 +15,10 @@ int NextSlot() {
     return ((Preferences::GetInt(AutoSaveService::CurrentAutoSaveIdKey) % Slots) + Slots + 1) % Slots;
 }
 
+std::string SlotName(int slot) {
+    return AutoSaveService::SaveFileNamePrefix + std::to_string(slot);
+}
+
 }  // namespace
 
 AutoSaveService::AutoSaveService(SaveService& saveService, AdsService& adsService, ScreenshotService& screenshotService,
@@ -26,7 +30,6 @@ AutoSaveService::AutoSaveService(SaveService& saveService, AdsService& adsServic
 
 void AutoSaveService::Dispose() {
     _routineCancellationTokenSource.Cancel();
-    _savingCancellationTokenSource.Cancel();
     if (_isEnabled) {
         _isEnabled = false;
         _adsService.BeforeAdShow.Unsubscribe(*this);
@@ -42,10 +45,9 @@ void AutoSaveService::EnableAutoSaving() {
 
 Task<> AutoSaveService::ProcessAutoSaving() {
     _routineCancellationTokenSource.Cancel();
-    _savingCancellationTokenSource.Cancel();
     OnAutoSavingStarted.Fire();
     try {
-        co_await CreateAutoSave(_savingCancellationTokenSource.Token());
+        co_await CreateAutoSave();
     } catch (const std::exception& error) {
         Log::Exception(error);
     }
@@ -56,11 +58,7 @@ Task<> AutoSaveService::ProcessAutoSaving() {
 }
 
 std::string AutoSaveService::GetCurrentAutoSaveName() {
-    return SaveFileNamePrefix + std::to_string(NextSlot());
-}
-
-void AutoSaveService::AppendCurrentSaveId() {
-    Preferences::SetInt(CurrentAutoSaveIdKey, NextSlot());
+    return SlotName(NextSlot());
 }
 
 Task<> AutoSaveService::EnableOutsideScenarios() {
@@ -83,14 +81,15 @@ Task<> AutoSaveService::AutoSaveDelayedCall(CancellationToken cancellationToken)
     ProcessAutoSaving();
 }
 
-Task<> AutoSaveService::CreateAutoSave(CancellationToken cancellationToken) {
+Task<> AutoSaveService::CreateAutoSave() {
+    const int slot = NextSlot();
     // The picture is of this moment, as the copies are, and is drawn over the next frames so that no one frame of play
-    // waits for all of it.
-    co_await _saveService.SaveToSaveFile(
-        GetCurrentAutoSaveName(), _screenshotService.TakeScreenshotLater(ScreenshotWidth, ScreenshotHeight), true);
-    if (!cancellationToken.IsCancelled()) {
-        AppendCurrentSaveId();
-    }
+    // waits for all of it. The slot is noted as written once its files are on the disk, even if the location has gone
+    // by then, as it has after the autosave on the way out through an interstitial, or the game has closed: the next
+    // autosave then takes the slot after it. Two that overlap write the same slot, and note it alike.
+    co_await _saveService.SaveToSaveFile(SlotName(slot),
+                                         _screenshotService.TakeScreenshotLater(ScreenshotWidth, ScreenshotHeight),
+                                         true, [slot] { Preferences::SetInt(CurrentAutoSaveIdKey, slot); });
 }
 
 }  // namespace plonx

@@ -40,22 +40,19 @@ public:
 
     /// The name of the slot that is written next.
     static std::string GetCurrentAutoSaveName();
-    /// Notes that slot as written.
-    static void AppendCurrentSaveId();
 
 private:
     Task<> EnableOutsideScenarios();
     /// Saves just before an interstitial, which may be shown on the way out of the location.
     void BeforeAdShown(AdvertisementType adType);
     Task<> AutoSaveDelayedCall(CancellationToken cancellationToken);
-    Task<> CreateAutoSave(CancellationToken cancellationToken);
+    Task<> CreateAutoSave();
 
     SaveService& _saveService;
     AdsService& _adsService;
     ScreenshotService& _screenshotService;
     Ref<LocationOnSceneBuilderService> _locationOnSceneBuilderService;
     CancellationSource _routineCancellationTokenSource;
-    CancellationSource _savingCancellationTokenSource;
     bool _isEnabled = false;
 };
 

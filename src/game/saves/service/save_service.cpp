@@ -205,15 +205,16 @@ std::shared_ptr<SaveData> SaveService::CaptureSavableObjects() const {
 }
 
 Task<> SaveService::SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave) {
-    return Save(std::move(fileName), std::move(previewTexture), nullptr, isAutoSave);
+    return Save(std::move(fileName), std::move(previewTexture), nullptr, isAutoSave, nullptr);
 }
 
-Task<> SaveService::SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave) {
-    return Save(std::move(fileName), nullptr, std::move(preview), isAutoSave);
+Task<> SaveService::SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave,
+                                   std::function<void()> onWritten) {
+    return Save(std::move(fileName), nullptr, std::move(preview), isAutoSave, std::move(onWritten));
 }
 
 Task<> SaveService::Save(std::string fileName, TexturePtr previewTexture, std::shared_ptr<LaterCapture> laterPreview,
-                         bool isAutoSave) {
+                         bool isAutoSave, std::function<void()> onWritten) {
     // A location whose building stopped early has nothing to say of its surroundings.
     if (!_locationOnSceneBuilder->LocationEnvironment()) {
         Log::Warning("The location has no surroundings, and \"{}\" is not saved", fileName);
@@ -233,7 +234,8 @@ Task<> SaveService::Save(std::string fileName, TexturePtr previewTexture, std::s
         meta->MarkAsAutoSave();
     }
     if (laterPreview) {
-        co_await _saveRegister.WriteOnceDrawn(meta, std::move(data), std::move(laterPreview), isAutoSave);
+        co_await _saveRegister.WriteOnceDrawn(meta, std::move(data), std::move(laterPreview), isAutoSave,
+                                              std::move(onWritten));
     } else if (isAutoSave) {
         co_await _saveRegister.ReplaceSaveFile(meta, std::move(data));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,14 +54,17 @@ public:
     /// Saves the location as it is at the call. The task fails unless the save is on the disk. An autosave takes the
     /// place of the save of that name; for any other a name that is taken is a failure.
     Task<> SaveToSaveFile(std::string fileName, TexturePtr previewTexture, bool isAutoSave);
-    /// The same, with a preview of the moment of the call that is finished in the frames that follow.
-    Task<> SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave);
+    /// The same, with a preview of the moment of the call that is finished in the frames that follow. Its writing
+    /// belongs to the register: it lands though the location is left or the game closed meanwhile, and `onWritten`, if
+    /// given, is called once its files are on the disk, even if this service has gone by then.
+    Task<> SaveToSaveFile(std::string fileName, std::shared_ptr<LaterCapture> preview, bool isAutoSave,
+                          std::function<void()> onWritten = {});
     /// Saves the tracked objects at and below the roots as a construction, and fails in the same way.
     Task<> SaveToCustomConstructions(std::shared_ptr<ModMeta> modMeta, std::vector<Ref<Component>> roots);
 
 private:
     Task<> Save(std::string fileName, TexturePtr previewTexture, std::shared_ptr<LaterCapture> laterPreview,
-                bool isAutoSave);
+                bool isAutoSave, std::function<void()> onWritten);
     Task<> Load(std::shared_ptr<SaveMeta> saveMeta, std::shared_ptr<SaveFile<SaveData>> file, bool applyFullSave);
     LocationParamsData CaptureLocationParams() const;
     void ApplyLocationParams(const LocationParamsData& params);
