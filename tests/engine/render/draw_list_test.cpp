@@ -143,6 +143,29 @@ TEST(DrawListVertices, EachVertexCarriesItsPlaceItsOwnColourTimesTheTintAndWhere
     }
 }
 
+TEST(DrawListVertices, AQuadIsTheFanOfItsCornersBitForBit) {
+    const Rect area{{-1.5f, 2}, {3, 7.25f}};
+    const Rect uv{{0.125f, 0}, {0.5f, 1}};
+    const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {3, -2}};
+    const Paint paint{.Tint = {1, 0.5f, 0.25f, 0.75f}, .Ignited = 0.3f, .HideCenter = {1, 3}, .HideRadius = 2};
+    std::array<DrawList, 2> lists;
+    for (DrawList& list : lists) {
+        list.Reset(Target);
+        list.BeginView({.ToPixels = {{3, 0}, {0, 3}, {7, 9}}});
+        list.AddQuad({{0, 0}, {1, 1}}, {}, {}, {});
+    }
+    lists[0].AddQuad(area, uv, transform, paint);
+    lists[1].AddFan(QuadCorners(area, uv), transform, paint);
+    const auto bytesOf = [](auto span) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(span.data());
+        return std::vector<std::uint8_t>(bytes, bytes + span.size_bytes());
+    };
+    EXPECT_EQ(bytesOf(lists[0].Vertices()), bytesOf(lists[1].Vertices()));
+    EXPECT_EQ(bytesOf(lists[0].Indices()), bytesOf(lists[1].Indices()));
+    ASSERT_EQ(lists[0].Batches().size(), lists[1].Batches().size());
+    EXPECT_EQ(lists[0].Batches().back().IndexCount, lists[1].Batches().back().IndexCount);
+}
+
 TEST(DrawListBatches, AListFilledAgainHoldsOnlyTheNewFramesVerticesAndIndices) {
     DrawList list;
     for (const int quads : {5, 2}) {

@@ -49,7 +49,8 @@ std::uint8_t Claim(DrawList::TextureSlots& slots, const Texture* texture) {
     return static_cast<std::uint8_t>(slots.SlotOf(texture));
 }
 
-float BoundsArea(std::span<const MeshVertex> vertices) {
+template <std::size_t Count>
+float BoundsArea(std::span<const MeshVertex, Count> vertices) {
     Rect bounds{vertices.front().Position, vertices.front().Position};
     for (const MeshVertex& vertex : vertices) {
         bounds.Encapsulate(vertex.Position);
@@ -81,9 +82,9 @@ struct VertexConstants {
     std::uint32_t Amounts = 0;
 };
 
-template <typename HideOf>
-void WriteVertices(std::span<const MeshVertex> vertices, const Affine& toPixels, const VertexConstants& constants,
-                   DrawList::Vertex* out, HideOf hideOf) {
+template <std::size_t Count, typename HideOf>
+void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& toPixels,
+                   const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
     for (const MeshVertex& vertex : vertices) {
         out->Pixel = toPixels.Point(vertex.Position);
         CopyPair(out->Uv, vertex.Uv);
@@ -161,7 +162,17 @@ void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transf
 }
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint) {
-    AddFan(QuadCorners(area, uv), transform, paint);
+    // The fan of four corners, as `AddFan` would add it.
+    const std::array<MeshVertex, 4> corners = QuadCorners(area, uv);
+    const std::uint32_t first = AddVertices(std::span(corners), transform, paint);
+    std::uint32_t* out = _indices.Append(6);
+    out[0] = first;
+    out[1] = first + 1;
+    out[2] = first + 2;
+    out[3] = first;
+    out[4] = first + 2;
+    out[5] = first + 3;
+    EndMesh();
 }
 
 void DrawList::AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
@@ -213,7 +224,9 @@ bool DrawList::IsVisible(const Rect& area, const Affine& transform) const {
            (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
 }
 
-std::uint32_t DrawList::AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint) {
+template <std::size_t Count>
+std::uint32_t DrawList::AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform,
+                                    const Paint& paint) {
     const Affine toPixels = _toPixels * transform;
     const float pixels = BoundsArea(vertices) * std::abs(toPixels.Determinant());
     const Slots slots = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);

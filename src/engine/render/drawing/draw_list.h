@@ -167,7 +167,9 @@ public:
     std::span<const ViewRange> Views() const { return _views; }
 
 private:
-    std::uint32_t AddVertices(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint);
+    /// A quad's four vertices, whose count is known, are written without a loop.
+    template <std::size_t Count>
+    std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform, const Paint& paint);
     void AddWholeTarget(Pass pass);
     void EndMesh();
     /// Where a mesh's texture and mask are in its batch.

@@ -111,13 +111,15 @@ Rect GrownByShare(const Rect& rect, Vec2 share) {
 
 void DrawPiece(DrawList& list, const Rect& area, const Rect& uv, const std::optional<MaskPlacement>& mask,
                const Affine& transform, const Paint& paint) {
-    std::array<MeshVertex, 4> quad = QuadCorners(area, uv);
-    if (mask) {
-        for (MeshVertex& corner : quad) {
-            corner.MaskUv = mask->ToUv.Point(corner.Position);
-        }
+    if (!mask) {
+        list.AddQuad(area, uv, transform, paint);
+        return;
     }
-    if (!mask || (!mask->Limit && mask->Triangles.empty())) {
+    std::array<MeshVertex, 4> quad = QuadCorners(area, uv);
+    for (MeshVertex& corner : quad) {
+        corner.MaskUv = mask->ToUv.Point(corner.Position);
+    }
+    if (!mask->Limit && mask->Triangles.empty()) {
         list.AddFan(quad, transform, paint);
         return;
     }
