@@ -26,11 +26,6 @@ int CeilToInt(float value) {
     return Saturate(std::ceil(value));
 }
 
-bool Approximately(float a, float b) {
-    constexpr float Tolerance = 1e-6f;
-    return std::abs(a - b) <= Tolerance * std::max({std::abs(a), std::abs(b), Tolerance});
-}
-
 Vec2 Normalized(Vec2 v) {
     const float length = Length(v);
     return length > ShortestDirection ? v / length : Vec2();

@@ -89,8 +89,11 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
-/// Equal but for rounding.
-bool Approximately(float a, float b);
+/// Equal but for rounding. Inline, since per-frame loops ask it of every part.
+inline bool Approximately(float a, float b) {
+    constexpr float Tolerance = 1e-6f;
+    return std::abs(a - b) <= Tolerance * std::max({std::abs(a), std::abs(b), Tolerance});
+}
 
 inline bool IsFinite(float value) {
     return std::isfinite(value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/errors.h"
 #include "engine/core/frame.h"
 #include "engine/core/per_run.h"
 #include "engine/core/prefetch.h"
@@ -17,10 +18,10 @@ constexpr std::size_t HotComponentBytes = 320;
 }  // namespace
 
 Lifecycle::Lifecycle() {
-    Frame::On(Phase::FixedUpdate).Subscribe(this, [this] { RunHook(Component::FixedHook, &Component::FixedUpdate); });
+    Frame::On(Phase::FixedUpdate).Subscribe(this, [this] { RunHook<&Component::FixedUpdate>(Component::FixedHook); });
     Frame::On(Phase::Contacts).Subscribe(this, &Lifecycle::RunStarts);
-    Frame::On(Phase::Update).Subscribe(this, [this] { RunHook(Component::UpdateHook, &Component::Update); });
-    Frame::On(Phase::LateUpdate).Subscribe(this, [this] { RunHook(Component::LateHook, &Component::LateUpdate); });
+    Frame::On(Phase::Update).Subscribe(this, [this] { RunHook<&Component::Update>(Component::UpdateHook); });
+    Frame::On(Phase::LateUpdate).Subscribe(this, [this] { RunHook<&Component::LateUpdate>(Component::LateHook); });
     Frame::On(Phase::Destruction).Subscribe(this, &Lifecycle::DestroyDoomed);
     Runtime::On(Runtime::Ending::Scenes).Subscribe(this, &Lifecycle::UnloadAll);
 }
@@ -136,26 +137,43 @@ void Lifecycle::RunStarts() {
     _pendingStarts.clear();
 }
 
-void Lifecycle::RunHook(Component::Hook hook, void (Component::*function)()) {
+template <void (Component::*Function)()>
+void Lifecycle::RunHook(Component::Hook hook) {
     RunStarts();
     CloseGaps(hook);
     const auto& members = _hookLists[hook].Members;
     // Most hooks are short, so a lead here is twice the usual. Components are fetched two leads ahead, and one lead
     // ahead each asks for what its hooks read beyond it.
     constexpr std::size_t Lead = 2 * PrefetchLead;
-    for (std::size_t i = 0, count = members.size(); i < count; ++i) {
-        if (i + 2 * Lead < count && members[i + 2 * Lead]) {
-            Prefetch(members[i + 2 * Lead], HotComponentBytes);
-        }
-        if (i + Lead < count && members[i + Lead]) {
-            members[i + Lead]->PrefetchForHooks();
-        }
-        if (Component* component = members[i]) {
-            Call(*component, function);
-            if (component->_class->UnusedHooks & 1 << hook) {
-                Delist(*component, hook);
+    const std::size_t count = members.size();
+    // One net for the whole pass rather than one for each call, which costs a short hook as much as its own work. An
+    // exception is reported as `Call` would report it, and the pass goes on with the next component.
+    Component* current = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        try {
+            for (; i < count; ++i) {
+                if (i + 2 * Lead < count && members[i + 2 * Lead]) {
+                    Prefetch(members[i + 2 * Lead], HotComponentBytes);
+                }
+                if (i + Lead < count && members[i + Lead]) {
+                    members[i + Lead]->PrefetchForHooks();
+                }
+                current = members[i];
+                if (current) {
+                    (current->*Function)();
+                    DelistIfUnused(*current, hook);
+                }
             }
+        } catch (...) {
+            Errors::Report(std::current_exception(), current->ClassName());
+            DelistIfUnused(*current, hook);
         }
+    }
+}
+
+void Lifecycle::DelistIfUnused(Component& component, int hook) {
+    if (component._class->UnusedHooks & 1 << hook) {
+        Delist(component, hook);
     }
 }
 

@@ -46,7 +46,10 @@ private:
     void Delist(Component& component, int hook);
     void CloseGaps(int hook);
     void RunStarts();
-    void RunHook(Component::Hook hook, void (Component::*function)());
+    template <void (Component::*Function)()>
+    void RunHook(Component::Hook hook);
+    /// Takes a component off a hook's list once it says that it has no more use for that hook.
+    void DelistIfUnused(Component& component, int hook);
 
     void DestroyDoomed();
     std::vector<Scene*> TakeDoomedScenes();

@@ -141,13 +141,20 @@ TEST_F(SceneTest, ABatchStaysAliveForItsHooksAndTakesAlongWhatTheyDestroy) {
 TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
     const LogCapture log;
     Node& node = Stage.AddRoot("Node");
-    node.AddComponent<Ticker>().Throws = true;
+    auto& first = node.AddComponent<Ticker>();
+    first.Throws = true;
+    auto& second = node.AddComponent<Ticker>();
+    second.Throws = true;
     auto& next = node.AddComponent<Ticker>();
     auto& disabled = node.AddComponent<Ticker>();
     Game.RunFrame();
     disabled.SetEnabled(false);
     Game.RunFrame();
-    EXPECT_EQ(Errors::Take(), 2);
+    EXPECT_EQ(Errors::Take(), 4);
+    EXPECT_EQ(log.Count("An exception escaped from"), 4);
+    EXPECT_EQ(log.Count("Ticker"), 4);
+    EXPECT_EQ(first.Ticks, 2);
+    EXPECT_EQ(second.Ticks, 2);
     EXPECT_EQ(next.Ticks, 2);
     EXPECT_EQ(disabled.Ticks, 1);
 }

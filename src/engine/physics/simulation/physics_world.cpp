@@ -194,7 +194,8 @@ void PhysicsWorld::WritePoses() {
 
 // What lies below a body is finished along with it, while its nodes are still in the processor's cache.
 void PhysicsWorld::WritePosesFrom(BodyLink& top) {
-    _displaced.assign(1, &top);
+    _displaced.clear();
+    _displaced.push_back(&top);
     // Writing a body lists those below it, whose links marking them has just read. Their components, and then their
     // nodes, are asked for all together as soon as they are listed.
     std::size_t fetched = 1;
