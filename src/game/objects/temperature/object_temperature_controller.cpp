@@ -112,8 +112,13 @@ void ObjectTemperatureController::LateUpdate() {
     if (!_hot.State) {
         return;
     }
-    EvenOutObject();
-    WarmContacts();
+    // Most parts neither lead an object nor touch another's heat, and are spared the calls.
+    if (_arePartsStale || _objectTemperatureControllers.size() > 1) {
+        EvenOutObject();
+    }
+    if (!_collidedTempControllersDict.empty()) {
+        WarmContacts();
+    }
     if (Time::FrameCount() % FramesBetweenNotices == 0) {
         TemperatureChanged.Fire(*this, Temperature());
     }
