@@ -1,5 +1,7 @@
 #include "bench_game.h"
 #include "engine/render/rendering.h"
+#include "engine/scene/scene.h"
+#include "game/objects/object_controller.h"
 #include "game/saves/registers/save_register.h"
 #include "game/saves/rewind/rewind_service.h"
 #include "game/saves/service/auto_save_service.h"
@@ -51,6 +53,29 @@ void SaveLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(SaveLoad)->Arg(10)->Arg(50)->Apply(RunsOnce);
+
+/// Destroys N wounded characters and twice as many props in one frame, as a load over them or leaving their location
+/// does: by then, what the load has read has pushed them out of the cache, which a read of as much memory stands for.
+void DestroyCrowd(benchmark::State& state) {
+    constexpr std::size_t PushedOut = 64 << 20;
+    for ([[maybe_unused]] auto iteration : state) {
+        BenchGame bench;
+        bench.SpawnWounded(static_cast<int>(state.range(0)), 2);
+        std::vector<Node*> roots;
+        for (const ObjectController* object : Scenes::FindComponents<ObjectController>(Inactive::Include)) {
+            if (std::ranges::find(roots, &object->GetNode().Root()) == roots.end()) {
+                roots.push_back(&object->GetNode().Root());
+            }
+        }
+        std::vector<std::byte> elsewhere(PushedOut, std::byte{1});
+        benchmark::DoNotOptimize(elsewhere.data());
+
+        std::ranges::for_each(roots, &Node::Destroy);
+        state.counters["destroy_ms"] = ThreadMilliseconds([&] { bench.Game.RunFrames(1); });
+        state.counters["objects"] = static_cast<double>(roots.size());
+    }
+}
+BENCHMARK(DestroyCrowd)->Arg(50)->Apply(RunsOnce);
 
 /// The longest frame from the start of an autosave of N wounded characters and twice as many props to its files being
 /// on the disk. The frame that starts it counts from the call on.

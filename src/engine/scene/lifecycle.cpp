@@ -218,16 +218,25 @@ void Lifecycle::RunDestroyHooks(const std::vector<Scene*>& scenes) {
 }
 
 bool Lifecycle::RunDestroyHooks(Node& tree) {
+    // A replaced scene has long left the cache by the end of its frame. The tree is listed first, and its parts are
+    // fetched a lead ahead of the pass that reads them, so that many of them are on their way at once.
+    const std::vector<Node*>& nodes = ListTree(tree);
     bool isAnyNew = false;
     std::vector<Component*> components;
-    tree.ForEachNode([&](Node& node) {
+    for (std::size_t i = 0, count = nodes.size(); i < count; ++i) {
+        if (i + PrefetchLead < count) {
+            for (const auto& component : nodes[i + PrefetchLead]->_components) {
+                Prefetch(component.get(), HotComponentBytes);
+            }
+        }
+        Node& node = *nodes[i];
         isAnyNew |= !std::exchange(node._isDestroyed, true);
         for (const auto& component : node._components) {
             if (!component->_isDestroyed) {
                 components.push_back(component.get());
             }
         }
-    });
+    }
     for (Component* component : components) {
         Disable(*component);
     }
@@ -265,13 +274,19 @@ void Lifecycle::FreeDoomed(const std::vector<Scene*>& scenes) {
         trees.emplace_back(tree);
     }
     for (const auto& tree : trees) {
-        tree->ForEachNode([](Node& node) {
-            node.Retire();
-            std::ranges::for_each(node._components, &Component::Retire);
-        });
+        const std::vector<Node*>& nodes = ListTree(*tree);
+        for (std::size_t i = 0, count = nodes.size(); i < count; ++i) {
+            if (i + PrefetchLead < count) {
+                for (const auto& component : nodes[i + PrefetchLead]->_components) {
+                    Prefetch(component.get());
+                }
+            }
+            nodes[i]->Retire();
+            std::ranges::for_each(nodes[i]->_components, &Component::Retire);
+        }
     }
     components.clear();
-    trees.clear();
+    DeleteTrees(trees);
 
     for (Scene* scene : scenes) {
         scene->Services().FreeServices();
@@ -282,6 +297,91 @@ void Lifecycle::FreeDoomed(const std::vector<Scene*>& scenes) {
             parent->Notify(&Component::OnChildrenChanged);
         }
     }
+}
+
+const std::vector<Node*>& Lifecycle::ListTree(Node& tree) {
+    // In the order of `ForEachNode`. The children of each node met are asked for at once, so that siblings arrive
+    // together rather than one after another, and so is its list of parts.
+    _listed.clear();
+    std::vector<Node*>& pending = _listing;
+    pending.assign(1, &tree);
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        _listed.push_back(node);
+        for (auto child = node->_children.rbegin(); child != node->_children.rend(); ++child) {
+            Prefetch(*child, sizeof(Node));
+            pending.push_back(*child);
+        }
+        if (!node->_components.empty()) {
+            Prefetch(node->_components.data(), node->_components.size() * sizeof(node->_components[0]));
+        }
+    }
+    return _listed;
+}
+
+void Lifecycle::DeleteTrees(std::vector<std::unique_ptr<Node>>& trees) {
+    // Each node goes after its children, as the destructor's own descent takes them, but with the order known in
+    // advance, so that the next nodes and their parts are on their way while one is freed. What is fetched is only
+    // named, never read, since a destructor may take apart what lies ahead.
+    struct Place {
+        Node* At;
+        std::size_t Next;
+    };
+    struct Entered {
+        Node* At;
+        std::vector<Node*> Children;
+        std::size_t Next = 0;
+    };
+    std::vector<const void*> ahead;
+    std::vector<std::size_t> firstAhead;
+    std::vector<Place> places;
+    std::vector<Entered> path;
+    for (auto& tree : trees) {
+        ahead.clear();
+        firstAhead.clear();
+        places.push_back({tree.get(), 0});
+        while (!places.empty()) {
+            Place& place = places.back();
+            if (place.Next < place.At->_children.size()) {
+                places.push_back({place.At->_children[place.Next++], 0});
+                continue;
+            }
+            firstAhead.push_back(ahead.size());
+            ahead.push_back(place.At);
+            for (const auto& component : place.At->_components) {
+                ahead.push_back(component.get());
+            }
+            places.pop_back();
+        }
+        firstAhead.push_back(ahead.size());
+
+        // As the destructor does, each node retires and gives up its children as it is entered.
+        const auto enter = [&path](Node* node) {
+            node->Retire();
+            path.push_back({node, std::exchange(node->_children, {})});
+        };
+        enter(tree.release());
+        for (std::size_t freed = 0; !path.empty();) {
+            Entered& top = path.back();
+            if (top.Next < top.Children.size()) {
+                enter(top.Children[top.Next++]);
+                continue;
+            }
+            if (freed + PrefetchLead + 1 < firstAhead.size()) {
+                const std::size_t first = firstAhead[freed + PrefetchLead];
+                Prefetch(ahead[first], sizeof(Node));
+                for (std::size_t item = first + 1; item < firstAhead[freed + PrefetchLead + 1]; ++item) {
+                    Prefetch(ahead[item], HotComponentBytes);
+                }
+            }
+            Node* node = top.At;
+            path.pop_back();
+            delete node;
+            ++freed;
+        }
+    }
+    trees.clear();
 }
 
 void Lifecycle::UnloadAll() {

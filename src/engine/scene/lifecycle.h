@@ -57,6 +57,9 @@ private:
     bool RunDestroyHooks(Node& tree);
     void RunDestroyHook(Component& component);
     void FreeDoomed(const std::vector<Scene*>& scenes);
+    /// The nodes of the tree in the order of `ForEachNode`, valid until the next call.
+    const std::vector<Node*>& ListTree(Node& tree);
+    static void DeleteTrees(std::vector<std::unique_ptr<Node>>& trees);
     void UnloadAll();
 
     std::array<HookList, Component::HookCount> _hookLists;
@@ -64,6 +67,8 @@ private:
     std::vector<Node*> _doomedNodes;
     std::vector<Component*> _doomedComponents;
     std::vector<Ref<Scene>> _doomedScenes;
+    std::vector<Node*> _listed;
+    std::vector<Node*> _listing;
     int _lastInstanceId = 0;
 };
 

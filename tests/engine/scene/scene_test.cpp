@@ -76,6 +76,17 @@ private:
     Story& _story;
 };
 
+/// Tells when it is freed, and what its node still holds then.
+class Parting final : public Component {
+public:
+    Parting(Story& story, std::string label) : _story(story), _label(std::move(label)) {}
+    ~Parting() override { _story.push_back("~" + _label + (GetNode().Children().empty() ? "" : " with children")); }
+
+private:
+    Story& _story;
+    std::string _label;
+};
+
 struct SceneTest : testing::Test {
     Story Told;
     Runtime Game;
@@ -136,6 +147,37 @@ TEST_F(SceneTest, ABatchStaysAliveForItsHooksAndTakesAlongWhatTheyDestroy) {
     EXPECT_TRUE(sawFirst);
     EXPECT_FALSE(first || second || third);
     EXPECT_THAT(Stage.Roots(), ElementsAre(rescued.Get()));
+}
+
+TEST_F(SceneTest, ADestroyedTreeIsFreedChildrenFirstAndEachNodesPartsLastFirst) {
+    // Deep and wide enough for the freeing to run ahead of itself, with a hook that destroys a part elsewhere.
+    Node& root = Stage.AddRoot("Root");
+    Node& beside = Stage.AddRoot("Beside");
+    beside.AddComponent<Parting>(Told, "beside");
+    Node* parent = &root;
+    for (int level = 0; level < 4; ++level) {
+        for (int sibling = 0; sibling < 3; ++sibling) {
+            Node& child = parent->AddChild(fmt::format("{}{}", level, sibling));
+            child.AddComponent<Parting>(Told, child.Name() + "a");
+            child.AddComponent<Parting>(Told, child.Name() + "b");
+        }
+        parent = parent->Children()[1];
+    }
+    root.AddComponent<Probe>(Told).WhenDestroyed = [&] { beside.Components()[0]->Destroy(); };
+    root.AddComponent<Parting>(Told, "root");
+    Game.RunFrame();
+    Told.clear();
+
+    root.Destroy();
+    Game.RunFrame();
+    EXPECT_THAT(Told, ElementsAre("R disable", "R destroy", "~beside",                             //
+                                  "~00b", "~00a",                                                  //
+                                  "~10b", "~10a",                                                  //
+                                  "~20b", "~20a",                                                  //
+                                  "~30b", "~30a", "~31b", "~31a", "~32b", "~32a", "~21b", "~21a",  //
+                                  "~22b", "~22a", "~11b", "~11a",                                  //
+                                  "~12b", "~12a", "~01b", "~01a",                                  //
+                                  "~02b", "~02a", "~root"));
 }
 
 TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
