@@ -113,6 +113,28 @@ TEST_F(RecordingJourney, RecordsFiveSecondsOfTheScreenWithItsSound) {
     EXPECT_FALSE(Shows("Video saved successfully"));
 }
 
+TEST_F(RecordingJourney, TwoRecordingsBegunInTheSameSecondKeepAFileEach) {
+    const std::int64_t second = Time::UtcTicks() / Time::TicksPerSecond * Time::TicksPerSecond;
+    for (int recording = 0; recording < 2; ++recording) {
+        Time::SetUtcTicks(second);
+        OpenTimePanel();
+        Choose("Record");
+        _player.Wait(RecorderController::StartDelay + 0.05f);
+        _player.Wait(1);
+        Choose("StopRecording");
+        Choose("Close");
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& video : Videos()) {
+        names.push_back(video.filename().string());
+        EXPECT_GT(engine::video_facts::ReadBack(video).VideoSeconds, 1) << video;
+    }
+    std::ranges::sort(names);
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_THAT(names[0], MatchesRegex("Record_[0-9]{2}_[0-9]{2}_[0-9]{6}_[0-9]{2}_[0-9]{2}[.]mp4"));
+    EXPECT_EQ(names[1], names[0].substr(0, names[0].size() - 4) + "_2.mp4");
+}
+
 TEST_F(RecordingJourney, TheFirstRecordPressAndTheFirstShareAfterItAreReportedOnce) {
     const auto steps = [this](std::string_view step) { return _events.Count(fmt::format("step step={}", step)); };
     Choose("Record");
@@ -329,18 +351,14 @@ TEST_F(RecordingJourney, AFolderThatCannotBeMadeIsReportedAndTheGameGoesOn) {
 }
 
 TEST_F(RecordingJourney, AFullDiskIsReportedAndLeavesNoHalfWrittenFile) {
-    // Every name that a press in the next minute can give leads to a device that is always full.
-    const std::filesystem::path folder = _videos / "PLONX";
-    std::filesystem::create_directories(folder);
-    std::vector<std::filesystem::path> full;
-    const std::time_t now = std::time(nullptr);
-    for (std::time_t second = now - 1; second < now + 60; ++second) {
-        std::tm local{};
-        localtime_r(&second, &local);
-        full.push_back(folder / (RecorderController::VideoName(local) + ".mp4"));
-        std::filesystem::create_symlink("/dev/full", full.back());
-    }
-    Choose("Record");
+    std::filesystem::create_directories(_videos / "PLONX");
+    _player.Tap("Record");
+    // The name is taken at the press and the file opened at the start: meanwhile a device that is always full comes to
+    // stand in its place.
+    const std::filesystem::path full = engine::ScreenRecorder::Shared().VideoPath();
+    ASSERT_EQ(full.parent_path(), _videos / "PLONX");
+    std::filesystem::create_symlink("/dev/full", full);
+    _player.Wait(RecorderController::StartDelay + 0.05f);
     // The file opens, and its first write finds no room.
     EXPECT_TRUE(Shows("Error occured. Can not record video"));
     EXPECT_FALSE(_player.CanPress("StopRecording"));
@@ -348,16 +366,11 @@ TEST_F(RecordingJourney, AFullDiskIsReportedAndLeavesNoHalfWrittenFile) {
     EXPECT_FALSE(_player.CanPress("Preview"));
     EXPECT_FALSE(_player.CanPress("Share"));
     EXPECT_TRUE(Videos().empty());
-    EXPECT_EQ(std::ranges::count_if(full, [](const auto& path) { return std::filesystem::is_symlink(path); }),
-              std::ssize(full) - 1)
-        << "the one written into is removed";
+    EXPECT_FALSE(std::filesystem::is_symlink(full)) << "the one written into is removed";
     Choose("Close");
     EXPECT_FALSE(The::SceneSwitcher().IsMainMenu());
     EXPECT_EQ(Time::Scale(), 1);
 
-    for (const auto& path : full) {
-        std::filesystem::remove(path);
-    }
     RecordFiveSeconds();
     EXPECT_EQ(Videos().size(), 1u);
     EXPECT_TRUE(Shows("Video saved successfully at : "));

@@ -1,12 +1,14 @@
 #include "game/services/recording/recorder_controller.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
 #include "engine/platform/platform.h"
 #include "engine/platform/screen_recorder.h"
 #include "engine/render/screen.h"
+#include "engine/storage/date_time.h"
 #include "engine/ui/graphics/ui_text.h"
 #include "game/common/signals.h"
 #include "game/common/the.h"
@@ -227,11 +229,31 @@ std::string RecorderController::VideoName(const std::tm& local) {
                        local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec);
 }
 
+std::string RecorderController::FreeVideoName(const std::string& name, const std::filesystem::path& folder) {
+    std::unordered_set<std::string> taken;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        taken.insert(entry.path().stem().string());
+    }
+    std::string free = name;
+    for (int number = 2; taken.contains(free); ++number) {
+        free = fmt::format("{}_{}", name, number);
+    }
+    return free;
+}
+
 void RecorderController::SetFileName() {
-    const std::time_t now = std::time(nullptr);
+    const CalendarTime now = DateTime::Now().Calendar();
     std::tm local{};
-    localtime_r(&now, &local);
-    TheRecorder().SetVideoName(VideoName(local));
+    local.tm_year = now.Year - 1900;
+    local.tm_mon = now.Month - 1;
+    local.tm_mday = now.Day;
+    local.tm_hour = now.Hour;
+    local.tm_min = now.Minute;
+    local.tm_sec = now.Second;
+    engine::ScreenRecorder& recorder = TheRecorder();
+    // The folder does not depend on the name.
+    recorder.SetVideoName(FreeVideoName(VideoName(local), recorder.VideoPath().parent_path()));
 }
 
 }  // namespace plonx

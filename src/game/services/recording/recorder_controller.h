@@ -81,6 +81,9 @@ public:
 
     /// "Record_" with the local date as MM_dd_yyyy and the time as HH_mm_ss, without a separator between them.
     static std::string VideoName(const std::tm& local);
+    /// The name, unless a file in the folder has it already, whatever its extension: then the first of "<name>_2",
+    /// "<name>_3" and so on that none has, so that a second recording begun in the same second keeps the first.
+    static std::string FreeVideoName(const std::string& name, const std::filesystem::path& folder);
 
 private:
     void Start() override;
