@@ -103,5 +103,27 @@ TEST(LaterCaptures, AnotherCaptureMeanwhileFinishesTheDrawingFirst) {
     EXPECT_FALSE(SamePixels(third->Picture(), blue));
 }
 
+TEST(LaterCaptures, OneThatCannotBeDrawnLeavesTheCapturesAfterItWhole) {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    const TexturePtr red = Solid(colors::Red);
+    const TexturePtr green = Solid(colors::Green);
+    const DrawList list = Scene(*red, *green);
+    const TexturePtr before = Rendering::Capture(list);
+    {
+        // A picture of no pixels has nowhere to be drawn.
+        DrawList nothing;
+        nothing.Reset({0, 0});
+        nothing.BeginView();
+        nothing.AddQuad({{0, 0}, Size}, {{0, 0}, {1, 1}}, {}, {.Texture = red.get()});
+        const auto failing = device.CaptureLater(std::move(nothing));
+        EXPECT_ANY_THROW(while (!failing->Advance()){});
+    }
+    EXPECT_TRUE(SamePixels(Rendering::Capture(list), before));
+    const auto later = device.CaptureLater(list);
+    while (!later->Advance()) {
+    }
+    EXPECT_TRUE(SamePixels(later->Picture(), before));
+}
+
 }  // namespace
 }  // namespace engine

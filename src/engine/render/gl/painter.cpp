@@ -127,9 +127,15 @@ void Painter::SubmitHeld(const DrawList& list, const HeldTextures& textures, std
                          std::size_t endBatch) {
     _canvas = &_capture;
     _heldTextures = &textures;
+    // A part that fails must not leave the next drawing reading textures that are held no more.
+    const struct Release {
+        Painter& Of;
+        ~Release() {
+            Of._canvas = &Of._frame;
+            Of._heldTextures = nullptr;
+        }
+    } release{*this};
     Draw(list, firstBatch, endBatch);
-    _canvas = &_frame;
-    _heldTextures = nullptr;
 }
 
 void Painter::Unpremultiply(std::span<std::uint8_t> rgba) {
