@@ -11,6 +11,16 @@ float SlopeBetween(const Curve::Key& from, const Curve::Key& to) {
 
 }  // namespace
 
+Curve::Curve(std::vector<Key> keys, Shape shape) : _keys(std::move(keys)), _shape(shape) {
+    if (_shape != Shape::Smooth) {
+        return;
+    }
+    _slopes.reserve(_keys.size());
+    for (std::size_t index = 0; index < _keys.size(); ++index) {
+        _slopes.push_back(SlopeAt(index));
+    }
+}
+
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) {
         return 0;
@@ -32,7 +42,7 @@ float Curve::Evaluate(float time) const {
     if (_shape == Shape::Linear) {
         return Mix(from.Value, to.Value, t);
     }
-    const float bend = t * (1 - t) * span * (SlopeAt(next - 1) * (1 - t) - SlopeAt(next) * t);
+    const float bend = t * (1 - t) * span * (_slopes[next - 1] * (1 - t) - _slopes[next] * t);
     return Mix(from.Value, to.Value, t * t * (3 - 2 * t)) + bend;
 }
 

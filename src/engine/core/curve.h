@@ -17,8 +17,8 @@ public:
     enum class Shape { Linear, Smooth, Step };
 
     Curve() = default;
-    Curve(std::initializer_list<Key> keys, Shape shape = Shape::Linear) : _keys(keys), _shape(shape) {}
-    explicit Curve(std::vector<Key> keys, Shape shape = Shape::Linear) : _keys(std::move(keys)), _shape(shape) {}
+    Curve(std::initializer_list<Key> keys, Shape shape = Shape::Linear) : Curve(std::vector<Key>(keys), shape) {}
+    explicit Curve(std::vector<Key> keys, Shape shape = Shape::Linear);
 
     float Evaluate(float time) const;
     const std::vector<Key>& Keys() const { return _keys; }
@@ -27,6 +27,8 @@ private:
     float SlopeAt(std::size_t index) const;
 
     std::vector<Key> _keys;
+    /// Of a smooth curve, the slope at each key, worked out once: an animation evaluates its curves in every frame.
+    std::vector<float> _slopes;
     Shape _shape = Shape::Linear;
 };
 
