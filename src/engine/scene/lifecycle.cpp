@@ -152,6 +152,8 @@ void Lifecycle::RunHook(Component::Hook hook) {
     for (std::size_t i = 0; i < count; ++i) {
         try {
             for (; i < count; ++i) {
+                // Only a hook's own exceptions are caught here.
+                current = nullptr;
                 if (i + 2 * Lead < count && members[i + 2 * Lead]) {
                     Prefetch(members[i + 2 * Lead], HotComponentBytes);
                 }
@@ -165,6 +167,9 @@ void Lifecycle::RunHook(Component::Hook hook) {
                 }
             }
         } catch (...) {
+            if (!current) {
+                throw;
+            }
             Errors::Report(std::current_exception(), current->ClassName());
             DelistIfUnused(*current, hook);
         }
