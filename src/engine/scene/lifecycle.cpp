@@ -229,7 +229,8 @@ bool Lifecycle::RunDestroyHooks(Node& tree) {
     bool isAnyNew = false;
     std::vector<Component*> components;
     for (std::size_t i = 0, count = nodes.size(); i < count; ++i) {
-        if (i + PrefetchLead < count) {
+        // A node destroyed already was met in an earlier round, and is in the cache.
+        if (i + PrefetchLead < count && !nodes[i + PrefetchLead]->_isDestroyed) {
             for (const auto& component : nodes[i + PrefetchLead]->_components) {
                 Prefetch(component.get(), HotComponentBytes);
             }
