@@ -167,9 +167,10 @@ public:
     std::span<const ViewRange> Views() const { return _views; }
 
 private:
-    /// A quad's four vertices, whose count is known, are written without a loop.
+    /// A quad's four vertices, whose count is known, are written without a loop. Inlined, so that a quad's corners
+    /// go from its rectangle to the list without being stored between.
     template <std::size_t Count>
-    std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform, const Paint& paint);
+    [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform, const Paint& paint);
     void AddWholeTarget(Pass pass);
     void EndMesh();
     /// Where a mesh's texture and mask are in its batch.
