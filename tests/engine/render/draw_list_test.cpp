@@ -21,6 +21,8 @@ struct Quad {
     bool Large = false;
     /// Clips it, and what follows, to a part of the target.
     bool Clipped = false;
+    /// Pops the clip before it.
+    bool Unclipped = false;
     /// Adds a light before it.
     bool AfterLight = false;
 };
@@ -58,6 +60,9 @@ TEST(DrawListBatches, EachQuadJoinsTheOpenBatchOnlyWhereItsSlotsAndShaderAllowAn
          {{.Texture = 0}, {.Texture = 1}, {.Texture = 0, .Large = true}, {.Texture = 0}},
          {{0, 0}, {0, 1}, {1, 0}, {1, 0}}},
         {"a clip", {{.Texture = 0}, {.Texture = 0, .Clipped = true}, {.Texture = 0}}, {{0, 0}, {1, 0}, {1, 0}}},
+        {"a clip popped",
+         {{.Texture = 0}, {.Texture = 0, .Clipped = true}, {.Texture = 0, .Unclipped = true}, {.Texture = 0}},
+         {{0, 0}, {1, 0}, {2, 0}, {2, 0}}},
         {"lights between",
          {{}, {.AfterLight = true}, {.Texture = 0}, {.Texture = 0, .AfterLight = true}},
          // Each light takes a batch of its own: 1 and 3.
@@ -77,6 +82,9 @@ TEST(DrawListBatches, EachQuadJoinsTheOpenBatchOnlyWhereItsSlotsAndShaderAllowAn
             }
             if (quad.Clipped) {
                 list.PushScissor({{0, 0}, {600, 600}});
+            }
+            if (quad.Unclipped) {
+                list.PopScissor();
             }
             firstVertices.push_back(list.Vertices().size());
             const Paint paint{.Texture = quad.Texture < 0 ? nullptr : textures.at(quad.Texture).get(),

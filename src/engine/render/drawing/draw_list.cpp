@@ -129,6 +129,7 @@ void DrawList::BeginView(const DrawView& view) {
     _views.push_back({.View = view, .FirstBatch = _batches.size()});
     _toPixels = view.ToPixels;
     _scissors.assign(1, Rect{{0, 0}, _targetSize});
+    _hasClipMoved = true;
     _stencilDepth = 0;
     SetPass(Pass::Color);
 }
@@ -184,10 +185,12 @@ void DrawList::AddLight(std::span<const MeshVertex> vertices, std::span<const st
 
 void DrawList::PushScissor(const Rect& area) {
     _scissors.push_back(_scissors.back().Intersection(_toPixels.Bounds(area)));
+    _hasClipMoved = true;
 }
 
 void DrawList::PopScissor() {
     _scissors.pop_back();
+    _hasClipMoved = true;
 }
 
 void DrawList::BeginStencil(StencilSide side) {
@@ -264,8 +267,11 @@ void DrawList::EndMesh() {
 
 DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
     // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
+    // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
     const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
-                            _batches.back().Pass == _pass && _batches.back().Scissor == _scissors.back();
+                            _batches.back().Pass == _pass &&
+                            (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
+    _hasClipMoved = false;
     if (isLikeLast) {
         Batch& batch = _batches.back();
         const bool addsFeatures =

@@ -170,7 +170,8 @@ private:
     /// A quad's four vertices, whose count is known, are written without a loop. Inlined, so that a quad's corners
     /// go from its rectangle to the list without being stored between.
     template <std::size_t Count>
-    [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform, const Paint& paint);
+    [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices,
+                                                     const Affine& transform, const Paint& paint);
     void AddWholeTarget(Pass pass);
     void EndMesh();
     /// Where a mesh's texture and mask are in its batch.
@@ -240,6 +241,8 @@ private:
     int _stencilDepth = 0;
     bool _isBatchOpen = false;
     bool _batchHasLargeMesh = false;
+    /// Whether the clip has been pushed or popped since the last mesh.
+    bool _hasClipMoved = true;
     /// What the last mesh of the open batch read, and where.
     struct {
         const engine::Texture* Texture = nullptr;
