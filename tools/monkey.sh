@@ -15,10 +15,12 @@ bin="build/$preset/bin"
 locations=(Meadow Lagoon Volcano "Snowy Peak" "Night Yard")
 
 mkdir -p "$logs"
+# A folder used before holds the address of a stand-in that has gone.
+rm -f "$logs/standin.out"
 "$bin/plonx-standin" --sample-mods 12 >"$logs/standin.out" 2>"$logs/standin.log" &
 standinPid=$!
 trap 'kill "$standinPid" 2>/dev/null || true' EXIT
-until server=$(head -n 1 "$logs/standin.out") && [[ $server == http* ]]; do
+until server=$(head -n 1 "$logs/standin.out" 2>/dev/null) && [[ $server == http* ]]; do
     sleep 0.1
 done
 
