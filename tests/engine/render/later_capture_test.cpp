@@ -43,13 +43,18 @@ bool SamePixels(const TexturePtr& one, const TexturePtr& other) {
     return one && other && std::ranges::equal(one->Bytes(), other->Bytes());
 }
 
-TEST(LaterCaptures, ShowTheListAsItWasAtTheCallThoughItsTexturesChangeOrGoMeanwhile) {
+/// The scene of a red texture that a test may change and a green one that it may free, and its picture drawn at once.
+class LaterCaptures : public testing::Test {
+protected:
     GraphicsDevice& device = GraphicsDevice::Current();
     const TexturePtr changing = Solid(colors::Red);
     TexturePtr doomed = Solid(colors::Green);
     const DrawList list = Scene(*changing, *doomed);
-    ASSERT_GE(list.DrawCalls(), 2u * LaterCapture::DrawingSteps) << "too few batches to be drawn in parts";
     const TexturePtr atTheCall = Rendering::Capture(list);
+};
+
+TEST_F(LaterCaptures, ShowTheListAsItWasAtTheCallThoughItsTexturesChangeOrGoMeanwhile) {
+    ASSERT_GE(list.DrawCalls(), 2u * LaterCapture::DrawingSteps) << "too few batches to be drawn in parts";
 
     const auto later = device.CaptureLater(list);
     changing->Fill(Color32::From(colors::Blue));
@@ -74,20 +79,14 @@ TEST(LaterCaptures, ShowTheListAsItWasAtTheCallThoughItsTexturesChangeOrGoMeanwh
     EXPECT_TRUE(later->Advance());
 }
 
-TEST(LaterCaptures, AnotherCaptureMeanwhileFinishesTheDrawingFirst) {
-    GraphicsDevice& device = GraphicsDevice::Current();
-    const TexturePtr changing = Solid(colors::Red);
-    const TexturePtr kept = Solid(colors::Green);
-    const DrawList list = Scene(*changing, *kept);
-    const TexturePtr red = Rendering::Capture(list);
-
+TEST_F(LaterCaptures, AnotherCaptureMeanwhileFinishesTheDrawingFirst) {
     const auto first = device.CaptureLater(list);
     EXPECT_FALSE(first->Advance());
     changing->Fill(Color32::From(colors::Blue));
     changing->Apply();
     const TexturePtr blue = Rendering::Capture(list);
     const auto second = device.CaptureLater(list);
-    EXPECT_FALSE(SamePixels(blue, red));
+    EXPECT_FALSE(SamePixels(blue, atTheCall));
 
     // A third, begun before either has taken a step, finishes the second's drawing too.
     changing->Fill(Color32::From(colors::White));
@@ -97,32 +96,27 @@ TEST(LaterCaptures, AnotherCaptureMeanwhileFinishesTheDrawingFirst) {
         while (!(*capture)->Advance()) {
         }
     }
-    EXPECT_TRUE(SamePixels(first->Picture(), red));
+    EXPECT_TRUE(SamePixels(first->Picture(), atTheCall));
     EXPECT_TRUE(SamePixels(second->Picture(), blue));
     EXPECT_TRUE(SamePixels(third->Picture(), Rendering::Capture(list)));
     EXPECT_FALSE(SamePixels(third->Picture(), blue));
 }
 
-TEST(LaterCaptures, OneThatCannotBeDrawnLeavesTheCapturesAfterItWhole) {
-    GraphicsDevice& device = GraphicsDevice::Current();
-    const TexturePtr red = Solid(colors::Red);
-    const TexturePtr green = Solid(colors::Green);
-    const DrawList list = Scene(*red, *green);
-    const TexturePtr before = Rendering::Capture(list);
+TEST_F(LaterCaptures, OneThatCannotBeDrawnLeavesTheCapturesAfterItWhole) {
     {
         // A picture of no pixels has nowhere to be drawn.
         DrawList nothing;
         nothing.Reset({0, 0});
         nothing.BeginView();
-        nothing.AddQuad({{0, 0}, Size}, {{0, 0}, {1, 1}}, {}, {.Texture = red.get()});
+        nothing.AddQuad({{0, 0}, Size}, {{0, 0}, {1, 1}}, {}, {.Texture = changing.get()});
         const auto failing = device.CaptureLater(std::move(nothing));
         EXPECT_ANY_THROW(while (!failing->Advance()){});
     }
-    EXPECT_TRUE(SamePixels(Rendering::Capture(list), before));
+    EXPECT_TRUE(SamePixels(Rendering::Capture(list), atTheCall));
     const auto later = device.CaptureLater(list);
     while (!later->Advance()) {
     }
-    EXPECT_TRUE(SamePixels(later->Picture(), before));
+    EXPECT_TRUE(SamePixels(later->Picture(), atTheCall));
 }
 
 }  // namespace
