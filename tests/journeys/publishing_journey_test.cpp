@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/ui_text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/objects/object_controller.h"
+#include "game/online/account/authorisation_service.h"
 #include "game/online/mods/bundle_loader.h"
 #include "game/online/publishing/window/add_mode_screen.h"
 #include "game/online/publishing/window/picture_editing.h"
@@ -34,6 +35,8 @@ protected:
         SaveConstruction();
         OpenProfile();
         LogIn();
+        // The game server signs the player in after the chat service's profile has shown, and publishing needs it.
+        _player.WaitUntil([] { return Scenes::Persistent().Services().Resolve<AuthorisationService>().TokenAlive(); });
         Choose("CloseButton");
     }
 
