@@ -7,6 +7,7 @@
 
 #include "engine/injection/container.h"
 #include "engine/platform/local_notifications.h"
+#include "engine/render/gl/graphics_device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
@@ -141,6 +142,9 @@ using namespace plonx;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Log::SetThreshold(LogLevel::Error);
     player = new Player();
+    // The graphics driver is loaded before the exit handler is set, so that the driver's own handlers run after the
+    // game has closed: closing may still draw an autosave's preview.
+    engine::GraphicsDevice::Current();
     std::atexit([] { delete player; });
     ownFolder = player->DataFolder();
     const std::filesystem::path corpus = *argc > 1 ? (*argv)[1] : "";

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/render/gl/graphics_device.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json.h"
 #include "engine/storage/preferences.h"
@@ -97,6 +98,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The classic mods are installed already, so that the register holds the fuzzed mod alone.
     engine::Preferences::SetInt(BundleManager::InstalledMODS, 1);
     store = new Store();
+    // The graphics driver is loaded before the exit handler is set, so that the driver's own handlers run after the
+    // game has closed: closing may still draw an autosave's preview.
+    engine::GraphicsDevice::Current();
     std::atexit([] {
         delete store;
         delete player;

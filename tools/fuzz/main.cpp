@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/injection/container.h"
+#include "engine/render/gl/graphics_device.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/files.h"
 #include "engine/storage/storage.h"
@@ -42,6 +43,9 @@ using namespace plonx;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Log::SetThreshold(LogLevel::Error);
     player = new Player();
+    // The graphics driver is loaded before the exit handler is set, so that the driver's own handlers run after the
+    // game has closed: closing may still draw an autosave's preview.
+    engine::GraphicsDevice::Current();
     std::atexit([] { delete player; });
     GameShortcuts(*player).FinishStarting();
     const std::filesystem::path corpus = *argc > 1 ? (*argv)[1] : "";
