@@ -26,6 +26,17 @@ bool Component::IsBeingDestroyed() const {
     return _isDoomed || _node->IsBeingDestroyed();
 }
 
+void Component::SetHookIdle(Hook hook, bool isIdle) {
+    std::uint32_t& position = _listPositions[hook];
+    if (((position & IdleHookBit) != 0) == isIdle) {
+        return;
+    }
+    position ^= IdleHookBit;
+    if ((position & ~IdleHookBit) != Unlisted) {
+        Lifecycle::Get().MarkIdle(*this, hook);
+    }
+}
+
 void Component::WatchTransform() {
     if (!std::exchange(_watchesTransform, true)) {
         _node->_transformWatchers.push_back(this);

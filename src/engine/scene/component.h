@@ -113,14 +113,21 @@ protected:
     virtual void PrefetchForTransformChange() const {}
     void WatchTransform();
 
+    enum Hook { FixedHook, UpdateHook, LateHook, HookCount };
+    /// An idle hook keeps its turn among the others but is passed over, without its component being read, until it
+    /// is woken. Make it idle only while it would do nothing, and wake it before it has something to do: a hook woken
+    /// during its own pass still has this pass's turn if that has not come yet. Kept while the component is disabled.
+    void SetHookIdle(Hook hook, bool isIdle);
+
 private:
     friend class Container;
     friend class Lifecycle;
     friend class Node;
     friend class NodePool;
 
-    enum Hook { FixedHook, UpdateHook, LateHook, HookCount };
-    static constexpr std::uint32_t Unlisted = UINT32_MAX;
+    /// The top bit of a list position says that the hook is idle; the rest is the place in the hook's list.
+    static constexpr std::uint32_t IdleHookBit = 0x8000'0000;
+    static constexpr std::uint32_t Unlisted = ~IdleHookBit;
 
     // Override these, and never call them: reaching one here tells the engine to stop calling it for the class.
     virtual void FixedUpdate();
@@ -131,6 +138,7 @@ private:
 
     Node* _node = nullptr;
     detail::ComponentClass* _class = nullptr;
+    /// For each hook, its place in the hook's list and whether it is idle.
     std::array<std::uint32_t, HookCount> _listPositions{Unlisted, Unlisted, Unlisted};
     int _instanceId = 0;
     bool _isEnabled = true;

@@ -101,18 +101,28 @@ void Lifecycle::Enlist(Component& component) {
     for (int hook = 0; hook < Component::HookCount; ++hook) {
         if (!(component._class->UnusedHooks & 1 << hook)) {
             auto& members = _hookLists[hook].Members;
-            component._listPositions[hook] = static_cast<std::uint32_t>(members.size());
-            members.push_back(&component);
+            std::uint32_t& position = component._listPositions[hook];
+            const std::uint32_t idle = position & Component::IdleHookBit;
+            position = static_cast<std::uint32_t>(members.size()) | idle;
+            members.push_back(HookSlot::Of(component, idle != 0));
         }
     }
 }
 
 void Lifecycle::Delist(Component& component, int hook) {
-    const std::uint32_t position = std::exchange(component._listPositions[hook], Component::Unlisted);
+    std::uint32_t& place = component._listPositions[hook];
+    const std::uint32_t position = place & ~Component::IdleHookBit;
     if (position != Component::Unlisted) {
-        _hookLists[hook].Members[position] = nullptr;
+        place |= Component::Unlisted;
+        _hookLists[hook].Members[position] = {};
         _hookLists[hook].HasGaps = true;
     }
+}
+
+void Lifecycle::MarkIdle(Component& component, int hook) {
+    const std::uint32_t position = component._listPositions[hook];
+    _hookLists[hook].Members[position & ~Component::IdleHookBit] =
+        HookSlot::Of(component, (position & Component::IdleHookBit) != 0);
 }
 
 void Lifecycle::CloseGaps(int hook) {
@@ -120,9 +130,10 @@ void Lifecycle::CloseGaps(int hook) {
     if (!std::exchange(list.HasGaps, false)) {
         return;
     }
-    std::erase(list.Members, nullptr);
+    std::erase_if(list.Members, [](HookSlot slot) { return slot.IsGap(); });
     for (std::uint32_t position = 0; position < list.Members.size(); ++position) {
-        list.Members[position]->_listPositions[hook] = position;
+        std::uint32_t& place = list.Members[position].Listed()->_listPositions[hook];
+        place = position | (place & Component::IdleHookBit);
     }
 }
 
@@ -143,7 +154,7 @@ void Lifecycle::RunHook(Component::Hook hook) {
     CloseGaps(hook);
     const auto& members = _hookLists[hook].Members;
     // Most hooks are short, so a lead here is twice the usual. Components are fetched two leads ahead, and one lead
-    // ahead each asks for what its hooks read beyond it.
+    // ahead each asks for what its hooks read beyond it. Idle ones are neither fetched nor called.
     constexpr std::size_t Lead = 2 * PrefetchLead;
     const std::size_t count = members.size();
     // One net for the whole pass rather than one for each call, which costs a short hook as much as its own work. An
@@ -154,14 +165,14 @@ void Lifecycle::RunHook(Component::Hook hook) {
             for (; i < count; ++i) {
                 // Only a hook's own exceptions are caught here.
                 current = nullptr;
-                if (i + 2 * Lead < count && members[i + 2 * Lead]) {
-                    Prefetch(members[i + 2 * Lead], HotComponentBytes);
+                if (i + 2 * Lead < count && members[i + 2 * Lead].IsCallable()) {
+                    Prefetch(members[i + 2 * Lead].Callable(), HotComponentBytes);
                 }
-                if (i + Lead < count && members[i + Lead]) {
-                    members[i + Lead]->PrefetchForHooks();
+                if (i + Lead < count && members[i + Lead].IsCallable()) {
+                    members[i + Lead].Callable()->PrefetchForHooks();
                 }
-                current = members[i];
-                if (current) {
+                if (members[i].IsCallable()) {
+                    current = members[i].Callable();
                     (current->*Function)();
                     DelistIfUnused(*current, hook);
                 }

@@ -25,6 +25,9 @@ public:
     /// Wakes, enables or disables the component, as its own flag and its node's ask.
     void RefreshActivity(Component& component);
 
+    /// Brings a listed component's slot in line with whether its hook is idle.
+    void MarkIdle(Component& component, int hook);
+
     void Doom(Node& node) { _doomedNodes.push_back(&node); }
     void Doom(Component& component) { _doomedComponents.push_back(&component); }
     void Doom(Scene& scene) { _doomedScenes.emplace_back(scene); }
@@ -34,9 +37,27 @@ public:
     Ref<Scene> ActiveScene;
 
 private:
+    /// A listed component, whose lowest bit is set while its hook is idle, so that a pass tells what it is not to call
+    /// by one bit, without reading the component. A gap is an idle nothing.
+    struct HookSlot {
+        static constexpr std::uintptr_t IdleBit = 1;
+
+        std::uintptr_t Bits = IdleBit;
+
+        static HookSlot Of(Component& component, bool isIdle) {
+            return {reinterpret_cast<std::uintptr_t>(&component) | (isIdle ? IdleBit : 0)};
+        }
+        bool IsCallable() const { return (Bits & IdleBit) == 0; }
+        /// Only where `IsCallable`.
+        Component* Callable() const { return reinterpret_cast<Component*>(Bits); }
+        bool IsGap() const { return Bits == IdleBit; }
+        /// Null for a gap.
+        Component* Listed() const { return reinterpret_cast<Component*>(Bits & ~IdleBit); }
+    };
+
     /// The started and enabled components that use one per-frame hook. A removal leaves a gap until the next pass.
     struct HookList {
-        std::vector<Component*> Members;
+        std::vector<HookSlot> Members;
         bool HasGaps = false;
     };
 

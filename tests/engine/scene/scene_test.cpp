@@ -64,6 +64,24 @@ private:
     }
 };
 
+/// Tells its late turn, and may then do something more.
+class Turn final : public Component {
+public:
+    Turn(Story& story, std::string label) : _story(story), _label(std::move(label)) {}
+    void Idle(bool isIdle) { SetHookIdle(LateHook, isIdle); }
+
+    std::function<void()> Then = [] {};
+
+private:
+    void LateUpdate() override {
+        _story.push_back(_label);
+        Then();
+    }
+
+    Story& _story;
+    std::string _label;
+};
+
 /// Tells each stale world pose, as a physics part would.
 class Watcher final : public Component {
 public:
@@ -199,6 +217,43 @@ TEST_F(SceneTest, AThrowingHookIsCountedAndTheFrameGoesOn) {
     EXPECT_EQ(second.Ticks, 2);
     EXPECT_EQ(next.Ticks, 2);
     EXPECT_EQ(disabled.Ticks, 1);
+}
+
+TEST_F(SceneTest, AnIdleHookKeepsItsTurnAndAWokenOneTakesItInTheSamePassIfItIsStillToCome) {
+    Node& node = Stage.AddRoot("Node");
+    Turn& a = node.AddComponent<Turn>(Told, "a");
+    Turn& b = node.AddComponent<Turn>(Told, "b");
+    Turn& c = node.AddComponent<Turn>(Told, "c");
+    Turn& d = node.AddComponent<Turn>(Told, "d");
+    // Idle before they are first listed.
+    b.Idle(true);
+    c.Idle(true);
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("a", "d"));
+
+    // c's turn is still to come when a wakes it, and b's has passed when d wakes it.
+    a.Then = [&] { c.Idle(false); };
+    d.Then = [&] { b.Idle(false); };
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("a", "c", "d"));
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("a", "b", "c", "d"));
+
+    // Idleness outlasts being switched off, and is kept as the list closes a gap before it. Switched on again, b
+    // comes last, as any component does.
+    a.Then = d.Then = [] {};
+    b.SetEnabled(false);
+    b.Idle(true);
+    b.SetEnabled(true);
+    a.Destroy();
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("a", "c", "d"));
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("c", "d"));
+    c.Idle(true);
+    b.Idle(false);
+    Game.RunFrame();
+    EXPECT_THAT(Told, ElementsAre("d", "b"));
 }
 
 TEST_F(SceneTest, SwitchingANodeOffStopsTheRoutinesBelowItButNotTheTasks) {

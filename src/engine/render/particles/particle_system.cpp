@@ -91,6 +91,8 @@ void ParticleSystem::Draw(DrawList& list, const Affine& transform, const engine:
 }
 
 void ParticleSystem::OnEnable() {
+    // Most things carry flames that are never lit, whose late hooks would only find that out.
+    SetHookIdle(LateHook, !_hasPlayed);
     Renderer::OnEnable();
     if (PlayOnEnable) {
         Begin();
@@ -139,6 +141,7 @@ std::vector<ParticleSystem*> ParticleSystem::SelfAndBelow() {
 
 void ParticleSystem::MarkPlayed() {
     if (!std::exchange(_hasPlayed, true)) {
+        SetHookIdle(LateHook, false);
         PlaceAgain();
     }
 }
