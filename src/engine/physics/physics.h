@@ -95,6 +95,8 @@ public:
                           QueryFilter filter = {});
     /// The upright box between any two opposite corners.
     static int OverlapArea(Vec2 corner, Vec2 oppositeCorner, std::span<Ref<Collider>> found, QueryFilter filter = {});
+    /// Whether `OverlapArea` would find anything. It stops at the first.
+    static bool IsAreaOverlapped(Vec2 corner, Vec2 oppositeCorner, QueryFilter filter = {});
     /// The colliders that overlap this one, which itself need not be enabled or simulated. The deepest comes first.
     static int OverlapCollider(const Collider& collider, std::span<Ref<Collider>> found, QueryFilter filter = {});
 

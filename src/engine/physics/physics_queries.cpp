@@ -103,6 +103,38 @@ int OverlapShape(const Convex& shape, std::span<Ref<Collider>> found, QueryFilte
     return CastShape(shape, {0, 0}, 0, found, filter);
 }
 
+/// An overlap is a cast that goes nowhere.
+constexpr Vec2 Still{0, 0};
+
+/// Whether `OverlapShape` would find anything. It tests each piece as that does, in the same order, and stops the
+/// search at the first that it finds.
+bool IsShapeOverlapped(const Convex& shape, QueryFilter filter) {
+    if (!CheckPoints(shape.Corners(), "a query") || !IsFinite(shape.Radius)) {
+        return false;
+    }
+    struct Test final : b2QueryCallback {
+        Test(const Convex& shape, QueryFilter filter) : Shape(shape), Filter(filter) {}
+        bool ReportFixture(b2Fixture* fixture) override {
+            if ((Filter.Layers & MaskOf(PieceOf(*fixture).Layer)) == 0) {
+                return true;
+            }
+            const ColliderLink& collider = ColliderOf(*fixture);
+            if ((Filter.Layers & MaskOf(collider.Layer())) != 0 && (Filter.IncludesTriggers || !collider.IsTrigger())) {
+                IsFound = Cast(Shape, Still, WorldShapeOf(*fixture)).has_value();
+            }
+            return !IsFound;
+        }
+        const Convex& Shape;
+        QueryFilter Filter;
+        bool IsFound = false;
+    } test(shape, filter);
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    const Rect area = shape.SweptBounds(Still);
+    world.Box.QueryAABB(&test, {ToBox(area.Min), ToBox(area.Max)});
+    return test.IsFound;
+}
+
 Convex CircleAt(Vec2 center, float radius) {
     return Convex::Circle(center, std::min(std::abs(radius), MaxCastDistance));
 }
@@ -150,6 +182,10 @@ int Physics::OverlapBox(Vec2 center, Vec2 size, float degrees, std::span<Ref<Col
 
 int Physics::OverlapArea(Vec2 corner, Vec2 oppositeCorner, std::span<Ref<Collider>> found, QueryFilter filter) {
     return OverlapBox(Mix(corner, oppositeCorner, 0.5f), oppositeCorner - corner, 0, found, filter);
+}
+
+bool Physics::IsAreaOverlapped(Vec2 corner, Vec2 oppositeCorner, QueryFilter filter) {
+    return IsShapeOverlapped(BoxAt(Mix(corner, oppositeCorner, 0.5f), oppositeCorner - corner, 0), filter);
 }
 
 int Physics::OverlapCollider(const Collider& collider, std::span<Ref<Collider>> found, QueryFilter filter) {

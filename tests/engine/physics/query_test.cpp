@@ -73,6 +73,38 @@ TEST_F(QueryTest, OverlapsAreExactOrderedAndSeeAMoveAtOnce) {
     EXPECT_EQ(Physics::OverlapPoint({0, 0}, Found), 0);
 }
 
+TEST_F(QueryTest, AnAreaIsOverlappedWhereverTheOverlapsOfItFindSomething) {
+    Time::SetScale(0);
+    AddBlock("Block", {0, 0});
+    AddBlock("Masked", {5, 0}).GetNode().SetLayer(20);
+    AddBlock("Zone", {10, 0}).SetTrigger(true);
+    Body& mover = AddBox("Mover", {50, 0});
+    const struct {
+        Vec2 Corner;
+        Vec2 Opposite;
+        QueryFilter Filter;
+        bool IsOverlapped;
+    } cases[] = {
+        {{-0.2f, -0.2f}, {0.2f, 0.2f}, {}, true},
+        {{0.3f, 0.3f}, {1, 1}, {}, true},
+        // A gap too narrow to tell from touching, and one that is not.
+        {{0.50005f, 0}, {1, 1}, {}, true},
+        {{0.501f, 0}, {1, 1}, {}, false},
+        {{5, 0}, {5.2f, 0.2f}, {}, true},
+        {{5, 0}, {5.2f, 0.2f}, ~MaskOf(20), false},
+        {{10, 0}, {10.2f, 0.2f}, {}, true},
+        {{10, 0}, {10.2f, 0.2f}, QueryFilter::Solid(), false},
+        {{-3, -3}, {-2, -2}, {}, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.Corner.x << ", " << test.Corner.y);
+        EXPECT_EQ(Physics::IsAreaOverlapped(test.Corner, test.Opposite, test.Filter), test.IsOverlapped);
+        EXPECT_EQ(Physics::OverlapArea(test.Corner, test.Opposite, Found, test.Filter) > 0, test.IsOverlapped);
+    }
+    mover.GetNode().SetPosition({-2.5f, -2.5f});
+    EXPECT_TRUE(Physics::IsAreaOverlapped({-3, -3}, {-2, -2}));
+}
+
 TEST_F(QueryTest, ASearchByLayerSeesANewLayerAtOnce) {
     Body& crate = AddBox("Crate", {0, 0});
     const LayerMask notTwenty = ~MaskOf(20);

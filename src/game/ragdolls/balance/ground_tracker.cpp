@@ -1,6 +1,5 @@
 #include "game/ragdolls/balance/ground_tracker.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "engine/physics/physics.h"
@@ -45,9 +44,8 @@ void GroundTracker::Awake() {
 bool GroundTracker::IsOnGround() const {
     const Vec2 position = GetNode().Position();
     const Vec2 scale = ScaleOf(*RootScaleController);
-    std::array<Ref<Collider>, 2> colliders;
-    return Physics::OverlapArea(position + offsetPointA * scale, position + offsetPointB * scale, colliders,
-                                QueryFilter::Solid(_interactingLayers->GetLayerMask())) > 0;
+    return Physics::IsAreaOverlapped(position + offsetPointA * scale, position + offsetPointB * scale,
+                                     QueryFilter::Solid(_interactingLayers->GetLayerMask()));
 }
 
 }  // namespace plonx
