@@ -56,13 +56,6 @@ std::optional<Convex> Convex::Polygon(std::span<const Vec2> corners) {
     return polygon;
 }
 
-Vec2 Convex::EdgeNormal(int corner) const {
-    const Vec2 edge = Points[(corner + 1) % Count] - Points[corner];
-    const float length = Length(edge);
-    // Far from the origin, rounding can close a very short edge.
-    return length > 0 ? Vec2{edge.y / length, -edge.x / length} : Vec2{0, 1};
-}
-
 Convex Convex::Placed(const RigidFrame& frame) const {
     Convex placed = *this;
     for (int i = 0; i < Count; ++i) {

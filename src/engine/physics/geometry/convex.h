@@ -40,8 +40,14 @@ struct Convex {
     static std::optional<Convex> Polygon(std::span<const Vec2> corners);
 
     std::span<const Vec2> Corners() const { return {Points.data(), static_cast<size_t>(Count)}; }
-    /// The outward normal of the edge that starts at a corner. A point has no edges.
-    Vec2 EdgeNormal(int corner) const;
+    /// The outward normal of the edge that starts at a corner. A point has no edges. Inline, since the searches for
+    /// the nearest features of two shapes ask for it many times.
+    Vec2 EdgeNormal(int corner) const {
+        const Vec2 edge = Points[corner + 1 == Count ? 0 : corner + 1] - Points[corner];
+        const float length = Length(edge);
+        // Far from the origin, rounding can close a very short edge.
+        return length > 0 ? Vec2{edge.y / length, -edge.x / length} : Vec2{0, 1};
+    }
     Convex Placed(const RigidFrame& frame) const;
     Convex Moved(Vec2 offset) const;
     Rect Bounds() const;

@@ -62,7 +62,8 @@ NearestPair NearestCornerToEdge(const Convex& corners, const Convex& edges) {
     const int edgeCount = edges.Count < 3 ? 1 : edges.Count;
     for (int i = 0; i < edgeCount; ++i) {
         for (const Vec2 corner : corners.Corners()) {
-            const Vec2 onEdge = NearestOnSegment(corner, edges.Points[i], edges.Points[(i + 1) % edges.Count]);
+            const Vec2 onEdge =
+                NearestOnSegment(corner, edges.Points[i], edges.Points[i + 1 == edges.Count ? 0 : i + 1]);
             const float squaredDistance = Dot(corner - onEdge, corner - onEdge);
             if (squaredDistance < best.SquaredDistance) {
                 best = {squaredDistance, corner, onEdge};
