@@ -16,10 +16,6 @@ detail::Clock& TheClock() {
 
 }  // namespace
 
-float Time::Delta() {
-    return IsInFixedStep() ? TheClock().CurrentStep : TheClock().Delta;
-}
-
 float Time::UnscaledDelta() {
     return TheClock().UnscaledDelta;
 }
@@ -30,10 +26,6 @@ double Time::Now() {
 
 double Time::UnscaledNow() {
     return TheClock().RealTime;
-}
-
-std::int64_t Time::FrameCount() {
-    return TheClock().FrameCount;
 }
 
 float Time::Scale() {

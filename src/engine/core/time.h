@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/core/per_run.h"
+
 namespace engine {
 
 /// The clocks, in seconds. Game time follows the time scale; unscaled time does not.
@@ -12,7 +14,8 @@ public:
     static constexpr float MaxFrameTime = 0.1f;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
 
-    /// Game time since the last frame; inside a fixed step, the length of that step.
+    /// Game time since the last frame; inside a fixed step, the length of that step. Inline, as below, since the
+    /// hooks of a crowd ask for it more than a million times a second.
     static float Delta();
     static float UnscaledDelta();
     /// Game time since the run began; inside a fixed step, at the end of that step.
@@ -38,5 +41,37 @@ public:
     /// Sets the wall clock of a driven run.
     static void SetUtcTicks(std::int64_t ticks);
 };
+
+namespace detail {
+
+/// The state behind `Time`, which the `Runtime` advances.
+struct Clock {
+    /// Noon on 1 January 2026.
+    static constexpr std::int64_t DrivenStartTicks = 639'028'656'000'000'000;
+
+    double GameTime = 0;
+    double StepTime = 0;
+    double RealTime = 0;
+    float Delta = 0;
+    float UnscaledDelta = 0;
+    float Scale = 1;
+    float FixedStep = Time::DefaultFixedStep;
+    float CurrentStep = 0;
+    bool IsInFixedStep = false;
+    bool IsDriven = true;
+    std::int64_t FrameCount = 0;
+    std::int64_t DrivenTicks = DrivenStartTicks;
+};
+
+}  // namespace detail
+
+inline float Time::Delta() {
+    const detail::Clock& clock = PerRun<detail::Clock>();
+    return clock.IsInFixedStep ? clock.CurrentStep : clock.Delta;
+}
+
+inline std::int64_t Time::FrameCount() {
+    return PerRun<detail::Clock>().FrameCount;
+}
 
 }  // namespace engine
