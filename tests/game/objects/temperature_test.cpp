@@ -191,7 +191,7 @@ TEST_F(TemperatureTest, PartsPutInTouchByHandWarmEachOtherUntilTakenApart) {
     const ObjectController& hot = SpawnConductor({5, 0.5f});
     Pause();
     std::vector<float> heard;
-    HeatOf(hot).TemperatureChanged.Subscribe(
+    HeatOf(hot).HearTemperature(
         *this, [&](const ObjectTemperatureController&, float temperature) { heard.push_back(temperature); });
     HeatOf(hot).OnEcsTemperatureChanged(100);
     EXPECT_EQ(heard, std::vector{100.0f});
@@ -204,6 +204,25 @@ TEST_F(TemperatureTest, PartsPutInTouchByHandWarmEachOtherUntilTakenApart) {
     HeatOf(hot).RemoveFromTemperatureDictionary(cold.GetNode());
     RunFrames();
     EXPECT_FLOAT_EQ(HeatOf(cold).Temperature(), 25);
+}
+
+TEST_F(TemperatureTest, APartWithNothingToEvenOutStillWarmsWhatItIsPutInTouchWithAndIsHeardOnceAskedTo) {
+    const ObjectController& cold = SpawnConductor({0, 0.5f});
+    const ObjectController& hot = SpawnConductor({5, 0.5f});
+    const ObjectController& lone = SpawnConductor({-5, 0.5f});
+    Pause();
+    RunFrames(8);
+    HeatOf(hot).SetTemperature(100);
+    HeatOf(cold).AddToTemperatureDictionary(hot.GetNode());
+    RunFrames();
+    EXPECT_FLOAT_EQ(HeatOf(hot).Temperature(), 75);
+    EXPECT_FLOAT_EQ(HeatOf(cold).Temperature(), 0);
+
+    std::vector<float> heard;
+    HeatOf(lone).HearTemperature(
+        *this, [&](const ObjectTemperatureController&, float temperature) { heard.push_back(temperature); });
+    RunFrames(8);
+    EXPECT_EQ(heard, std::vector(2, 0.0f));
 }
 
 TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {

@@ -17,7 +17,7 @@ void MoltenOntermperatureChanged::Awake() {
 
 void MoltenOntermperatureChanged::Start() {
     const Ref heat = FindSibling<ObjectTemperatureController>();
-    heat->TemperatureChanged.Subscribe(this, &MoltenOntermperatureChanged::Tint);
+    heat->HearTemperature(this, &MoltenOntermperatureChanged::Tint);
     Tint(*heat, heat->Temperature());
 }
 

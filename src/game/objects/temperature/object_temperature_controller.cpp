@@ -38,7 +38,7 @@ void ObjectTemperatureController::SetTemperature(float temperature) {
 
 void ObjectTemperatureController::OnEcsTemperatureChanged(float temperature) {
     SetTemperature(temperature);
-    TemperatureChanged.Fire(*this, temperature);
+    _temperatureChanged.Fire(*this, temperature);
 }
 
 void ObjectTemperatureController::SetBurningPercent(float percent) {
@@ -91,7 +91,10 @@ void ObjectTemperatureController::Start() {
     collisions->CollisionEntered.Subscribe(this, [this](const Collision& collision) { AddContact(collision.Other); });
     collisions->CollisionExited.Subscribe(this, [this](const Collision& collision) { RemoveContact(collision.Other); });
 
-    const auto markStale = [this] { _arePartsStale = true; };
+    const auto markStale = [this] {
+        _arePartsStale = true;
+        WakeLateUpdate();
+    };
     Keeper()->OnChildKeepersCountChanged.Subscribe(this, markStale);
     Keeper()->OnParentKeeperChanged.Subscribe(this, markStale);
 }
@@ -120,8 +123,14 @@ void ObjectTemperatureController::LateUpdate() {
         WarmContacts();
     }
     if (Time::FrameCount() % FramesBetweenNotices == 0) {
-        TemperatureChanged.Fire(*this, Temperature());
+        _temperatureChanged.Fire(*this, Temperature());
     }
+    SetHookIdle(LateHook, IsLateIdle());
+}
+
+bool ObjectTemperatureController::IsLateIdle() const {
+    return !_arePartsStale && _objectTemperatureControllers.size() < 2 && _collidedTempControllersDict.empty() &&
+           !_temperatureChanged.HasSubscribers();
 }
 
 void ObjectTemperatureController::PrefetchForHooks() const {
@@ -250,6 +259,7 @@ void ObjectTemperatureController::AddContact(const Ref<Collider>& collider) {
     const auto isKnown = [&](const Contact& contact) { return contact.Collider == collider; };
     if (part && std::ranges::none_of(_collidedTempControllersDict, isKnown)) {
         _collidedTempControllersDict.push_back({collider, part});
+        WakeLateUpdate();
     }
 }
 
@@ -270,7 +280,7 @@ void ObjectTemperatureController::CollectParts() {
 void ObjectTemperatureController::OnSwitched(ObjectController& /*object*/, bool isOn) {
     if (isOn) {
         BurningPercentChanged.Fire(*this, BurningPercent());
-        TemperatureChanged.Fire(*this, Temperature());
+        _temperatureChanged.Fire(*this, Temperature());
     }
 }
 

@@ -25,9 +25,20 @@ public:
         std::make_shared<TemperatureInitializationModelContainer>();
 
     Event<ObjectTemperatureController&, float> BurningPercentChanged;
-    /// Raised every fourth frame, changed or not.
-    Event<ObjectTemperatureController&, float> TemperatureChanged;
+
+private:
+    /// Raised every fourth frame, changed or not. Heard through `HearTemperature`.
+    Event<ObjectTemperatureController&, float> _temperatureChanged;
+
+public:
     Event<ObjectTemperatureController&> OnInitalialized;
+
+    /// Subscribes to the temperature, as `Event::Subscribe` does, every fourth frame and whenever it is announced.
+    template <class... Subscription>
+    void HearTemperature(Subscription&&... subscription) {
+        _temperatureChanged.Subscribe(std::forward<Subscription>(subscription)...);
+        WakeLateUpdate();
+    }
 
     std::shared_ptr<TemperatureInitializationModel> DefaultInitializationModel() override {
         return temperatureInitializationModel->Model;
@@ -93,6 +104,10 @@ private:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    /// Whether the late hook would do nothing: the part leads no object of several parts, touches no other's heat,
+    /// and nobody hears its notices. It is idle then, and woken by whatever ends that.
+    bool IsLateIdle() const;
+    void WakeLateUpdate() { SetHookIdle(LateHook, false); }
     void PrefetchForHooks() const override;
     void ApplyModels() override;
     void CopyModels();
