@@ -7,6 +7,8 @@
 namespace plonx {
 
 void BurningOnTemperatureChanged::Start() {
+    // Until there are flames to put out, the update has nothing to look for.
+    SetHookIdle(UpdateHook, !_areParticlesOn);
     _objectTemperatureController = FindSibling<ObjectTemperatureController>();
     ObjectTemperatureController& heat = *_objectTemperatureController;
     heat.BurningPercentChanged.Subscribe(this, &BurningOnTemperatureChanged::OnBurningPercentChanged);
@@ -57,6 +59,7 @@ void BurningOnTemperatureChanged::Char(float percent) {
 
 void BurningOnTemperatureChanged::SwitchParticles(bool isOn) {
     _areParticlesOn = isOn;
+    SetHookIdle(UpdateHook, !isOn);
     for (const Ref<ParticleSystem>& particles : _burnParticles) {
         if (!particles || particles->IsPlaying() == isOn) {
             continue;
