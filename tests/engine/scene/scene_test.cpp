@@ -1,3 +1,5 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/tween.h"
@@ -428,6 +430,98 @@ TEST_F(SceneTest, ANodeIsDrawnWithTheNearestCorrectionAtOrAboveItWhileThereIsOne
     EXPECT_EQ(drawnAt(), Vec2(3, 0));
     leaf.SetDrawCorrection(lift);
     EXPECT_EQ(drawnAt(), Vec2(3, 1));
+}
+
+/// One of two crowds that play the same script: the first makes a hook idle, the second only remembers that it is
+/// to do nothing. Each acts only on its own crowd, with dice of its own, so both crowds must tell the same story.
+class Twin final : public Component {
+public:
+    struct Crowd {
+        bool UsesIdle = false;
+        std::mt19937 Dice{7};
+        std::vector<Twin*> Members;
+        Story Told;
+        Node* Home = nullptr;
+        int Made = 0;
+    };
+
+    Twin(Crowd& crowd, int label) : _crowd(crowd), _label(label) {}
+
+    void SetIdle(bool isIdle) {
+        _isIdle = isIdle;
+        if (_crowd.UsesIdle) {
+            SetHookIdle(LateHook, isIdle);
+        }
+    }
+
+    static void Add(Crowd& crowd) {
+        Twin& twin = crowd.Home->AddComponent<Twin>(crowd, crowd.Made++);
+        crowd.Members.push_back(&twin);
+        if (crowd.Dice() % 2 == 0) {
+            twin.SetIdle(true);
+        }
+    }
+
+    /// A few random changes to the crowd: idleness, switching, destruction and newcomers.
+    static void Stir(Crowd& crowd, int count) {
+        for (int i = 0; i < count && !crowd.Members.empty(); ++i) {
+            const std::size_t pick = crowd.Dice() % crowd.Members.size();
+            Twin& other = *crowd.Members[pick];
+            switch (crowd.Dice() % 5) {
+                case 0:
+                case 1:
+                    other.SetIdle(crowd.Dice() % 2 == 0);
+                    break;
+                case 2:
+                    other.SetEnabled(!other.IsEnabled());
+                    break;
+                case 3:
+                    other.Destroy();
+                    crowd.Members.erase(crowd.Members.begin() + static_cast<std::ptrdiff_t>(pick));
+                    break;
+                default:
+                    Add(crowd);
+                    break;
+            }
+        }
+    }
+
+private:
+    void LateUpdate() override {
+        if (_isIdle) {
+            // Only the crowd that does not use idle hooks comes here.
+            EXPECT_FALSE(_crowd.UsesIdle) << _label;
+            return;
+        }
+        _crowd.Told.push_back(std::to_string(_label));
+        Stir(_crowd, 2);
+    }
+
+    Crowd& _crowd;
+    int _label;
+    bool _isIdle = false;
+};
+
+TEST_F(SceneTest, IdleHooksAreCalledJustWhereHooksThatOnlyKnowThatTheyAreIdleWouldActWhateverTheCrowdDoes) {
+    Twin::Crowd idle{.UsesIdle = true};
+    Twin::Crowd model;
+    idle.Home = &Stage.AddRoot("Idle");
+    model.Home = &Stage.AddRoot("Model");
+    for (Twin::Crowd* crowd : {&idle, &model}) {
+        for (int i = 0; i < 40; ++i) {
+            Twin::Add(*crowd);
+        }
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        for (Twin::Crowd* crowd : {&idle, &model}) {
+            Twin::Stir(*crowd, 3);
+        }
+        Game.RunFrame();
+        ASSERT_EQ(idle.Told, model.Told) << "frame " << frame;
+        ASSERT_FALSE(idle.Told.empty());
+        idle.Told.clear();
+        model.Told.clear();
+    }
 }
 
 }  // namespace
