@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/physics/colliders/capsule_collider.h"
 #include "engine/physics/colliders/circle_collider.h"
 #include "engine/physics/colliders/polygon_collider.h"
@@ -103,6 +105,70 @@ TEST_F(QueryTest, AnAreaIsOverlappedWhereverTheOverlapsOfItFindSomething) {
     }
     mover.GetNode().SetPosition({-2.5f, -2.5f});
     EXPECT_TRUE(Physics::IsAreaOverlapped({-3, -3}, {-2, -2}));
+}
+
+TEST_F(QueryTest, AnAreaIsOverlappedJustWhereItsOverlapFindsSomethingAmongShapesOfEveryKind) {
+    Time::SetScale(0);
+    std::mt19937 dice(11);
+    const auto roll = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(dice); };
+    for (int i = 0; i < 30; ++i) {
+        Node& node = AddNode("Thing", {roll(-8, 8), roll(-8, 8)});
+        node.SetRotation(roll(0, 360));
+        Collider* collider = nullptr;
+        switch (i % 5) {
+            case 0:
+                collider = &node.AddComponent<CircleCollider>();
+                break;
+            case 1: {
+                auto& polygon = node.AddComponent<PolygonCollider>();
+                polygon.SetPoints({{0, 0}, {2, 0}, {2, 2}, {1.5f, 2}, {1.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 2}, {0, 2}});
+                collider = &polygon;
+                break;
+            }
+            case 2: {
+                auto& line = node.AddComponent<PolylineCollider>();
+                line.SetPoints({{-1, 0}, {0, 1}, {1, 0}});
+                collider = &line;
+                break;
+            }
+            case 3: {
+                auto& capsule = node.AddComponent<CapsuleCollider>();
+                capsule.SetSize({0.6f, 2});
+                collider = &capsule;
+                break;
+            }
+            default:
+                collider = &node.AddComponent<BoxCollider>();
+                break;
+        }
+        if (i % 7 == 3) {
+            collider->SetTrigger(true);
+        }
+        if (i % 6 == 1) {
+            node.SetLayer(20);
+        }
+        if (i % 8 == 5) {
+            collider->SetEnabled(false);
+        }
+        if (i % 9 == 2) {
+            node.AddComponent<Body>();
+        }
+    }
+    const QueryFilter filters[] = {{}, QueryFilter::Solid(), ~MaskOf(20), QueryFilter::Solid(MaskOf(20))};
+    int overlapped = 0;
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 corner{roll(-10, 10), roll(-10, 10)};
+        const Vec2 opposite = corner + Vec2{roll(-2, 2), roll(-2, 2)};
+        for (const QueryFilter& filter : filters) {
+            const bool isOverlapped = Physics::OverlapArea(corner, opposite, Found, filter) > 0;
+            ASSERT_EQ(Physics::IsAreaOverlapped(corner, opposite, filter), isOverlapped)
+                << corner.x << ", " << corner.y << " to " << opposite.x << ", " << opposite.y;
+            overlapped += isOverlapped ? 1 : 0;
+        }
+    }
+    // Neither all nor none, or the comparison would show little.
+    EXPECT_GT(overlapped, 200);
+    EXPECT_LT(overlapped, 1400);
 }
 
 TEST_F(QueryTest, ASearchByLayerSeesANewLayerAtOnce) {
