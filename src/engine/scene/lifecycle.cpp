@@ -17,6 +17,9 @@ constexpr std::size_t HotComponentBytes = 320;
 
 }  // namespace
 
+// A hook list marks an idle component in the lowest bit of its address, which a component's alignment leaves clear.
+static_assert(alignof(Component) > 1);
+
 Lifecycle::Lifecycle() {
     Frame::On(Phase::FixedUpdate).Subscribe(this, [this] { RunHook<&Component::FixedUpdate>(Component::FixedHook); });
     Frame::On(Phase::Contacts).Subscribe(this, &Lifecycle::RunStarts);
