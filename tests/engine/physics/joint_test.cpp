@@ -85,6 +85,25 @@ TEST_F(JointTest, AHingeKeepsItsAnchorsAndAngleWhileOffOrWithoutABody) {
     EXPECT_NEAR(arm.Rotation(), 60, 2.5f);
 }
 
+TEST_F(JointTest, AJointFollowsItsBodysNodeAsItIsRescaledBetweenTwoSyncsOfOneStep) {
+    Physics::SetGravity({0, 0});
+    Body& post = AddPost({0, 0});
+    // Without a collider, whose new shape would call for the joints on its own.
+    Body& arm = AddNode("Arm", {0.5f, 0}).AddComponent<Body>();
+    auto& hinge = Join<HingeJoint>(arm, &post, {-0.5f, 0});
+    Step(10);
+    ASSERT_THAT(arm.Position(), IsNear({0.5f, 0}));
+
+    // Reading the mass syncs what is stale: first the body and its joint, then the body alone, rescaled in place.
+    arm.SetDrag(0.5f);
+    arm.Mass();
+    arm.GetNode().SetLocalScale({2, 2, 1});
+    arm.Mass();
+    Step(120);
+    EXPECT_THAT(arm.Position(), IsNear({1, 0}));
+    EXPECT_THAT(hinge.WorldAnchor(), IsNear({0, 0}));
+}
+
 TEST_F(JointTest, JoinedBodiesCollideAgainOnceTheJointHasGone) {
     Body& post = AddPost({0, 0});
     Body& box = AddBox("Box", {0, 0.3f});

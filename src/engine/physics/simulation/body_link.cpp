@@ -181,7 +181,8 @@ bool BodyLink::MovesItself() const {
 
 void BodyLink::Sync() {
     SyncDepth();
-    const bool hasMoved = SyncPose();
+    bool isRescaled = false;
+    const bool hasMoved = SyncPose(isRescaled);
     const bool hasChanged = SyncSettings();
     if (hasMoved || hasChanged) {
         _box->SetAwake(true);
@@ -193,8 +194,13 @@ void BodyLink::Sync() {
     if (hasMoved || hasChanged || !_isMoving) {
         StopInterpolating();
     }
+    // A joint that was synced since the last step is still in line with a body that has kept its pose, scale and
+    // settings: a rewind or a drag moves many bodies by less than a step sees, each frame.
+    const bool isUnchanged = !hasMoved && !hasChanged && !isRescaled;
     for (JointLink* joint : _joints) {
-        joint->MarkStale();
+        if (!isUnchanged || !joint->IsSyncedSinceStep()) {
+            joint->MarkStale();
+        }
     }
 }
 
@@ -207,8 +213,11 @@ void BodyLink::SyncDepth() {
     _world->BodiesAt(_depth).Add(*this);
 }
 
-bool BodyLink::SyncPose() {
+bool BodyLink::SyncPose(bool& isRescaled) {
     const SafePose pose = SafePose::Of(_owner.GetNode());
+    // Not a number is unequal even to itself.
+    isRescaled = !(pose.Scale == _syncedScale);
+    _syncedScale = pose.Scale;
     const float turn = DeltaAngle(ToDegrees(_box->GetAngle()), pose.Rotation);
     if (Distance(pose.Position, FromBox(_box->GetPosition())) < PositionTolerance && std::abs(turn) < AngleTolerance) {
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -114,7 +115,8 @@ public:
 private:
     bool MovesItself() const;
     void SyncDepth();
-    bool SyncPose();
+    /// Says whether the body has moved; `isRescaled`, whether the node's scale differs from that of the last sync.
+    bool SyncPose(bool& isRescaled);
     bool SyncSettings();
     void ApplyDrags();
     void RebuildRail();
@@ -140,6 +142,8 @@ private:
     /// The joint to the world that denies the body its frozen directions, and which those are.
     b2Joint* _rail = nullptr;
     BodyConstraints _railed = BodyConstraints::None;
+    /// The node's scale at the last sync, which the joints' anchors follow. Not a number before the first.
+    Vec2 _syncedScale{std::numeric_limits<float>::quiet_NaN()};
     std::vector<Collider*> _colliders;
     std::vector<JointLink*> _joints;
 };

@@ -76,6 +76,7 @@ float JointLink::Deflection() {
 
 void JointLink::Attach() {
     _world = &PhysicsWorld::Get();
+    _isSynced = false;
     MarkStale();
 }
 
@@ -160,7 +161,13 @@ JointFrame JointLink::MakeFrame() {
     return frame;
 }
 
+bool JointLink::IsSyncedSinceStep() const {
+    return _isSynced && _world && _syncedAtStep == _world->Steps();
+}
+
 void JointLink::Sync() {
+    _isSynced = true;
+    _syncedAtStep = _world->Steps();
     if (!JoinBodies()) {
         _world->WaitingJoints.Add(*this);
         return;

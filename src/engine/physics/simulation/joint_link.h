@@ -86,6 +86,9 @@ public:
     void MarkTuningStale();
     void MarkFrameStale();
     void Sync();
+    /// Whether the joint has been synced since the last step began. It then has the frame that its bodies' poses and
+    /// scales gave at that sync, which only a sync of one of them that moves, rescales or changes it can alter.
+    bool IsSyncedSinceStep() const;
 
     /// Whether the last step has loaded the joint beyond its strength.
     bool IsOverloaded(float step) const;
@@ -100,6 +103,9 @@ private:
     Joint& _owner;
     PhysicsWorld* _world = nullptr;
     b2Joint* _box = nullptr;
+    /// The world's count of steps at the last sync, and whether there has been one since the link was attached.
+    std::uint64_t _syncedAtStep = 0;
+    bool _isSynced = false;
     BodyLink* _own = nullptr;
     BodyLink* _connected = nullptr;
     Ref<Node> _connectedNode;

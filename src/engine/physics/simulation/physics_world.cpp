@@ -90,6 +90,7 @@ void PhysicsWorld::WakeAround(const ColliderLink& collider) {
 void PhysicsWorld::Step() {
     const float step = Clamp(Time::Delta(), MinStep, Time::MaxFrameTime);
     Sync();
+    ++_steps;
     ApplyEffectors(step);
     _startVelocities.clear();
     ForEachBody(&BodyLink::PrefetchForBeginStep,

@@ -68,6 +68,8 @@ public:
 
     /// The processor time spent inside Box2D's step so far.
     double SolverSeconds() const { return _solverSeconds; }
+    /// Counts the steps begun, in which Box2D may turn any body. Between steps, only a sync moves the bodies.
+    std::uint64_t Steps() const { return _steps; }
 
     /// Wakes the bodies that a solid collider could be pushing or bearing.
     void WakeAround(const ColliderLink& collider);
@@ -173,6 +175,7 @@ private:
     /// What searches have found and not yet visited. A search within a visit lists its own after them.
     mutable std::vector<b2Fixture*> _found;
     double _solverSeconds = 0;
+    std::uint64_t _steps = 0;
     bool _isWritingPoses = false;
     /// Only a step puts bodies to sleep, and a body is made awake, at the head of Box2D's list. So between steps, the
     /// bodies before the first sleeper that a search found stay awake, and it is looked for again from there.
