@@ -48,6 +48,11 @@ public:
 
     /// The attached body on a node, or null.
     static BodyLink* On(const Node& node);
+    /// The same, which is `likely` if that is attached there: a node has at most one attached body, and a link that was
+    /// found before is in cache where the node's other parts are not.
+    static BodyLink* On(const Node& node, BodyLink* likely) {
+        return likely && likely->_box && &likely->_owner.GetNode() == &node ? likely : On(node);
+    }
     /// Null for the body of a static collider.
     static BodyLink* Of(b2Body& body) { return reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
 

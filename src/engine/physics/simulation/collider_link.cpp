@@ -47,9 +47,10 @@ bool AreAlike(const Affine& a, const Affine& b) {
     return Distance(a.X, b.X) + Distance(a.Y, b.Y) + Distance(a.Origin, b.Origin) < MapTolerance;
 }
 
-BodyLink* FindCarrier(const Node& start) {
+/// `likely` is the carrier found before, or null.
+BodyLink* FindCarrier(const Node& start, BodyLink* likely) {
     for (const Node* node = &start; node; node = node->Parent()) {
-        if (BodyLink* body = BodyLink::On(*node)) {
+        if (BodyLink* body = BodyLink::On(*node, likely)) {
             return body;
         }
     }
@@ -179,7 +180,7 @@ void ColliderLink::Sync() {
     node.LocalToWorld();  // Reading the pose asks to be told of its next change.
     _layer = node.Layer();
 
-    BodyLink* carrier = FindCarrier(node);
+    BodyLink* carrier = FindCarrier(node, _carrier);
     if (!_boxBody || carrier != _carrier) {
         LeaveBody();
         JoinBody(carrier);

@@ -130,8 +130,8 @@ void JointLink::MarkFrameStale() {
 
 /// False while a body is missing, or both ends are on the same.
 bool JointLink::JoinBodies() {
-    BodyLink* own = BodyLink::On(_owner.GetNode());
-    BodyLink* connected = ConnectedNode() ? BodyLink::On(*ConnectedNode()) : nullptr;
+    BodyLink* own = BodyLink::On(_owner.GetNode(), _own);
+    BodyLink* connected = ConnectedNode() ? BodyLink::On(*ConnectedNode(), _connected) : nullptr;
     if (!own || own == connected || (!connected && !_holdsWorld)) {
         LeaveBodies();
         return false;
