@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/cosine_and_sine.h"
+
 namespace engine {
 namespace {
 
@@ -49,8 +51,7 @@ Vec2 DirectionOf(float degrees) {
     if (degrees == 0) {
         return {1, 0};
     }
-    const float radians = ToRadians(degrees);
-    return {std::cos(radians), std::sin(radians)};
+    return CosineAndSine(ToRadians(degrees));
 }
 
 float AngleOf(Vec2 v) {

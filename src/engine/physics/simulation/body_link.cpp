@@ -4,6 +4,7 @@
 #include <box2d/b2_revolute_joint.h>
 #include <box2d/b2_wheel_joint.h>
 
+#include "engine/core/cosine_and_sine.h"
 #include "engine/core/prefetch.h"
 #include "engine/physics/geometry/area.h"
 #include "engine/physics/simulation/physics_world.h"
@@ -169,7 +170,10 @@ void BodyLink::NoteNodeMoved() {
     // are written.
     if (_box && PhysicsWorld::Get().IsWritingPoses()) {
         _isDisplaced = true;
-        PhysicsWorld::Get().NoteDisplaced(*this);
+        // A body whose pose is written already, as its own writing moves its node, has nothing more to write.
+        if (!_isPoseWritten) {
+            PhysicsWorld::Get().NoteDisplaced(*this);
+        }
     } else {
         MarkStale();
     }
@@ -458,8 +462,8 @@ void BodyLink::Interpolate(float fraction) {
         return;
     }
     // Nothing moves the body between the step and its drawing without ending the interpolation.
-    const b2Rot turnBack((_startAngle - _endAngle) * (1 - fraction));
-    Affine correction{{turnBack.c, turnBack.s}, {-turnBack.s, turnBack.c}};
+    const Vec2 turnBack = CosineAndSine((_startAngle - _endAngle) * (1 - fraction));
+    Affine correction{turnBack, Perpendicular(turnBack)};
     correction.Origin = Mix(_startPosition, _endPosition, fraction) - correction.Vector(_endPosition);
     _owner.GetNode().SetDrawCorrection(correction);
 }
