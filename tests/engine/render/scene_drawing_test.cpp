@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/lights/light.h"
 #include "engine/render/renderers/line_renderer.h"
 #include "engine/render/renderers/shape_renderer.h"
@@ -46,6 +49,66 @@ TEST_F(SceneDrawing, GroupsNestAndFollowChangesToTheHierarchy) {
     body.SortingOrder = loose.SortingOrder;
     loose.GetNode().SetZ(1);
     EXPECT_EQ(order.Renderers(), (Order{&loose, &body}));
+}
+
+// The order is kept from frame to frame, and mended where a few members move or arrive, and sorted anew where many do.
+TEST_F(SceneDrawing, OrderStaysSortedAsMembersMoveArriveAndLeave) {
+    std::vector<SpriteRenderer*> boxes;
+    const auto add = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            boxes.push_back(&AddBox(AddNode({50, 50}), {2, 2}));
+            boxes.back()->SortingOrder = static_cast<int>(boxes.size() * 7 % 5);
+        }
+    };
+    const auto sorted = [&] {
+        Order expected;
+        for (SpriteRenderer* box : boxes) {
+            if (box->IsActiveAndEnabled()) {
+                expected.push_back(box);
+            }
+        }
+        std::ranges::sort(expected, [](const Renderer* a, const Renderer* b) { return a->IsDrawnBefore(*b); });
+        return expected;
+    };
+    DrawOrder& order = DrawOrder::Get();
+    add(30);
+    ASSERT_EQ(order.Renderers(), sorted());
+
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const std::vector<Change> changes{
+        {"one arrives", [&] { add(1); }},
+        {"a few arrive", [&] { add(5); }},
+        {"many arrive", [&] { add(20); }},
+        {"one moves back", [&] { boxes[3]->SortingOrder = -1; }},
+        {"one moves forward", [&] { boxes[4]->SortingOrder = 9; }},
+        {"a few change depth",
+         [&] {
+             for (const std::size_t i : {2, 11, 17}) {
+                 boxes[i]->GetNode().SetZ(static_cast<float>(i));
+             }
+         }},
+        {"all turn round",
+         [&] {
+             for (SpriteRenderer* box : boxes) {
+                 box->SortingOrder = -box->SortingOrder;
+             }
+         }},
+        {"another moves back", [&] { boxes[40]->SortingOrder = -9; }},
+        {"some leave",
+         [&] {
+             for (std::size_t i = 0; i < boxes.size(); i += 4) {
+                 boxes[i]->SetEnabled(false);
+             }
+         }},
+        {"one comes back", [&] { boxes[20]->SetEnabled(true); }},
+    };
+    for (const Change& change : changes) {
+        change.Make();
+        EXPECT_EQ(order.Renderers(), sorted()) << change.What;
+    }
 }
 
 TEST_F(SceneDrawing, CamerasStackByDepthSeeTheirLayersAndRoll) {

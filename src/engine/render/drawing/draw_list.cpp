@@ -9,8 +9,6 @@ namespace engine {
 
 namespace {
 
-/// A mesh that covers this share of the target is not made to run a costlier shader than it needs.
-constexpr float LargeShare = 0.05f;
 /// The light map stores half of the light, so that it can pass 1.
 constexpr Color LightScale{0.5f, 0.5f, 0.5f, 1};
 /// A position that lies outside the hidden disc.
@@ -58,6 +56,14 @@ float BoundsArea(std::span<const MeshVertex, Count> vertices) {
     return bounds.Width() * bounds.Height();
 }
 
+float BoundsArea(std::span<const Vec2, 4> corners) {
+    Rect bounds{corners.front(), corners.front()};
+    for (const Vec2 corner : corners) {
+        bounds.Encapsulate(corner);
+    }
+    return bounds.Width() * bounds.Height();
+}
+
 /// Whether a colour is white. Only 1 itself equals 1, so its bits tell it, two channels at a time.
 bool IsWhite(const Color& color) {
     constexpr std::uint64_t Ones = 0x3f800000'3f800000;
@@ -82,6 +88,21 @@ struct VertexConstants {
     std::uint32_t Amounts = 0;
 };
 
+/// What every vertex of a mesh with this paint, in these slots of its batch, shares.
+[[gnu::always_inline]] inline VertexConstants ConstantsFor(const Paint& paint, std::uint8_t imageSlot,
+                                                           std::uint8_t maskSlot) {
+    // Most meshes are drawn in their own colours, which a white tint leaves as they are.
+    constexpr Color32 Unchanged{255, 255, 255, 255};
+    const Color32 tint = IsWhite(paint.Tint) && !paint.Additive ? Unchanged : Premultiplied(paint.Tint, paint.Additive);
+    const std::array<std::uint8_t, 4> modes{imageSlot, maskSlot, static_cast<std::uint8_t>(paint.Shading), paint.Lit};
+    const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
+    return {.Tint = paint.Tint,
+            .Additive = paint.Additive,
+            .Color = tint,
+            .Modes = std::bit_cast<std::uint32_t>(modes),
+            .Amounts = std::bit_cast<std::uint32_t>(amounts)};
+}
+
 template <std::size_t Count, typename HideOf>
 void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& toPixels,
                    const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
@@ -93,6 +114,23 @@ void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& to
         out->Hide = hideOf(vertex.Position);
         out->Color =
             IsWhite(vertex.Color) ? constants.Color : Premultiplied(vertex.Color * constants.Tint, constants.Additive);
+        out->Modes = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Modes);
+        out->Amounts = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Amounts);
+        ++out;
+    }
+}
+
+/// A quad's corners, all of them white, so that each takes the tint as it is.
+template <typename HideOf>
+void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Affine& toPixels,
+               const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        out->Pixel = toPixels.Point(corners[i]);
+        CopyPair(out->Uv, uvs[i]);
+        out->MaskUv = {};
+        CopyPair(out->Local, corners[i]);
+        out->Hide = hideOf(corners[i]);
+        out->Color = constants.Color;
         out->Modes = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Modes);
         out->Amounts = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Amounts);
         ++out;
@@ -163,9 +201,20 @@ void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transf
 }
 
 void DrawList::AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint) {
-    // The fan of four corners, as `AddFan` would add it.
-    const std::array<MeshVertex, 4> corners = QuadCorners(area, uv);
-    const std::uint32_t first = AddVertices(std::span(corners), transform, paint);
+    // The fan of four white corners, as `AddFan` would add it, written without a vertex's colour to look at.
+    const std::array<Vec2, 4> corners{area.Min, Vec2{area.Max.x, area.Min.y}, area.Max, Vec2{area.Min.x, area.Max.y}};
+    const std::array<Vec2, 4> uvs{uv.Min, Vec2{uv.Max.x, uv.Min.y}, uv.Max, Vec2{uv.Min.x, uv.Max.y}};
+    const Affine toPixels = _toPixels * transform;
+    const Slots slots = BatchFor(paint, IsLarge(BoundsArea(std::span(corners)) * std::abs(toPixels.Determinant())));
+    const VertexConstants constants = ConstantsFor(paint, slots.Image, slots.Mask);
+    const auto first = static_cast<std::uint32_t>(_vertices.size());
+    Vertex* vertex = _vertices.Append(corners.size());
+    if (paint.HideRadius > 0) {
+        WriteQuad(corners, uvs, toPixels, constants, vertex,
+                  [&](Vec2 position) { return (position - paint.HideCenter) / paint.HideRadius; });
+    } else {
+        WriteQuad(corners, uvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
+    }
     std::uint32_t* out = _indices.Append(6);
     out[0] = first;
     out[1] = first + 1;
@@ -231,21 +280,11 @@ template <std::size_t Count>
 std::uint32_t DrawList::AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform,
                                     const Paint& paint) {
     const Affine toPixels = _toPixels * transform;
-    const float pixels = BoundsArea(vertices) * std::abs(toPixels.Determinant());
-    const Slots slots = BatchFor(paint, pixels > LargeShare * _targetSize.x * _targetSize.y);
-
-    const Color32 tint = Premultiplied(paint.Tint, paint.Additive);
-    const std::array<std::uint8_t, 4> modes{slots.Image, slots.Mask, static_cast<std::uint8_t>(paint.Shading),
-                                            paint.Lit};
-    const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
+    const Slots slots = BatchFor(paint, IsLarge(BoundsArea(vertices) * std::abs(toPixels.Determinant())));
+    const VertexConstants constants = ConstantsFor(paint, slots.Image, slots.Mask);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     // Each vertex is written once, in place, and what is the same for all of them is worked out before.
     Vertex* out = _vertices.Append(vertices.size());
-    const VertexConstants constants{.Tint = paint.Tint,
-                                    .Additive = paint.Additive,
-                                    .Color = tint,
-                                    .Modes = std::bit_cast<std::uint32_t>(modes),
-                                    .Amounts = std::bit_cast<std::uint32_t>(amounts)};
     if (paint.HideRadius > 0) {
         WriteVertices(vertices, toPixels, constants, out,
                       [&](Vec2 position) { return (position - paint.HideCenter) / paint.HideRadius; });

@@ -79,6 +79,8 @@ class DrawList {
 public:
     /// How many textures, and how many masks, one batch can read.
     static constexpr int SlotCount = 4;
+    /// A mesh that covers this share of the target is not made to run a costlier shader than it needs.
+    static constexpr float LargeShare = 0.05f;
 
     /// A vertex as the shaders read it.
     struct Vertex {
@@ -167,8 +169,7 @@ public:
     std::span<const ViewRange> Views() const { return _views; }
 
 private:
-    /// A quad's four vertices, whose count is known, are written without a loop. Inlined, so that a quad's corners
-    /// go from its rectangle to the list without being stored between.
+    /// Writes a mesh's vertices in place, inlined into each way of adding one. A quad has a way of its own.
     template <std::size_t Count>
     [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices,
                                                      const Affine& transform, const Paint& paint);
@@ -180,6 +181,8 @@ private:
         std::uint8_t Mask = 0;
     };
 
+    /// Whether a mesh that covers this many pixels is large, by `LargeShare`.
+    bool IsLarge(float pixels) const { return pixels > LargeShare * _targetSize.x * _targetSize.y; }
     /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
     Slots BatchFor(const Paint& paint, bool isLarge);
     bool CanJoinBatch(const Paint& paint, bool isLarge) const;

@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+/// Up to this many members that have come out of order are moved to their places, rather than the list sorted anew.
+constexpr std::ptrdiff_t FewOutOfOrder = 8;
+
 constexpr std::array<std::string_view, 7> LayerNames{"Background", "Back",    "Default", "Middle",
                                                      "Front",      "Effects", "Overlay"};
 
@@ -82,11 +85,27 @@ void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
 
 void SortedList::Sort() {
     const auto isBefore = [](const Entry& a, const Entry& b) { return a.Member->IsDrawnBefore(*b.Member); };
-    if (std::ranges::is_sorted(_members, isBefore)) {
+    auto next = std::ranges::is_sorted_until(_members, isBefore);
+    if (next == _members.end()) {
         return;
     }
-    std::ranges::sort(_members, isBefore);
-    for (std::size_t i = 0; i < _members.size(); ++i) {
+    // The order is total, so that any way of sorting gives the same list. From frame to frame few members come out
+    // of order, most of them placed since the last at the end, and so each of those is moved to its place.
+    auto firstMoved = next;
+    for (std::ptrdiff_t moved = 0; next != _members.end(); ++next) {
+        if (!isBefore(*next, *(next - 1))) {
+            continue;
+        }
+        if (++moved > FewOutOfOrder) {
+            std::ranges::sort(_members, isBefore);
+            firstMoved = _members.begin();
+            break;
+        }
+        const auto place = std::upper_bound(_members.begin(), next, *next, isBefore);
+        std::rotate(place, next, next + 1);
+        firstMoved = std::min(firstMoved, place);
+    }
+    for (auto i = static_cast<std::size_t>(firstMoved - _members.begin()); i < _members.size(); ++i) {
         _members[i].Member->_index = i;
     }
 }

@@ -85,10 +85,20 @@ std::uint64_t SpriteAtlas::NextEra() {
 }
 
 int SpriteAtlas::LevelFor(float magnification) {
+    // Each further level is for magnifications up to half of those of the one before.
+    static constexpr std::array<float, LevelCount - 1> Limits = [] {
+        std::array<float, LevelCount - 1> limits{};
+        float halved = ScaleOf(1) * TolerableEnlargement;
+        for (float& limit : limits) {
+            limit = halved;
+            halved /= 2;
+        }
+        return limits;
+    }();
+    // The limits fall, so those that the magnification stays within are the first ones.
     int level = 0;
-    for (float halved = ScaleOf(1) * TolerableEnlargement; halved >= magnification && level < LevelCount - 1;
-         halved /= 2) {
-        ++level;
+    for (const float limit : Limits) {
+        level += limit >= magnification ? 1 : 0;
     }
     return level;
 }
