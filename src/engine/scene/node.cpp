@@ -226,10 +226,27 @@ void Node::SetRotation(float degrees) {
     }
 }
 
+// As `SetPosition` and then `SetRotation`, which a body does to its node after every step: each reads the parent's
+// world pose once.
 void Node::SetPose(Vec2 position, float degrees) {
-    if (IsWorldStale() || position != _world.Matrix.Origin || degrees != _world.Rotation) {
-        SetPosition(position);
-        SetRotation(degrees);
+    const bool moves = IsWorldStale() || position != _world.Matrix.Origin;
+    if (!moves && degrees == _world.Rotation) {
+        return;
+    }
+    if (!_parent) {
+        if (moves) {
+            SetLocalPosition(position);
+        }
+        SetLocalRotation(degrees);
+        return;
+    }
+    if (moves) {
+        SetLocalPosition(_parent->World().Matrix.Inverse().Point(position));
+    }
+    if (IsWorldStale() || degrees != _world.Rotation) {
+        const WorldPose& above = _parent->World();
+        const float turn = degrees - above.Rotation;
+        SetLocalRotation(above.Scale.x * above.Scale.y < 0 ? -turn : turn);
     }
 }
 

@@ -24,11 +24,6 @@ constexpr float MinInertiaPerOffset = 1e-5f;
 /// The farthest that Box2D moves a body in a step.
 constexpr float MaxBoxTravel = b2_maxTranslation / BoxScale;
 constexpr float CapTolerance = 0.999f;
-/// How far into a Box2D body its pose and centre of mass reach, and its velocity.
-constexpr std::size_t BoxPoseBytes = 60;
-constexpr std::size_t BoxVelocityBytes = 72;
-/// How far into a node its pose and its draw correction reach.
-constexpr std::size_t NodePoseBytes = 128;
 
 b2BodyType BoxTypeOf(const Body& body) {
     // A body that cannot move at all bears any load, and lets what lies on it sleep.
@@ -468,61 +463,11 @@ void BodyLink::Interpolate(float fraction) {
     _owner.GetNode().SetDrawCorrection(correction);
 }
 
-void BodyLink::PrefetchForBeginStep() const {
-    if (!_box) {
-        return;
-    }
-    if (_isSteeredToPosition || _isSteeredToRotation) {
-        // Steering reads the targets, and sets the velocities and drags.
-        Prefetch(&_targetPosition, sizeof(_targetPosition) + sizeof(_targetRotation));
-        Prefetch(_box, sizeof(b2Body));
-    } else {
-        Prefetch(_box, BoxVelocityBytes);
-    }
-}
-
-void BodyLink::PrefetchForEndStep() const {
-    if (!_box) {
-        return;
-    }
-    if (_isSteeredToPosition || _isSteeredToRotation) {
-        // Ending the steering stops the body and gives it the component's drags again.
-        Prefetch(_box, sizeof(b2Body));
-        Prefetch(&_owner, sizeof(Body));
-    } else {
-        Prefetch(_box, BoxPoseBytes);
-    }
-}
-
-void BodyLink::PrefetchOwnerForPose() const {
-    if (WritesNode()) {
-        Prefetch(&_owner, sizeof(Body));
-    }
-}
-
-void BodyLink::PrefetchNodeForPose() const {
-    if (WritesNode()) {
-        _owner.GetNode().PrefetchPose();
-    }
-}
-
 void BodyLink::PrefetchForMove() const {
     Prefetch(this);
     // Outside the writing of poses, a move marks the link stale, which reads its world and its place on that list.
     Prefetch(&StalePlace);
     Prefetch(&_world);
-}
-
-void BodyLink::PrefetchOwner() const {
-    if (_isMoving) {
-        Prefetch(&_owner, sizeof(Body));
-    }
-}
-
-void BodyLink::PrefetchNode() const {
-    if (_isMoving) {
-        Prefetch(&_owner.GetNode(), NodePoseBytes);
-    }
 }
 
 void BodyLink::StopInterpolating() {

@@ -4,10 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/physics/simulation/box_units.h"
 #include "engine/physics/simulation/roster.h"
 #include "engine/physics/simulation/safe_values.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -151,6 +153,64 @@ private:
     Vec2 _syncedScale{std::numeric_limits<float>::quiet_NaN()};
     std::vector<Collider*> _colliders;
     std::vector<JointLink*> _joints;
+
+    /// How far into a Box2D body its pose and centre of mass reach, and its velocity.
+    static constexpr std::size_t BoxPoseBytes = 60;
+    static constexpr std::size_t BoxVelocityBytes = 72;
+    /// How far into a node its pose and its draw correction reach.
+    static constexpr std::size_t NodePoseBytes = 128;
 };
+
+// The fetches are inline, since the passes over all bodies ask for them of every body, and each is a test or two.
+
+inline void BodyLink::PrefetchForBeginStep() const {
+    if (!_box) {
+        return;
+    }
+    if (_isSteeredToPosition || _isSteeredToRotation) {
+        // Steering reads the targets, and sets the velocities and drags.
+        Prefetch(&_targetPosition, sizeof(_targetPosition) + sizeof(_targetRotation));
+        Prefetch(_box, sizeof(b2Body));
+    } else {
+        Prefetch(_box, BoxVelocityBytes);
+    }
+}
+
+inline void BodyLink::PrefetchForEndStep() const {
+    if (!_box) {
+        return;
+    }
+    if (_isSteeredToPosition || _isSteeredToRotation) {
+        // Ending the steering stops the body and gives it the component's drags again.
+        Prefetch(_box, sizeof(b2Body));
+        Prefetch(&_owner, sizeof(Body));
+    } else {
+        Prefetch(_box, BoxPoseBytes);
+    }
+}
+
+inline void BodyLink::PrefetchOwnerForPose() const {
+    if (WritesNode()) {
+        Prefetch(&_owner, sizeof(Body));
+    }
+}
+
+inline void BodyLink::PrefetchNodeForPose() const {
+    if (WritesNode()) {
+        _owner.GetNode().PrefetchPose();
+    }
+}
+
+inline void BodyLink::PrefetchOwner() const {
+    if (_isMoving) {
+        Prefetch(&_owner, sizeof(Body));
+    }
+}
+
+inline void BodyLink::PrefetchNode() const {
+    if (_isMoving) {
+        Prefetch(&_owner.GetNode(), NodePoseBytes);
+    }
+}
 
 }  // namespace engine
