@@ -175,16 +175,20 @@ TEST_F(ModelProviderTest, ABlendMovedInPlaceIsTheBlendMadeAfresh) {
         return ToJson(data, JsonConstants::DefaultSettings);
     };
 
-    const ObjectModelPtr moved = from->CreateIntermediateModel(*to, 0.9f, false);
+    ObjectModelPtr moved = from->CreateIntermediateModel(*to, 0.9f, false);
+    std::vector<IntermediateStep> steps;
+    from->AppendIntermediateSteps(moved, *to, steps);
     for (const float t : {0.1f, 0.5f, 1.0f}) {
-        from->UpdateIntermediateModel(*moved, *to, t);
+        ObjectModel::TakeIntermediateSteps(steps, t);
         EXPECT_EQ(textOf(moved), textOf(from->CreateIntermediateModel(*to, t, false))) << t;
     }
     // A child that the next record lacks is copied again, models and all, since parts may have taken the last copy.
     to->childObjectModelsList.clear();
-    const ObjectModelPtr kept = from->CreateIntermediateModel(*to, 0.5f, false);
+    ObjectModelPtr kept = from->CreateIntermediateModel(*to, 0.5f, false);
+    steps.clear();
+    from->AppendIntermediateSteps(kept, *to, steps);
     const ObjectModelPtr armBefore = kept->childObjectModelsList.at(0).objectModel;
-    from->UpdateIntermediateModel(*kept, *to, 0.5f);
+    ObjectModel::TakeIntermediateSteps(steps, 0.5f);
     EXPECT_NE(kept->childObjectModelsList.at(0).objectModel, armBefore);
     EXPECT_EQ(textOf(kept), textOf(from->CreateIntermediateModel(*to, 0.5f, false)));
 }

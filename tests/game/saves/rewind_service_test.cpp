@@ -276,6 +276,35 @@ TEST_F(RewindServiceTest, EachSnapshotReadsAsACopyOfTheSceneMadeThenWould) {
     }
 }
 
+TEST_F(RewindServiceTest, ABlendMovedByItsStepsIsAtEveryFractionTheBlendMadeAfresh) {
+    Spawn("human_ragdoll", {0, 0.5f});
+    Spawn("crate", {1.5f, 2});
+    Game.Wait(0.5f);
+    // Two entries in a row without the parts' state, which a full one is followed by.
+    NextSnapshot(true);
+    NextSnapshot(false);
+    // One that the earlier entry lacks, which the blend leaves out.
+    Spawn("crate", {-1.5f, 2});
+    NextSnapshot(false);
+    const RewindData& later = History().back();
+    const RewindData& earlier = History()[History().size() - 2];
+    ASSERT_FALSE(later.IsFullData || earlier.IsFullData);
+    const auto textOf = [](const RewindData& data) { return ToJson(*data.SaveData, JsonConstants::DefaultSettings); };
+
+    RewindData moved = later.CreateIntermediate(earlier, 0.9f, false);
+    const std::vector<IntermediateStep> steps = later.IntermediateSteps(moved, earlier);
+    for (const float t : {0.0f, 0.35f, 0.5f, 1.0f}) {
+        later.UpdateIntermediate(moved, steps, earlier, t);
+        const RewindData fresh = later.CreateIntermediate(earlier, t, false);
+        EXPECT_EQ(moved.SaveData->ObjectModels.size(), 2U);
+        EXPECT_EQ(textOf(moved), textOf(fresh)) << t;
+        EXPECT_EQ(moved.DateTime, fresh.DateTime) << t;
+    }
+    // Without the parts' state, a blend that would carry it shows the same.
+    EXPECT_EQ(later.CreateIntermediate(earlier, 0.35f, true).SaveData->ObjectModels.at(0)->transformModel,
+              later.CreateIntermediate(earlier, 0.35f, false).SaveData->ObjectModels.at(0)->transformModel);
+}
+
 TEST_F(RewindServiceTest, PlaysBackInRealTimeAndEndsAtFullSpeedWhenTheHistoryIsUsedUp) {
     const Placed crate = SpawnFrozen("crate", {0, 1});
     ForgetHistory();

@@ -236,16 +236,29 @@ ObjectModelPtr ObjectModel::CreateIntermediateModel(const ObjectModel& nextModel
     return blended;
 }
 
-void ObjectModel::UpdateIntermediateModel(ObjectModel& blended, const ObjectModel& nextModel, float t) const {
-    blended.transformModel = transformModel.CreateIntermediateModel(nextModel.transformModel, t);
+void ObjectModel::AppendIntermediateSteps(ObjectModelPtr& blended, const ObjectModel& nextModel,
+                                          std::vector<IntermediateStep>& steps) const {
+    steps.push_back({this, &nextModel, &blended});
     for (std::size_t i = 0; i < childObjectModelsList.size(); ++i) {
         const ObjectModel& child = *childObjectModelsList[i].objectModel;
-        ObjectModelPtr& mixed = blended.childObjectModelsList[i].objectModel;
+        ObjectModelPtr& mixed = blended->childObjectModelsList[i].objectModel;
         if (const ObjectModel* nextChild = nextModel.FindChild(child.modelProviderInternalId)) {
-            child.UpdateIntermediateModel(*mixed, *nextChild, t);
+            child.AppendIntermediateSteps(mixed, *nextChild, steps);
+        } else {
+            // Nothing below a copy has a step of its own, since the copy is made anew.
+            steps.push_back({&child, nullptr, &mixed});
+        }
+    }
+}
+
+void ObjectModel::TakeIntermediateSteps(const std::vector<IntermediateStep>& steps, float t) {
+    for (const IntermediateStep& step : steps) {
+        if (step.Next) {
+            (*step.Blended)->transformModel =
+                step.Source->transformModel.CreateIntermediateModel(step.Next->transformModel, t);
         } else {
             // A fresh copy, as CreateIntermediateModel makes: its models may have been given to parts since.
-            mixed = child.Clone();
+            *step.Blended = step.Source->Clone();
         }
     }
 }

@@ -119,6 +119,16 @@ private:
     std::vector<SavableChildObjectModel> _records;
 };
 
+/// What moving a blend of two records to another fraction does to one of its nodes. The blend's slots and both records
+/// must outlive it.
+struct IntermediateStep {
+    const ObjectModel* Source;
+    /// The next record's node, whose transform is mixed with the source's, or null for a fresh copy of the source.
+    const ObjectModel* Next;
+    /// Where the blend holds the node.
+    ObjectModelPtr* Blended;
+};
+
 /// The record of one node of a placed object: its ids, transform, the models of its parts and the records of its child
 /// nodes. One that a provider hands out is a live view of the parts' own models: Clone it to keep it.
 class ObjectModel final : public Record {
@@ -157,8 +167,13 @@ public:
     /// A Clone, or a SimpleClone unless `full`, whose transforms lie a fraction `t` of the way to the next record's.
     /// A child that the next record lacks is carried over as it is.
     ObjectModelPtr CreateIntermediateModel(const ObjectModel& nextModel, float t, bool full) const;
-    /// Makes `blended`, which CreateIntermediateModel(nextModel, any t, false) gave, what it gives for `t`, reusing it.
-    void UpdateIntermediateModel(ObjectModel& blended, const ObjectModel& nextModel, float t) const;
+    /// Lists, in their order, the steps that make `blended`, which CreateIntermediateModel(nextModel, any t, false)
+    /// gave, what it gives for another fraction, reusing it: so a blend that moves in every frame walks no tree and
+    /// looks for no child.
+    void AppendIntermediateSteps(ObjectModelPtr& blended, const ObjectModel& nextModel,
+                                 std::vector<IntermediateStep>& steps) const;
+    /// Takes the steps for the fraction `t`.
+    static void TakeIntermediateSteps(const std::vector<IntermediateStep>& steps, float t);
 
     void UpdateModel(const TransformModel& transform) { transformModel = transform; }
 

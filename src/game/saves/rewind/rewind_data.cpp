@@ -32,15 +32,22 @@ RewindData RewindData::CreateIntermediate(const RewindData& nextData, float t, b
     return mix;
 }
 
-void RewindData::UpdateIntermediate(RewindData& mix, const RewindData& nextData, float t) const {
+std::vector<IntermediateStep> RewindData::IntermediateSteps(RewindData& mix, const RewindData& nextData) const {
     const ModelsByTrackedId own = IndexByTrackedId(*SaveData);
-    mix.DateTime = BlendedTime(nextData, t);
+    std::vector<IntermediateStep> steps;
     std::size_t next = 0;
     for (const ObjectModelPtr& record : nextData.SaveData->ObjectModels) {
         if (const auto found = own.find(record->objectTrackedId.Text()); found != own.end()) {
-            found->second->UpdateIntermediateModel(*mix.SaveData->ObjectModels.at(next++), *record, t);
+            found->second->AppendIntermediateSteps(mix.SaveData->ObjectModels.at(next++), *record, steps);
         }
     }
+    return steps;
+}
+
+void RewindData::UpdateIntermediate(RewindData& mix, const std::vector<IntermediateStep>& steps,
+                                    const RewindData& nextData, float t) const {
+    mix.DateTime = BlendedTime(nextData, t);
+    ObjectModel::TakeIntermediateSteps(steps, t);
 }
 
 engine::DateTime RewindData::BlendedTime(const RewindData& nextData, float t) const {

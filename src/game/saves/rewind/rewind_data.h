@@ -32,9 +32,13 @@ struct RewindData {
     /// New models for the objects that both entries hold, a fraction `t` of the way from this one to the next. With
     /// `full` they carry this entry's part state.
     RewindData CreateIntermediate(const RewindData& nextData, float t, bool full) const;
-    /// Makes `mix`, which CreateIntermediate(nextData, any t, false) gave, what it gives for `t`. Its models are
-    /// changed in place, so no one else may hold them.
-    void UpdateIntermediate(RewindData& mix, const RewindData& nextData, float t) const;
+    /// The steps by which UpdateIntermediate moves `mix`, which CreateIntermediate(nextData, any t, false) gave. They
+    /// hold while both entries' records and the mix do.
+    std::vector<IntermediateStep> IntermediateSteps(RewindData& mix, const RewindData& nextData) const;
+    /// Makes `mix` what CreateIntermediate(nextData, t, false) gives, by the steps. Its models are changed in place, so
+    /// no one else may hold them.
+    void UpdateIntermediate(RewindData& mix, const std::vector<IntermediateStep>& steps, const RewindData& nextData,
+                            float t) const;
 
 private:
     engine::DateTime BlendedTime(const RewindData& nextData, float t) const;

@@ -109,9 +109,11 @@ struct RewindService::Playhead {
     /// The transforms between two entries that were shown last, of which each frame of the interval but its first
     /// moves the records, rather than making them again.
     struct Blend {
-        const SaveData* Later = nullptr;
-        const SaveData* Earlier = nullptr;
+        /// Kept, since the steps point into them.
+        std::shared_ptr<const SaveData> Later;
+        std::shared_ptr<const SaveData> Earlier;
         RewindData Mix;
+        std::vector<IntermediateStep> Steps;
     };
     std::optional<Blend> LastBlend;
 };
@@ -302,15 +304,18 @@ RewindData RewindService::Seek(Playhead& playhead) {
             if (isFirstMix) {
                 Log::Info("Applying first time");
                 playhead.LastBlend.reset();
-                return history[last].CreateIntermediate(history[last - 1], x, true);
+                // An entry without the parts' state shows the same either way, and its blend can move on from here.
+                if (history[last].IsFullData) {
+                    return history[last].CreateIntermediate(history[last - 1], x, true);
+                }
             }
             std::optional<Playhead::Blend>& blend = playhead.LastBlend;
-            if (blend && blend->Later == history[last].SaveData.get() &&
-                blend->Earlier == history[last - 1].SaveData.get()) {
-                history[last].UpdateIntermediate(blend->Mix, history[last - 1], x);
+            if (blend && blend->Later == history[last].SaveData && blend->Earlier == history[last - 1].SaveData) {
+                history[last].UpdateIntermediate(blend->Mix, blend->Steps, history[last - 1], x);
             } else {
-                blend = {history[last].SaveData.get(), history[last - 1].SaveData.get(),
+                blend = {history[last].SaveData, history[last - 1].SaveData,
                          history[last].CreateIntermediate(history[last - 1], x, false)};
+                blend->Steps = history[last].IntermediateSteps(blend->Mix, history[last - 1]);
             }
             return blend->Mix;
         }
