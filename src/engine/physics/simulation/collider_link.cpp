@@ -165,14 +165,14 @@ void ColliderLink::MarkMassStale() {
 
 void ColliderLink::NoteNodeMoved() {
     if (_world && _world->IsWritingPoses()) {
-        _world->UnreadColliders.Add(*this);
+        _world->UnreadColliders.push_back(this);
     } else {
         MarkStale();
     }
 }
 
 void ColliderLink::PrefetchForMove() const {
-    Prefetch(this, reinterpret_cast<const std::byte*>(&UnreadPlace + 1) - reinterpret_cast<const std::byte*>(this));
+    Prefetch(this, reinterpret_cast<const std::byte*>(&StalePlace + 1) - reinterpret_cast<const std::byte*>(this));
 }
 
 void ColliderLink::Sync() {

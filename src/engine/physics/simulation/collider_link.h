@@ -25,7 +25,6 @@ class ColliderLink {
 
 public:
     RosterPlace StalePlace;
-    RosterPlace UnreadPlace;
     RosterPlace TriggerPlace;
     /// How many entries of the contact book name this collider.
     int TouchCount = 0;

@@ -209,7 +209,11 @@ void PhysicsWorld::WritePosesFrom(BodyLink& top) {
             _displaced[fetched]->PrefetchNodeForPose();
         }
     }
-    UnreadColliders.Drain([](const ColliderLink& collider) { collider.Owner().GetNode().LocalToWorld(); });
+    // Most of them are on nodes that the bodies have just read, which costs a test.
+    for (const ColliderLink* collider : UnreadColliders) {
+        collider->Owner().GetNode().LocalToWorld();
+    }
+    UnreadColliders.clear();
 }
 
 void PhysicsWorld::FindTriggerOverlaps(ColliderLink& trigger) {

@@ -43,8 +43,9 @@ public:
     Roster<ColliderLink, &ColliderLink::StalePlace> StaleColliders;
     Roster<BodyLink, &BodyLink::MassPlace> StaleMasses;
     Roster<JointLink, &JointLink::StalePlace> StaleJoints;
-    /// The colliders whose nodes the step has moved. A node reports no further change until its pose has been read.
-    Roster<ColliderLink, &ColliderLink::UnreadPlace> UnreadColliders;
+    /// The colliders whose nodes the step has moved, each once, since a node reports no further change until its pose
+    /// has been read. Writing the poses below a body reads them all, and empties the list.
+    std::vector<ColliderLink*> UnreadColliders;
 
     /// Buffers for the shapes of two colliders, so that comparing them allocates nothing.
     struct {
