@@ -86,8 +86,10 @@ struct RankedParts {
         /// It has been seen to do nothing at the end.
         mutable bool IsIdle = false;
     };
-    /// The parts that lived then, in their order.
+    /// The parts that lived then, in their order, less those that an earlier order of the same list saw to be idle.
     std::vector<Part> Parts;
+    /// A part has been seen to be idle since the order was made, which one without it would pass over unread.
+    mutable bool HasIdle = false;
 
     explicit RankedParts(const std::vector<MappedSavableComponent>& list) {
         Listed.reserve(list.size());
@@ -98,6 +100,16 @@ struct RankedParts {
         Parts.reserve(ranked.size());
         for (const RankedPart& each : ranked) {
             Parts.push_back({each.Part, Listed[each.Index]});
+        }
+    }
+
+    struct LessIdle {};
+    /// The same order without the parts that have been seen to be idle.
+    RankedParts(const RankedParts& before, LessIdle) : Listed(before.Listed) {
+        for (const Part& part : before.Parts) {
+            if (!part.IsIdle) {
+                Parts.push_back({part.Part, part.Identity});
+            }
         }
     }
 
@@ -118,12 +130,15 @@ struct RankedParts {
 
 namespace {
 
-/// The ranked parts of the list, ranked again only when it has changed. The order is shared, so that a part which
-/// changes the list while it is called leaves the order that is being walked as it is.
+/// The ranked parts of the list, ranked again only when it has changed, and made again without those seen to be idle
+/// once there are some. The order is shared, so that a part which changes the list while it is called leaves the
+/// order that is being walked as it is.
 std::shared_ptr<const RankedParts> EndingOrder(std::shared_ptr<const RankedParts>& kept,
                                                const std::vector<MappedSavableComponent>& list) {
     if (!kept || !kept->Fits(list)) {
         kept = std::make_shared<const RankedParts>(list);
+    } else if (kept->HasIdle) {
+        kept = std::make_shared<const RankedParts>(*kept, RankedParts::LessIdle{});
     }
     return kept;
 }
@@ -148,6 +163,7 @@ void InvokeOnInitializationEndedRecursive(ModelProvider& provider) {
                     IInitializableComponent::LastIdleEnd = nullptr;
                     ranked.Part->OnInitializationEnded();
                     ranked.IsIdle = IInitializableComponent::LastIdleEnd == ranked.Part;
+                    order->HasIdle = order->HasIdle || ranked.IsIdle;
                 }
             }
         }
