@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 /// How much of each drawing reads: of a sprite renderer, up to its holes' texture, and of a node, its world pose.
-constexpr std::size_t HotRendererBytes = 208;
+constexpr std::size_t HotRendererBytes = 264;
 constexpr std::size_t HotNodeBytes = 144;
 
 Vec2 PictureSize(int width, int height) {

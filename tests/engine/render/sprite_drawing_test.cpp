@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <cstring>
+#include <functional>
 
 #include "engine/render/renderers/sprite_mask.h"
+#include "engine/render/textures/sprite_atlas.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -137,6 +140,54 @@ TEST_F(SpriteDrawing, CrowdWithItsOwnMasksSharesDrawCallsAndSkipsWhatIsOffScreen
     const DrawList& frame = Rendering::Get().BuildFrame();
     EXPECT_EQ(frame.DrawCalls(), 40u / DrawList::SlotCount);
     EXPECT_EQ(frame.Vertices().size(), 40u * 8 * 4);
+}
+
+// A renderer remembers the image that it drew last; what it draws must still be what a new one would draw.
+TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
+    Node& node = AddNode({50, 50});
+    SpriteRenderer& kept = Show(node, Art(Circle));
+    const auto drawn = [] {
+        const DrawList& frame = Rendering::Get().BuildFrame();
+        std::vector<std::byte> bytes(frame.Vertices().size_bytes());
+        std::memcpy(bytes.data(), frame.Vertices().data(), bytes.size());
+        std::vector<const Texture*> textures;
+        for (const DrawList::Batch& batch : frame.Batches()) {
+            textures.insert(textures.end(), batch.Images.Textures.begin(), batch.Images.Textures.end());
+        }
+        return std::pair{bytes, textures};
+    };
+    const auto isAsNew = [&]() -> testing::AssertionResult {
+        const auto seen = drawn();
+        kept.SetEnabled(false);
+        SpriteRenderer& fresh = Show(node, kept.Sprite());
+        fresh.SetSize(kept.Size());
+        const auto wanted = drawn();
+        fresh.Destroy();
+        kept.SetEnabled(true);
+        _runtime.RunFrame();
+        if (seen.first.empty() || seen != wanted) {
+            return testing::AssertionFailure()
+                   << "it drew " << seen.first.size() << " bytes, a new one " << wanted.first.size();
+        }
+        return testing::AssertionSuccess();
+    };
+    struct Change {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const std::vector<Change> changes{
+        {"nothing", [] {}},
+        {"another sprite", [&] { kept.SetSprite(Art(RedThenBlue)); }},
+        {"another size", [&] { kept.SetSize(Vec2{30, 10}); }},
+        {"zoomed in", [&] { _camera.OrthographicSize = 10; }},
+        {"the atlas cleared", [] { SpriteAtlas::Get().Clear(); }},
+        {"a picture of pixels", [&] { kept.SetSprite(Sprite::White()); }},
+        {"zoomed out", [&] { _camera.OrthographicSize = 80; }},
+    };
+    for (const Change& change : changes) {
+        change.Make();
+        EXPECT_TRUE(isAsNew()) << change.What;
+    }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/textures/sprite.h"
+#include "engine/render/textures/sprite_atlas.h"
 
 namespace engine {
 
@@ -147,13 +149,32 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
 }
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
-                   Paint& paint) {
+                   Paint& paint, StretchedImage* last) {
     const Vec2 pixelSize = layout.Area.Size() / sprite.PixelSize();
     const float magnification = list.PixelScale(transform) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
-    const SpriteImage image = sprite.Image(magnification);
+    const std::uint64_t era = SpriteAtlas::Get().Era();
+    StretchedImage found;
+    // Compared by their bits, so that a magnification that is not a number finds what it found before too.
+    if (!last || last->Era != era ||
+        std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+        const SpriteImage image = sprite.Image(magnification);
+        const Vec2 margin = image.Margin / sprite.PixelSize();
+        found = {.Era = era,
+                 .Magnification = magnification,
+                 .Texture = image.Texture,
+                 .Area = GrownByShare(layout.Area, margin),
+                 .Uv = GrownByShare(image.Uv, margin)};
+        if (last) {
+            *last = found;
+        }
+    }
+    const StretchedImage& image = last ? *last : found;
     paint.Texture = image.Texture;
-    const Vec2 margin = image.Margin / sprite.PixelSize();
-    DrawPiece(list, GrownByShare(layout.Area, margin), GrownByShare(image.Uv, margin), layout.Mask, transform, paint);
+    if (!layout.Mask) {
+        list.AddQuad(image.Area, image.Uv, transform, paint);
+    } else {
+        DrawPiece(list, image.Area, image.Uv, layout.Mask, transform, paint);
+    }
 }
 
 void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
@@ -189,8 +210,8 @@ Affine MapBetween(const Rect& from, const Rect& to) {
     return {{scale.x, 0}, {0, scale.y}, to.Min - from.Min * scale};
 }
 
-void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
-                Paint paint) {
+void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint,
+                StretchedImage* last) {
     if (layout.Area.Width() == 0 || layout.Area.Height() == 0) {
         return;
     }
@@ -199,7 +220,7 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout
     } else if (layout.Fill == SpriteFill::Sliced) {
         DrawSliced(list, sprite, layout, transform, paint);
     } else {
-        DrawStretched(list, sprite, layout, transform, paint);
+        DrawStretched(list, sprite, layout, transform, paint, last);
     }
 }
 

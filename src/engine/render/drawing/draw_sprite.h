@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -46,7 +47,21 @@ struct SpriteLayout {
 /// The map that lays one rectangle, which must have an area, over another.
 Affine MapBetween(const Rect& from, const Rect& to);
 
-/// Adds a sprite with smooth edges, as sharp as its size on screen needs. The paint's texture is ignored.
-void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint);
+/// What a stretched sprite was last drawn with: its image at one magnification, and the rectangles that the image
+/// fills and reads. The same sprite in the same area gives them again at that magnification until the atlas is
+/// cleared. What has never been drawn holds nothing.
+struct StretchedImage {
+    std::uint64_t Era = 0;
+    float Magnification = 0;
+    const engine::Texture* Texture = nullptr;
+    Rect Area;
+    Rect Uv;
+};
+
+/// Adds a sprite with smooth edges, as sharp as its size on screen needs. The paint's texture is ignored. `last`, for
+/// a sprite drawn in the same area frame after frame, keeps what a stretched one found, and must be emptied when the
+/// sprite or the area changes.
+void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint,
+                StretchedImage* last = nullptr);
 
 }  // namespace engine

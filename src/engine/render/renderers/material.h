@@ -32,7 +32,16 @@ struct Material {
     /// For flames, sparks and beams.
     static Material Glowing() { return {.Additive = true, .Lit = false}; }
 
-    Paint ToPaint() const;
+    Paint ToPaint() const {
+        return {.Tint = Color,
+                .Shading = Shading,
+                .Additive = Additive,
+                .Lit = Lit,
+                .Ignited = StartBurning,
+                .Charred = StopBurning,
+                .HideCenter = HideFromPosition,
+                .HideRadius = HideDistance};
+    }
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@ void SpriteRenderer::SetSprite(SpritePtr sprite) {
         return;
     }
     _sprite = std::move(sprite);
+    _lastImage = {};
     OnSpriteChanged.Fire(*this);
 }
 
@@ -57,7 +58,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
         paint.Mask = Holes.Texture.get();
         paint.MaskCutoff = Holes.Cutoff;
     }
-    DrawSprite(list, *_sprite, layout, flipped, paint);
+    DrawSprite(list, *_sprite, layout, flipped, paint, &_lastImage);
 }
 
 const SpriteMask* SpriteRenderer::FindMask() const {

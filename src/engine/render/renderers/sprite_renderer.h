@@ -38,6 +38,8 @@ public:
 private:
     std::optional<Vec2> _size;
     SpritePtr _sprite;
+    /// Follows the sprite, and is emptied whenever it or the size changes.
+    StretchedImage _lastImage;
 
 public:
     /// Not used while it has no texture, or while the sprite is shown through a mask.
@@ -52,7 +54,10 @@ public:
     void SetSprite(SpritePtr sprite);
     /// In the node's units: the sprite's own, until another is set.
     Vec2 Size() const;
-    void SetSize(std::optional<Vec2> size) { _size = size; }
+    void SetSize(std::optional<Vec2> size) {
+        _size = size;
+        _lastImage = {};
+    }
 
     /// The rectangle that the picture fills before it is flipped.
     Rect Area() const;

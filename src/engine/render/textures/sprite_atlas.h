@@ -27,6 +27,8 @@ public:
     void Clear() { *this = {}; }
     /// Clears it when too much has piled up.
     void Trim();
+    /// Differs after each clearing, and from that of any other atlas; never 0.
+    std::uint64_t Era() const { return _era; }
 
 private:
     /// Level 0 is four times a picture's own size, and each further level is half the one before.
