@@ -48,10 +48,7 @@ Vec2 Rotated(Vec2 v, float degrees) {
 }
 
 Vec2 DirectionOf(float degrees) {
-    if (degrees == 0) {
-        return {1, 0};
-    }
-    return CosineAndSine(ToRadians(degrees));
+    return DirectionAt(degrees);
 }
 
 float AngleOf(Vec2 v) {
@@ -63,8 +60,7 @@ float SignedAngle(Vec2 from, Vec2 to) {
 }
 
 Affine Affine::FromPose(Vec2 position, float degrees, Vec2 scale) {
-    const Vec2 axis = DirectionOf(degrees);
-    return {{axis.x * scale.x, axis.y * scale.x}, {-axis.y * scale.y, axis.x * scale.y}, position};
+    return PoseMatrix(position, degrees, scale);
 }
 
 Affine Affine::Inverse() const {

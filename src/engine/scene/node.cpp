@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/cosine_and_sine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
 #include "engine/scene/lifecycle.h"
@@ -274,7 +275,7 @@ void Node::ThrowMissing(std::string_view type) const {
 }
 
 void Node::RefreshWorld() const {
-    const Affine local = Affine::FromPose(_localPosition, _localRotation, Vec2(_localScale));
+    const Affine local = PoseMatrix(_localPosition, _localRotation, Vec2(_localScale));
     if (_parent) {
         const WorldPose& above = _parent->World();
         _parentStaleCount = _parent->_staleCount;
