@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// A body that travels less in a step sinks in too little to be seen, unless it is thinner still.
-constexpr float MinSweptTravel = 0.03f;
 /// A free body that travels more in a step is a bullet, whether or not it says so.
 constexpr float BulletTravel = 0.2f;
 /// How deep a body is left in what it hit: enough for a contact, and more than the step at a seam in the ground.
@@ -29,16 +27,12 @@ std::optional<Impact> FindImpact(const Convex& piece, Vec2 travel, const Convex&
     return Cast(Convex::Circle(piece.Middle(), coreRadius), travel, obstacle);
 }
 
-float MinTravelOf(const BodyLink& body) {
-    return std::min(MinSweptTravel, body.Thickness() / 2);
-}
-
 /// Finds the earliest impact of one body's fixtures.
 class Sweeper {
 public:
     explicit Sweeper(BodyLink& body)
         : _body(body),
-          _minTravel(MinTravelOf(body)),
+          _minTravel(MinSweptTravelOf(body)),
           _meetsMoving(body.Owner().IsContinuous() ||
                        (Length(body.Travel()) > BulletTravel && !body.Box().GetJointList())) {}
 
@@ -106,11 +100,6 @@ void TestWholePath(Sweeper& sweeper, BodyLink& body, const PhysicsWorld& world) 
 }
 
 }  // namespace
-
-bool NeedsSweep(const BodyLink& body) {
-    const float minTravel = MinTravelOf(body);
-    return LengthSquared(body.Travel()) > minTravel * minTravel && body.Box().GetType() == b2_dynamicBody;
-}
 
 void Sweep(BodyLink& body, const PhysicsWorld& world) {
     Sweeper sweeper(body);
