@@ -362,6 +362,29 @@ TEST_F(RewindServiceTest, ALaterRewindPassesOverWhatAnEarlierOneUndid) {
     }
 }
 
+// The entry where a rewind stopped holds the whole scene of that moment, though it may be marked as holding
+// transforms only; a later rewind that comes back to it gives the parts their state of then.
+TEST_F(RewindServiceTest, ALaterRewindGivesThePartsTheirStateWhereAnEarlierOneStopped) {
+    const Placed crate = SpawnFrozen("crate", {0, 1});
+    const float unhurt = HitPointsOf(crate);
+    ForgetHistory();
+    Game.Wait(0.5f);
+    NextSnapshot(false);
+    RewindFor(0.02f);
+    const auto broken = std::ranges::find(History(), true, &RewindData::IsLinkBroken);
+    ASSERT_NE(broken, History().end());
+    const auto stopped = static_cast<std::size_t>(broken - History().begin());
+    ASSERT_FALSE(History()[stopped].IsFullData);
+    Hurt(crate);
+    ASSERT_LT(HitPointsOf(crate), unhurt);
+    Game.WaitUntil([stopped] { return History().size() > stopped + 6; });
+
+    Rewind().StartRewindingData();
+    Game.WaitUntil([stopped] { return History().size() == stopped + 1; });
+    Rewind().StopRewindingData();
+    EXPECT_EQ(HitPointsOf(crate), unhurt);
+}
+
 TEST_F(RewindServiceTest, UndoesWoundsAndASaveThenHoldsTheHealedState) {
     const Placed ragdoll = Spawn("human_ragdoll", {0, 0.5f});
     Game.Wait(1.2f);
