@@ -305,7 +305,7 @@ RewindData RewindService::Seek(Playhead& playhead) {
                 Log::Info("Applying first time");
                 playhead.LastBlend.reset();
                 // An entry without the parts' state shows the same either way, and its blend can move on from here.
-                if (history[last].IsFullData) {
+                if (history[last].IsFullData || history[last].IsLinkBroken) {
                     return history[last].CreateIntermediate(history[last - 1], x, true);
                 }
             }
