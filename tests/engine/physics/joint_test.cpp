@@ -6,6 +6,7 @@
 #include "engine/physics/joints/spring_joint.h"
 #include "engine/physics/joints/target_joint.h"
 #include "engine/physics/joints/wheel_joint.h"
+#include "engine/physics/simulation/physics_world.h"
 #include "physics_fixture.h"
 
 namespace engine {
@@ -102,6 +103,34 @@ TEST_F(JointTest, AJointFollowsItsBodysNodeAsItIsRescaledBetweenTwoSyncsOfOneSte
     Step(120);
     EXPECT_THAT(arm.Position(), IsNear({1, 0}));
     EXPECT_THAT(hinge.WorldAnchor(), IsNear({0, 0}));
+}
+
+// Box2D solves the joints in the order that they were made, so two that one sync remakes are made in the order in
+// which they were marked, whichever of their bodies marked them.
+TEST_F(JointTest, JointsThatARescaleRemakesAreMadeInTheOrderOfTheirMarks) {
+    Physics::SetGravity({0, 0});
+    // Without colliders, whose new shapes would mark the joints again.
+    Body& left = AddNode("Left", {0, 0}).AddComponent<Body>();
+    Body& middle = AddNode("Middle", {1, 0}).AddComponent<Body>();
+    Body& right = AddNode("Right", {2, 0}).AddComponent<Body>();
+    Join<HingeJoint>(middle, &right, {0.5f, 0});
+    Step(2);
+    Join<HingeJoint>(middle, &left, {-0.5f, 0});
+    Step(2);
+    // A sync after the step, which both joints take part in.
+    left.SetDrag(0.1f);
+    middle.SetDrag(0.1f);
+    middle.Velocity();
+
+    middle.GetNode().SetLocalScale({2, 2, 1});
+    left.GetNode().SetPosition(left.Position() + Vec2{1e-6f, 0});
+    middle.Velocity();
+    b2Joint* newest = PhysicsWorld::Get().Box.GetJointList();
+    ASSERT_NE(newest, nullptr);
+    const auto joins = [newest](const Body& body) {
+        return BodyLink::Of(*newest->GetBodyA()) == &body.Link() || BodyLink::Of(*newest->GetBodyB()) == &body.Link();
+    };
+    EXPECT_TRUE(joins(left));
 }
 
 TEST_F(JointTest, JoinedBodiesCollideAgainOnceTheJointHasGone) {
