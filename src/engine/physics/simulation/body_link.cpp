@@ -199,6 +199,8 @@ void BodyLink::Sync() {
     for (JointLink* joint : _joints) {
         if (!isUnchanged || !joint->IsSyncedSinceStep()) {
             joint->MarkStale();
+        } else {
+            joint->MarkUnchanged();
         }
     }
 }

@@ -113,6 +113,13 @@ void JointLink::DestroyBoxJoint() {
 }
 
 void JointLink::MarkStale() {
+    _isStale = true;
+    if (_world) {
+        _world->StaleJoints.Add(*this);
+    }
+}
+
+void JointLink::MarkUnchanged() {
     if (_world) {
         _world->StaleJoints.Add(*this);
     }
@@ -166,6 +173,9 @@ bool JointLink::IsSyncedSinceStep() const {
 }
 
 void JointLink::Sync() {
+    if (!std::exchange(_isStale, false) && IsSyncedSinceStep()) {
+        return;
+    }
     _isSynced = true;
     _syncedAtStep = _world->Steps();
     if (!JoinBodies()) {

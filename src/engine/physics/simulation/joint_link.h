@@ -82,6 +82,9 @@ public:
     void LeaveBodies();
 
     void MarkStale();
+    /// A sync of one of its bodies has left that body as it was. The joint keeps its turn among those to sync, so that
+    /// the joints that a sync remakes are made in the same order, and skips it unless something else calls for one.
+    void MarkUnchanged();
     /// A setting has changed, which the bodies are to feel even if they sleep.
     void MarkTuningStale();
     void MarkFrameStale();
@@ -106,6 +109,8 @@ private:
     /// The world's count of steps at the last sync, and whether there has been one since the link was attached.
     std::uint64_t _syncedAtStep = 0;
     bool _isSynced = false;
+    /// Something other than an unchanged body has called for a sync since the last.
+    bool _isStale = false;
     BodyLink* _own = nullptr;
     BodyLink* _connected = nullptr;
     Ref<Node> _connectedNode;
