@@ -146,6 +146,27 @@ std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
              {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}}}};
 }
 
+// Inline, since nearly every mesh takes the slots of the one before it.
+[[gnu::always_inline]] inline DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
+    // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
+    // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
+    const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
+                            _batches.back().Pass == _pass &&
+                            (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
+    _hasClipMoved = false;
+    if (isLikeLast) {
+        Batch& batch = _batches.back();
+        const bool addsFeatures =
+            (HasEffects(paint) && !batch.HasEffects) || (HasDistanceField(paint) && !batch.HasDistanceFields);
+        if (!_batchHasLargeMesh || !addsFeatures) {
+            batch.HasEffects |= HasEffects(paint);
+            batch.HasDistanceFields |= HasDistanceField(paint);
+            return _last.Slots;
+        }
+    }
+    return BatchForAnother(paint, isLarge);
+}
+
 int DrawList::TextureSlots::SlotOf(const Texture* texture) const {
     for (int slot = 0; slot < Count; ++slot) {
         if (Textures[static_cast<std::size_t>(slot)] == texture) {
@@ -265,17 +286,6 @@ void DrawList::PopStencil() {
     SetPass(Pass::Color);
 }
 
-float DrawList::PixelScale(const Affine& transform) const {
-    return std::sqrt(
-        std::max(LengthSquared(_toPixels.Vector(transform.X)), LengthSquared(_toPixels.Vector(transform.Y))));
-}
-
-bool DrawList::IsVisible(const Rect& area, const Affine& transform) const {
-    constexpr float SmoothedEdge = 2;
-    return _scissors.back().Contains(_toPixels.Point(transform.Point(area.Center()))) ||
-           (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
-}
-
 template <std::size_t Count>
 std::uint32_t DrawList::AddVertices(std::span<const MeshVertex, Count> vertices, const Affine& transform,
                                     const Paint& paint) {
@@ -304,23 +314,7 @@ void DrawList::EndMesh() {
     batch.IndexCount = static_cast<std::uint32_t>(_indices.size()) - batch.FirstIndex;
 }
 
-DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
-    // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
-    // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
-    const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
-                            _batches.back().Pass == _pass &&
-                            (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
-    _hasClipMoved = false;
-    if (isLikeLast) {
-        Batch& batch = _batches.back();
-        const bool addsFeatures =
-            (HasEffects(paint) && !batch.HasEffects) || (HasDistanceField(paint) && !batch.HasDistanceFields);
-        if (!_batchHasLargeMesh || !addsFeatures) {
-            batch.HasEffects |= HasEffects(paint);
-            batch.HasDistanceFields |= HasDistanceField(paint);
-            return _last.Slots;
-        }
-    }
+DrawList::Slots DrawList::BatchForAnother(const Paint& paint, bool isLarge) {
     if (!CanJoinBatch(paint, isLarge)) {
         _batches.push_back({.Pass = _pass,
                             .FirstIndex = static_cast<std::uint32_t>(_indices.size()),

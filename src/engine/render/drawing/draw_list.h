@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -158,9 +159,16 @@ public:
 
     Vec2 TargetSize() const { return _targetSize; }
     /// How many pixels one unit of a mesh with this transform covers, along its more stretched axis.
-    float PixelScale(const Affine& transform) const;
-    /// Whether any of a rectangle with this transform can be inside the scissor.
-    bool IsVisible(const Rect& area, const Affine& transform) const;
+    float PixelScale(const Affine& transform) const {
+        return std::sqrt(
+            std::max(LengthSquared(_toPixels.Vector(transform.X)), LengthSquared(_toPixels.Vector(transform.Y))));
+    }
+    /// Whether any of a rectangle with this transform can be inside the scissor. Inline, since every renderer asks.
+    bool IsVisible(const Rect& area, const Affine& transform) const {
+        constexpr float SmoothedEdge = 2;
+        return _scissors.back().Contains(_toPixels.Point(transform.Point(area.Center()))) ||
+               (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
+    }
 
     std::size_t DrawCalls() const { return _batches.size(); }
     std::span<const Vertex> Vertices() const { return {_vertices.data(), _vertices.size()}; }
@@ -185,6 +193,8 @@ private:
     bool IsLarge(float pixels) const { return pixels > LargeShare * _targetSize.x * _targetSize.y; }
     /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
     Slots BatchFor(const Paint& paint, bool isLarge);
+    /// Where the mesh does not take the slots of the one before it.
+    Slots BatchForAnother(const Paint& paint, bool isLarge);
     bool CanJoinBatch(const Paint& paint, bool isLarge) const;
     void SetPass(Pass pass);
 
