@@ -111,30 +111,37 @@ Rect GrownByShare(const Rect& rect, Vec2 share) {
     return {rect.Min - margin, rect.Max + margin};
 }
 
-void DrawPiece(DrawList& list, const Rect& area, const Rect& uv, const std::optional<MaskPlacement>& mask,
-               const Affine& transform, const Paint& paint) {
-    if (!mask) {
-        list.AddQuad(area, uv, transform, paint);
-        return;
-    }
+void DrawMaskedPiece(DrawList& list, const Rect& area, const Rect& uv, const MaskPlacement& mask,
+                     const Affine& transform, const Paint& paint) {
     std::array<MeshVertex, 4> quad = QuadCorners(area, uv);
     for (MeshVertex& corner : quad) {
-        corner.MaskUv = mask->ToUv.Point(corner.Position);
+        corner.MaskUv = mask.ToUv.Point(corner.Position);
     }
-    if (!mask->Limit && mask->Triangles.empty()) {
+    if (!mask.Limit && mask.Triangles.empty()) {
         list.AddFan(quad, transform, paint);
         return;
     }
     Piece piece{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
-    if (!mask->Limit) {
-        DrawWithin(list, piece, mask->Triangles, transform, paint);
+    if (!mask.Limit) {
+        DrawWithin(list, piece, mask.Triangles, transform, paint);
         return;
     }
     // Beyond its limit a mask's atlas holds other pictures, so the quad is cut there.
     for (const Vec2 axis : {Vec2{1, 0}, Vec2{0, 1}}) {
-        piece = Clipped(Clipped(piece, mask->Limit->Min, axis), mask->Limit->Max, -axis);
+        piece = Clipped(Clipped(piece, mask.Limit->Min, axis), mask.Limit->Max, -axis);
     }
     list.AddFan(std::span(piece.Corners).first(piece.Count), transform, paint);
+}
+
+/// Inline, since most pieces have no mask.
+[[gnu::always_inline]] inline void DrawPiece(DrawList& list, const Rect& area, const Rect& uv,
+                                             const std::optional<MaskPlacement>& mask, const Affine& transform,
+                                             const Paint& paint) {
+    if (mask) {
+        DrawMaskedPiece(list, area, uv, *mask, transform, paint);
+    } else {
+        list.AddQuad(area, uv, transform, paint);
+    }
 }
 
 void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
@@ -170,11 +177,7 @@ void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     }
     const StretchedImage& image = last ? *last : found;
     paint.Texture = image.Texture;
-    if (!layout.Mask) {
-        list.AddQuad(image.Area, image.Uv, transform, paint);
-    } else {
-        DrawPiece(list, image.Area, image.Uv, layout.Mask, transform, paint);
-    }
+    DrawPiece(list, image.Area, image.Uv, layout.Mask, transform, paint);
 }
 
 void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,

@@ -48,7 +48,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
                         .UnitsPerPixel = 1 / _sprite->PixelsPerUnit(),
                         .UvOffset = material.TextureOffset};
 
-    if (const SpriteMask* mask = FindMask()) {
+    if (const SpriteMask* mask = Masked ? FindMask() : nullptr) {
         layout.Mask = mask->Place(list, flipped, paint);
         if (!layout.Mask) {
             return;
@@ -62,9 +62,6 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
 }
 
 const SpriteMask* SpriteRenderer::FindMask() const {
-    if (!Masked) {
-        return nullptr;
-    }
     const SpriteMask* mask = Mask.Get();
     if (const Node* parent = GetNode().Parent(); !mask && parent) {
         mask = parent->GetComponentInParent<SpriteMask>();

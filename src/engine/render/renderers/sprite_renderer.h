@@ -68,6 +68,7 @@ public:
     void Draw(DrawList& list, const Affine& transform, const engine::Material& material) override;
 
 private:
+    /// The mask that it is shown through, while it is `Masked`.
     const SpriteMask* FindMask() const;
 };
 
