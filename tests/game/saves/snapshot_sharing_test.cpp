@@ -58,6 +58,8 @@ TEST(SnapshotSharing, ANewFullRecordTakesEachModelFromAnEqualTwinElseTheEarlierR
     const std::vector<SharingCase> cases = {
         {"all as the twin", {1, 2, 9}, {1, 2, 9}, {1, 2, 5}, {0, 1}, {}, {}, "twin"},
         {"the heat unlike the twin's", {1, 2, 9}, {1, 2, 7}, {1, 2, 5}, {0, 1}, {}, {}, "TTC"},
+        {"as the twin and as before", {1, 2}, {1, 2}, {1, 2}, {}, {}, {}, "twin"},
+        {"the heat unlike either, the rest like both", {1, 2, 9}, {1, 2, 7}, {1, 2, 5}, {}, {}, {}, "TTC"},
         {"the heat as before", {1, 2, 5}, {1, 2, 7}, {1, 2, 5}, {0, 1}, {}, {}, "earlier"},
         {"as before, with models of its own", {1, 2}, {1, 3}, {1, 2}, {}, {}, {}, "earlier"},
         {"some as the twin, some as before", {1, 4, 9}, {1, 2, 9}, {3, 4, 5}, {}, {}, {}, "TET"},
