@@ -33,10 +33,7 @@ bool IsResident(const void* block) {
                        [](unsigned char state) { return (state & 1) != 0; });
 }
 
-TEST(HeapTuningTest, TheMemoryThatTheHeapHandsOutNextIsWrittenAheadOfItsUse) {
-    if (__sanitizer_get_current_allocated_bytes) {
-        GTEST_SKIP() << "A sanitizer's allocator is not tuned";
-    }
+void ExpectWrittenAhead() {
     TuneHeap();
     // Blocks are taken until one lies past all that the process has written, at the heap's unused top.
     std::vector<void*> held;
@@ -61,6 +58,21 @@ TEST(HeapTuningTest, TheMemoryThatTheHeapHandsOutNextIsWrittenAheadOfItsUse) {
     for (void* block : held) {
         std::free(block);
     }
+}
+
+TEST(HeapTuningTest, TheMemoryThatTheHeapHandsOutNextIsWrittenAheadOfItsUse) {
+    if (__sanitizer_get_current_allocated_bytes) {
+        GTEST_SKIP() << "A sanitizer's allocator is not tuned";
+    }
+    // In a process of its own: the game's tests before it have written ahead of the heap already, and the system may
+    // since have taken back pages that were written and never used, which the heap cannot know of.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            ExpectWrittenAhead();
+            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace
