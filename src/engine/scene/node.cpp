@@ -228,26 +228,30 @@ void Node::SetRotation(float degrees) {
 }
 
 // As `SetPosition` and then `SetRotation`, which a body does to its node after every step: each reads the parent's
-// world pose once.
+// world pose once, and the node is marked stale once for both.
 void Node::SetPose(Vec2 position, float degrees) {
     const bool moves = IsWorldStale() || position != _world.Matrix.Origin;
     if (!moves && degrees == _world.Rotation) {
         return;
     }
+    bool hasChanged = false;
     if (!_parent) {
         if (moves) {
-            SetLocalPosition(position);
+            hasChanged = Change(*this, _localPosition, position);
         }
-        SetLocalRotation(degrees);
-        return;
+        hasChanged = Change(*this, _localRotation, degrees) || hasChanged;
+    } else {
+        if (moves) {
+            hasChanged = Change(*this, _localPosition, _parent->World().Matrix.Inverse().Point(position));
+        }
+        if (hasChanged || IsWorldStale() || degrees != _world.Rotation) {
+            const WorldPose& above = _parent->World();
+            const float turn = degrees - above.Rotation;
+            hasChanged = Change(*this, _localRotation, above.Scale.x * above.Scale.y < 0 ? -turn : turn) || hasChanged;
+        }
     }
-    if (moves) {
-        SetLocalPosition(_parent->World().Matrix.Inverse().Point(position));
-    }
-    if (IsWorldStale() || degrees != _world.Rotation) {
-        const WorldPose& above = _parent->World();
-        const float turn = degrees - above.Rotation;
-        SetLocalRotation(above.Scale.x * above.Scale.y < 0 ? -turn : turn);
+    if (hasChanged) {
+        MarkWorldStale();
     }
 }
 

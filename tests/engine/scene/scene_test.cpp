@@ -311,6 +311,54 @@ TEST_F(SceneTest, AMirroredParentTurnsItsChildrenTheOtherWayAndReparentingKeepsT
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
 }
 
+TEST_F(SceneTest, APoseLandsOnTheBitsOfAPositionAndThenATurnAndTellsTheWatchersOnce) {
+    struct Case {
+        Vec3 parentScale;
+        float parentTurn;
+        Vec2 position;
+        float degrees;
+    };
+    // Under no parent, a turned one, a mirrored and scaled one; moved, turned only, or left as it is.
+    const Case cases[] = {
+        {{1, 1, 1}, 0, {0.3f, -7.1f}, 33.3f},  {{1, 1, 1}, 17.5f, {2.5f, 1.25f}, -140.2f},
+        {{-1.5f, 2, 1}, 71, {0.1f, 0.7f}, 12}, {{1, 1, 1}, 17.5f, {1, 2}, 250},
+        {{1, 1, 1}, 17.5f, {1, 2}, 30},        {{1, 1, 1}, 17.5f, {0.3f, 0.4f}, 30},
+    };
+    for (const bool hasParent : {false, true}) {
+        for (const Case& pose : cases) {
+            Story told;
+            Node& parent = Stage.AddRoot("Parent", {3, -1});
+            parent.SetLocalScale(pose.parentScale);
+            parent.SetLocalRotation(pose.parentTurn);
+            Node& byPose = hasParent ? parent.AddChild("ByPose", {0.3f, 0.4f}) : Stage.AddRoot("ByPose", {0.3f, 0.4f});
+            Node& byParts =
+                hasParent ? parent.AddChild("ByParts", {0.3f, 0.4f}) : Stage.AddRoot("ByParts", {0.3f, 0.4f});
+            for (Node* node : {&byPose, &byParts}) {
+                node->SetLocalRotation(30);
+                node->AddChild("Leaf", {1, 0});
+                node->Position();
+            }
+            byPose.AddComponent<Watcher>(told);
+            byPose.Position();
+
+            byPose.SetPose(pose.position, pose.degrees);
+            byParts.SetPosition(pose.position);
+            byParts.SetRotation(pose.degrees);
+            EXPECT_EQ(byPose.LocalPosition(), byParts.LocalPosition());
+            EXPECT_EQ(byPose.LocalRotation(), byParts.LocalRotation());
+            EXPECT_EQ(byPose.Children()[0]->LocalToWorld().Origin, byParts.Children()[0]->LocalToWorld().Origin);
+            const bool isStill = byPose.LocalPosition() == Vec2(0.3f, 0.4f) && byPose.LocalRotation() == 30;
+            EXPECT_EQ(told.size(), isStill ? 0U : 1U);
+            parent.Destroy();
+            if (!hasParent) {
+                byPose.Destroy();
+                byParts.Destroy();
+            }
+            Game.RunFrame();
+        }
+    }
+}
+
 TEST_F(SceneTest, AMoveTellsTheWatchersBelowInTreeOrderThroughEveryChangeOfTheTree) {
     Story moved;
     Node& top = Stage.AddRoot("A");

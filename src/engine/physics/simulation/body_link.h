@@ -107,6 +107,8 @@ public:
     void Shift(Vec2 offset);
     /// Gives the node the body's pose, once after each step. The bodies above it must have done so first.
     void WritePose();
+    /// Whether `WritePose` has been called since the step ended.
+    bool IsPoseWritten() const { return _isPoseWritten; }
     /// Start to fetch what `WritePose` reads beyond the link: the component, and once that has come, the node, if the
     /// step has moved the body or its node has been carried along.
     void PrefetchOwnerForPose() const;

@@ -188,8 +188,12 @@ void PhysicsWorld::Solve(float step) {
 
 void PhysicsWorld::WritePoses() {
     _isWritingPoses = true;
-    ForEachBody(PrefetchLead, &BodyLink::PrefetchOwnerForPose, &BodyLink::PrefetchNodeForPose,
-                [this](BodyLink& body) { WritePosesFrom(body); });
+    // Most bodies hang below another, whose writing has written theirs already.
+    ForEachBody(PrefetchLead, &BodyLink::PrefetchOwnerForPose, &BodyLink::PrefetchNodeForPose, [this](BodyLink& body) {
+        if (!body.IsPoseWritten()) {
+            WritePosesFrom(body);
+        }
+    });
     _isWritingPoses = false;
 }
 
