@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,26 +154,42 @@ TEST(DrawListVertices, EachVertexCarriesItsPlaceItsOwnColourTimesTheTintAndWhere
 }
 
 TEST(DrawListVertices, AQuadIsTheFanOfItsCornersBitForBit) {
-    const Rect area{{-1.5f, 2}, {3, 7.25f}};
+    const TexturePtr texture = Texture::Create(4, 4);
     const Rect uv{{0.125f, 0}, {0.5f, 1}};
     const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {3, -2}};
     const Paint paint{.Tint = {1, 0.5f, 0.25f, 0.75f}, .Ignited = 0.3f, .HideCenter = {1, 3}, .HideRadius = 2};
-    std::array<DrawList, 2> lists;
-    for (DrawList& list : lists) {
-        list.Reset(Target);
-        list.BeginView({.ToPixels = {{3, 0}, {0, 3}, {7, 9}}});
-        list.AddQuad({{0, 0}, {1, 1}}, {}, {}, {});
-    }
-    lists[0].AddQuad(area, uv, transform, paint);
-    lists[1].AddFan(QuadCorners(area, uv), transform, paint);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    // A large mesh that burns cannot join the textured batch before it, and a small one can, so the batches tell
+    // whether the quad is taken to be as large as its fan.
+    const std::vector<std::pair<const char*, Rect>> areas{
+        {"small", {{-1.5f, 2}, {3, 7.25f}}},
+        {"large", {{-1.5f, 2}, {200, 150}}},
+        {"large, its corners given the other way round", {{200, 150}, {-1.5f, 2}}},
+        {"large, flipped along one axis", {{200, 2}, {-1.5f, 150}}},
+        {"without width", {{3, 2}, {3, 150}}},
+        {"not a number", {{nan, 2}, {200, 150}}},
+        {"not a number at its far corner", {{-1.5f, 2}, {nan, 150}}},
+        {"endless", {{-inf, 2}, {inf, 150}}},
+    };
     const auto bytesOf = [](auto span) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(span.data());
         return std::vector<std::uint8_t>(bytes, bytes + span.size_bytes());
     };
-    EXPECT_EQ(bytesOf(lists[0].Vertices()), bytesOf(lists[1].Vertices()));
-    EXPECT_EQ(bytesOf(lists[0].Indices()), bytesOf(lists[1].Indices()));
-    ASSERT_EQ(lists[0].Batches().size(), lists[1].Batches().size());
-    EXPECT_EQ(lists[0].Batches().back().IndexCount, lists[1].Batches().back().IndexCount);
+    for (const auto& [name, area] : areas) {
+        std::array<DrawList, 2> lists;
+        for (DrawList& list : lists) {
+            list.Reset(Target);
+            list.BeginView({.ToPixels = {{3, 0}, {0, 3}, {7, 9}}});
+            list.AddQuad({{0, 0}, {1, 1}}, {}, {}, {.Texture = texture.get()});
+        }
+        lists[0].AddQuad(area, uv, transform, paint);
+        lists[1].AddFan(QuadCorners(area, uv), transform, paint);
+        EXPECT_EQ(bytesOf(lists[0].Vertices()), bytesOf(lists[1].Vertices())) << name;
+        EXPECT_EQ(bytesOf(lists[0].Indices()), bytesOf(lists[1].Indices())) << name;
+        ASSERT_EQ(lists[0].Batches().size(), lists[1].Batches().size()) << name;
+        EXPECT_EQ(lists[0].Batches().back().IndexCount, lists[1].Batches().back().IndexCount) << name;
+    }
 }
 
 TEST(DrawListBatches, AListFilledAgainHoldsOnlyTheNewFramesVerticesAndIndices) {

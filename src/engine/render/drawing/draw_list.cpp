@@ -56,12 +56,10 @@ float BoundsArea(std::span<const MeshVertex, Count> vertices) {
     return bounds.Width() * bounds.Height();
 }
 
-float BoundsArea(std::span<const Vec2, 4> corners) {
-    Rect bounds{corners.front(), corners.front()};
-    for (const Vec2 corner : corners) {
-        bounds.Encapsulate(corner);
-    }
-    return bounds.Width() * bounds.Height();
+/// The area of the bounds of a rectangle's corners, as `BoundsArea` of them gives it: a difference and its negation
+/// are the same but for their sign, and whatever is not a number leaves the mesh as small as that does.
+float QuadArea(const Rect& area) {
+    return std::abs(area.Width()) * std::abs(area.Height());
 }
 
 /// Whether a colour is white. Only 1 itself equals 1, so its bits tell it, two channels at a time.
@@ -221,12 +219,11 @@ void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transf
     EndMesh();
 }
 
-void DrawList::AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint) {
+void DrawList::AddQuadInPixels(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint) {
     // The fan of four white corners, as `AddFan` would add it, written without a vertex's colour to look at.
     const std::array<Vec2, 4> corners{area.Min, Vec2{area.Max.x, area.Min.y}, area.Max, Vec2{area.Min.x, area.Max.y}};
     const std::array<Vec2, 4> uvs{uv.Min, Vec2{uv.Max.x, uv.Min.y}, uv.Max, Vec2{uv.Min.x, uv.Max.y}};
-    const Affine toPixels = _toPixels * transform;
-    const Slots slots = BatchFor(paint, IsLarge(BoundsArea(std::span(corners)) * std::abs(toPixels.Determinant())));
+    const Slots slots = BatchFor(paint, IsLarge(QuadArea(area) * std::abs(toPixels.Determinant())));
     const VertexConstants constants = ConstantsFor(paint, slots.Image, slots.Mask);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     Vertex* vertex = _vertices.Append(corners.size());

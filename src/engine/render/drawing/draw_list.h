@@ -142,7 +142,11 @@ public:
                  const Paint& paint);
     /// Adds a convex polygon.
     void AddFan(std::span<const MeshVertex> vertices, const Affine& transform, const Paint& paint);
-    void AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint);
+    void AddQuad(const Rect& area, const Rect& uv, const Affine& transform, const Paint& paint) {
+        AddQuadInPixels(area, uv, ToPixels(transform), paint);
+    }
+    /// The same, for a caller that holds `ToPixels(transform)` already.
+    void AddQuadInPixels(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint);
     /// Adds triangles of light, whose colours may reach 2. A view's lights come before its other meshes.
     void AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
                   const Affine& transform);
@@ -158,10 +162,16 @@ public:
     void PopStencil();
 
     Vec2 TargetSize() const { return _targetSize; }
+    /// From the space of a mesh with this transform to pixels.
+    Affine ToPixels(const Affine& transform) const { return _toPixels * transform; }
     /// How many pixels one unit of a mesh with this transform covers, along its more stretched axis.
     float PixelScale(const Affine& transform) const {
         return std::sqrt(
             std::max(LengthSquared(_toPixels.Vector(transform.X)), LengthSquared(_toPixels.Vector(transform.Y))));
+    }
+    /// The same, from `ToPixels(transform)`, to the bit.
+    static float PixelScaleIn(const Affine& toPixels) {
+        return std::sqrt(std::max(LengthSquared(toPixels.X), LengthSquared(toPixels.Y)));
     }
     /// Whether any of a rectangle with this transform can be inside the scissor. Inline, since every renderer asks.
     bool IsVisible(const Rect& area, const Affine& transform) const {
@@ -206,20 +216,26 @@ private:
         /// A copy holds only the items in use.
         Buffer(const Buffer& other)
             : _items(other._items.begin(), other._items.begin() + static_cast<std::ptrdiff_t>(other._count)),
-              _count(other._count) {}
+              _count(other._count),
+              _room(_count) {}
         Buffer& operator=(const Buffer& other) {
             if (this != &other) {
                 _items.assign(other._items.begin(), other._items.begin() + static_cast<std::ptrdiff_t>(other._count));
                 _count = other._count;
+                _room = _items.size();
             }
             return *this;
         }
         /// What is moved from is left empty, as a vector would be, so that its size stays true.
-        Buffer(Buffer&& other) noexcept : _items(std::move(other._items)), _count(std::exchange(other._count, 0)) {}
+        Buffer(Buffer&& other) noexcept
+            : _items(std::move(other._items)),
+              _count(std::exchange(other._count, 0)),
+              _room(std::exchange(other._room, 0)) {}
         Buffer& operator=(Buffer&& other) noexcept {
             if (this != &other) {
                 _items = std::move(other._items);
                 _count = std::exchange(other._count, 0);
+                _room = std::exchange(other._room, 0);
             }
             return *this;
         }
@@ -230,8 +246,9 @@ private:
         void clear() { _count = 0; }
         /// Room for this many more at the end, to be written by the caller.
         T* Append(std::size_t count) {
-            if (_count + count > _items.size()) {
-                _items.resize(std::max(2 * _items.size(), _count + count));
+            if (_count + count > _room) {
+                _items.resize(std::max(2 * _room, _count + count));
+                _room = _items.size();
             }
             T* place = _items.data() + _count;
             _count += count;
@@ -241,6 +258,8 @@ private:
     private:
         std::vector<T> _items;
         std::size_t _count = 0;
+        /// The size of `_items`, kept apart so that appending need not divide by the size of an item.
+        std::size_t _room = 0;
     };
 
     Vec2 _targetSize;

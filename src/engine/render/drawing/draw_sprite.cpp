@@ -157,27 +157,39 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
 
 void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
                    Paint& paint, StretchedImage* last) {
+    // The quad is drawn with the map to pixels that its magnification is worked out from.
+    const Affine toPixels = list.ToPixels(transform);
     const Vec2 pixelSize = layout.Area.Size() / sprite.PixelSize();
-    const float magnification = list.PixelScale(transform) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
+    const float magnification =
+        DrawList::PixelScaleIn(toPixels) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
     const std::uint64_t era = SpriteAtlas::Get().Era();
-    StretchedImage found;
-    // Compared by their bits, so that a magnification that is not a number finds what it found before too.
-    if (!last || last->Era != era ||
-        std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+    const auto find = [&] {
         const SpriteImage image = sprite.Image(magnification);
         const Vec2 margin = image.Margin / sprite.PixelSize();
-        found = {.Era = era,
-                 .Magnification = magnification,
-                 .Texture = image.Texture,
-                 .Area = GrownByShare(layout.Area, margin),
-                 .Uv = GrownByShare(image.Uv, margin)};
-        if (last) {
-            *last = found;
+        return StretchedImage{.Era = era,
+                              .Magnification = magnification,
+                              .Texture = image.Texture,
+                              .Area = GrownByShare(layout.Area, margin),
+                              .Uv = GrownByShare(image.Uv, margin)};
+    };
+    const auto draw = [&](const StretchedImage& image) {
+        paint.Texture = image.Texture;
+        if (layout.Mask) {
+            DrawMaskedPiece(list, image.Area, image.Uv, *layout.Mask, transform, paint);
+        } else {
+            list.AddQuadInPixels(image.Area, image.Uv, toPixels, paint);
         }
+    };
+    if (!last) {
+        draw(find());
+        return;
     }
-    const StretchedImage& image = last ? *last : found;
-    paint.Texture = image.Texture;
-    DrawPiece(list, image.Area, image.Uv, layout.Mask, transform, paint);
+    // Compared by their bits, so that a magnification that is not a number finds what it found before too.
+    if (last->Era != era ||
+        std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+        *last = find();
+    }
+    draw(*last);
 }
 
 void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
@@ -215,6 +227,11 @@ Affine MapBetween(const Rect& from, const Rect& to) {
 
 void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint,
                 StretchedImage* last) {
+    DrawSpriteWith(list, sprite, layout, transform, paint, last);
+}
+
+void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                    Paint& paint, StretchedImage* last) {
     if (layout.Area.Width() == 0 || layout.Area.Height() == 0) {
         return;
     }

@@ -63,5 +63,8 @@ struct StretchedImage {
 /// sprite or the area changes.
 void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform, Paint paint,
                 StretchedImage* last = nullptr);
+/// The same, drawing with `paint` itself, whose texture it sets, rather than with a copy.
+void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
+                    Paint& paint, StretchedImage* last = nullptr);
 
 }  // namespace engine

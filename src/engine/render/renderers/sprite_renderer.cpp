@@ -45,7 +45,8 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
     paint.HideCenter = flip.Point(paint.HideCenter);
     SpriteLayout layout{.Area = Area(),
                         .Fill = Fill,
-                        .UnitsPerPixel = 1 / _sprite->PixelsPerUnit(),
+                        // Only a border or a tile is measured in the picture's pixels.
+                        .UnitsPerPixel = Fill == SpriteFill::Stretch ? 1 : 1 / _sprite->PixelsPerUnit(),
                         .UvOffset = material.TextureOffset};
 
     if (const SpriteMask* mask = Masked ? FindMask() : nullptr) {
@@ -58,7 +59,7 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
         paint.Mask = Holes.Texture.get();
         paint.MaskCutoff = Holes.Cutoff;
     }
-    DrawSprite(list, *_sprite, layout, flipped, paint, &_lastImage);
+    DrawSpriteWith(list, *_sprite, layout, flipped, paint, &_lastImage);
 }
 
 const SpriteMask* SpriteRenderer::FindMask() const {

@@ -43,10 +43,6 @@ Vec2 ToVec2(int x, int y) {
 
 }  // namespace
 
-SpriteAtlas& SpriteAtlas::Get() {
-    return PerRun<SpriteAtlas>();
-}
-
 SpriteImage SpriteAtlas::Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
                                float magnification) {
     return ImageIn(EntryOf(picture), wrap, magnification);

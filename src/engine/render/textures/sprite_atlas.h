@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/per_run.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/render/textures/texture_packer.h"
 
@@ -15,7 +16,7 @@ namespace engine {
 /// what goes where: the pixels are made when a texture is first submitted.
 class SpriteAtlas {
 public:
-    static SpriteAtlas& Get();
+    static SpriteAtlas& Get() { return PerRun<SpriteAtlas>(); }
 
     /// A picture with a wrap gets a texture of its own.
     SpriteImage Image(const std::shared_ptr<const VectorPicture>& picture, std::optional<TextureWrap> wrap,
