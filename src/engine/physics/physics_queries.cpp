@@ -81,14 +81,26 @@ int CastShape(const Convex& shape, Vec2 direction, float distance, std::span<Fou
     const Vec2 travel = Normalized(direction) * Clamp(distance, 0, MaxCastDistance);
     const float length = Length(travel);
     const Convex middle = Convex::Circle(shape.Middle(), 0);
+    // A circle that goes nowhere has the same nearest features as its centre, which differs from its middle only in
+    // the sign of a zero: one search for them tells both whether it meets a piece and how near its middle is.
+    const bool isStillCircle = shape.Count == 1 && travel == Vec2{0, 0};
+    const Convex still = shape.Moved(travel * 0.0f);
 
     Search& search = Search::Begin(filter);
     search.ForEachPiece(shape.SweptBounds(travel), [&](ColliderLink& collider, const Convex& piece) {
-        std::optional<Impact> impact = Cast(shape, travel, piece);
+        std::optional<Impact> impact;
+        float nearness = 0;
+        if (isStillCircle) {
+            const Separation cores = SeparateCores(still, piece);
+            impact = StillCast(cores, still, piece);
+            nearness = WithRadii(cores, middle, piece).Distance;
+        } else {
+            impact = Cast(shape, travel, piece);
+            nearness = impact && impact->Fraction == 0 ? Separate(middle, piece).Distance : 0;
+        }
         if (!impact) {
             return;
         }
-        const float nearness = impact->Fraction == 0 ? Separate(middle, piece).Distance : 0;
         if (nearness < 0) {
             // No surface is hit from inside.
             impact->Point = middle.Points[0];

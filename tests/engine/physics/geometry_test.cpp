@@ -1,3 +1,7 @@
+#include <bit>
+#include <cstdint>
+#include <random>
+
 #include "engine/physics/geometry/area.h"
 #include "engine/physics/geometry/outline.h"
 #include "engine/physics/geometry/separation.h"
@@ -57,6 +61,41 @@ TEST(Geometry, MeasuresGapsAndDepths) {
         EXPECT_NEAR(separation.Distance, distance, 1e-4) << name;
         EXPECT_THAT(separation.Normal, IsNear(normal)) << name;
         EXPECT_EQ(Overlap(first, second), distance < 0) << name;
+    }
+}
+
+TEST(Geometry, AStillCircleAndItsCentreShareOneSearchWithTheBitsOfTheirOwn) {
+    std::mt19937 dice(5);
+    const auto roll = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(dice); };
+    const auto same = [](float a, float b) {
+        return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        // Now and then on an axis, where a zero's sign is all that tells the centre from the circle's own point.
+        const Vec2 centre = i % 7 == 0 ? Vec2{0, roll(-2, 2)} : Vec2{roll(-3, 3), roll(-3, 3)};
+        const Convex circle = Convex::Circle(centre, i % 5 == 0 ? 0 : roll(0, 1.5f));
+        const Convex obstacle =
+            i % 3 == 0   ? Convex::Segment({roll(-2, 0), roll(-2, 2)}, {roll(0, 2), roll(-2, 2)}, roll(0, 0.3f))
+            : i % 3 == 1 ? Convex::Box({roll(0.1f, 3), roll(0.1f, 3)})
+                               .Placed(RigidFrame::At({roll(-1, 1), roll(-1, 1)}, roll(0, 360)))
+                         : Convex::Circle({roll(-2, 2), roll(-2, 2)}, roll(0, 1));
+        const Convex still = circle.Moved(Vec2{0, 0} * 0.0f);
+        const Convex middle = Convex::Circle(circle.Middle(), 0);
+        const Separation cores = SeparateCores(still, obstacle);
+
+        const std::optional<Impact> cast = Cast(circle, {0, 0}, obstacle);
+        const std::optional<Impact> shared = StillCast(cores, still, obstacle);
+        ASSERT_EQ(cast.has_value(), shared.has_value()) << i;
+        if (cast) {
+            EXPECT_TRUE(same(cast->Fraction, shared->Fraction) && same(cast->Point.x, shared->Point.x) &&
+                        same(cast->Point.y, shared->Point.y) && same(cast->Normal.x, shared->Normal.x) &&
+                        same(cast->Normal.y, shared->Normal.y))
+                << i;
+        }
+        // The nearness only orders what was found, where a zero is a zero whatever its sign.
+        const float own = Separate(middle, obstacle).Distance;
+        const float fromShared = WithRadii(cores, middle, obstacle).Distance;
+        EXPECT_TRUE(same(own, fromShared) || (own == 0 && fromShared == 0)) << i;
     }
 }
 

@@ -1,3 +1,8 @@
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "authored/catalogue/building/heat.h"
 #include "engine/render/particles/particle_system.h"
 #include "game/locations/weather/environment_weather_service.h"
@@ -55,6 +60,52 @@ TEST_F(TemperatureTest, DriftsTowardsTheLocationsAndCoolsFasterInTheWind) {
     Service<EnvironmentWeatherService>().IsPrecipitation = true;
     RunSteps(100);
     EXPECT_NEAR(heat.Temperature(), 80, 0.05f);
+}
+
+TEST_F(TemperatureTest, APartAtTheLocationsTemperatureDriftsAgainWhateverMovesIt) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    const ObjectController& box = SpawnConductor({0, 0.5f});
+    const ObjectController& stove = SpawnConductor({5, 0.5f});
+    ObjectTemperatureController& heat = HeatOf(box);
+    heat.SetTemperature(25);
+    const ObjectModelPtr warm = Snapshot(box);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> moves{
+        {"set", [&] { heat.SetTemperature(40); }},
+        {"touched",
+         [&] {
+             // The stove's turn moves the box half way to the mean of the two: (100 + 20) / 2.
+             HeatOf(stove).SetTemperature(100);
+             HeatOf(stove).AddToTemperatureDictionary(box.GetNode());
+             RunFrames();
+             HeatOf(stove).RemoveFromTemperatureDictionary(box.GetNode());
+         }},
+        {"rewound", [&] { Restore(box, warm); }},
+        {"moved to a warmer place",
+         [&] { Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 30}); }},
+    };
+    for (const auto& [name, move] : moves) {
+        Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+        heat.SetTemperature(20);
+        RunFor(0.5f);
+        ASSERT_EQ(heat.Temperature(), 20) << name;
+
+        move();
+        const float moved = heat.Temperature();
+        const float rest = Service<EnvironmentWeatherService>().LocationTemperature();
+        RunFor(1);
+        EXPECT_NEAR(heat.Temperature(), moved + (rest > moved ? 1.0f : -1.0f), 0.05f) << name;
+        ExpectInStep(heat);
+    }
+}
+
+TEST_F(TemperatureTest, APartThatBurnsAtTheLocationsTemperatureGoesOnBurning) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 100});
+    const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& box) { Chars(box, {.FirePoint = 50, .BurnSpeed = 0.1f}); });
+    HeatOf(box).SetTemperature(100);
+    RunFor(1);
+    EXPECT_NEAR(HeatOf(box).BurningPercent(), 0.1f, 0.01f);
+    EXPECT_NEAR(HeatOf(box).Temperature(), 100, 0.05f);
 }
 
 TEST_F(TemperatureTest, WoodBurnsAwayInNineSecondsAndLightsWhatItTouches) {

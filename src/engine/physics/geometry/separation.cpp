@@ -83,7 +83,8 @@ Separation SeparateByFaces(const Convex& first, const Convex& second) {
     return {ofSecond.Distance, ofSecond.Normal, ofSecond.Corner - ofSecond.Normal * ofSecond.Distance};
 }
 
-/// The separation of two shapes without their radii.
+}  // namespace
+
 Separation SeparateCores(const Convex& first, const Convex& second) {
     const bool hasFaces = first.Count > 1 || second.Count > 1;
     const Separation byFaces = hasFaces ? SeparateByFaces(first, second) : Separation{};
@@ -102,13 +103,8 @@ Separation SeparateCores(const Convex& first, const Convex& second) {
     return {gap, gap < MinGap ? byFaces.Normal : (onFirst - onSecond) / gap, onSecond};
 }
 
-}  // namespace
-
 Separation Separate(const Convex& first, const Convex& second) {
-    Separation separation = SeparateCores(first, second);
-    separation.Distance -= first.Radius + second.Radius;
-    separation.Point += separation.Normal * second.Radius;
-    return separation;
+    return WithRadii(SeparateCores(first, second), first, second);
 }
 
 bool Overlap(const Convex& first, const Convex& second) {
@@ -120,6 +116,15 @@ bool Overlap(const Convex& first, const Convex& second) {
         return true;
     }
     return Separate(first, second).Distance <= 0;
+}
+
+std::optional<Impact> StillCast(const Separation& cores, const Convex& mover, const Convex& obstacle) {
+    // The first turn of `Cast`'s loop, which is its last when there is no travel to follow.
+    const Separation separation = WithRadii(cores, mover, obstacle);
+    if (separation.Distance <= CastTolerance) {
+        return Impact{0, separation.Point, separation.Normal};
+    }
+    return std::nullopt;
 }
 
 std::optional<Impact> Cast(const Convex& mover, Vec2 travel, const Convex& obstacle, float depth) {

@@ -28,8 +28,21 @@ struct Impact {
 /// The signed distance of two shapes. Unlike Box2D's, it goes on below 0.
 Separation Separate(const Convex& first, const Convex& second);
 
+/// The separation of the shapes as if both had no radius, from which `Separate` takes the radii: so one search
+/// serves a circle and its centre alike.
+Separation SeparateCores(const Convex& first, const Convex& second);
+/// `Separate`, from what `SeparateCores` found.
+inline Separation WithRadii(Separation cores, const Convex& first, const Convex& second) {
+    cores.Distance -= first.Radius + second.Radius;
+    cores.Point += cores.Normal * second.Radius;
+    return cores;
+}
+
 /// Whether two shapes touch or overlap. Cheaper than `Separate`.
 bool Overlap(const Convex& first, const Convex& second);
+
+/// `Cast` of a shape that goes nowhere, from what `SeparateCores` found of it, as it stands, and the obstacle.
+std::optional<Impact> StillCast(const Separation& cores, const Convex& mover, const Convex& obstacle);
 
 /// Moves `mover` by `travel` until it is `depth` deep in `obstacle`.
 /// A shape that starts that deep hits at fraction 0.

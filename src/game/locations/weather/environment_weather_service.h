@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 #include "engine/core/time.h"
 #include "game/locations/data/location_data.h"
 
 namespace plonx {
+
+class ObjectTemperatureController;
 
 /// The temperature of the location, which that of every object drifts towards.
 class EnvironmentWeatherService {
@@ -23,12 +29,19 @@ public:
         return MoveTowards(temperature, target, rate * Time::Delta());
     }
 
+    /// Counts the changes of the location's temperature, from 1.
+    std::uint32_t Changes() const { return _changes; }
+    /// Wakes the update of a heat part, which rests while its temperature is the location's, at the next change.
+    void WakeOnChange(ObjectTemperatureController& resting);
+
 private:
     /// In degrees each second.
     static constexpr float DriftRate = 1;
     static constexpr float FastCoolingRate = 10;
 
     WeatherData _weatherData;
+    std::uint32_t _changes = 1;
+    std::vector<Ref<ObjectTemperatureController>> _resting;
 };
 
 }  // namespace plonx

@@ -28,12 +28,18 @@ bool ObjectTemperatureController::IsEnabled() const {
     return !_baseObjectController || _baseObjectController->Enabled();
 }
 
-void ObjectTemperatureController::SetTemperature(float temperature) {
+// Inlined into the hooks, which ask it of every part in every frame.
+[[gnu::always_inline]] inline void ObjectTemperatureController::ChangeTemperature(float temperature) {
     if (!Approximately(temperature, Temperature())) {
         WritableState().currentTemperature = temperature;
         _hot.Temperature = temperature;
         _hot.IsChanging = true;
+        Stir();
     }
+}
+
+void ObjectTemperatureController::SetTemperature(float temperature) {
+    ChangeTemperature(temperature);
 }
 
 void ObjectTemperatureController::OnEcsTemperatureChanged(float temperature) {
@@ -46,6 +52,7 @@ void ObjectTemperatureController::SetBurningPercent(float percent) {
         WritableState().currentBurningPercent = percent;
         _hot.BurningPercent = percent;
         _hot.IsChanging = true;
+        Stir();
         BurningPercentChanged.Fire(*this, percent);
     }
 }
@@ -57,6 +64,7 @@ bool ObjectTemperatureController::IsBurning() const {
 void ObjectTemperatureController::SetIsFireResistance(bool isResistant) {
     WritableState().isFireResistance = isResistant;
     _hot.IsFireResistance = isResistant;
+    Stir();
     OnEcsTemperatureChanged(0);
 }
 
@@ -80,8 +88,11 @@ void ObjectTemperatureController::Awake() {
     }
     // Read back rather than taken from the event, which a nested switch may have overtaken.
     _hot.IsObjectOn = _baseObjectController->Enabled();
-    _baseObjectController->OnSelfEnabledStateChanged.Subscribe(
-        this, [this](const ObjectController& object, bool /*isOn*/) { _hot.IsObjectOn = object.Enabled(); });
+    _baseObjectController->OnSelfEnabledStateChanged.Subscribe(this,
+                                                               [this](const ObjectController& object, bool /*isOn*/) {
+                                                                   _hot.IsObjectOn = object.Enabled();
+                                                                   Stir();
+                                                               });
 }
 
 void ObjectTemperatureController::Start() {
@@ -104,11 +115,36 @@ void ObjectTemperatureController::Update() {
     if (!_hot.State || !IsObjectOn() || _hot.IsFireResistance) {
         return;
     }
-    SetTemperature(_environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature()));
+    const float rest = _environmentWeatherService->LocationTemperature();
+    const float drifted = _environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature());
+    ChangeTemperature(drifted);
     if (IsBurning()) {
         Burn();
     }
     DieIfBurntAway();
+    // Only a drift that has come to the location's temperature may have left the part at rest.
+    if (drifted == rest) [[unlikely]] {
+        RestIfCalm();
+    }
+}
+
+void ObjectTemperatureController::RestIfCalm() {
+    // At the location's temperature, the drift leaves the very same value, however long the frame.
+    if (_hot.Temperature != _environmentWeatherService->LocationTemperature() || IsBurning() ||
+        (_hot.IsDestroyOnBurningPercent && _hot.BurningPercent >= _hot.BurningPercentToDestroy)) {
+        return;
+    }
+    _isResting = true;
+    SetHookIdle(UpdateHook, true);
+    if (_weatherWatched != _environmentWeatherService->Changes()) {
+        _weatherWatched = _environmentWeatherService->Changes();
+        _environmentWeatherService->WakeOnChange(*this);
+    }
+}
+
+void ObjectTemperatureController::WakeFromRest() {
+    _isResting = false;
+    SetHookIdle(UpdateHook, false);
 }
 
 void ObjectTemperatureController::LateUpdate() {
@@ -181,6 +217,7 @@ void ObjectTemperatureController::CopyModels() {
     _hot.IsDestroyOnBurningPercent = settings.IsDestroyOnBurningPercent;
     _takesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
     _hot.State = RuntimeModel().get();
+    Stir();
 }
 
 void ObjectTemperatureController::Burn() {
@@ -210,15 +247,24 @@ void ObjectTemperatureController::EvenOutObject() {
 
     float sum = 0;
     float highest = Temperature();
+    const float first =
+        _objectTemperatureControllers.empty() ? 0 : _objectTemperatureControllers.front()->_hot.Temperature;
+    bool areAllEqualAndOn = true;
     for (const auto& part : _objectTemperatureControllers) {
         const HotState& hot = part->_hot;
         PrefetchStateIfChanging(hot);
         sum += hot.Temperature;
         highest = std::max(highest, hot.Temperature);
+        areAllEqualAndOn = areAllEqualAndOn && hot.Temperature == first && hot.IsObjectOn;
     }
     const float count = static_cast<float>(_objectTemperatureControllers.size());
     const float aggregate = _takesAverage ? sum / count : highest;
 
+    // Parts of one temperature, all switched on, would each be moved to the same new one: if that is too near to
+    // take, none of them changes.
+    if (areAllEqualAndOn && Approximately(Mix(first, aggregate, 0.5f), first)) {
+        return;
+    }
     for (const auto& part : _objectTemperatureControllers) {
         if (part->IsObjectOn()) {
             part->MoveHalfWayTo(aggregate);
@@ -239,19 +285,27 @@ void ObjectTemperatureController::WarmContacts() {
     std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
 
     float sum = Temperature();
+    const float first =
+        _collidedTempControllersDict.empty() ? 0 : _collidedTempControllersDict.front().Part->_hot.Temperature;
+    bool areAllEqual = true;
     for (const Contact& contact : _collidedTempControllersDict) {
         const HotState& hot = contact.Part->_hot;
         PrefetchStateIfChanging(hot);
         sum += hot.Temperature;
+        areAllEqual = areAllEqual && hot.Temperature == first;
     }
     const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
+    // As in evening out: the same new temperature for all, too near to take, changes none of them.
+    if (areAllEqual && Approximately(Mix(first, mean, 0.5f), first)) {
+        return;
+    }
     for (const Contact& contact : _collidedTempControllersDict) {
         contact.Part->MoveHalfWayTo(mean);
     }
 }
 
 void ObjectTemperatureController::MoveHalfWayTo(float temperature) {
-    SetTemperature(Mix(Temperature(), temperature, 0.5f));
+    ChangeTemperature(Mix(Temperature(), temperature, 0.5f));
 }
 
 void ObjectTemperatureController::AddContact(const Ref<Collider>& collider) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/physics/contact_listener.h"
@@ -73,6 +74,8 @@ public:
     void RemoveFromTemperatureDictionary(const Node& other);
 
 private:
+    friend class EnvironmentWeatherService;
+
     struct Contact {
         Ref<engine::Collider> Collider;
         Ref<ObjectTemperatureController> Part;
@@ -108,6 +111,19 @@ private:
     /// and nobody hears its notices. It is idle then, and woken by whatever ends that.
     bool IsLateIdle() const;
     void WakeLateUpdate() { SetHookIdle(LateHook, false); }
+    /// Makes the update idle while it would do nothing: the part lies at the location's temperature, neither burning
+    /// nor burnt away. A change of its values or of the location's temperature wakes it.
+    void RestIfCalm();
+    void WakeFromRest();
+    /// After any change of what the update reads: the part's values or its object's switch. Inline, as every drift of
+    /// every part passes here.
+    void Stir() {
+        if (_isResting) [[unlikely]] {
+            WakeFromRest();
+        }
+    }
+    /// As `SetTemperature`.
+    void ChangeTemperature(float temperature);
     void PrefetchForHooks() const override;
     void ApplyModels() override;
     void CopyModels();
@@ -132,11 +148,15 @@ private:
 
     // What the hooks read comes first. The object is looked at only while it is switched off.
     HotState _hot;
+    /// Whether its update has been made idle for want of anything to do.
+    bool _isResting = false;
     EnvironmentWeatherService* _environmentWeatherService = nullptr;
     /// At the root, every temperature part of the object. Elsewhere it is empty.
     std::vector<Ref<ObjectTemperatureController>> _objectTemperatureControllers;
     std::vector<Contact> _collidedTempControllersDict;
     bool _arePartsStale = true;
+    /// The change of the location's temperature by which it last asked to be woken.
+    std::uint32_t _weatherWatched = 0;
     /// Of the default model, copied with the others, by which the root evens out its parts.
     bool _takesAverage = false;
     Ref<ObjectController> _baseObjectController;
