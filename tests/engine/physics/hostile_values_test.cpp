@@ -12,6 +12,7 @@
 #include "engine/physics/joints/spring_joint.h"
 #include "engine/physics/joints/target_joint.h"
 #include "engine/physics/joints/wheel_joint.h"
+#include "engine/physics/simulation/safe_values.h"
 #include "physics_fixture.h"
 
 namespace engine {
@@ -129,6 +130,46 @@ TEST_P(HostileValues, LeaveTheWorldFinite) {
         for (Node* root : Scenes::Persistent().Roots()) {
             root->Destroy();
         }
+        Step();
+    }
+    EXPECT_TRUE(log.Contains("Physics cannot take"));
+}
+
+class SafePoses : public PhysicsFixture {};
+
+TEST_F(SafePoses, TakeAPoseWithinBoundsAsItIsAndCheckEachPartOfAnyOther) {
+    const auto bits = [](Vec2 value) {
+        return std::pair(std::bit_cast<std::uint32_t>(value.x), std::bit_cast<std::uint32_t>(value.y));
+    };
+    struct Case {
+        Vec2 position;
+        float rotation;
+        Vec3 parentScale;
+        Vec3 scale;
+    };
+    // At the bounds, beyond them, and a scale whose product overflows.
+    const Case cases[] = {
+        {{-0.0f, 3}, -0.0f, {1, 1, 1}, {1, 1, 1}},
+        {{MaxCoordinate, -MaxCoordinate}, 3e38f, {1, 1, 1}, {MaxFactor, -MaxFactor, 1}},
+        {{2 * MaxCoordinate, 1}, -725, {1, 1, 1}, {1, 1, 1}},
+        {{1, -3e38f}, 10, {1, 1, 1}, {2 * MaxFactor, 0.5f, 1}},
+        {{0.25f, 0.5f}, 1e-30f, {3e38f, 1, 1}, {3e38f, -1, 1}},
+    };
+    const LogCapture log;
+    for (const Case& pose : cases) {
+        Node& parent = AddNode("Parent", {});
+        parent.SetLocalScale(pose.parentScale);
+        Node& node = AddNode("Node", {}, &parent);
+        node.SetLocalScale(pose.scale);
+        node.SetPosition(pose.position);
+        node.SetRotation(pose.rotation);
+
+        const SafePose safe = SafePose::Of(node);
+        EXPECT_EQ(bits(safe.Position), bits(Checked(node.Position(), {0, 0}, MaxCoordinate, "a position")));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(safe.Rotation),
+                  std::bit_cast<std::uint32_t>(Checked(node.Rotation(), 0, -AnyFloat, AnyFloat, "an angle")));
+        EXPECT_EQ(bits(safe.Scale), bits(Checked(Vec2(node.LossyScale()), {1, 1}, MaxFactor, "a scale")));
+        parent.Destroy();
         Step();
     }
     EXPECT_TRUE(log.Contains("Physics cannot take"));

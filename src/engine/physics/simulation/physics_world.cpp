@@ -38,13 +38,6 @@ PhysicsWorld::PhysicsWorld() : Box(ToBox(DefaultGravity)), Ground(CreateGround(B
     Frame::On(Phase::Interpolate).Subscribe(this, &PhysicsWorld::Interpolate);
 }
 
-PhysicsWorld::BodyRoster& PhysicsWorld::BodiesAt(std::size_t depth) {
-    if (depth >= _bodiesByDepth.size()) {
-        _bodiesByDepth.resize(depth + 1);
-    }
-    return _bodiesByDepth[depth];
-}
-
 void PhysicsWorld::Sync() {
     StaleBodies.Drain([](BodyLink& body) { body.Sync(); });
     StaleColliders.Drain([](ColliderLink& collider) { collider.Sync(); });

@@ -58,7 +58,12 @@ public:
     static PhysicsWorld& Get() { return PerRun<PhysicsWorld>(); }
 
     /// The bodies whose nodes have this many ancestors.
-    BodyRoster& BodiesAt(std::size_t depth);
+    BodyRoster& BodiesAt(std::size_t depth) {
+        if (depth >= _bodiesByDepth.size()) [[unlikely]] {
+            _bodiesByDepth.resize(depth + 1);
+        }
+        return _bodiesByDepth[depth];
+    }
 
     /// Applies all that has changed in the components and their nodes. It costs nothing when nothing has.
     void Sync();

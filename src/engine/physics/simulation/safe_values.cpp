@@ -33,10 +33,31 @@ bool CheckPoints(std::span<const Vec2> points, std::string_view what) {
     return false;
 }
 
+namespace {
+
+/// What `Checked` leaves as it is. Not a number is outside every bound.
+bool IsWithin(float value, float min, float max) {
+    return value >= min && value <= max;
+}
+
+bool IsWithin(Vec2 value, float max) {
+    return IsWithin(value.x, -max, max) && IsWithin(value.y, -max, max);
+}
+
+}  // namespace
+
+// A sync reads the pose of every node that it moves, several times over for a body with joints and colliders: a
+// pose within bounds, as nearly all are, is taken as it is.
 SafePose SafePose::Of(const Node& node) {
-    return {Checked(node.Position(), {0, 0}, MaxCoordinate, "a position"),
-            Checked(node.Rotation(), 0, -AnyFloat, AnyFloat, "an angle"),
-            Checked(Vec2(node.LossyScale()), {1, 1}, MaxFactor, "a scale")};
+    const Vec2 position = node.Position();
+    const float rotation = node.Rotation();
+    const Vec2 scale(node.LossyScale());
+    if (IsWithin(position, MaxCoordinate) && IsWithin(rotation, -AnyFloat, AnyFloat) && IsWithin(scale, MaxFactor))
+        [[likely]] {
+        return {position, rotation, scale};
+    }
+    return {Checked(position, {0, 0}, MaxCoordinate, "a position"),
+            Checked(rotation, 0, -AnyFloat, AnyFloat, "an angle"), Checked(scale, {1, 1}, MaxFactor, "a scale")};
 }
 
 }  // namespace engine
