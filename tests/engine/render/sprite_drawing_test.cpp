@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/renderers/sprite_mask.h"
 #include "engine/render/textures/sprite_atlas.h"
@@ -190,5 +192,87 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
     }
 }
 
+// A renderer sends most sprites straight to their quad; what it adds must be what the sprite, laid out as the renderer
+// lays it out, adds through the general way of drawing one, to the bit.
+TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
+    SpriteRenderer& renderer = Show(AddNode(), Art(RedThenBlue, {.Border = SpriteBorder::All(8)}));
+    const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {50, 40}};
+    const auto bytesOf = [](auto span) {
+        std::vector<std::byte> bytes(span.size_bytes());
+        std::memcpy(bytes.data(), span.data(), bytes.size());
+        return bytes;
+    };
+    const auto listOf = [](const std::function<void(DrawList&)>& draw) {
+        DrawList list;
+        list.Reset({100, 100});
+        list.BeginView({.ToPixels = {{1.5f, 0}, {0, 1.5f}, {-20, -10}}});
+        draw(list);
+        return list;
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Make;
+    };
+    const std::vector<Case> cases{
+        {"plain", [] {}},
+        {"flipped", [&] { renderer.FlipX = true; }},
+        {"flipped both ways, tinted",
+         [&] {
+             renderer.FlipY = true;
+             renderer.Color = {0.5f, 1, 0.25f, 0.5f};
+         }},
+        {"burning, with a hidden disc",
+         [&] {
+             renderer.Material.StartBurning = 0.4f;
+             renderer.Material.StopBurning = 0.1f;
+             renderer.Material.HideFromPosition = {3, 4};
+             renderer.Material.HideDistance = 6;
+         }},
+        {"glowing", [&] { renderer.Material = Material::Glowing(); }},
+        {"another size", [&] { renderer.SetSize(Vec2{30, -10}); }},
+        {"without width", [&] { renderer.SetSize(Vec2{0, 10}); }},
+        {"scrolled",
+         [&] {
+             renderer.SetSize(std::nullopt);
+             renderer.Material.TextureOffset = {0.25f, 0};
+         }},
+        {"sliced",
+         [&] {
+             renderer.Material.TextureOffset = {};
+             renderer.SetSize(Vec2{90, 70});
+             renderer.Fill = SpriteFill::Sliced;
+         }},
+        {"tiled", [&] { renderer.Fill = SpriteFill::Tiled; }},
+        {"masked by nothing",
+         [&] {
+             renderer.Fill = SpriteFill::Stretch;
+             renderer.Masked = true;
+         }},
+    };
+    for (const Case& test : cases) {
+        test.Make();
+        const DrawList drawn = listOf([&](DrawList& list) { renderer.Draw(list, transform, renderer.Material); });
+        const DrawList wanted = listOf([&](DrawList& list) {
+            Paint paint = renderer.Material.ToPaint();
+            paint.Tint = paint.Tint * renderer.Color;
+            const Affine flip = renderer.FlipTransform();
+            paint.HideCenter = flip.Point(paint.HideCenter);
+            DrawSprite(list, *renderer.Sprite(),
+                       {.Area = renderer.Area(),
+                        .Fill = renderer.Fill,
+                        .UnitsPerPixel = 1 / renderer.Sprite()->PixelsPerUnit(),
+                        .UvOffset = renderer.Material.TextureOffset},
+                       transform * flip, paint);
+        });
+        EXPECT_EQ(bytesOf(drawn.Vertices()), bytesOf(wanted.Vertices())) << test.Name;
+        EXPECT_EQ(bytesOf(drawn.Indices()), bytesOf(wanted.Indices())) << test.Name;
+        ASSERT_EQ(drawn.Batches().size(), wanted.Batches().size()) << test.Name;
+        for (std::size_t i = 0; i < drawn.Batches().size(); ++i) {
+            EXPECT_EQ(drawn.Batches()[i].Images.Textures, wanted.Batches()[i].Images.Textures) << test.Name;
+            EXPECT_EQ(drawn.Batches()[i].HasEffects, wanted.Batches()[i].HasEffects) << test.Name;
+        }
+        EXPECT_EQ(drawn.Vertices().empty(), std::string_view(test.Name) == "without width") << test.Name;
+    }
+}
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
@@ -118,18 +119,22 @@ void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& to
     }
 }
 
-/// A quad's corners, all of them white, so that each takes the tint as it is.
+/// A quad's corners, all of them white, so that each takes the tint as it is. The map is a copy, which the vertices
+/// written cannot overlap, so that it is read once rather than for every corner.
 template <typename HideOf>
-void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Affine& toPixels,
+void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Affine toPixels,
                const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
+    // The colour and the modes lie side by side, and go as one word.
+    static_assert(offsetof(DrawList::Vertex, Modes) == offsetof(DrawList::Vertex, Color) + sizeof(Color32));
+    const std::uint64_t colorAndModes = std::bit_cast<std::uint32_t>(constants.Color) | std::uint64_t{constants.Modes}
+                                                                                            << 32;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         out->Pixel = toPixels.Point(corners[i]);
         CopyPair(out->Uv, uvs[i]);
         out->MaskUv = {};
         CopyPair(out->Local, corners[i]);
         out->Hide = hideOf(corners[i]);
-        out->Color = constants.Color;
-        out->Modes = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Modes);
+        std::memcpy(&out->Color, &colorAndModes, sizeof(colorAndModes));
         out->Amounts = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Amounts);
         ++out;
     }
@@ -229,7 +234,9 @@ void DrawList::AddQuadInPixels(const Rect& area, const Rect& uv, const Affine& t
     Vertex* vertex = _vertices.Append(corners.size());
     if (paint.HideRadius > 0) {
         WriteQuad(corners, uvs, toPixels, constants, vertex,
-                  [&](Vec2 position) { return (position - paint.HideCenter) / paint.HideRadius; });
+                  [center = paint.HideCenter, radius = paint.HideRadius](Vec2 position) {
+                      return (position - center) / radius;
+                  });
     } else {
         WriteQuad(corners, uvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
     }

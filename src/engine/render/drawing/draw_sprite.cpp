@@ -155,11 +155,13 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform, paint);
 }
 
-void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
-                   Paint& paint, StretchedImage* last) {
+/// Inline, since nearly every sprite is stretched.
+[[gnu::always_inline]] inline void DrawStretched(DrawList& list, const Sprite& sprite, const Rect& area,
+                                                 const MaskPlacement* mask, const Affine& transform, Paint& paint,
+                                                 StretchedImage* last) {
     // The quad is drawn with the map to pixels that its magnification is worked out from.
     const Affine toPixels = list.ToPixels(transform);
-    const Vec2 pixelSize = layout.Area.Size() / sprite.PixelSize();
+    const Vec2 pixelSize = area.Size() / sprite.PixelSize();
     const float magnification =
         DrawList::PixelScaleIn(toPixels) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
     const std::uint64_t era = SpriteAtlas::Get().Era();
@@ -169,13 +171,13 @@ void DrawStretched(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
         return StretchedImage{.Era = era,
                               .Magnification = magnification,
                               .Texture = image.Texture,
-                              .Area = GrownByShare(layout.Area, margin),
+                              .Area = GrownByShare(area, margin),
                               .Uv = GrownByShare(image.Uv, margin)};
     };
     const auto draw = [&](const StretchedImage& image) {
         paint.Texture = image.Texture;
-        if (layout.Mask) {
-            DrawMaskedPiece(list, image.Area, image.Uv, *layout.Mask, transform, paint);
+        if (mask) {
+            DrawMaskedPiece(list, image.Area, image.Uv, *mask, transform, paint);
         } else {
             list.AddQuadInPixels(image.Area, image.Uv, toPixels, paint);
         }
@@ -240,8 +242,16 @@ void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& la
     } else if (layout.Fill == SpriteFill::Sliced) {
         DrawSliced(list, sprite, layout, transform, paint);
     } else {
-        DrawStretched(list, sprite, layout, transform, paint, last);
+        DrawStretched(list, sprite, layout.Area, layout.Mask ? &*layout.Mask : nullptr, transform, paint, last);
     }
+}
+
+void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,
+                         StretchedImage& last) {
+    if (area.Width() == 0 || area.Height() == 0) {
+        return;
+    }
+    DrawStretched(list, sprite, area, nullptr, transform, paint, &last);
 }
 
 }  // namespace engine

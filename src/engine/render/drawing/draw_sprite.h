@@ -66,5 +66,9 @@ void DrawSprite(DrawList& list, const Sprite& sprite, const SpriteLayout& layout
 /// The same, drawing with `paint` itself, whose texture it sets, rather than with a copy.
 void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,
                     Paint& paint, StretchedImage* last = nullptr);
+/// What `DrawSpriteWith` does for a sprite that is stretched over the area without a mask or an offset, which most
+/// sprites are, without a layout to look through.
+void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,
+                         StretchedImage& last);
 
 }  // namespace engine

@@ -43,6 +43,10 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
     const Affine flip = FlipTransform();
     const Affine flipped = transform * flip;
     paint.HideCenter = flip.Point(paint.HideCenter);
+    if (!Masked && !Holes.Texture && Fill == SpriteFill::Stretch && material.TextureOffset == Vec2{}) {
+        DrawStretchedSprite(list, *_sprite, Area(), flipped, paint, _lastImage);
+        return;
+    }
     SpriteLayout layout{.Area = Area(),
                         .Fill = Fill,
                         // Only a border or a tile is measured in the picture's pixels.
