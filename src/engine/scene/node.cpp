@@ -313,6 +313,15 @@ void Node::MarkWorldStale() {
     for (const Component* watcher : _branchWatchers) {
         Prefetch(watcher, HotWatcherBytes);
     }
+    // A node that is read and then moved, as a rewind does to each node of an object from the top down, mostly finds
+    // the nodes below it stale still, and then has nothing below to mark or to tell.
+    bool isAnyFresh = false;
+    for (std::size_t i = 0; i < branch.size() && !isAnyFresh; i = branch[i].BranchEnd) {
+        isAnyFresh = !branch[i].Below->_isWorldStale;
+    }
+    if (!isAnyFresh) {
+        return;
+    }
     for (const Component* watcher : _branchWatchers) {
         watcher->PrefetchForTransformChange();
     }
