@@ -108,12 +108,18 @@ void FillRounded(DrawList& list, const Rect& area, Color color) {
     DrawSprite(list, *rounded, {.Area = area, .Fill = SpriteFill::Sliced, .UnitsPerPixel = radius / Corner}, {}, paint);
 }
 
-void DrawText(DrawList& list, const std::string& text, const Rect& box, float size, Color color,
+/// A block that is kept lays its text out again only when the text, its size or its box changes.
+void DrawText(DrawList& list, TextBlock& block, std::string_view text, const Rect& box, float size, Color color,
               Align alignment = Align::Center) {
-    TextBlock block;
     block.Set(text, {.Size = size, .MinSize = size / 2, .Alignment = alignment, .Wrap = false}, false);
     block.LayoutIn(box.Size());
     block.Draw(list, Affine{.Origin = box.Min}, {}, color);
+}
+
+void DrawText(DrawList& list, std::string_view text, const Rect& box, float size, Color color,
+              Align alignment = Align::Center) {
+    TextBlock block;
+    DrawText(list, block, text, box, size, color, alignment);
 }
 
 /// The area of a picture of this size, as large as fits in `within` and centred in it.
@@ -139,7 +145,12 @@ struct HouseAdSdk::Showing {
     std::optional<Vec2> PressStart;
 };
 
-HouseAdSdk::HouseAdSdk() {
+/// The banner's words, laid out once for as long as the screen keeps its size.
+struct HouseAdSdk::BannerText {
+    std::array<TextBlock, BannerWords.size()> Blocks;
+};
+
+HouseAdSdk::HouseAdSdk() : _bannerText(std::make_unique<BannerText>()) {
     Frame::On(Phase::Begin).Subscribe(this, &HouseAdSdk::BeginFrame);
     Rendering::Get().OnDrawDevice.Subscribe(this, &HouseAdSdk::Draw);
 }
@@ -463,9 +474,10 @@ void HouseAdSdk::Draw(DrawList& list) {
             return Rect::FromCorner({art.Min.x + x * unit, art.Min.y + (80 - y - height) * unit},
                                     {width * unit, height * unit});
         };
-        DrawText(list, BannerWords[0], box(96, 20, 380, 40), 28 * unit, Paper, Align::Left);
-        DrawText(list, BannerWords[1], box(490, 18, 130, 44), 24 * unit, Ink);
-        DrawText(list, BannerWords[2], box(8, 8, 30, 20), 14 * unit, Accent);
+        std::array<TextBlock, BannerWords.size()>& blocks = _bannerText->Blocks;
+        DrawText(list, blocks[0], BannerWords[0], box(96, 20, 380, 40), 28 * unit, Paper, Align::Left);
+        DrawText(list, blocks[1], BannerWords[1], box(490, 18, 130, 44), 24 * unit, Ink);
+        DrawText(list, blocks[2], BannerWords[2], box(8, 8, 30, 20), 14 * unit, Accent);
     }
     if (_debuggerShown) {
         FillRect(list, {{0, 0}, screen}, Ink.WithAlpha(0.92f));

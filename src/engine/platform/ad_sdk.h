@@ -152,6 +152,7 @@ private:
         int Poster = 0;
     };
     struct Showing;
+    struct BannerText;
 
     Unit& UnitOf(Kind kind, const std::string& unitId);
     const Unit* FindUnit(Kind kind, const std::string& unitId) const;
@@ -175,6 +176,7 @@ private:
     std::vector<Unit> _units;
     std::string _bannerUnit;
     std::unique_ptr<Showing> _showing;
+    std::unique_ptr<BannerText> _bannerText;
     /// Callbacks of a closed show, one for each game frame.
     std::deque<std::function<void()>> _pending;
 };
