@@ -8,6 +8,7 @@
 #include "engine/core/prefetch.h"
 #include "engine/core/runtime.h"
 #include "engine/injection/container.h"
+#include "engine/scene/component_changes.h"
 
 namespace engine {
 namespace {
@@ -280,6 +281,7 @@ void Lifecycle::FreeDoomed(const std::vector<Scene*>& scenes) {
         const auto place = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
         components.push_back(std::move(*place));
         siblings.erase(place);
+        ++detail::ComponentChanges;
         if (std::erase(component->_node->_transformWatchers, component) > 0) {
             component->_node->ForgetBranches();
         }

@@ -5,9 +5,12 @@
 #include "engine/core/cosine_and_sine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
+#include "engine/scene/component_changes.h"
 #include "engine/scene/lifecycle.h"
 
 namespace engine {
+
+std::uint64_t detail::ComponentChanges = 0;
 namespace {
 
 /// Destroys its node after a while, active or not, unless that goes back to a pool first.
@@ -266,6 +269,7 @@ Affine Node::DrawMatrix() const {
 
 void Node::Adopt(Component* component, detail::ComponentClass& description) {
     _components.emplace_back(component);
+    ++detail::ComponentChanges;
     component->_node = this;
     component->_class = &description;
     component->_instanceId = Lifecycle::Get().NewInstanceId();

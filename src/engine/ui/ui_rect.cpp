@@ -2,6 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/clip_mask.h"
+#include "engine/ui/canvas/fade_group.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 namespace {
@@ -18,6 +23,26 @@ UiRect& UiPart::Rectangle() const {
         _rectangle = UiRect::Of(GetNode());
     }
     return *_rectangle;
+}
+
+UiParts UiParts::Find(const Node& node) {
+    return {
+        .Rectangle = node.GetComponent<UiRect>(),
+        .Canvas = node.GetComponent<engine::Canvas>(),
+        .FadeGroup = node.GetComponent<engine::FadeGroup>(),
+        .Control = node.GetComponent<engine::Control>(),
+        .Graphic = node.GetComponent<engine::Graphic>(),
+        .ClipMask = node.GetComponent<engine::ClipMask>(),
+        .Layout = node.GetComponent<ChildLayout>(),
+        .Fitter = node.GetComponent<SizeFitter>(),
+        .Hint = node.GetComponent<LayoutHint>(),
+        .Content = node.GetComponent<ContentSize>(),
+    };
+}
+
+UiParts UiParts::Of(const Node& node) {
+    const UiRect* rect = node.GetComponent<UiRect>();
+    return rect ? rect->Parts() : Find(node);
 }
 
 UiRect& UiRect::Of(Node& node) {
@@ -127,6 +152,11 @@ void UiRect::OnEnable() {
 
 void UiRect::OnParentChanged() {
     Settle();
+}
+
+void UiRect::FindParts() const {
+    _parts = UiParts::Find(GetNode());
+    _partsFoundAt = ComponentChanges();
 }
 
 Rect UiRect::ParentRect() const {

@@ -1,12 +1,43 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/scene/component_changes.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/ui_part.h"
 
 namespace engine {
+
+class Canvas;
+class ChildLayout;
+class ClipMask;
+class ContentSize;
+class Control;
+class FadeGroup;
+class Graphic;
+class LayoutHint;
+class SizeFitter;
+class UiRect;
+
+/// The toolkit's parts on one node, each the first that `Node::GetComponent` finds, or null.
+struct UiParts {
+    UiRect* Rectangle = nullptr;
+    engine::Canvas* Canvas = nullptr;
+    engine::FadeGroup* FadeGroup = nullptr;
+    engine::Control* Control = nullptr;
+    engine::Graphic* Graphic = nullptr;
+    engine::ClipMask* ClipMask = nullptr;
+    engine::ChildLayout* Layout = nullptr;
+    engine::SizeFitter* Fitter = nullptr;
+    engine::LayoutHint* Hint = nullptr;
+    engine::ContentSize* Content = nullptr;
+
+    /// Looks on the node each time. A node's rectangle keeps what it found instead.
+    static UiParts Find(const Node& node);
+    static UiParts Of(const Node& node);
+};
 
 /// A rectangle that hangs in its parent's by anchors, with y up. Its pivot lies on its node, so the node's
 /// local and world position, rotation and scale apply, and writing the node's position moves it too. Every
@@ -64,6 +95,14 @@ public:
     /// The upright screen rectangle round it.
     Rect ScreenBounds() const;
 
+    /// The parts on its node, found again only once a component has been added or freed anywhere.
+    const UiParts& Parts() const {
+        if (_partsFoundAt != ComponentChanges()) {
+            FindParts();
+        }
+        return _parts;
+    }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -76,6 +115,7 @@ private:
     void Settle();
     /// Works the size and the node's position out again, and passes a change on to the children.
     void Place(Vec2 anchoredPosition);
+    void FindParts() const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -89,6 +129,8 @@ private:
     Vec2 _origin{};
     /// The rectangle that the children were last placed in.
     Rect _passedOn;
+    mutable UiParts _parts;
+    mutable std::uint64_t _partsFoundAt = UINT64_MAX;
 };
 
 }  // namespace engine

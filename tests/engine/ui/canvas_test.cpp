@@ -113,6 +113,36 @@ TEST_F(UiCanvas, GroupsMultiplyAlphaAndBlockRaysUntilToldNotTo) {
     EXPECT_EQ(TopGraphicAt(Middle), nullptr);
 }
 
+// A node keeps what the walks found on it from frame to frame; parts that are added or freed later count at once.
+TEST_F(UiCanvas, PartsAddedOrFreedAfterTheFirstFramesCountAtOnce) {
+    UiImage& image = Add(Root, {100, 100});
+    Node& node = image.GetNode();
+    ExpectCovers(image, {0, 0}, {60, 0});
+
+    auto& group = node.AddComponent<FadeGroup>();
+    group.Alpha = 0;
+    group.BlocksRays = false;
+    EXPECT_EQ(RedAt({}), 0);
+    EXPECT_EQ(TopGraphicAt(Middle), nullptr);
+    group.Destroy();
+    Run.RunFrame();
+    ExpectCovers(image, {0, 0}, {60, 0});
+
+    node.AddComponent<ClipMask>();
+    UiImage& inside = Add(node, {300, 300});
+    ExpectCovers(inside, {45, 45}, {60, 0});
+    image.Destroy();
+    Run.RunFrame();
+    ExpectCovers(inside, {45, 45}, {60, 0});
+
+    auto& nested = inside.GetNode().AddComponent<Canvas>();
+    nested.OverridesOrder = true;
+    ExpectCovers(inside, {60, 0}, {160, 0});
+    nested.Destroy();
+    Run.RunFrame();
+    ExpectCovers(inside, {45, 45}, {60, 0});
+}
+
 TEST_F(UiCanvas, FillAmountDrawsThePartThatItNames) {
     struct Case {
         FillFrom From;

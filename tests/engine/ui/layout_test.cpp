@@ -76,6 +76,34 @@ TEST_F(UiLayout, RowSharesSpareRoomAndSkipsChildrenThatAreOut) {
     EXPECT_TRUE(IsNear(CornerIn(row, rigid), {380, 30}));
 }
 
+TEST_F(UiLayout, LayoutsAndHintsAddedOrFreedAfterTheFirstFramesCountAtOnce) {
+    UiRect& row = AddRect(Root, {500, 100});
+    UiRect& first = AddRect(row.GetNode(), {100, 40});
+    UiRect& second = AddRect(row.GetNode(), {100, 40});
+    Run.RunFrame();
+    EXPECT_TRUE(IsNear(CornerIn(row, second), CornerIn(row, first)));
+
+    auto& stack = row.GetNode().AddComponent<StackLayout>();
+    stack.Direction = Axis::Horizontal;
+    row.GetNode().AddComponent<SizeFitter>().FitsWidth = true;
+    Run.RunFrame();
+    EXPECT_EQ(row.Width(), 200);
+    EXPECT_TRUE(IsNear(CornerIn(row, second), {100, 0}));
+
+    auto& hint = first.GetNode().AddComponent<LayoutHint>();
+    hint.Ignored = true;
+    Run.RunFrame();
+    EXPECT_EQ(row.Width(), 100);
+    EXPECT_TRUE(IsNear(CornerIn(row, second), {0, 0}));
+
+    hint.Destroy();
+    stack.Destroy();
+    Run.RunFrame();
+    second.SetAnchoredPosition({300, -50});
+    Run.RunFrame();
+    EXPECT_EQ(second.AnchoredPosition(), Vec2(300, -50));
+}
+
 TEST_F(UiLayout, ColumnFitsWrappedTextAndAGridInOneFrame) {
     UiRect& column = AddRect(Root, {320, 1});
     column.GetNode().AddComponent<StackLayout>().StretchesAcross = true;

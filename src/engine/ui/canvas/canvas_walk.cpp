@@ -25,8 +25,7 @@ constexpr float LeastSquash = 1e-4f;
 enum class Purpose { Drawing, Hitting };
 
 template <class T>
-T* Enabled(const Node& node) {
-    T* part = node.GetComponent<T>();
+T* Enabled(T* part) {
     return part && part->IsEnabled() ? part : nullptr;
 }
 
@@ -45,16 +44,16 @@ void ShowState(Inherited& inherited, const Control& control) {
 }
 
 /// Adds what a node does to itself and to all below it.
-Inherited Enter(const Node& node, Inherited inherited, Purpose purpose) {
-    if (const auto* rect = node.GetComponent<UiRect>(); rect && rect->Tilt != 0) {
+Inherited Enter(const Node& node, const UiParts& parts, Inherited inherited, Purpose purpose) {
+    if (const auto* rect = parts.Rectangle; rect && rect->Tilt != 0) {
         const float squash = std::cos(ToRadians(rect->Tilt));
         ScaleAbout(inherited, node, {}, {1, std::abs(squash) < LeastSquash ? 0 : squash});
     }
-    if (const auto* group = Enabled<FadeGroup>(node)) {
+    if (const auto* group = Enabled(parts.FadeGroup)) {
         inherited.Alpha *= Clamp01(group->Alpha);
         inherited.BlocksRays = inherited.BlocksRays && group->BlocksRays;
     }
-    if (const auto* control = purpose == Purpose::Drawing ? Enabled<Control>(node) : nullptr) {
+    if (const auto* control = purpose == Purpose::Drawing ? Enabled(parts.Control) : nullptr) {
         ShowState(inherited, *control);
     }
     return inherited;
@@ -62,14 +61,12 @@ Inherited Enter(const Node& node, Inherited inherited, Purpose purpose) {
 
 Inherited Above(const Node& node, Purpose purpose) {
     const Node* parent = node.Parent();
-    return parent ? Enter(*parent, Above(*parent, purpose), purpose) : Inherited{};
+    return parent ? Enter(*parent, UiParts::Of(*parent), Above(*parent, purpose), purpose) : Inherited{};
 }
 
-bool BelongsToParentLayer(const Node& child) {
-    if (!child.IsActiveSelf()) {
-        return false;
-    }
-    const auto* canvas = child.GetComponent<Canvas>();
+/// A child that is active, with the parts that decide whether it is drawn and hit with its parent.
+bool BelongsToParentLayer(const UiParts& child) {
+    const auto* canvas = child.Canvas;
     return !canvas || (canvas->IsEnabled() && !canvas->OverridesOrder);
 }
 
@@ -77,19 +74,23 @@ bool IsUpright(const Affine& transform) {
     return transform.X.y == 0 && transform.Y.x == 0;
 }
 
-void DrawTree(const Node& node, const Inherited& above, DrawList& list);
+void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, DrawList& list);
 
 void DrawChildren(const Node& node, const Inherited& inherited, DrawList& list) {
     for (const Node* child : node.Children()) {
-        if (BelongsToParentLayer(*child)) {
-            DrawTree(*child, inherited, list);
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        if (const UiParts parts = UiParts::Of(*child); BelongsToParentLayer(parts)) {
+            DrawTree(*child, parts, inherited, list);
         }
     }
 }
 
-void DrawClippedChildren(const ClipMask& mask, const Affine& transform, const Inherited& inherited, DrawList& list) {
+void DrawClippedChildren(const ClipMask& mask, Graphic* graphic, const Affine& transform, const Inherited& inherited,
+                         DrawList& list) {
     const Rect area = mask.Rectangle().LocalRect();
-    Graphic* shape = mask.UsesGraphic ? mask.GetNode().GetComponent<Graphic>() : nullptr;
+    Graphic* shape = mask.UsesGraphic ? graphic : nullptr;
     const bool needsStencil = shape || !IsUpright(transform);
     list.PushScissor(transform.Bounds(area));
     if (needsStencil) {
@@ -108,49 +109,56 @@ void DrawClippedChildren(const ClipMask& mask, const Affine& transform, const In
     list.PopScissor();
 }
 
-void DrawTree(const Node& node, const Inherited& above, DrawList& list) {
-    const Inherited inherited = Enter(node, above, Purpose::Drawing);
+void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, DrawList& list) {
+    const Inherited inherited = Enter(node, parts, above, Purpose::Drawing);
     const Affine transform = inherited.Warp * node.LocalToWorld();
     if (inherited.Alpha < LeastAlpha || transform.Determinant() == 0) {
         return;
     }
-    if (auto* graphic = Enabled<Graphic>(node); graphic && graphic->Color.A >= LeastAlpha) {
+    if (auto* graphic = Enabled(parts.Graphic); graphic && graphic->Color.A >= LeastAlpha) {
         const Color lit = Mix(graphic->Color, colors::White, inherited.Highlight);
         graphic->Draw(list, transform, lit.WithAlpha(graphic->Color.A * inherited.Alpha));
     }
-    if (const auto* mask = Enabled<ClipMask>(node)) {
-        DrawClippedChildren(*mask, transform, inherited, list);
+    if (const auto* mask = Enabled(parts.ClipMask)) {
+        DrawClippedChildren(*mask, parts.Graphic, transform, inherited, list);
     } else {
         DrawChildren(node, inherited, list);
     }
 }
 
-void HitTree(Node& node, const Inherited& above, Vec2 worldPoint, std::vector<Node*>& hits) {
-    const Inherited inherited = Enter(node, above, Purpose::Hitting);
+void HitTree(Node& node, const UiParts& parts, const Inherited& above, Vec2 worldPoint, std::vector<Node*>& hits) {
+    const Inherited inherited = Enter(node, parts, above, Purpose::Hitting);
     const Affine transform = inherited.Warp * node.LocalToWorld();
     if (!inherited.BlocksRays || transform.Determinant() == 0) {
         return;
     }
     const auto localPoint = [&] { return transform.Inverse().Point(worldPoint); };
-    if (const auto* mask = Enabled<ClipMask>(node); mask && !mask->Rectangle().LocalRect().Contains(localPoint())) {
+    if (const auto* mask = Enabled(parts.ClipMask); mask && !mask->Rectangle().LocalRect().Contains(localPoint())) {
         return;
     }
     for (Node* child : std::views::reverse(node.Children())) {
-        if (BelongsToParentLayer(*child)) {
-            HitTree(*child, inherited, worldPoint, hits);
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        if (const UiParts childParts = UiParts::Of(*child); BelongsToParentLayer(childParts)) {
+            HitTree(*child, childParts, inherited, worldPoint, hits);
         }
     }
-    if (const auto* graphic = Enabled<Graphic>(node); graphic && graphic->TakesHits && graphic->Covers(localPoint())) {
+    if (const auto* graphic = Enabled(parts.Graphic); graphic && graphic->TakesHits && graphic->Covers(localPoint())) {
         hits.push_back(&node);
     }
 }
 
-void VisitTree(Node& node, const Inherited& above, const std::function<void(Node&, const Inherited&)>& visit) {
-    const Inherited inherited = Enter(node, above, Purpose::Hitting);
+void VisitTree(Node& node, const UiParts& parts, const Inherited& above,
+               const std::function<void(Node&, const Inherited&)>& visit) {
+    const Inherited inherited = Enter(node, parts, above, Purpose::Hitting);
     visit(node, inherited);
     for (Node* child : node.Children()) {
-        if (BelongsToParentLayer(*child)) {
-            VisitTree(*child, inherited, visit);
+        if (!child->IsActiveSelf()) {
+            continue;
+        }
+        if (const UiParts childParts = UiParts::Of(*child); BelongsToParentLayer(childParts)) {
+            VisitTree(*child, childParts, inherited, visit);
         }
     }
 }
@@ -179,17 +187,18 @@ std::optional<CanvasLayer> LayerOf(Canvas& canvas) {
 
 void DrawLayer(const CanvasLayer& layer, DrawList& list) {
     const Node& node = layer.Canvas->GetNode();
-    DrawTree(node, Above(node, Purpose::Drawing), list);
+    DrawTree(node, UiParts::Of(node), Above(node, Purpose::Drawing), list);
 }
 
 void HitLayer(const CanvasLayer& layer, Vec2 screenPoint, std::vector<Node*>& hits) {
     Node& node = layer.Canvas->GetNode();
-    HitTree(node, Above(node, Purpose::Hitting), layer.Canvas->WorldToScreen().Inverse().Point(screenPoint), hits);
+    HitTree(node, UiParts::Of(node), Above(node, Purpose::Hitting),
+            layer.Canvas->WorldToScreen().Inverse().Point(screenPoint), hits);
 }
 
 void VisitLayer(const CanvasLayer& layer, const std::function<void(Node&, const Inherited&)>& visit) {
     Node& node = layer.Canvas->GetNode();
-    VisitTree(node, Above(node, Purpose::Hitting), visit);
+    VisitTree(node, UiParts::Of(node), Above(node, Purpose::Hitting), visit);
 }
 
 }  // namespace engine

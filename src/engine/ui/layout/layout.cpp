@@ -14,9 +14,10 @@ struct LayoutQueue {
 
 /// The length that a rectangle's fitter gives it, or else its present one.
 float LengthOf(const UiRect& rect, Axis axis) {
-    const auto* fitter = rect.GetNode().GetComponent<SizeFitter>();
+    const UiParts& parts = rect.Parts();
+    const auto* fitter = parts.Fitter;
     const bool isFitted = fitter && fitter->IsEnabled() && fitter->Fits(axis);
-    const auto* content = isFitted ? rect.GetNode().GetComponent<ContentSize>() : nullptr;
+    const auto* content = isFitted ? parts.Content : nullptr;
     if (!content) {
         return Along(rect.Size(), axis);
     }
@@ -24,10 +25,11 @@ float LengthOf(const UiRect& rect, Axis axis) {
 }
 
 void LayOut(const Node& node, Axis axis) {
-    if (const auto* fitter = node.GetComponent<SizeFitter>()) {
+    const UiParts parts = UiParts::Of(node);
+    if (const auto* fitter = parts.Fitter) {
         fitter->Rectangle().SetSize(axis, LengthOf(fitter->Rectangle(), axis));
     }
-    if (auto* layout = node.GetComponent<ChildLayout>(); layout && layout->IsEnabled()) {
+    if (auto* layout = parts.Layout; layout && layout->IsEnabled()) {
         layout->Arrange(axis);
     }
 }
@@ -38,7 +40,7 @@ void UpdateLayout(Node& root) {
     auto& nodes = PerRun<LayoutQueue>().Nodes;
     nodes.clear();
     const auto enqueue = [&nodes](const Node& node) {
-        if (node.GetComponent<ChildLayout>() || node.GetComponent<SizeFitter>()) {
+        if (const UiParts parts = UiParts::Of(node); parts.Layout || parts.Fitter) {
             nodes.push_back(&node);
         }
     };
@@ -53,8 +55,9 @@ void UpdateLayout(Node& root) {
 const std::vector<ChildLayout::Item>& ChildLayout::Items(Axis axis) const {
     _items.clear();
     for (const Node* child : GetNode().Children()) {
-        auto* rect = child->IsActiveSelf() && !child->IsBeingDestroyed() ? child->GetComponent<UiRect>() : nullptr;
-        const auto* hint = child->GetComponent<LayoutHint>();
+        const UiParts parts = UiParts::Of(*child);
+        auto* rect = child->IsActiveSelf() && !child->IsBeingDestroyed() ? parts.Rectangle : nullptr;
+        const auto* hint = parts.Hint;
         if (rect && !(hint && hint->Ignored)) {
             _items.push_back({rect, LengthOf(*rect, axis), hint ? hint->Flex : 0});
         }
