@@ -1,14 +1,37 @@
 #include "engine/animation/animation_machine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+/// The value of a curve whose keys all hold the same one, which every blend of them gives back to the bit: unless it
+/// is not finite, or minus zero, of which a blend gives plus zero.
+std::optional<float> StillValueOf(const Curve& curve) {
+    const std::vector<Curve::Key>& keys = curve.Keys();
+    if (keys.empty()) {
+        return 0.0f;
+    }
+    const float value = keys.front().Value;
+    const auto isSame = [value](const Curve::Key& key) {
+        return std::bit_cast<std::uint32_t>(key.Value) == std::bit_cast<std::uint32_t>(value);
+    };
+    if (!std::isfinite(value) || (std::signbit(value) && value == 0) || !std::ranges::all_of(keys, isSame)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
 
 AnimationMachine::AnimationMachine(std::vector<AnimationState> states, std::vector<AnimationTransition> transitions)
     : _states(std::move(states)),
       _transitions(std::move(transitions)),
       _trackChannels(_states.size()),
+      _stillValues(_states.size()),
       _exits(_states.size()) {
     if (_states.empty()) {
         throw std::invalid_argument("An animation machine needs a state");
@@ -54,6 +77,7 @@ void AnimationMachine::IndexTracks(std::size_t state) {
             _channels.push_back(track.Channel);
         }
         _trackChannels[state].push_back(channel);
+        _stillValues[state].push_back(StillValueOf(track.Values));
     }
 }
 

@@ -86,6 +86,8 @@ public:
     std::span<const AnimationChannel> Channels() const { return _channels; }
     /// For each track of the state's clip, its place in `Channels`.
     std::span<const std::size_t> ChannelsOf(std::size_t state) const { return _trackChannels[state]; }
+    /// For each track of the state's clip, the value that it gives at every time, if it gives only one.
+    std::span<const std::optional<float>> StillValuesOf(std::size_t state) const { return _stillValues[state]; }
 
 private:
     std::size_t RequireState(AnimationName name) const;
@@ -96,6 +98,7 @@ private:
     std::vector<AnimationTransition> _transitions;
     std::vector<AnimationChannel> _channels;
     std::vector<std::vector<std::size_t>> _trackChannels;
+    std::vector<std::vector<std::optional<float>>> _stillValues;
     std::vector<std::vector<Exit>> _exits;
 };
 

@@ -188,6 +188,8 @@ void Animator::WritePose() {
     }
     const float time = TimeIn(*clip, _normalizedTime);
     const auto channels = Machine->ChannelsOf(_state);
+    // A character standing still holds many of its bones where they are.
+    const auto stillValues = Machine->StillValuesOf(_state);
     // The bones lie apart, and writing one reads and marks the whole of its pose. They are few, so all of them are
     // fetched before the first is written: whether each is still there, and then its pose.
     for (const std::size_t channel : channels) {
@@ -204,7 +206,8 @@ void Animator::WritePose() {
         if (!target) {
             continue;
         }
-        const float keyed = clip->Tracks[track].Values.Evaluate(time);
+        const std::optional<float>& still = stillValues[track];
+        const float keyed = still ? *still : clip->Tracks[track].Values.Evaluate(time);
         const float value =
             _blend ? Blended(binding.Property, binding.BlendStart, keyed, _blend->Elapsed / _blend->Duration) : keyed;
         Write(*target, binding.Property, value);

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -88,6 +90,35 @@ TEST_F(AnimatorTest, JumpsToASavedStateAndRefusesABadOne) {
 
 TEST(AnimationMachineTest, HashesAreThoseThatSavesHold) {
     EXPECT_EQ(static_cast<std::uint32_t>(AnimationName("foobar").Hash), 0xBF9CF968u);
+}
+
+TEST(AnimationMachineTest, ATrackThatHoldsOneValueGivesItToTheBitAtEveryTime) {
+    const std::vector<std::pair<std::vector<Curve::Key>, bool>> keyings = {
+        {{}, true},
+        {{{0, 7.25f}}, true},
+        {{{-0.5f, 12.5f}, {0, 12.5f}, {0.4f, 12.5f}, {1.5f, 12.5f}}, true},
+        {{{0, 0.0f}, {0.3f, 0.0f}, {1, 0.0f}}, true},
+        {{{0, 1e-30f}, {0.7f, 1e-30f}}, true},
+        {{{0, -0.0f}, {0.5f, -0.0f}, {1, -0.0f}}, false},
+        {{{0, 3}, {0.5f, 3}, {1, 3.0001f}}, false},
+        {{{0, 3}, {0, 3}, {1, 3}}, true},
+    };
+    for (const Curve::Shape shape : {Curve::Shape::Linear, Curve::Shape::Smooth, Curve::Shape::Step}) {
+        AnimationClip clip;
+        for (const auto& [keys, isStill] : keyings) {
+            clip.Tracks.push_back({{"Bone" + std::to_string(clip.Tracks.size())}, Curve(keys, shape)});
+        }
+        const auto machine = MakeAnimationMachine({{"Stand", std::make_shared<AnimationClip>(clip)}});
+        const auto still = machine->StillValuesOf(0);
+        for (std::size_t track = 0; track < keyings.size(); ++track) {
+            ASSERT_EQ(still[track].has_value(), keyings[track].second) << track;
+            for (float time = -1; still[track] && time < 2; time += 0.0137f) {
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(*still[track]),
+                          std::bit_cast<std::uint32_t>(clip.Tracks[track].Values.Evaluate(time)))
+                    << track << " at " << time;
+            }
+        }
+    }
 }
 
 TEST(AnimationMachineTest, RefusesAuthoringMistakes) {
