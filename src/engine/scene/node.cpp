@@ -7,10 +7,12 @@
 #include "engine/core/prefetch.h"
 #include "engine/scene/component_changes.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/tree_changes.h"
 
 namespace engine {
 
 std::uint64_t detail::ComponentChanges = 0;
+std::uint64_t detail::TreeChanges = 0;
 namespace {
 
 /// Destroys its node after a while, active or not, unless that goes back to a pool first.
@@ -79,6 +81,7 @@ void Node::SetLayer(int layer) {
 
 void Node::SetActive(bool active) {
     if (std::exchange(_isActiveSelf, active) != active) {
+        ++detail::TreeChanges;
         Lifecycle::Get().RefreshActivity(*this);
     }
 }
@@ -158,6 +161,7 @@ void Node::SetSiblingIndex(int index) {
     }
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + place, this);
+    ++detail::TreeChanges;
     if (_parent) {
         _parent->ForgetBranches();
         _parent->Notify(&Component::OnChildrenChanged);
@@ -385,6 +389,7 @@ std::vector<Node*>* Node::Siblings() const {
 }
 
 void Node::Detach() {
+    ++detail::TreeChanges;
     if (_parent) {
         _parent->ForgetBranches();
     }
@@ -395,6 +400,7 @@ void Node::Detach() {
 }
 
 void Node::AttachTo(Node* parent, Scene* scene) {
+    ++detail::TreeChanges;
     _parent = parent;
     if (_scene != scene) {
         ForEachNode([scene](Node& node) { node._scene = scene; });

@@ -37,7 +37,7 @@ UiSystem::UiSystem() {
 }
 
 void UiSystem::Add(Canvas& canvas) {
-    _canvases.emplace_back(canvas);
+    _canvases.push_back({canvas, {}});
 }
 
 void UiSystem::Add(ScrollView& view) {
@@ -46,8 +46,8 @@ void UiSystem::Add(ScrollView& view) {
 
 const std::vector<CanvasLayer>& UiSystem::Layers() {
     _layers.clear();
-    for (const Ref<Canvas>& canvas : _canvases) {
-        if (const auto layer = canvas ? LayerOf(*canvas) : std::nullopt) {
+    for (const Listed& listed : _canvases) {
+        if (const auto layer = listed.Canvas ? LayerOf(*listed.Canvas) : std::nullopt) {
             _layers.push_back(*layer);
         }
     }
@@ -56,12 +56,13 @@ const std::vector<CanvasLayer>& UiSystem::Layers() {
 }
 
 void UiSystem::LayOut() {
-    std::erase(_canvases, nullptr);
+    std::erase_if(_canvases, [](const Listed& listed) { return !listed.Canvas; });
     std::erase(_scrollViews, nullptr);
-    for (const Ref<Canvas>& canvas : _canvases) {
-        if (canvas->IsActiveAndEnabled() && Canvas::RootOf(canvas->GetNode()) == canvas.Get()) {
-            canvas->Fit();
-            UpdateLayout(canvas->GetNode());
+    for (Listed& listed : _canvases) {
+        Canvas& canvas = *listed.Canvas;
+        if (canvas.IsActiveAndEnabled() && Canvas::RootOf(canvas.GetNode()) == &canvas) {
+            canvas.Fit();
+            listed.Layout.Update(canvas.GetNode());
         }
     }
     // By index, since a view's listeners may add views.

@@ -4,6 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/canvas/canvas_walk.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 
@@ -31,7 +32,12 @@ private:
     /// Null draws the overlay.
     void Draw(const Camera* camera, DrawList& list);
 
-    std::vector<Ref<Canvas>> _canvases;
+    struct Listed {
+        Ref<engine::Canvas> Canvas;
+        KeptLayout Layout;
+    };
+
+    std::vector<Listed> _canvases;
     std::vector<Ref<ScrollView>> _scrollViews;
     std::vector<CanvasLayer> _layers;
 };

@@ -104,6 +104,34 @@ TEST_F(UiLayout, LayoutsAndHintsAddedOrFreedAfterTheFirstFramesCountAtOnce) {
     EXPECT_EQ(second.AnchoredPosition(), Vec2(300, -50));
 }
 
+// Each frame lays out the nodes that it found in the canvas before, until a tree changes.
+TEST_F(UiLayout, NodesSwitchedOnOrMovedIntoTheCanvasAreLaidOutInTheNextFrame) {
+    const auto addFitted = [](Node& parent) -> UiRect& {
+        UiRect& fitted = AddRect(parent, {10, 10});
+        fitted.GetNode().AddComponent<StackLayout>();
+        fitted.GetNode().AddComponent<SizeFitter>().FitsWidth = true;
+        AddRect(fitted.GetNode(), {70, 10});
+        return fitted;
+    };
+    Node& off = AddRect(Root, {10, 10}).GetNode();
+    UiRect& switchedOn = addFitted(off);
+    off.SetActive(false);
+    Node& outside = Scenes::Persistent().AddRoot("Outside");
+    UiRect& movedIn = addFitted(outside);
+    Run.RunFrame();
+    Run.RunFrame();
+    EXPECT_EQ(switchedOn.Width(), 10);
+    EXPECT_EQ(movedIn.Width(), 10);
+
+    off.SetActive(true);
+    Run.RunFrame();
+    EXPECT_EQ(switchedOn.Width(), 70);
+    movedIn.GetNode().SetParent(&Root);
+    Run.RunFrame();
+    EXPECT_EQ(movedIn.Width(), 70);
+    outside.Destroy();
+}
+
 TEST_F(UiLayout, ColumnFitsWrappedTextAndAGridInOneFrame) {
     UiRect& column = AddRect(Root, {320, 1});
     column.GetNode().AddComponent<StackLayout>().StretchesAcross = true;

@@ -1,7 +1,9 @@
 #include "engine/ui/layout/layout.h"
 
 #include "engine/core/per_run.h"
+#include "engine/scene/component_changes.h"
 #include "engine/scene/node.h"
+#include "engine/scene/tree_changes.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
@@ -34,10 +36,7 @@ void LayOut(const Node& node, Axis axis) {
     }
 }
 
-}  // namespace
-
-void UpdateLayout(Node& root) {
-    auto& nodes = PerRun<LayoutQueue>().Nodes;
+void FindWhatLaysOut(Node& root, std::vector<const Node*>& nodes) {
     nodes.clear();
     const auto enqueue = [&nodes](const Node& node) {
         if (const UiParts parts = UiParts::Of(node); parts.Layout || parts.Fitter) {
@@ -45,11 +44,32 @@ void UpdateLayout(Node& root) {
         }
     };
     root.ForEachNode(enqueue, Inactive::Skip);
+}
+
+void LayOutAll(const std::vector<const Node*>& nodes) {
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         for (const Node* node : nodes) {
             LayOut(*node, axis);
         }
     }
+}
+
+}  // namespace
+
+void UpdateLayout(Node& root) {
+    auto& nodes = PerRun<LayoutQueue>().Nodes;
+    FindWhatLaysOut(root, nodes);
+    LayOutAll(nodes);
+}
+
+void KeptLayout::Update(Node& root) {
+    if (_root != &root || _treeChanges != TreeChanges() || _componentChanges != ComponentChanges()) {
+        FindWhatLaysOut(root, _nodes);
+        _root = &root;
+        _treeChanges = TreeChanges();
+        _componentChanges = ComponentChanges();
+    }
+    LayOutAll(_nodes);
 }
 
 const std::vector<ChildLayout::Item>& ChildLayout::Items(Axis axis) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/ui/layout/content_size.h"
@@ -10,6 +11,19 @@ namespace engine {
 /// Brings the layouts and size fitters on a node and below it up to date now, active or not. Those under a
 /// canvas are otherwise run once a frame, after the late updates.
 void UpdateLayout(Node& root);
+
+/// Does what `UpdateLayout` does for one tree after another, and keeps the nodes that it found to lay out until a
+/// tree or a component changes somewhere.
+class KeptLayout {
+public:
+    void Update(Node& root);
+
+private:
+    const Node* _root = nullptr;
+    std::uint64_t _treeChanges = 0;
+    std::uint64_t _componentChanges = 0;
+    std::vector<const Node*> _nodes;
+};
 
 /// How a layout treats one of its children.
 class LayoutHint final : public UiPart {

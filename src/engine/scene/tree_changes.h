@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+namespace detail {
+
+/// Grows whenever a node is attached, detached, moved among its siblings or switched on or off, anywhere.
+extern std::uint64_t TreeChanges;
+
+}  // namespace detail
+
+/// While this and `ComponentChanges` stand, every tree has the nodes, the order, the switches and the components that
+/// it had, so what was found by walking one may be kept.
+inline std::uint64_t TreeChanges() {
+    return detail::TreeChanges;
+}
+
+}  // namespace engine
