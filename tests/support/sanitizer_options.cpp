@@ -25,5 +25,8 @@ extern "C" const char* __tsan_default_suppressions() {
         "race:libgallium\n"
         // The video decoder hands its frames between its own threads with reference counts kept by atomics that the
         // checks do not see, so a frame that one of its threads filled seems to be freed unguarded on ours.
-        "race:libavutil\n";
+        "race:libavutil\n"
+        // The video encoder's look-ahead threads copy pictures between them under a hand-off of their own, which
+        // the checks cannot see either.
+        "race:libx264\n";
 }
