@@ -185,6 +185,8 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
         {"the atlas cleared", [] { SpriteAtlas::Get().Clear(); }},
         {"a picture of pixels", [&] { kept.SetSprite(Sprite::White()); }},
         {"zoomed out", [&] { _camera.OrthographicSize = 80; }},
+        {"zoomed out a little more, within the level", [&] { _camera.OrthographicSize = 84; }},
+        {"zoomed in a little, within the level", [&] { _camera.OrthographicSize = 76; }},
     };
     for (const Change& change : changes) {
         change.Make();

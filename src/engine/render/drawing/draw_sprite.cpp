@@ -164,12 +164,14 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     const Vec2 pixelSize = area.Size() / sprite.PixelSize();
     const float magnification =
         DrawList::PixelScaleIn(toPixels) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
-    const std::uint64_t era = SpriteAtlas::Get().Era();
+    const SpriteAtlas& atlas = SpriteAtlas::Get();
+    const std::uint64_t era = atlas.Era();
     const auto find = [&] {
         const SpriteImage image = sprite.Image(magnification);
         const Vec2 margin = image.Margin / sprite.PixelSize();
         return StretchedImage{.Era = era,
                               .Magnification = magnification,
+                              .Version = atlas.Version(),
                               .Texture = image.Texture,
                               .Area = GrownByShare(area, margin),
                               .Uv = GrownByShare(image.Uv, margin)};
@@ -186,10 +188,17 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
         draw(find());
         return;
     }
-    // Compared by their bits, so that a magnification that is not a number finds what it found before too.
-    if (last->Era != era ||
-        std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+    // Compared by their bits, so that a magnification that is not a number finds what it found before too. Another
+    // magnification of the same level would find the same image while the atlas has gained none, and keeps it.
+    if (last->Era != era) {
         *last = find();
+    } else if (std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+        if (last->Version == atlas.Version() &&
+            SpriteAtlas::LevelFor(last->Magnification) == SpriteAtlas::LevelFor(magnification)) {
+            last->Magnification = magnification;
+        } else {
+            *last = find();
+        }
     }
     draw(*last);
 }

@@ -53,6 +53,8 @@ Affine MapBetween(const Rect& from, const Rect& to);
 struct StretchedImage {
     std::uint64_t Era = 0;
     float Magnification = 0;
+    /// The atlas's version once the image was found: while it stays, a magnification of the same level finds it too.
+    std::uint32_t Version = 0;
     const engine::Texture* Texture = nullptr;
     Rect Area;
     Rect Uv;

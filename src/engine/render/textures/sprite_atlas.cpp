@@ -14,21 +14,15 @@ namespace {
 constexpr int PageSide = 2048;
 /// One texel of the smallest mip level.
 constexpr int Padding = Texture::PatchAlignment;
-constexpr int OwnSizeLevel = 2;
 /// How many sharper levels can stand in for one, through their mipmaps.
 constexpr int StandInLevels = 1;
-/// Enlarging by this much is not noticed, and saves four times the pixels.
-constexpr float TolerableEnlargement = 1.15f;
 constexpr int MaxPicturePixels = 6'000'000;
 constexpr std::size_t PixelBudget = 56'000'000;
 
-constexpr float ScaleOf(int level) {
-    return float{1 << OwnSizeLevel} / static_cast<float>(1 << level);
-}
-
 PixelSize SizeAt(const VectorPicture& picture, int level) {
     const auto side = [&](float ownSide) {
-        return static_cast<int>(std::clamp<float>(std::round(ownSide * ScaleOf(level)), 1, Texture::MaxSide * 2));
+        return static_cast<int>(
+            std::clamp<float>(std::round(ownSide * SpriteAtlas::ScaleOf(level)), 1, Texture::MaxSide * 2));
     };
     return {side(picture.Size().x), side(picture.Size().y)};
 }
@@ -66,6 +60,7 @@ SpriteImage SpriteAtlas::ImageIn(Entry& entry, std::optional<TextureWrap> wrap, 
             return image;
         }
     }
+    ++_version;
     return levels[static_cast<std::size_t>(wanted)] = wrap ? AddAlone(entry, wanted, *wrap) : AddToPage(entry, wanted);
 }
 
@@ -78,25 +73,6 @@ void SpriteAtlas::Trim() {
 std::uint64_t SpriteAtlas::NextEra() {
     static std::atomic<std::uint64_t> eras{0};
     return ++eras;
-}
-
-int SpriteAtlas::LevelFor(float magnification) {
-    // Each further level is for magnifications up to half of those of the one before.
-    static constexpr std::array<float, LevelCount - 1> Limits = [] {
-        std::array<float, LevelCount - 1> limits{};
-        float halved = ScaleOf(1) * TolerableEnlargement;
-        for (float& limit : limits) {
-            limit = halved;
-            halved /= 2;
-        }
-        return limits;
-    }();
-    // The limits fall, so those that the magnification stays within are the first ones.
-    int level = 0;
-    for (const float limit : Limits) {
-        level += limit >= magnification ? 1 : 0;
-    }
-    return level;
 }
 
 int SpriteAtlas::SharpestLevelOf(const VectorPicture& picture) {
