@@ -158,12 +158,17 @@ std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
                             (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
     _hasClipMoved = false;
     if (isLikeLast) {
+        const bool effects = HasEffects(paint);
+        const bool field = HasDistanceField(paint);
+        // Most meshes need nothing of the batch's shader, and leave the batch as it is.
+        if (!effects && !field) {
+            return _last.Slots;
+        }
         Batch& batch = _batches.back();
-        const bool addsFeatures =
-            (HasEffects(paint) && !batch.HasEffects) || (HasDistanceField(paint) && !batch.HasDistanceFields);
+        const bool addsFeatures = (effects && !batch.HasEffects) || (field && !batch.HasDistanceFields);
         if (!_batchHasLargeMesh || !addsFeatures) {
-            batch.HasEffects |= HasEffects(paint);
-            batch.HasDistanceFields |= HasDistanceField(paint);
+            batch.HasEffects |= effects;
+            batch.HasDistanceFields |= field;
             return _last.Slots;
         }
     }
