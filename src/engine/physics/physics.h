@@ -79,6 +79,11 @@ public:
     static void IgnoreCollision(Collider& first, Collider& second, bool ignore = true);
     static bool IsCollisionIgnored(const Collider& first, const Collider& second);
 
+    /// Makes the bodies and colliders follow what has been done to their nodes since the last step or query, as every
+    /// query does before it looks. A search that is passed over may do it instead, so that the world changes at the
+    /// same moments.
+    static void Sync();
+
     /// The direction of a cast need not have length 1. With a direction or a distance of 0, the cast is an overlap.
     static int Raycast(Vec2 origin, Vec2 direction, float distance, std::span<CastHit> hits, QueryFilter filter = {});
     static std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float distance, QueryFilter filter = {});

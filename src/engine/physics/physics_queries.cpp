@@ -157,6 +157,10 @@ Convex BoxAt(Vec2 center, Vec2 size, float degrees) {
 
 }  // namespace
 
+void Physics::Sync() {
+    PhysicsWorld::Get().Sync();
+}
+
 int Physics::Raycast(Vec2 origin, Vec2 direction, float distance, std::span<CastHit> hits, QueryFilter filter) {
     return CircleCast(origin, 0, direction, distance, hits, filter);
 }

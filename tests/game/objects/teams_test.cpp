@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/objects/layers/object_render_layers_controller.h"
 #include "game/objects/object_tags.h"
 #include "game/objects/physics/object_collisions_controller.h"
@@ -89,6 +91,24 @@ TEST_F(TeamsTest, DetectorReportsEachNearbyEnemyOnce) {
     detector.OnEnemyDetected.Subscribe(RunOwner(), [&](ObjectController&, Team team) { seen.push_back(team); });
     RunFor(0.4f);
     EXPECT_EQ(seen, std::vector{Team::Green});
+}
+
+TEST_F(TeamsTest, WhoeverHearsTheSearchOfADetectorThatNobodyHearsStillHasItsFindings) {
+    const ObjectController& doll = SpawnDoll(0, Team::Red);
+    const Node& other = SpawnDoll(1, Team::Green).GetNode();
+    bool isOtherFound = false;
+    PartOf<ObjectCollisionsDetector>(doll).OnSearchPerformed.Subscribe(
+        RunOwner(), [&](std::span<const Ref<Node>> nodes) {
+            isOtherFound = std::ranges::any_of(nodes, [&](const Ref<Node>& node) { return node == &other; });
+        });
+    RunFor(0.4f);
+    EXPECT_TRUE(isOtherFound);
+
+    // Switched off, the detector hears its search no more, and the other still does.
+    PartOf<EnemyTeamDetector>(doll).SetEnabled(false);
+    isOtherFound = false;
+    RunFor(0.4f);
+    EXPECT_TRUE(isOtherFound);
 }
 
 }  // namespace

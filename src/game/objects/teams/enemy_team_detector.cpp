@@ -1,7 +1,10 @@
 #include "game/objects/teams/enemy_team_detector.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
+#include "engine/physics/physics.h"
 #include "game/common/game_object_physics_layer.h"
 #include "game/objects/object_controller.h"
 #include "game/objects/object_tags.h"
@@ -9,6 +12,29 @@
 #include "game/objects/teams/team_member.h"
 
 namespace plonx {
+namespace {
+
+/// Searches while somebody hears what it finds, and otherwise finds nothing without asking the world: an answer that
+/// nobody hears changes nothing. It brings the world up to date all the same, as a search does first.
+class HeardSearch final : public ISearchStrategy {
+public:
+    HeardSearch(const EnemyTeamDetector& detector, std::shared_ptr<ISearchStrategy> search)
+        : _detector(detector), _search(std::move(search)) {}
+
+    int FindTargets(std::span<Ref<Node>> searchingResults, LayerMask layerMask) override {
+        if (const EnemyTeamDetector* detector = _detector.Get(); detector && !detector->IsSearchHeard()) {
+            Physics::Sync();
+            return 0;
+        }
+        return _search->FindTargets(searchingResults, layerMask);
+    }
+
+private:
+    Ref<const EnemyTeamDetector> _detector;
+    std::shared_ptr<ISearchStrategy> _search;
+};
+
+}  // namespace
 
 void EnemyTeamDetector::Validate() {
     FillFromNode(_collisionsDetector);
@@ -17,10 +43,18 @@ void EnemyTeamDetector::Validate() {
     }
 }
 
+bool EnemyTeamDetector::IsSearchHeard() const {
+    const std::size_t own = _hearsSearch ? 1 : 0;
+    return OnEnemyDetected.HasSubscribers() ||
+           (_collisionsDetector && _collisionsDetector->OnSearchPerformed.SubscriberCount() > own);
+}
+
 void EnemyTeamDetector::OnEnable() {
     _collisionsDetector->OnSearchPerformed.Subscribe(this, &EnemyTeamDetector::OnSearchPerformed);
+    _hearsSearch = true;
     _collisionsDetector->StartSearching(
-        std::make_shared<CircleSearchStrategy>(GetNode(), _searchingRadius, _collisionsDetector->MaxTargets()),
+        std::make_shared<HeardSearch>(*this, std::make_shared<CircleSearchStrategy>(GetNode(), _searchingRadius,
+                                                                                    _collisionsDetector->MaxTargets())),
         tags::CharacterTeamMarker, GameObjectPhysicsLayer::AllRagdolls());
 }
 
@@ -28,6 +62,7 @@ void EnemyTeamDetector::OnDisable() {
     if (_collisionsDetector) {
         _collisionsDetector->OnSearchPerformed.Unsubscribe(this);
     }
+    _hearsSearch = false;
 }
 
 void EnemyTeamDetector::OnSearchPerformed(std::span<const Ref<Node>> found) {

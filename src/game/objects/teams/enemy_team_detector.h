@@ -22,12 +22,17 @@ public:
     Event<ObjectController&, Team> OnEnemyDetected;
 
     void Validate() override;
+    /// Whether anybody hears of what its search finds: of the enemies, or of everything that it finds.
+    bool IsSearchHeard() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
     void OnSearchPerformed(std::span<const Ref<Node>> found);
     void Examine(BaseComponentsKeeper& root);
+
+    /// Whether it hears its own search, as it does while it is switched on.
+    bool _hearsSearch = false;
 };
 
 }  // namespace plonx

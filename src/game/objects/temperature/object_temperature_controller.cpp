@@ -243,26 +243,35 @@ void ObjectTemperatureController::EvenOutObject() {
     }
     const auto self = [](const Ref<ObjectTemperatureController>& part) -> const auto& { return part; };
     PrefetchStates(_objectTemperatureControllers, self);
-    std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
 
+    // Each part's life is asked once, here: those that have gone are left out, and then taken from the list.
     float sum = 0;
     float highest = Temperature();
-    const float first =
-        _objectTemperatureControllers.empty() ? 0 : _objectTemperatureControllers.front()->_hot.Temperature;
+    const HotState* first = nullptr;
     bool areAllEqualAndOn = true;
-    for (const auto& part : _objectTemperatureControllers) {
+    bool hasAnyGone = false;
+    for (const auto& entry : _objectTemperatureControllers) {
+        const ObjectTemperatureController* part = entry.Get();
+        if (!part) [[unlikely]] {
+            hasAnyGone = true;
+            continue;
+        }
         const HotState& hot = part->_hot;
         PrefetchStateIfChanging(hot);
+        first = first ? first : &hot;
         sum += hot.Temperature;
         highest = std::max(highest, hot.Temperature);
-        areAllEqualAndOn = areAllEqualAndOn && hot.Temperature == first && hot.IsObjectOn;
+        areAllEqualAndOn = areAllEqualAndOn && hot.Temperature == first->Temperature && hot.IsObjectOn;
+    }
+    if (hasAnyGone) {
+        std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
     }
     const float count = static_cast<float>(_objectTemperatureControllers.size());
     const float aggregate = _takesAverage ? sum / count : highest;
 
     // Parts of one temperature, all switched on, would each be moved to the same new one: if that is too near to
     // take, none of them changes.
-    if (areAllEqualAndOn && Approximately(Mix(first, aggregate, 0.5f), first)) {
+    if (first && areAllEqualAndOn && Approximately(Mix(first->Temperature, aggregate, 0.5f), first->Temperature)) {
         return;
     }
     for (const auto& part : _objectTemperatureControllers) {
@@ -282,21 +291,30 @@ void ObjectTemperatureController::WarmContacts() {
     }
     const auto part = [](const Contact& contact) -> const auto& { return contact.Part; };
     PrefetchStates(_collidedTempControllersDict, part);
-    std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
 
+    // As in evening out, each part's life is asked once.
     float sum = Temperature();
-    const float first =
-        _collidedTempControllersDict.empty() ? 0 : _collidedTempControllersDict.front().Part->_hot.Temperature;
+    const HotState* first = nullptr;
     bool areAllEqual = true;
+    bool hasAnyGone = false;
     for (const Contact& contact : _collidedTempControllersDict) {
-        const HotState& hot = contact.Part->_hot;
+        const ObjectTemperatureController* other = contact.Part.Get();
+        if (!other) [[unlikely]] {
+            hasAnyGone = true;
+            continue;
+        }
+        const HotState& hot = other->_hot;
         PrefetchStateIfChanging(hot);
+        first = first ? first : &hot;
         sum += hot.Temperature;
-        areAllEqual = areAllEqual && hot.Temperature == first;
+        areAllEqual = areAllEqual && hot.Temperature == first->Temperature;
+    }
+    if (hasAnyGone) {
+        std::erase_if(_collidedTempControllersDict, [](const Contact& contact) { return !contact.Part; });
     }
     const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
     // As in evening out: the same new temperature for all, too near to take, changes none of them.
-    if (areAllEqual && Approximately(Mix(first, mean, 0.5f), first)) {
+    if (first && areAllEqual && Approximately(Mix(first->Temperature, mean, 0.5f), first->Temperature)) {
         return;
     }
     for (const Contact& contact : _collidedTempControllersDict) {
