@@ -121,7 +121,9 @@ void ObjectTemperatureController::Update() {
     if (IsBurning()) {
         Burn();
     }
-    DieIfBurntAway();
+    if (IsBurntAway()) [[unlikely]] {
+        BurnAway();
+    }
     // Only a drift that has come to the location's temperature may have left the part at rest.
     if (drifted == rest) [[unlikely]] {
         RestIfCalm();
@@ -130,8 +132,7 @@ void ObjectTemperatureController::Update() {
 
 void ObjectTemperatureController::RestIfCalm() {
     // At the location's temperature, the drift leaves the very same value, however long the frame.
-    if (_hot.Temperature != _environmentWeatherService->LocationTemperature() || IsBurning() ||
-        (_hot.IsDestroyOnBurningPercent && _hot.BurningPercent >= _hot.BurningPercentToDestroy)) {
+    if (_hot.Temperature != _environmentWeatherService->LocationTemperature() || IsBurning() || IsBurntAway()) {
         return;
     }
     _isResting = true;
@@ -225,10 +226,7 @@ void ObjectTemperatureController::Burn() {
     SetTemperature(Temperature() + BurningTemperatureChangeSpeed * Time::Delta());
 }
 
-void ObjectTemperatureController::DieIfBurntAway() {
-    if (!_hot.IsDestroyOnBurningPercent || _hot.BurningPercent < _hot.BurningPercentToDestroy) {
-        return;
-    }
+void ObjectTemperatureController::BurnAway() {
     if (auto* health = GetNode().GetComponent<AbstractHealthController>()) {
         health->ForceDestroy({.Reason = DamageType::Burned});
     }

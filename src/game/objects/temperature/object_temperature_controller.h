@@ -134,7 +134,11 @@ private:
     bool IsObjectOn() const { return _hot.IsObjectOn || !_baseObjectController; }
 
     void Burn();
-    void DieIfBurntAway();
+    bool IsBurntAway() const {
+        return _hot.IsDestroyOnBurningPercent && _hot.BurningPercent >= _hot.BurningPercentToDestroy;
+    }
+    /// Has its health destroyed, as burnt away.
+    void BurnAway();
     void EvenOutObject();
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
