@@ -1,5 +1,6 @@
 #include "engine/render/rendering.h"
 
+#include <span>
 #include <stdexcept>
 
 #include "engine/core/per_run.h"
@@ -28,7 +29,7 @@ Vec2 PictureSize(int width, int height) {
 }
 
 // Each step reads what the one before has fetched, and so follows it at a distance.
-void PrefetchAfter(const std::vector<Renderer*>& renderers, std::size_t index) {
+void PrefetchAfter(std::span<Renderer* const> renderers, std::size_t index) {
     if (index + 3 * PrefetchLead < renderers.size()) {
         Prefetch(renderers[index + 3 * PrefetchLead], HotRendererBytes);
         Prefetch(&renderers[index + 2 * PrefetchLead]->GetNode(), HotNodeBytes);
@@ -43,7 +44,8 @@ void DrawCamera(DrawList& list, const Camera& camera) {
                     .Clear = camera.Background,
                     .Ambient = camera.Lit ? Light::Ambient() : colors::White});
     bool needsLights = camera.Lit;
-    const std::vector<Renderer*>& renderers = DrawOrder::Get().Renderers();
+    // Nothing that drawing does changes the list until the next call.
+    const std::span<Renderer* const> renderers = DrawOrder::Get().Renderers();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         PrefetchAfter(renderers, i);
         Renderer* renderer = renderers[i];

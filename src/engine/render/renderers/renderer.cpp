@@ -8,8 +8,4 @@ Rect Renderer::Bounds() const {
     return DrawsInWorldSpace() ? LocalBounds() : GetNode().LocalToWorld().Bounds(LocalBounds());
 }
 
-Affine Renderer::DrawTransform() const {
-    return DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix();
-}
-
 }  // namespace engine

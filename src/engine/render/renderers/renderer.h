@@ -3,6 +3,7 @@
 #include "engine/core/math.h"
 #include "engine/render/renderers/material.h"
 #include "engine/render/renderers/sorting.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -17,7 +18,7 @@ public:
     Rect Bounds() const;
 
     /// From the space that it draws in to the world, as the player sees it this frame.
-    Affine DrawTransform() const;
+    Affine DrawTransform() const { return DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix(); }
     /// Adds its meshes. `transform` is `DrawTransform()`, and `material` is its own unless a capture replaces it.
     virtual void Draw(DrawList& list, const Affine& transform, const engine::Material& material) = 0;
 

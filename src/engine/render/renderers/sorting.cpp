@@ -18,6 +18,19 @@ constexpr std::ptrdiff_t FewOutOfOrder = 8;
 constexpr std::array<std::string_view, 7> LayerNames{"Background", "Back",    "Default", "Middle",
                                                      "Front",      "Effects", "Overlay"};
 
+/// `Sorted::IsDrawnBefore`, inline for the walks over whole lists.
+[[gnu::always_inline]] inline bool IsDrawnFirst(const Sorted& member, const Sorted& other) {
+    if (member.SortingLayer != other.SortingLayer) {
+        return member.SortingLayer < other.SortingLayer;
+    }
+    if (member.SortingOrder != other.SortingOrder) {
+        return member.SortingOrder < other.SortingOrder;
+    }
+    const float z = member.GetNode().Z();
+    const float otherZ = other.GetNode().Z();
+    return z != otherZ ? z > otherZ : member.InstanceId() < other.InstanceId();
+}
+
 SortingGroup* GroupOf(const Sorted& member) {
     const Node& node = member.GetNode();
     return SortingGroup::Above(member.As<SortingGroup>() ? node.Parent() : &node);
@@ -60,6 +73,7 @@ void SortedList::Add(Sorted& member) {
     member._list = this;
     member._index = _members.size();
     _members.push_back({&member, member.As<SortingGroup>()});
+    _changed = true;
 }
 
 void SortedList::Remove(Sorted& member) {
@@ -67,13 +81,38 @@ void SortedList::Remove(Sorted& member) {
     _members[member._index].Member->_index = member._index;
     _members.pop_back();
     member._list = nullptr;
+    _changed = true;
 }
 
-void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
-    for (const Entry& entry : _members) {
-        Prefetch(entry.Member, sizeof(Sorted));
+// Most frames change nothing in the order, so one walk compares each member with the one before it, fetching ahead,
+// and looks into the groups on the way.
+bool SortedList::Refresh() {
+    const std::size_t count = _members.size();
+    for (std::size_t i = 0; i < std::min(count, PrefetchLead); ++i) {
+        Prefetch(_members[i].Member, sizeof(Sorted));
     }
-    Sort();
+    bool changed = std::exchange(_changed, false);
+    std::size_t outOfOrder = count;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + PrefetchLead < count) {
+            Prefetch(_members[i + PrefetchLead].Member, sizeof(Sorted));
+        }
+        const Entry& entry = _members[i];
+        if (entry.Group) {
+            changed |= entry.Group->_members.Refresh();
+        }
+        if (outOfOrder == count && i > 0 && IsDrawnFirst(*entry.Member, *_members[i - 1].Member)) {
+            outOfOrder = i;
+        }
+    }
+    if (outOfOrder == count) {
+        return changed;
+    }
+    SortFrom(outOfOrder);
+    return true;
+}
+
+void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) const {
     for (const Entry& entry : _members) {
         if (entry.Group) {
             entry.Group->_members.AppendRenderers(ordered);
@@ -83,14 +122,11 @@ void SortedList::AppendRenderers(std::vector<Renderer*>& ordered) {
     }
 }
 
-void SortedList::Sort() {
-    const auto isBefore = [](const Entry& a, const Entry& b) { return a.Member->IsDrawnBefore(*b.Member); };
-    auto next = std::ranges::is_sorted_until(_members, isBefore);
-    if (next == _members.end()) {
-        return;
-    }
+void SortedList::SortFrom(std::size_t outOfOrder) {
+    const auto isBefore = [](const Entry& a, const Entry& b) { return IsDrawnFirst(*a.Member, *b.Member); };
     // The order is total, so that any way of sorting gives the same list. From frame to frame few members come out
     // of order, most of them placed since the last at the end, and so each of those is moved to its place.
+    auto next = _members.begin() + static_cast<std::ptrdiff_t>(outOfOrder);
     auto firstMoved = next;
     for (std::ptrdiff_t moved = 0; next != _members.end(); ++next) {
         if (!isBefore(*next, *(next - 1))) {
@@ -117,15 +153,7 @@ Sorted::~Sorted() {
 }
 
 bool Sorted::IsDrawnBefore(const Sorted& other) const {
-    if (SortingLayer != other.SortingLayer) {
-        return SortingLayer < other.SortingLayer;
-    }
-    if (SortingOrder != other.SortingOrder) {
-        return SortingOrder < other.SortingOrder;
-    }
-    const float z = GetNode().Z();
-    const float otherZ = other.GetNode().Z();
-    return z != otherZ ? z > otherZ : InstanceId() < other.InstanceId();
+    return IsDrawnFirst(*this, other);
 }
 
 void Sorted::OnEnable() {
@@ -180,8 +208,10 @@ DrawOrder& DrawOrder::Get() {
 
 const std::vector<Renderer*>& DrawOrder::Renderers() {
     PlaceNewcomers();
-    _ordered.clear();
-    _ungrouped.AppendRenderers(_ordered);
+    if (_ungrouped.Refresh()) {
+        _ordered.clear();
+        _ungrouped.AppendRenderers(_ordered);
+    }
     return _ordered;
 }
 

@@ -31,8 +31,11 @@ public:
     /// Takes the member out of the list that it was in.
     void Add(Sorted& member);
     void Remove(Sorted& member);
-    /// Appends the renderers in it and in its groups, in drawing order.
-    void AppendRenderers(std::vector<Renderer*>& ordered);
+    /// Puts it and its groups back in order, and says whether the renderers that it appends have changed since the
+    /// last call: a member has come, gone or moved, here or in a group.
+    bool Refresh();
+    /// Appends the renderers in it and in its groups, in the order of the last `Refresh`.
+    void AppendRenderers(std::vector<Renderer*>& ordered) const;
     bool IsEmpty() const { return _members.empty(); }
     Sorted& Last() const { return *_members.back().Member; }
 
@@ -43,9 +46,12 @@ private:
         SortingGroup* Group;
     };
 
-    void Sort();
+    /// Sorts the members from the first that is drawn before the one ahead of it.
+    void SortFrom(std::size_t outOfOrder);
 
     std::vector<Entry> _members;
+    /// Whether a member has come or gone since the last `Refresh`.
+    bool _changed = false;
 };
 
 /// What has a place in the drawing order: a renderer or a group. Among the members of one group, and among those in
@@ -102,7 +108,7 @@ class DrawOrder {
 public:
     static DrawOrder& Get();
 
-    /// Furthest first. Valid until the scenes change.
+    /// Furthest first. Valid until the scenes change. Made again only where the order has changed.
     const std::vector<Renderer*>& Renderers();
 
 private:
