@@ -199,10 +199,10 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
 TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
     SpriteRenderer& renderer = Show(AddNode(), Art(RedThenBlue, {.Border = SpriteBorder::All(8)}));
     const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {50, 40}};
+    // A list without vertices has no storage to copy from.
     const auto bytesOf = [](auto span) {
-        std::vector<std::byte> bytes(span.size_bytes());
-        std::memcpy(bytes.data(), span.data(), bytes.size());
-        return bytes;
+        const auto* bytes = reinterpret_cast<const std::byte*>(span.data());
+        return std::vector<std::byte>(bytes, bytes + span.size_bytes());
     };
     const auto listOf = [](const std::function<void(DrawList&)>& draw) {
         DrawList list;
