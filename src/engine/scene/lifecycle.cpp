@@ -8,7 +8,7 @@
 #include "engine/core/prefetch.h"
 #include "engine/core/runtime.h"
 #include "engine/injection/container.h"
-#include "engine/scene/component_changes.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 namespace {

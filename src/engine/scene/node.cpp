@@ -5,9 +5,8 @@
 #include "engine/core/cosine_and_sine.h"
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
-#include "engine/scene/component_changes.h"
 #include "engine/scene/lifecycle.h"
-#include "engine/scene/tree_changes.h"
+#include "engine/scene/scene_changes.h"
 
 namespace engine {
 

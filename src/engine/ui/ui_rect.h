@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
-#include "engine/scene/component_changes.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/ui_part.h"
 

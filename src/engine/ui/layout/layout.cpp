@@ -1,9 +1,8 @@
 #include "engine/ui/layout/layout.h"
 
 #include "engine/core/per_run.h"
-#include "engine/scene/component_changes.h"
 #include "engine/scene/node.h"
-#include "engine/scene/tree_changes.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
