@@ -101,7 +101,8 @@ TEST_F(TemperatureTest, APartAtTheLocationsTemperatureDriftsAgainWhateverMovesIt
 
 TEST_F(TemperatureTest, APartThatBurnsAtTheLocationsTemperatureGoesOnBurning) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 100});
-    const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& box) { Chars(box, {.FirePoint = 50, .BurnSpeed = 0.1f}); });
+    const ObjectController& box =
+        SpawnBox({0, 0.5f}, [](ObjectBuilder& box) { Chars(box, {.FirePoint = 50, .BurnSpeed = 0.1f}); });
     HeatOf(box).SetTemperature(100);
     RunFor(1);
     EXPECT_NEAR(HeatOf(box).BurningPercent(), 0.1f, 0.01f);
