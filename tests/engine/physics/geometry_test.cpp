@@ -99,6 +99,50 @@ TEST(Geometry, AStillCircleAndItsCentreShareOneSearchWithTheBitsOfTheirOwn) {
     }
 }
 
+TEST(Geometry, ACastHitsWhatLiesOnItsPathAndOnlyWhatIsFarOffItIsToldUnreachableFromTheBounds) {
+    const Convex mover = Convex::Box({0.5f, 0.5f});
+    const Convex obstacle = Convex::Box({0.5f, 0.5f});
+    const struct {
+        const char* Name;
+        float Ahead;
+        float Aside;
+        std::optional<float> Fraction;
+        bool IsFarOff;
+    } cases[] = {
+        {"half way", 1.5f, 0, 0.25f, false},
+        {"at the end", 4.49f, 0, 0.9975f, false},
+        {"just beyond", 4.6f, 0, std::nullopt, false},
+        {"far beyond", 40, 0, std::nullopt, true},
+        {"grazed by a corner", 2, 0.45f, 0.375f, false},
+        {"beside the path", 2, 0.7f, std::nullopt, false},
+        {"barely beside the path", 2, 0.5005f, std::nullopt, false},
+        {"far beside the path", 2, 1.2f, std::nullopt, true},
+        {"behind", -2, 0, std::nullopt, true},
+    };
+    for (const Vec2 origin : {Vec2{0, 0}, Vec2{3e4f, -2e4f}}) {
+        for (const Vec2 heading : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            const Vec2 side{-heading.y, heading.x};
+            for (const auto& [name, ahead, aside, fraction, isFarOff] : cases) {
+                // Far out, a float cannot tell so narrow a gap.
+                if (origin.x != 0 && aside > 0.5f && aside < 0.51f) {
+                    continue;
+                }
+                const Convex from = mover.Moved(origin);
+                const Vec2 travel = heading * 4.0f;
+                const Convex to = obstacle.Moved(origin + heading * ahead + side * aside);
+                const std::optional<Impact> impact = Cast(from, travel, to);
+                const std::string where =
+                    fmt::format("{} towards {}, {} from {}", name, heading.x, heading.y, origin.x);
+                ASSERT_EQ(impact.has_value(), fraction.has_value()) << where;
+                if (fraction) {
+                    EXPECT_NEAR(impact->Fraction, *fraction, 1e-3f) << where;
+                }
+                EXPECT_EQ(CannotReach(from, travel, to), isFarOff) << where;
+            }
+        }
+    }
+}
+
 TEST(Geometry, FindsTheAreaBelowALevel) {
     const Spread halfDisc = AreaBelow(Convex::Circle({0, 0}, 1), 0);
     EXPECT_NEAR(halfDisc.Amount, Pi / 2, 1e-4);

@@ -83,7 +83,26 @@ Separation SeparateByFaces(const Convex& first, const Convex& second) {
     return {ofSecond.Distance, ofSecond.Normal, ofSecond.Corner - ofSecond.Normal * ofSecond.Distance};
 }
 
+/// Rounding in placing a shape along its path and in measuring a gap, with room to spare: a few thousandths, and a
+/// hundred thousandth of the distance from the origin, where the steps between floats are wider.
+constexpr float BoundsSlack = 2e-3f;
+constexpr float BoundsSlackPerUnit = 1e-5f;
+
 }  // namespace
+
+// Each turn of `Cast`'s loop moves on by at least the gap over the travel, and never past the end, so that bounds
+// apart by more than its turns can bridge end it without an impact.
+bool CannotReach(const Convex& mover, Vec2 travel, const Convex& obstacle) {
+    const Rect path = mover.SweptBounds(travel);
+    const Rect other = obstacle.Bounds();
+    const float farthest =
+        std::max({std::abs(path.Min.x), std::abs(path.Max.x), std::abs(path.Min.y), std::abs(path.Max.y),
+                  std::abs(other.Min.x), std::abs(other.Max.x), std::abs(other.Min.y), std::abs(other.Max.y)});
+    const float gap = std::max({other.Min.x - path.Max.x, path.Min.x - other.Max.x, other.Min.y - path.Max.y,
+                                path.Min.y - other.Max.y}) -
+                      (BoundsSlack + BoundsSlackPerUnit * farthest);
+    return gap > CastTolerance && gap * (MaxCastSteps - 1) > Length(travel);
+}
 
 Separation SeparateCores(const Convex& first, const Convex& second) {
     const bool hasFaces = first.Count > 1 || second.Count > 1;

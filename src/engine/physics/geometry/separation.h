@@ -44,6 +44,10 @@ bool Overlap(const Convex& first, const Convex& second);
 /// `Cast` of a shape that goes nowhere, from what `SeparateCores` found of it, as it stands, and the obstacle.
 std::optional<Impact> StillCast(const Separation& cores, const Convex& mover, const Convex& obstacle);
 
+/// Whether `Cast`, at any depth, surely finds no impact, as told from the bounds of the path and of the obstacle alone:
+/// far cheaper than the cast, and worth asking first where most obstacles lie well off the path.
+bool CannotReach(const Convex& mover, Vec2 travel, const Convex& obstacle);
+
 /// Moves `mover` by `travel` until it is `depth` deep in `obstacle`.
 /// A shape that starts that deep hits at fraction 0.
 std::optional<Impact> Cast(const Convex& mover, Vec2 travel, const Convex& obstacle, float depth = 0);

@@ -15,6 +15,10 @@ constexpr float ImpactDepth = 2 * RestingDepth;
 constexpr float MinCorrection = 0.01f;
 
 std::optional<Impact> FindImpact(const Convex& piece, Vec2 travel, const Convex& obstacle) {
+    // Most of what Box2D pairs a body with lies well off its path, which neither overlaps the piece nor is met by it.
+    if (CannotReach(piece, travel, obstacle)) {
+        return std::nullopt;
+    }
     const float coreRadius = piece.Thickness() / 4;
     if (!Overlap(piece, obstacle)) {
         return Cast(piece, travel, obstacle, std::min(ImpactDepth, coreRadius));

@@ -58,6 +58,8 @@ void RagdollBalancerController::Start() {
 
 void RagdollBalancerController::FixedUpdate() {
     if (!_isBalancing || !_frameSkipped) {
+        // A limp ragdoll's hook rests until it balances again.
+        SetHookIdle(FixedHook, !_isBalancing);
         return;
     }
     // The parts, their bodies and their bones lie apart, and are fetched a few turns ahead, one after the other. Each
@@ -113,6 +115,7 @@ bool RagdollBalancerController::CanUpdateBalancers() const {
 void RagdollBalancerController::ChangeIsEnabledState(bool isEnabled) {
     // The component itself stays on: a ragdoll that is loaded dead must still start, or its bones would collide.
     _isBalancing = isEnabled;
+    SetHookIdle(FixedHook, false);
     animationController->animator->SetEnabled(isEnabled);
     if (isEnabled) {
         return;

@@ -62,7 +62,11 @@ private:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
-    void LateUpdate() override { _frameSkipped = true; }
+    /// Once the puppet has been animated, the late hook has nothing more to do.
+    void LateUpdate() override {
+        _frameSkipped = true;
+        SetHookIdle(LateHook, true);
+    }
 
     void RegisterBones();
 

@@ -94,10 +94,16 @@ void SpriteDissolveController::DestroySpriteAtPointJob(PixelRect sprite, Vec2 ce
     };
     job.Execute();
     _isNeedToUpdateTexture = true;
+    SetHookIdle(FixedHook, false);
 }
 
 void SpriteDissolveController::FixedUpdate() {
-    if (!_isNeedToUpdateTexture || !RuntimeModel()) {
+    // Unhit, the hook rests until the next hit.
+    if (!_isNeedToUpdateTexture) {
+        SetHookIdle(FixedHook, true);
+        return;
+    }
+    if (!RuntimeModel()) {
         return;
     }
     Upload();
