@@ -173,11 +173,11 @@ public:
     static float PixelScaleIn(const Affine& toPixels) {
         return std::sqrt(std::max(LengthSquared(toPixels.X), LengthSquared(toPixels.Y)));
     }
-    /// Whether any of a rectangle with this transform can be inside the scissor. Inline, since every renderer asks.
-    bool IsVisible(const Rect& area, const Affine& transform) const {
-        constexpr float SmoothedEdge = 2;
+    /// Whether any of a rectangle with this transform can be inside the scissor. Inline, since every renderer asks,
+    /// and most are answered by their middle alone.
+    [[gnu::always_inline]] bool IsVisible(const Rect& area, const Affine& transform) const {
         return _scissors.back().Contains(_toPixels.Point(transform.Point(area.Center()))) ||
-               (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
+               OverlapsScissor(area, transform);
     }
 
     std::size_t DrawCalls() const { return _batches.size(); }
@@ -187,6 +187,11 @@ public:
     std::span<const ViewRange> Views() const { return _views; }
 
 private:
+    /// The rest of `IsVisible`: whether the rectangle's bounds in pixels reach the scissor's smoothed edge.
+    [[gnu::noinline]] bool OverlapsScissor(const Rect& area, const Affine& transform) const {
+        constexpr float SmoothedEdge = 2;
+        return (_toPixels * transform).Bounds(area).Overlaps(_scissors.back().Expanded(SmoothedEdge));
+    }
     /// Writes a mesh's vertices in place, inlined into each way of adding one. A quad has a way of its own.
     template <std::size_t Count>
     [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices,
