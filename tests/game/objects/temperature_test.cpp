@@ -309,6 +309,45 @@ TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {
     }
 }
 
+TEST_F(TemperatureTest, AnObjectThatDriftsAsOneStillEvensOutAPartThatIsChangedOtherwise) {
+    Define({.Id = "ember", .Build = [](ObjectBuilder& ember) { Conducts(ember); }});
+    const std::vector<std::pair<std::string, std::function<void(ObjectTemperatureController&, ObjectController&)>>>
+        changes{
+            {"heated", [](ObjectTemperatureController& limb, ObjectController&) { limb.SetTemperature(90); }},
+            {"made resistant",
+             [](ObjectTemperatureController& limb, ObjectController&) { limb.SetIsFireResistance(true); }},
+            {"with its heat switched off",
+             [](ObjectTemperatureController& limb, ObjectController&) { limb.SetEnabled(false); }},
+            {"switched off",
+             [](ObjectTemperatureController&, ObjectController& ember) { ember.ChangeSelfEnabledState(false, true); }},
+        };
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    for (const auto& [name, change] : changes) {
+        const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
+            Conducts(root);
+            const ObjectBuilder limb = root.Limb("Limb");
+            limb.Add<ObjectCollisionsController>();
+            Conducts(limb);
+            root.Carry("ember");
+        });
+        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        auto& ember = box.GetNode().Find("ember")->RequireComponent<ObjectController>();
+        // All of them drift alike from 0, and evening them out changes nothing.
+        RunSteps(20);
+        ASSERT_EQ(limb.Temperature(), HeatOf(box).Temperature()) << name;
+        const float before = HeatOf(box).Temperature();
+
+        change(limb, ember);
+        RunFor(1);
+        const ObjectTemperatureController& changed = name == "switched off" ? HeatOf(ember) : limb;
+        // Left out of the evening out, the changed part would be 90, or a degree behind the others.
+        EXPECT_NEAR(changed.Temperature(), HeatOf(box).Temperature(), 0.05f) << name;
+        EXPECT_GT(HeatOf(box).Temperature(), before) << name;
+        box.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {

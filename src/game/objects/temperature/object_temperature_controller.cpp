@@ -29,12 +29,25 @@ bool ObjectTemperatureController::IsEnabled() const {
 }
 
 // Inlined into the hooks, which ask it of every part in every frame.
-[[gnu::always_inline]] inline void ObjectTemperatureController::ChangeTemperature(float temperature) {
+[[gnu::always_inline]] inline void ObjectTemperatureController::Drift(float temperature) {
     if (!Approximately(temperature, Temperature())) {
         WritableState().currentTemperature = temperature;
         _hot.Temperature = temperature;
         _hot.IsChanging = true;
         Stir();
+    }
+}
+
+[[gnu::always_inline]] inline void ObjectTemperatureController::ChangeTemperature(float temperature) {
+    if (!Approximately(temperature, Temperature())) {
+        Drift(temperature);
+        Unsettle();
+    }
+}
+
+void ObjectTemperatureController::UnsettleRoot() {
+    if (ObjectTemperatureController* root = _evenedBy.Get()) {
+        root->_isEven = false;
     }
 }
 
@@ -53,6 +66,7 @@ void ObjectTemperatureController::SetBurningPercent(float percent) {
         _hot.BurningPercent = percent;
         _hot.IsChanging = true;
         Stir();
+        Unsettle();
         BurningPercentChanged.Fire(*this, percent);
     }
 }
@@ -65,6 +79,7 @@ void ObjectTemperatureController::SetIsFireResistance(bool isResistant) {
     WritableState().isFireResistance = isResistant;
     _hot.IsFireResistance = isResistant;
     Stir();
+    Unsettle();
     OnEcsTemperatureChanged(0);
 }
 
@@ -92,6 +107,7 @@ void ObjectTemperatureController::Awake() {
                                                                [this](const ObjectController& object, bool /*isOn*/) {
                                                                    _hot.IsObjectOn = object.Enabled();
                                                                    Stir();
+                                                                   Unsettle();
                                                                });
 }
 
@@ -117,7 +133,7 @@ void ObjectTemperatureController::Update() {
     }
     const float rest = _environmentWeatherService->LocationTemperature();
     const float drifted = _environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature());
-    ChangeTemperature(drifted);
+    Drift(drifted);
     if (IsBurning()) {
         Burn();
     }
@@ -219,6 +235,12 @@ void ObjectTemperatureController::CopyModels() {
     _takesAverage = DefaultInitializationModel()->ChildTemperatureSpreading == Spreading::Average;
     _hot.State = RuntimeModel().get();
     Stir();
+    Unsettle();
+}
+
+void ObjectTemperatureController::OnDestroy() {
+    Unsettle();
+    SavablePart::OnDestroy();
 }
 
 void ObjectTemperatureController::Burn() {
@@ -236,9 +258,10 @@ void ObjectTemperatureController::EvenOutObject() {
     if (_arePartsStale) {
         CollectParts();
     }
-    if (_objectTemperatureControllers.size() < 2) {
+    if (_objectTemperatureControllers.size() < 2 || StaysEven()) {
         return;
     }
+    _isEven = false;
     const auto self = [](const Ref<ObjectTemperatureController>& part) -> const auto& { return part; };
     PrefetchStates(_objectTemperatureControllers, self);
 
@@ -247,6 +270,7 @@ void ObjectTemperatureController::EvenOutObject() {
     float highest = Temperature();
     const HotState* first = nullptr;
     bool areAllEqualAndOn = true;
+    bool areAllDrifting = true;
     bool hasAnyGone = false;
     for (const auto& entry : _objectTemperatureControllers) {
         const ObjectTemperatureController* part = entry.Get();
@@ -260,6 +284,7 @@ void ObjectTemperatureController::EvenOutObject() {
         sum += hot.Temperature;
         highest = std::max(highest, hot.Temperature);
         areAllEqualAndOn = areAllEqualAndOn && hot.Temperature == first->Temperature && hot.IsObjectOn;
+        areAllDrifting = areAllDrifting && hot.State && !hot.IsFireResistance;
     }
     if (hasAnyGone) {
         std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));
@@ -270,6 +295,8 @@ void ObjectTemperatureController::EvenOutObject() {
     // Parts of one temperature, all switched on, would each be moved to the same new one: if that is too near to
     // take, none of them changes.
     if (first && areAllEqualAndOn && Approximately(Mix(first->Temperature, aggregate, 0.5f), first->Temperature)) {
+        // Its own temperature is among them, so that the next time the sum can be had from it alone.
+        _isEven = areAllDrifting && !hasAnyGone && first->Temperature == Temperature();
         return;
     }
     for (const auto& part : _objectTemperatureControllers) {
@@ -280,6 +307,20 @@ void ObjectTemperatureController::EvenOutObject() {
             part->SetBurningPercent(BurningPercent());
         }
     }
+}
+
+bool ObjectTemperatureController::StaysEven() const {
+    if (!_isEven) {
+        return false;
+    }
+    const float temperature = Temperature();
+    float sum = 0;
+    for (std::size_t i = 0; i < _objectTemperatureControllers.size(); ++i) {
+        sum += temperature;
+    }
+    const float count = static_cast<float>(_objectTemperatureControllers.size());
+    const float aggregate = _takesAverage ? sum / count : temperature;
+    return Approximately(Mix(temperature, aggregate, 0.5f), temperature);
 }
 
 // Its own temperature changes when the others take their turns.
@@ -339,11 +380,22 @@ void ObjectTemperatureController::RemoveContact(const Ref<Collider>& collider) {
 
 void ObjectTemperatureController::CollectParts() {
     _arePartsStale = false;
+    _isEven = false;
+    for (const Ref<ObjectTemperatureController>& part : _objectTemperatureControllers) {
+        if (part && part->_evenedBy == this) {
+            part->_evenedBy = nullptr;
+        }
+    }
     _objectTemperatureControllers.clear();
     if (Keeper()->IsRootKeeper()) {
         _objectTemperatureControllers = Keeper()
                                             ->GetAllComponentsOfType<ObjectTemperatureController>(true)
                                             .ToVector<Ref<ObjectTemperatureController>>();
+    }
+    if (_objectTemperatureControllers.size() > 1) {
+        for (const Ref<ObjectTemperatureController>& part : _objectTemperatureControllers) {
+            part->_evenedBy = this;
+        }
     }
 }
 

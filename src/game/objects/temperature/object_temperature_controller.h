@@ -105,6 +105,9 @@ private:
     void Construct(Container& container) override;
     void Awake() override;
     void Start() override;
+    void OnEnable() override { Unsettle(); }
+    void OnDisable() override { Unsettle(); }
+    void OnDestroy() override;
     void Update() override;
     void LateUpdate() override;
     /// Whether the late hook would do nothing: the part leads no object of several parts, touches no other's heat,
@@ -124,6 +127,16 @@ private:
     }
     /// As `SetTemperature`.
     void ChangeTemperature(float temperature);
+    /// The update's drift, which moves every part of one temperature alike.
+    void Drift(float temperature);
+    /// After any change of a part but its drift: its root must even out its parts again before it may take them to
+    /// be even.
+    void Unsettle() {
+        if (_evenedBy) [[unlikely]] {
+            UnsettleRoot();
+        }
+    }
+    void UnsettleRoot();
     void PrefetchForHooks() const override;
     void ApplyModels() override;
     void CopyModels();
@@ -140,6 +153,10 @@ private:
     /// Has its health destroyed, as burnt away.
     void BurnAway();
     void EvenOutObject();
+    /// Whether evening out would change nothing, as it did last time: the parts, all of them there, initialized,
+    /// switched on and not resistant, had one temperature, and nothing but their drift, which moves them alike, has
+    /// changed them since. The sum is added up as evening out adds it, so that the answer is the very same.
+    bool StaysEven() const;
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
     /// Of several parts: fetches what the hooks read of them, and whether they are alive.
@@ -163,6 +180,10 @@ private:
     std::uint32_t _weatherWatched = 0;
     /// Of the default model, copied with the others, by which the root evens out its parts.
     bool _takesAverage = false;
+    /// At the root: whether its parts are even, as `StaysEven` tells.
+    bool _isEven = false;
+    /// The root that evens out this part, if any, which each change of the part but its drift unsettles.
+    Ref<ObjectTemperatureController> _evenedBy;
     Ref<ObjectController> _baseObjectController;
 };
 
