@@ -85,24 +85,38 @@ void SortedList::Remove(Sorted& member) {
 }
 
 // Most frames change nothing in the order, so one walk compares each member with the one before it, fetching ahead,
-// and looks into the groups on the way.
+// and looks into the groups on the way. Past a member out of order, only the groups are looked into.
 bool SortedList::Refresh() {
-    const std::size_t count = _members.size();
-    for (std::size_t i = 0; i < std::min(count, PrefetchLead); ++i) {
-        Prefetch(_members[i].Member, sizeof(Sorted));
-    }
     bool changed = std::exchange(_changed, false);
+    // Refreshing a group changes none of the entries here.
+    const Entry* const entries = _members.data();
+    const std::size_t count = _members.size();
+    if (count == 0) {
+        return changed;
+    }
+    for (std::size_t i = 0; i < std::min(count, PrefetchLead); ++i) {
+        Prefetch(entries[i].Member, sizeof(Sorted));
+    }
     std::size_t outOfOrder = count;
-    for (std::size_t i = 0; i < count; ++i) {
+    const Sorted* previous = nullptr;
+    std::size_t i = 0;
+    for (; i < count; ++i) {
         if (i + PrefetchLead < count) {
-            Prefetch(_members[i + PrefetchLead].Member, sizeof(Sorted));
+            Prefetch(entries[i + PrefetchLead].Member, sizeof(Sorted));
         }
-        const Entry& entry = _members[i];
+        const Entry& entry = entries[i];
         if (entry.Group) {
             changed |= entry.Group->_members.Refresh();
         }
-        if (outOfOrder == count && i > 0 && IsDrawnFirst(*entry.Member, *_members[i - 1].Member)) {
-            outOfOrder = i;
+        if (previous && IsDrawnFirst(*entry.Member, *previous)) {
+            outOfOrder = i++;
+            break;
+        }
+        previous = entry.Member;
+    }
+    for (; i < count; ++i) {
+        if (entries[i].Group) {
+            entries[i].Group->_members.Refresh();
         }
     }
     if (outOfOrder == count) {
