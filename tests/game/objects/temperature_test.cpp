@@ -348,6 +348,37 @@ TEST_F(TemperatureTest, AnObjectThatDriftsAsOneStillEvensOutAPartThatIsChangedOt
     }
 }
 
+TEST_F(TemperatureTest, APartThatStopsDriftingAtRestIsStillEvenedOutOnceTheOthersDriftAgain) {
+    const std::vector<std::pair<std::string, std::function<void(ObjectTemperatureController&)>>> stops{
+        {"with its heat switched off", [](ObjectTemperatureController& limb) { limb.SetEnabled(false); }},
+        {"hidden", [](ObjectTemperatureController& limb) { limb.GetNode().SetActive(false); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+        const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
+            Conducts(root);
+            const ObjectBuilder limb = root.Limb("Limb");
+            limb.Add<ObjectCollisionsController>();
+            Conducts(limb);
+        });
+        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        HeatOf(box).SetTemperature(20);
+        limb.SetTemperature(20);
+        RunFor(0.5f);
+        // At the location's temperature nothing drifts, so the part that no longer drifts is still even with the rest.
+        stop(limb);
+        RunFrames();
+        ASSERT_EQ(limb.Temperature(), HeatOf(box).Temperature()) << name;
+
+        Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 30});
+        RunFor(1);
+        EXPECT_GT(HeatOf(box).Temperature(), 20.5f) << name;
+        EXPECT_NEAR(limb.Temperature(), HeatOf(box).Temperature(), 0.05f) << name;
+        box.GetNode().Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {

@@ -284,7 +284,8 @@ void ObjectTemperatureController::EvenOutObject() {
         sum += hot.Temperature;
         highest = std::max(highest, hot.Temperature);
         areAllEqualAndOn = areAllEqualAndOn && hot.Temperature == first->Temperature && hot.IsObjectOn;
-        areAllDrifting = areAllDrifting && hot.State && !hot.IsFireResistance;
+        // A part that is switched off or hidden has no update, and so does not drift with the rest.
+        areAllDrifting = areAllDrifting && hot.State && !hot.IsFireResistance && part->IsActiveAndEnabled();
     }
     if (hasAnyGone) {
         std::erase(_objectTemperatureControllers, static_cast<ObjectTemperatureController*>(nullptr));

@@ -154,8 +154,8 @@ private:
     void BurnAway();
     void EvenOutObject();
     /// Whether evening out would change nothing, as it did last time: the parts, all of them there, initialized,
-    /// switched on and not resistant, had one temperature, and nothing but their drift, which moves them alike, has
-    /// changed them since. The sum is added up as evening out adds it, so that the answer is the very same.
+    /// active, switched on and not resistant, had one temperature, and nothing but their drift, which moves them alike,
+    /// has changed them since. The sum is added up as evening out adds it, so that the answer is the very same.
     bool StaysEven() const;
     void WarmContacts();
     void MoveHalfWayTo(float temperature);
