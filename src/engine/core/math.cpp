@@ -63,14 +63,4 @@ Affine Affine::FromPose(Vec2 position, float degrees, Vec2 scale) {
     return PoseMatrix(position, degrees, scale);
 }
 
-Affine Affine::Inverse() const {
-    const float factor = 1 / Determinant();
-    if (!IsFinite(factor)) {
-        return {{}, {}, {}};
-    }
-    Affine inverse{{Y.y * factor, -X.y * factor}, {-Y.x * factor, X.x * factor}, {}};
-    inverse.Origin = -inverse.Vector(Origin);
-    return inverse;
-}
-
 }  // namespace engine

@@ -186,8 +186,17 @@ struct Affine {
         return {center - reach, center + reach};
     }
     float Determinant() const { return Cross(X, Y); }
-    /// A map that flattens the plane has no inverse: the result then sends everything to zero.
-    Affine Inverse() const;
+    /// A map that flattens the plane has no inverse: the result then sends everything to zero. Inline, since a body's
+    /// node takes its local pose through its parent's inverse after every step.
+    Affine Inverse() const {
+        const float factor = 1 / Determinant();
+        if (!IsFinite(factor)) {
+            return {{}, {}, {}};
+        }
+        Affine inverse{{Y.y * factor, -X.y * factor}, {-Y.x * factor, X.x * factor}, {}};
+        inverse.Origin = -inverse.Vector(Origin);
+        return inverse;
+    }
     /// Applies `inner` first.
     Affine operator*(const Affine& inner) const { return {Vector(inner.X), Vector(inner.Y), Point(inner.Origin)}; }
     bool operator==(const Affine&) const = default;

@@ -298,10 +298,6 @@ void Node::RefreshWorld() const {
     _isWorldStale = false;
 }
 
-void Node::PrefetchPose() const {
-    Prefetch(this, reinterpret_cast<const std::byte*>(&_localZ + 1) - reinterpret_cast<const std::byte*>(this));
-}
-
 void Node::MarkWorldStale() {
     // Below a stale node everything is stale already.
     if (!MarkSelfStale()) {

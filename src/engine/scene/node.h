@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -229,8 +230,11 @@ public:
             _drawCorrection = *correction;
         }
     }
-    /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it.
-    void PrefetchPose() const;
+    /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it. Inline, since the
+    /// loops that write the bodies' and the bones' poses ask it of every node.
+    void PrefetchPose() const {
+        Prefetch(this, reinterpret_cast<const std::byte*>(&_localZ + 1) - reinterpret_cast<const std::byte*>(this));
+    }
 
 private:
     friend class Component;

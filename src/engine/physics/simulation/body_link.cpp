@@ -450,21 +450,6 @@ void BodyLink::WritePose() {
     _isDisplaced = false;
 }
 
-void BodyLink::Interpolate(float fraction) {
-    if (!_isMoving) {
-        return;
-    }
-    if (fraction >= 1 || !_owner._isInterpolated) {
-        StopInterpolating();
-        return;
-    }
-    // Nothing moves the body between the step and its drawing without ending the interpolation.
-    const Vec2 turnBack = CosineAndSine((_startAngle - _endAngle) * (1 - fraction));
-    Affine correction{turnBack, Perpendicular(turnBack)};
-    correction.Origin = Mix(_startPosition, _endPosition, fraction) - correction.Vector(_endPosition);
-    _owner.GetNode().SetDrawCorrection(correction);
-}
-
 void BodyLink::PrefetchForMove() const {
     Prefetch(this);
     // Outside the writing of poses, a move marks the link stale, which reads its world and its place on that list.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/cosine_and_sine.h"
 #include "engine/core/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/physics/simulation/box_units.h"
@@ -201,6 +202,22 @@ inline void BodyLink::PrefetchNodeForPose() const {
     if (WritesNode()) {
         _owner.GetNode().PrefetchPose();
     }
+}
+
+// Inline, since every frame asks it of every body, and most of them have moved in the last step.
+inline void BodyLink::Interpolate(float fraction) {
+    if (!_isMoving) {
+        return;
+    }
+    if (fraction >= 1 || !_owner._isInterpolated) {
+        StopInterpolating();
+        return;
+    }
+    // Nothing moves the body between the step and its drawing without ending the interpolation.
+    const Vec2 turnBack = CosineAndSine((_startAngle - _endAngle) * (1 - fraction));
+    Affine correction{turnBack, Perpendicular(turnBack)};
+    correction.Origin = Mix(_startPosition, _endPosition, fraction) - correction.Vector(_endPosition);
+    _owner.GetNode().SetDrawCorrection(correction);
 }
 
 inline void BodyLink::PrefetchOwner() const {
