@@ -114,6 +114,40 @@ TEST(DrawListBatches, EachQuadJoinsTheOpenBatchOnlyWhereItsSlotsAndShaderAllowAn
     }
 }
 
+// Most paints have no burn, cut-off or hidden disc, and are told so from their bits; any other amount, minus zero
+// among them, must come out as it always has.
+TEST(DrawListVertices, AQuadCarriesItsAmountsAndNeedsEffectsOnlyForAPositiveBurnOrDisc) {
+    struct AmountCase {
+        const char* Name;
+        Paint Paint;
+        std::array<std::uint8_t, 4> Amounts;
+        bool HasEffects;
+    };
+    constexpr float Tiny = std::numeric_limits<float>::denorm_min();
+    const std::vector<AmountCase> cases{
+        {"none", {}, {0, 0, 0, 0}, false},
+        {"minus zero", {.Ignited = -0.0f, .Charred = -0.0f, .MaskCutoff = -0.0f, .HideRadius = -0.0f}, {}, false},
+        {"below zero", {.Ignited = -0.5f, .Charred = -1, .MaskCutoff = -2, .HideRadius = -3}, {}, false},
+        {"a cut-off alone", {.MaskCutoff = 0.5f}, {0, 0, 128, 0}, false},
+        {"burning", {.Ignited = 0.5f, .Charred = 2}, {128, 255, 0, 0}, true},
+        {"charred by less than a byte shows", {.Charred = Tiny}, {0, 0, 0, 0}, true},
+        {"a hidden disc", {.HideCenter = {1, 1}, .HideRadius = 3}, {0, 0, 0, 0}, true},
+    };
+    for (const AmountCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        DrawList list;
+        list.Reset(Target);
+        list.BeginView();
+        list.AddQuad({{10, 10}, {20, 20}}, {}, {}, test.Paint);
+        ASSERT_EQ(list.Vertices().size(), 4u);
+        for (const DrawList::Vertex& vertex : list.Vertices()) {
+            EXPECT_EQ(vertex.Amounts, test.Amounts);
+        }
+        ASSERT_EQ(list.Batches().size(), 1u);
+        EXPECT_EQ(list.Batches()[0].HasEffects, test.HasEffects);
+    }
+}
+
 TEST(DrawListVertices, EachVertexCarriesItsPlaceItsOwnColourTimesTheTintAndWhereItLiesFromTheHiddenDisc) {
     struct VertexCase {
         const char* Name;

@@ -187,6 +187,8 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
         {"zoomed out", [&] { _camera.OrthographicSize = 80; }},
         {"zoomed out a little more, within the level", [&] { _camera.OrthographicSize = 84; }},
         {"zoomed in a little, within the level", [&] { _camera.OrthographicSize = 76; }},
+        {"zoomed out into the next level", [&] { _camera.OrthographicSize = 160; }},
+        {"zoomed back into the level before", [&] { _camera.OrthographicSize = 76; }},
     };
     for (const Change& change : changes) {
         change.Make();

@@ -6,33 +6,16 @@
 #include <cstddef>
 #include <cstring>
 
+#include "engine/render/drawing/draw_list_inline.h"
+
 namespace engine {
 
 namespace {
 
+using namespace draw_list_inline;
+
 /// The light map stores half of the light, so that it can pass 1.
 constexpr Color LightScale{0.5f, 0.5f, 0.5f, 1};
-/// A position that lies outside the hidden disc.
-constexpr Vec2 NotHidden{2, 0};
-
-std::uint8_t ToByte(float value) {
-    return value > 0 ? static_cast<std::uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
-}
-
-// With premultiplied blending, a colour without alpha adds to what is behind it.
-Color32 Premultiplied(const Color& color, bool additive) {
-    const float alpha = Clamp01(color.A);
-    return {ToByte(color.R * alpha), ToByte(color.G * alpha), ToByte(color.B * alpha), ToByte(additive ? 0 : alpha)};
-}
-
-bool HasEffects(const Paint& paint) {
-    return paint.Ignited > 0 || paint.Charred > 0 || paint.HideRadius > 0;
-}
-
-bool HasDistanceField(const Paint& paint) {
-    return paint.Shading == Shading::DistanceField;
-}
-
 int FeatureCount(const Paint& paint) {
     return (paint.Texture != nullptr) + (paint.Mask != nullptr) + HasEffects(paint) + HasDistanceField(paint);
 }
@@ -57,51 +40,6 @@ float BoundsArea(std::span<const MeshVertex, Count> vertices) {
     return bounds.Width() * bounds.Height();
 }
 
-/// The area of the bounds of a rectangle's corners, as `BoundsArea` of them gives it: a difference and its negation
-/// are the same but for their sign, and whatever is not a number leaves the mesh as small as that does.
-float QuadArea(const Rect& area) {
-    return std::abs(area.Width()) * std::abs(area.Height());
-}
-
-/// Whether a colour is white. Only 1 itself equals 1, so its bits tell it, two channels at a time.
-bool IsWhite(const Color& color) {
-    constexpr std::uint64_t Ones = 0x3f800000'3f800000;
-    static_assert(std::bit_cast<std::uint32_t>(1.0f) == (Ones & 0xffffffff) && sizeof(Color) == 2 * sizeof(Ones));
-    std::array<std::uint64_t, 2> halves{};
-    std::memcpy(halves.data(), &color, sizeof(Color));
-    return halves[0] == Ones && halves[1] == Ones;
-}
-
-/// Copies a pair of floats as one word, which the compiler does not do of itself.
-void CopyPair(Vec2& to, const Vec2& from) {
-    std::memcpy(&to, &from, sizeof(Vec2));
-}
-
-/// What every vertex of a mesh shares.
-struct VertexConstants {
-    Color Tint;
-    bool Additive = false;
-    /// The tint, premultiplied, for vertices that are white.
-    Color32 Color;
-    std::uint32_t Modes = 0;
-    std::uint32_t Amounts = 0;
-};
-
-/// What every vertex of a mesh with this paint, in these slots of its batch, shares.
-[[gnu::always_inline]] inline VertexConstants ConstantsFor(const Paint& paint, std::uint8_t imageSlot,
-                                                           std::uint8_t maskSlot) {
-    // Most meshes are drawn in their own colours, which a white tint leaves as they are.
-    constexpr Color32 Unchanged{255, 255, 255, 255};
-    const Color32 tint = IsWhite(paint.Tint) && !paint.Additive ? Unchanged : Premultiplied(paint.Tint, paint.Additive);
-    const std::array<std::uint8_t, 4> modes{imageSlot, maskSlot, static_cast<std::uint8_t>(paint.Shading), paint.Lit};
-    const std::array<std::uint8_t, 4> amounts{ToByte(paint.Ignited), ToByte(paint.Charred), ToByte(paint.MaskCutoff)};
-    return {.Tint = paint.Tint,
-            .Additive = paint.Additive,
-            .Color = tint,
-            .Modes = std::bit_cast<std::uint32_t>(modes),
-            .Amounts = std::bit_cast<std::uint32_t>(amounts)};
-}
-
 template <std::size_t Count, typename HideOf>
 void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& toPixels,
                    const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
@@ -119,27 +57,6 @@ void WriteVertices(std::span<const MeshVertex, Count> vertices, const Affine& to
     }
 }
 
-/// A quad's corners, all of them white, so that each takes the tint as it is. The map is a copy, which the vertices
-/// written cannot overlap, so that it is read once rather than for every corner.
-template <typename HideOf>
-void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Affine toPixels,
-               const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
-    // The colour and the modes lie side by side, and go as one word.
-    static_assert(offsetof(DrawList::Vertex, Modes) == offsetof(DrawList::Vertex, Color) + sizeof(Color32));
-    const std::uint64_t colorAndModes = std::bit_cast<std::uint32_t>(constants.Color) | std::uint64_t{constants.Modes}
-                                                                                            << 32;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        out->Pixel = toPixels.Point(corners[i]);
-        CopyPair(out->Uv, uvs[i]);
-        out->MaskUv = {};
-        CopyPair(out->Local, corners[i]);
-        out->Hide = hideOf(corners[i]);
-        std::memcpy(&out->Color, &colorAndModes, sizeof(colorAndModes));
-        out->Amounts = std::bit_cast<std::array<std::uint8_t, 4>>(constants.Amounts);
-        ++out;
-    }
-}
-
 }  // namespace
 
 std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
@@ -147,32 +64,6 @@ std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
              {{area.Max.x, area.Min.y}, {uv.Max.x, uv.Min.y}},
              {area.Max, uv.Max},
              {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}}}};
-}
-
-// Inline, since nearly every mesh takes the slots of the one before it.
-[[gnu::always_inline]] inline DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
-    // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
-    // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
-    const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
-                            _batches.back().Pass == _pass &&
-                            (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
-    _hasClipMoved = false;
-    if (isLikeLast) {
-        const bool effects = HasEffects(paint);
-        const bool field = HasDistanceField(paint);
-        // Most meshes need nothing of the batch's shader, and leave the batch as it is.
-        if (!effects && !field) {
-            return _last.Slots;
-        }
-        Batch& batch = _batches.back();
-        const bool addsFeatures = (effects && !batch.HasEffects) || (field && !batch.HasDistanceFields);
-        if (!_batchHasLargeMesh || !addsFeatures) {
-            batch.HasEffects |= effects;
-            batch.HasDistanceFields |= field;
-            return _last.Slots;
-        }
-    }
-    return BatchForAnother(paint, isLarge);
 }
 
 int DrawList::TextureSlots::SlotOf(const Texture* texture) const {
@@ -230,29 +121,7 @@ void DrawList::AddFan(std::span<const MeshVertex> vertices, const Affine& transf
 }
 
 void DrawList::AddQuadInPixels(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint) {
-    // The fan of four white corners, as `AddFan` would add it, written without a vertex's colour to look at.
-    const std::array<Vec2, 4> corners{area.Min, Vec2{area.Max.x, area.Min.y}, area.Max, Vec2{area.Min.x, area.Max.y}};
-    const std::array<Vec2, 4> uvs{uv.Min, Vec2{uv.Max.x, uv.Min.y}, uv.Max, Vec2{uv.Min.x, uv.Max.y}};
-    const Slots slots = BatchFor(paint, IsLarge(QuadArea(area) * std::abs(toPixels.Determinant())));
-    const VertexConstants constants = ConstantsFor(paint, slots.Image, slots.Mask);
-    const auto first = static_cast<std::uint32_t>(_vertices.size());
-    Vertex* vertex = _vertices.Append(corners.size());
-    if (paint.HideRadius > 0) {
-        WriteQuad(corners, uvs, toPixels, constants, vertex,
-                  [center = paint.HideCenter, radius = paint.HideRadius](Vec2 position) {
-                      return (position - center) / radius;
-                  });
-    } else {
-        WriteQuad(corners, uvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
-    }
-    std::uint32_t* out = _indices.Append(6);
-    out[0] = first;
-    out[1] = first + 1;
-    out[2] = first + 2;
-    out[3] = first;
-    out[4] = first + 2;
-    out[5] = first + 3;
-    EndMesh();
+    AddQuadInline(area, uv, toPixels, paint);
 }
 
 void DrawList::AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
@@ -316,11 +185,6 @@ std::uint32_t DrawList::AddVertices(std::span<const MeshVertex, Count> vertices,
 void DrawList::AddWholeTarget(Pass pass) {
     SetPass(pass);
     AddQuad({{0, 0}, _targetSize}, {}, _toPixels.Inverse(), {});
-}
-
-void DrawList::EndMesh() {
-    Batch& batch = _batches.back();
-    batch.IndexCount = static_cast<std::uint32_t>(_indices.size()) - batch.FirstIndex;
 }
 
 DrawList::Slots DrawList::BatchForAnother(const Paint& paint, bool isLarge) {

@@ -147,6 +147,9 @@ public:
     }
     /// The same, for a caller that holds `ToPixels(transform)` already.
     void AddQuadInPixels(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint);
+    /// The same, inline where draw_list_inline.h is included, for the drawing of sprites, which adds most quads.
+    [[gnu::always_inline]] inline void AddQuadInline(const Rect& area, const Rect& uv, const Affine& toPixels,
+                                                     const Paint& paint);
     /// Adds triangles of light, whose colours may reach 2. A view's lights come before its other meshes.
     void AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
                   const Affine& transform);
@@ -197,7 +200,7 @@ private:
     [[gnu::always_inline]] std::uint32_t AddVertices(std::span<const MeshVertex, Count> vertices,
                                                      const Affine& transform, const Paint& paint);
     void AddWholeTarget(Pass pass);
-    void EndMesh();
+    inline void EndMesh();
     /// Where a mesh's texture and mask are in its batch.
     struct Slots {
         std::uint8_t Image = 0;
@@ -207,7 +210,7 @@ private:
     /// Whether a mesh that covers this many pixels is large, by `LargeShare`.
     bool IsLarge(float pixels) const { return pixels > LargeShare * _targetSize.x * _targetSize.y; }
     /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
-    Slots BatchFor(const Paint& paint, bool isLarge);
+    [[gnu::always_inline]] inline Slots BatchFor(const Paint& paint, bool isLarge);
     /// Where the mesh does not take the slots of the one before it.
     Slots BatchForAnother(const Paint& paint, bool isLarge);
     bool CanJoinBatch(const Paint& paint, bool isLarge) const;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/render/drawing/draw_list_inline.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/render/textures/sprite_atlas.h"
 
@@ -155,6 +156,19 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform, paint);
 }
 
+/// What a stretched sprite in this area is drawn with at this magnification, with the atlas in this era.
+StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float magnification, std::uint64_t era) {
+    const SpriteImage image = sprite.Image(magnification);
+    const Vec2 margin = image.Margin / sprite.PixelSize();
+    return {.Era = era,
+            .Magnification = magnification,
+            .Version = SpriteAtlas::Get().Version(),
+            .Level = SpriteAtlas::LevelFor(magnification),
+            .Texture = image.Texture,
+            .Area = GrownByShare(area, margin),
+            .Uv = GrownByShare(image.Uv, margin)};
+}
+
 /// Inline, since nearly every sprite is stretched.
 [[gnu::always_inline]] inline void DrawStretched(DrawList& list, const Sprite& sprite, const Rect& area,
                                                  const MaskPlacement* mask, const Affine& transform, Paint& paint,
@@ -166,41 +180,27 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
         DrawList::PixelScaleIn(toPixels) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
     const SpriteAtlas& atlas = SpriteAtlas::Get();
     const std::uint64_t era = atlas.Era();
-    const auto find = [&] {
-        const SpriteImage image = sprite.Image(magnification);
-        const Vec2 margin = image.Margin / sprite.PixelSize();
-        return StretchedImage{.Era = era,
-                              .Magnification = magnification,
-                              .Version = atlas.Version(),
-                              .Texture = image.Texture,
-                              .Area = GrownByShare(area, margin),
-                              .Uv = GrownByShare(image.Uv, margin)};
-    };
-    const auto draw = [&](const StretchedImage& image) {
-        paint.Texture = image.Texture;
-        if (mask) {
-            DrawMaskedPiece(list, image.Area, image.Uv, *mask, transform, paint);
-        } else {
-            list.AddQuadInPixels(image.Area, image.Uv, toPixels, paint);
-        }
-    };
-    if (!last) {
-        draw(find());
-        return;
-    }
     // Compared by their bits, so that a magnification that is not a number finds what it found before too. Another
     // magnification of the same level would find the same image while the atlas has gained none, and keeps it.
-    if (last->Era != era) {
-        *last = find();
+    StretchedImage found;
+    if (!last) {
+        found = FindStretched(sprite, area, magnification, era);
+        last = &found;
+    } else if (last->Era != era) {
+        *last = FindStretched(sprite, area, magnification, era);
     } else if (std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
-        if (last->Version == atlas.Version() &&
-            SpriteAtlas::LevelFor(last->Magnification) == SpriteAtlas::LevelFor(magnification)) {
+        if (last->Version == atlas.Version() && last->Level == SpriteAtlas::LevelFor(magnification)) {
             last->Magnification = magnification;
         } else {
-            *last = find();
+            *last = FindStretched(sprite, area, magnification, era);
         }
     }
-    draw(*last);
+    paint.Texture = last->Texture;
+    if (mask) {
+        DrawMaskedPiece(list, last->Area, last->Uv, *mask, transform, paint);
+    } else {
+        list.AddQuadInline(last->Area, last->Uv, toPixels, paint);
+    }
 }
 
 void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout, const Affine& transform,

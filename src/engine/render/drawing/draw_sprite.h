@@ -55,6 +55,8 @@ struct StretchedImage {
     float Magnification = 0;
     /// The atlas's version once the image was found: while it stays, a magnification of the same level finds it too.
     std::uint32_t Version = 0;
+    /// The atlas's level for the magnification.
+    int Level = 0;
     const engine::Texture* Texture = nullptr;
     Rect Area;
     Rect Uv;

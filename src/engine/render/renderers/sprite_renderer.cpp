@@ -41,12 +41,17 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
     }
 
     const Affine flip = FlipTransform();
-    const Affine flipped = transform * flip;
-    paint.HideCenter = flip.Point(paint.HideCenter);
+    // Most sprites are not flipped, and a map that is known to leave them as they are is cheaper to apply, to the bit.
+    const Affine flipped = FlipX || FlipY ? transform * flip : transform * Affine{};
     if (!Masked && !Holes.Texture && Fill == SpriteFill::Stretch && material.TextureOffset == Vec2{}) {
+        // Only a hidden disc reads its centre.
+        if (paint.HideRadius > 0) {
+            paint.HideCenter = flip.Point(paint.HideCenter);
+        }
         DrawStretchedSprite(list, *_sprite, Area(), flipped, paint, _lastImage);
         return;
     }
+    paint.HideCenter = flip.Point(paint.HideCenter);
     SpriteLayout layout{.Area = Area(),
                         .Fill = Fill,
                         // Only a border or a tile is measured in the picture's pixels.
