@@ -102,9 +102,11 @@ protected:
     /// The node has gone back to its pool, and must forget what it did in this life.
     virtual void OnRecycled() {}
 
-    /// Starts to fetch what the per-frame hooks read beyond the component itself, with `Prefetch`. It is called a few
+    enum Hook { FixedHook, UpdateHook, LateHook, HookCount };
+
+    /// Starts to fetch what a per-frame hook reads beyond the component itself, with `Prefetch`. It is called a few
     /// components before the component's turn, and must read nothing but the component's own fields.
-    virtual void PrefetchForHooks() const {}
+    virtual void PrefetchForHooks(Hook /*hook*/) const {}
 
     /// After `WatchTransform`: the world pose has become stale, by a change here or above. It is called once, and
     /// again only after the world pose has been read. Take a note and return: it must not read or write any pose.
@@ -113,7 +115,6 @@ protected:
     virtual void PrefetchForTransformChange() const {}
     void WatchTransform();
 
-    enum Hook { FixedHook, UpdateHook, LateHook, HookCount };
     /// An idle hook keeps its turn among the others but is passed over, without its component being read, until it
     /// is woken. Make it idle only while it would do nothing, and wake it before it has something to do: a hook woken
     /// during its own pass still has this pass's turn if that has not come yet. Kept while the component is disabled.

@@ -173,7 +173,7 @@ void Lifecycle::RunHook(Component::Hook hook) {
                     Prefetch(members[i + 2 * Lead].Callable(), HotComponentBytes);
                 }
                 if (i + Lead < count && members[i + Lead].IsCallable()) {
-                    members[i + Lead].Callable()->PrefetchForHooks();
+                    members[i + Lead].Callable()->PrefetchForHooks(hook);
                 }
                 if (members[i].IsCallable()) {
                     current = members[i].Callable();

@@ -124,7 +124,7 @@ void ParticleSystem::LateUpdate() {
 }
 
 // Its state lies behind its settings, past what the hook's list fetches of it.
-void ParticleSystem::PrefetchForHooks() const {
+void ParticleSystem::PrefetchForHooks(Hook /*hook*/) const {
     Prefetch(&_particles, sizeof(_particles));
     Prefetch(&_hasPlayed);
 }

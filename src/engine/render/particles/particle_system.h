@@ -124,7 +124,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void PrefetchForHooks() const override;
+    void PrefetchForHooks(Hook hook) const override;
     bool DrawsInWorldSpace() const override { return WorldSpace; }
     /// Most things carry flames that are never lit.
     bool IsDormant() const override { return !_hasPlayed; }

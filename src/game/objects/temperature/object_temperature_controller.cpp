@@ -186,10 +186,14 @@ bool ObjectTemperatureController::IsLateIdle() const {
            !_temperatureChanged.HasSubscribers();
 }
 
-void ObjectTemperatureController::PrefetchForHooks() const {
+void ObjectTemperatureController::PrefetchForHooks(Hook hook) const {
     PrefetchStateIfChanging(_hot);
     if (!_hot.IsObjectOn) {
         _baseObjectController.Identity().PrefetchLife();
+    }
+    // Only the late hook reads the contacts and the parts.
+    if (hook != LateHook) {
+        return;
     }
     if (!_collidedTempControllersDict.empty()) {
         Prefetch(_collidedTempControllersDict.data(), _collidedTempControllersDict.size() * sizeof(Contact));

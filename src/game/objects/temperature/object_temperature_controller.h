@@ -137,7 +137,7 @@ private:
         }
     }
     void UnsettleRoot();
-    void PrefetchForHooks() const override;
+    void PrefetchForHooks(Hook hook) const override;
     void ApplyModels() override;
     void CopyModels();
     TemperatureRuntimeModel& WritableState() { return _hot.State ? *_hot.State : EditState(); }

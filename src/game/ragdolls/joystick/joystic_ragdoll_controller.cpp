@@ -27,6 +27,7 @@ void JoysticRagdollController::Enable(JoysticViewElement& leftJoystick, JoysticV
     _lastAngel = 0;
     _leftJoystick = leftJoystick;
     _rightJoystick = rightJoystick;
+    SetHookIdle(LateHook, false);
     EnterIdle();
 }
 
@@ -61,7 +62,12 @@ bool JoysticRagdollController::HasWeapon() const {
 }
 
 void JoysticRagdollController::LateUpdate() {
-    if (!_leftJoystick || !_rightJoystick || !_hipController || !_ragdollAnimationController) {
+    if (!_leftJoystick || !_rightJoystick) {
+        // Steered by nobody, it rests until it is given sticks again.
+        SetHookIdle(LateHook, true);
+        return;
+    }
+    if (!_hipController || !_ragdollAnimationController) {
         return;
     }
     const Vec2 input = _leftJoystick->Direction() + HandleEditorInput();
