@@ -307,23 +307,24 @@ void Node::MarkWorldStale() {
     if (_children.empty()) {
         return;
     }
-    // A flat list lets everything be fetched ahead, where the tree would have to be read one level at a time. Each
-    // watcher leads to what it notes down, which is asked for once the watchers have had their turn.
-    const std::vector<Descendant>& branch = Branch();
-    for (const Descendant& below : branch) {
-        Prefetch(below.Below);
-    }
-    for (const Component* watcher : _branchWatchers) {
-        Prefetch(watcher, HotWatcherBytes);
-    }
     // A node that is read and then moved, as a rewind does to each node of an object from the top down, mostly finds
-    // the nodes below it stale still, and then has nothing below to mark or to tell.
+    // the nodes below it stale still, and then has nothing below to mark or to tell, nor to fetch: the first node
+    // below that is looked at says so.
+    const std::vector<Descendant>& branch = Branch();
     bool isAnyFresh = false;
     for (std::size_t i = 0; i < branch.size() && !isAnyFresh; i = branch[i].BranchEnd) {
         isAnyFresh = !branch[i].Below->_isWorldStale;
     }
     if (!isAnyFresh) {
         return;
+    }
+    // A flat list lets everything be fetched ahead, where the tree would have to be read one level at a time. Each
+    // watcher leads to what it notes down, which is asked for once the watchers have had their turn.
+    for (const Descendant& below : branch) {
+        Prefetch(below.Below);
+    }
+    for (const Component* watcher : _branchWatchers) {
+        Prefetch(watcher, HotWatcherBytes);
     }
     for (const Component* watcher : _branchWatchers) {
         watcher->PrefetchForTransformChange();
