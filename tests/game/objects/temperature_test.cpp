@@ -379,6 +379,28 @@ TEST_F(TemperatureTest, APartThatStopsDriftingAtRestIsStillEvenedOutOnceTheOther
     }
 }
 
+TEST_F(TemperatureTest, PartsThatARewindPutsBackApartAreEvenedOutAgain) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
+        Conducts(root);
+        const ObjectBuilder limb = root.Limb("Limb");
+        limb.Add<ObjectCollisionsController>();
+        Conducts(limb);
+    });
+    auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+    HeatOf(box).SetTemperature(20);
+    limb.SetTemperature(90);
+    const ObjectModelPtr apart = Snapshot(box);
+    limb.SetTemperature(20);
+    RunFor(0.5f);
+    ASSERT_EQ(limb.Temperature(), HeatOf(box).Temperature());
+
+    Restore(box, apart);
+    ASSERT_EQ(limb.Temperature() - HeatOf(box).Temperature(), 70);
+    RunFrames();
+    EXPECT_LT(std::abs(limb.Temperature() - HeatOf(box).Temperature()), 40);
+}
+
 TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
