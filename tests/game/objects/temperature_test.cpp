@@ -401,6 +401,38 @@ TEST_F(TemperatureTest, PartsThatARewindPutsBackApartAreEvenedOutAgain) {
     EXPECT_LT(std::abs(limb.Temperature() - HeatOf(box).Temperature()), 40);
 }
 
+TEST_F(TemperatureTest, PartsInTouchThatDriftAsOneStillWarmOneThatIsChangedOtherwise) {
+    const struct {
+        std::string Name;
+        std::function<void(ObjectController& other)> Change;
+    } cases[] = {
+        {"heated", [](ObjectController& other) { HeatOf(other).SetTemperature(90); }},
+        {"made resistant", [](ObjectController& other) { HeatOf(other).SetIsFireResistance(true); }},
+        {"with its heat switched off", [](ObjectController& other) { HeatOf(other).SetEnabled(false); }},
+        {"switched off", [](ObjectController& other) { other.ChangeSelfEnabledState(false, true); }},
+    };
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    for (const auto& [name, change] : cases) {
+        ObjectController& warmer = SpawnConductor({0, 0.5f});
+        ObjectController& other = SpawnConductor({5, 0.5f});
+        HeatOf(warmer).AddToTemperatureDictionary(other.GetNode());
+        // Both drift alike from 0, and warming by touch changes nothing.
+        RunSteps(20);
+        ASSERT_EQ(HeatOf(warmer).Temperature(), HeatOf(other).Temperature()) << name;
+        const float before = HeatOf(warmer).Temperature();
+
+        change(other);
+        RunFor(1);
+        // Left out of the warming, the changed part would be 90, or a degree behind.
+        EXPECT_NEAR(HeatOf(other).Temperature(), HeatOf(warmer).Temperature(), 0.05f) << name;
+        EXPECT_GT(HeatOf(warmer).Temperature(), before) << name;
+        for (ObjectController* object : {&warmer, &other}) {
+            object->GetNode().Destroy();
+        }
+        RunFrames();
+    }
+}
+
 TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {

@@ -45,10 +45,19 @@ bool ObjectTemperatureController::IsEnabled() const {
     }
 }
 
-void ObjectTemperatureController::UnsettleRoot() {
+void ObjectTemperatureController::UnsettleOthers() {
     if (ObjectTemperatureController* root = _evenedBy.Get()) {
         root->_isEven = false;
     }
+    for (const Ref<ObjectTemperatureController>& toucher : _touchedBy) {
+        if (ObjectTemperatureController* part = toucher.Get()) {
+            part->_areContactsEven = false;
+        }
+    }
+}
+
+bool ObjectTemperatureController::IsDrifting() const {
+    return _hot.State && !_hot.IsFireResistance && _hot.IsObjectOn && IsActiveAndEnabled();
 }
 
 void ObjectTemperatureController::SetTemperature(float temperature) {
@@ -195,10 +204,10 @@ void ObjectTemperatureController::PrefetchForHooks(Hook hook) const {
     if (hook != LateHook) {
         return;
     }
-    if (!_collidedTempControllersDict.empty()) {
+    if (!_collidedTempControllersDict.empty() && !_areContactsEven) {
         Prefetch(_collidedTempControllersDict.data(), _collidedTempControllersDict.size() * sizeof(Contact));
     }
-    if (!_objectTemperatureControllers.empty()) {
+    if (!_objectTemperatureControllers.empty() && !_isEven) {
         Prefetch(_objectTemperatureControllers.data(),
                  _objectTemperatureControllers.size() * sizeof(Ref<ObjectTemperatureController>));
     }
@@ -244,7 +253,19 @@ void ObjectTemperatureController::CopyModels() {
 
 void ObjectTemperatureController::OnDestroy() {
     Unsettle();
+    for (const Contact& contact : _collidedTempControllersDict) {
+        if (ObjectTemperatureController* other = contact.Part.Get()) {
+            other->ForgetToucher(*this);
+        }
+    }
     SavablePart::OnDestroy();
+}
+
+void ObjectTemperatureController::ForgetToucher(const ObjectTemperatureController& toucher) {
+    const auto found = std::ranges::find(_touchedBy, &toucher, &Ref<ObjectTemperatureController>::Get);
+    if (found != _touchedBy.end()) {
+        _touchedBy.erase(found);
+    }
 }
 
 void ObjectTemperatureController::Burn() {
@@ -330,9 +351,10 @@ bool ObjectTemperatureController::StaysEven() const {
 
 // Its own temperature changes when the others take their turns.
 void ObjectTemperatureController::WarmContacts() {
-    if (_collidedTempControllersDict.empty()) {
+    if (_collidedTempControllersDict.empty() || (_areContactsEven && ContactsStayEven())) {
         return;
     }
+    _areContactsEven = false;
     const auto part = [](const Contact& contact) -> const auto& { return contact.Part; };
     PrefetchStates(_collidedTempControllersDict, part);
 
@@ -359,11 +381,24 @@ void ObjectTemperatureController::WarmContacts() {
     const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
     // As in evening out: the same new temperature for all, too near to take, changes none of them.
     if (first && areAllEqual && Approximately(Mix(first->Temperature, mean, 0.5f), first->Temperature)) {
+        _areContactsEven = !hasAnyGone && first->Temperature == Temperature() && IsDrifting() &&
+                           std::ranges::all_of(_collidedTempControllersDict,
+                                               [](const Contact& contact) { return contact.Part->IsDrifting(); });
         return;
     }
     for (const Contact& contact : _collidedTempControllersDict) {
         contact.Part->MoveHalfWayTo(mean);
     }
+}
+
+bool ObjectTemperatureController::ContactsStayEven() const {
+    const float temperature = Temperature();
+    float sum = temperature;
+    for (std::size_t i = 0; i < _collidedTempControllersDict.size(); ++i) {
+        sum += temperature;
+    }
+    const float mean = sum / static_cast<float>(_collidedTempControllersDict.size() + 1);
+    return Approximately(Mix(temperature, mean, 0.5f), temperature);
 }
 
 void ObjectTemperatureController::MoveHalfWayTo(float temperature) {
@@ -375,12 +410,23 @@ void ObjectTemperatureController::AddContact(const Ref<Collider>& collider) {
     const auto isKnown = [&](const Contact& contact) { return contact.Collider == collider; };
     if (part && std::ranges::none_of(_collidedTempControllersDict, isKnown)) {
         _collidedTempControllersDict.push_back({collider, part});
+        part->_touchedBy.emplace_back(this);
+        _areContactsEven = false;
         WakeLateUpdate();
     }
 }
 
 void ObjectTemperatureController::RemoveContact(const Ref<Collider>& collider) {
-    std::erase_if(_collidedTempControllersDict, [&](const Contact& contact) { return contact.Collider == collider; });
+    std::erase_if(_collidedTempControllersDict, [&](const Contact& contact) {
+        if (contact.Collider != collider) {
+            return false;
+        }
+        if (ObjectTemperatureController* other = contact.Part.Get()) {
+            other->ForgetToucher(*this);
+        }
+        return true;
+    });
+    _areContactsEven = false;
 }
 
 void ObjectTemperatureController::CollectParts() {

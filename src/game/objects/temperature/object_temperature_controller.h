@@ -129,14 +129,17 @@ private:
     void ChangeTemperature(float temperature);
     /// The update's drift, which moves every part of one temperature alike.
     void Drift(float temperature);
-    /// After any change of a part but its drift: its root must even out its parts again before it may take them to
-    /// be even.
+    /// After any change of a part but its drift: its root must even out its parts again, and it and the parts that
+    /// touch it must warm by touch again, before they may take them to be even.
     void Unsettle() {
-        if (_evenedBy) [[unlikely]] {
-            UnsettleRoot();
+        _areContactsEven = false;
+        if (_evenedBy || !_touchedBy.empty()) [[unlikely]] {
+            UnsettleOthers();
         }
     }
-    void UnsettleRoot();
+    void UnsettleOthers();
+    /// Takes out one mention of a part that no longer has it among its contacts.
+    void ForgetToucher(const ObjectTemperatureController& toucher);
     void PrefetchForHooks(Hook hook) const override;
     void ApplyModels() override;
     void CopyModels();
@@ -158,6 +161,10 @@ private:
     /// has changed them since. The sum is added up as evening out adds it, so that the answer is the very same.
     bool StaysEven() const;
     void WarmContacts();
+    /// As `StaysEven`, for the part and those that it touches.
+    bool ContactsStayEven() const;
+    /// Whether the part's update drifts it, as it does every part of one temperature alike.
+    bool IsDrifting() const;
     void MoveHalfWayTo(float temperature);
     /// Of several parts: fetches what the hooks read of them, and whether they are alive.
     template <class Range, class Projection>
@@ -184,6 +191,11 @@ private:
     bool _isEven = false;
     /// The root that evens out this part, if any, which each change of the part but its drift unsettles.
     Ref<ObjectTemperatureController> _evenedBy;
+    /// Whether it and the parts that it touches are even, as `ContactsStayEven` tells.
+    bool _areContactsEven = false;
+    /// Those that have it among their contacts, once for each contact, which each change of it but its drift
+    /// unsettles.
+    std::vector<Ref<ObjectTemperatureController>> _touchedBy;
     Ref<ObjectController> _baseObjectController;
 };
 
