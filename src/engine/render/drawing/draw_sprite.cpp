@@ -156,17 +156,37 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform, paint);
 }
 
-/// What a stretched sprite in this area is drawn with at this magnification, with the atlas in this era.
-StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float magnification, std::uint64_t era) {
+/// What a stretched sprite in this area, of this extent, is drawn with at this magnification, with the atlas in this
+/// era.
+StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float extent, float magnification,
+                             std::uint64_t era) {
     const SpriteImage image = sprite.Image(magnification);
     const Vec2 margin = image.Margin / sprite.PixelSize();
     return {.Era = era,
             .Magnification = magnification,
             .Version = SpriteAtlas::Get().Version(),
             .Level = SpriteAtlas::LevelFor(magnification),
+            .Extent = extent,
             .Texture = image.Texture,
             .Area = GrownByShare(area, margin),
             .Uv = GrownByShare(image.Uv, margin)};
+}
+
+/// Whether what `last` keeps serves at this magnification, as it is or with the magnification taken in. Compared by
+/// their bits, so that a magnification that is not a number finds what it found before too. Another magnification of
+/// the same level would find the same image while the atlas has gained none, and keeps it.
+[[gnu::always_inline]] inline bool Keeps(StretchedImage& last, float magnification) {
+    const SpriteAtlas& atlas = SpriteAtlas::Get();
+    if (last.Era != atlas.Era()) {
+        return false;
+    }
+    if (std::bit_cast<std::uint32_t>(last.Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
+        if (last.Version != atlas.Version() || last.Level != SpriteAtlas::LevelFor(magnification)) {
+            return false;
+        }
+        last.Magnification = magnification;
+    }
+    return true;
 }
 
 /// Inline, since nearly every sprite is stretched.
@@ -176,24 +196,14 @@ StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float magni
     // The quad is drawn with the map to pixels that its magnification is worked out from.
     const Affine toPixels = list.ToPixels(transform);
     const Vec2 pixelSize = area.Size() / sprite.PixelSize();
-    const float magnification =
-        DrawList::PixelScaleIn(toPixels) * std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
-    const SpriteAtlas& atlas = SpriteAtlas::Get();
-    const std::uint64_t era = atlas.Era();
-    // Compared by their bits, so that a magnification that is not a number finds what it found before too. Another
-    // magnification of the same level would find the same image while the atlas has gained none, and keeps it.
+    const float extent = std::max(std::abs(pixelSize.x), std::abs(pixelSize.y));
+    const float magnification = DrawList::PixelScaleIn(toPixels) * extent;
     StretchedImage found;
     if (!last) {
-        found = FindStretched(sprite, area, magnification, era);
+        found = FindStretched(sprite, area, extent, magnification, SpriteAtlas::Get().Era());
         last = &found;
-    } else if (last->Era != era) {
-        *last = FindStretched(sprite, area, magnification, era);
-    } else if (std::bit_cast<std::uint32_t>(last->Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
-        if (last->Version == atlas.Version() && last->Level == SpriteAtlas::LevelFor(magnification)) {
-            last->Magnification = magnification;
-        } else {
-            *last = FindStretched(sprite, area, magnification, era);
-        }
+    } else if (!Keeps(*last, magnification)) {
+        *last = FindStretched(sprite, area, extent, magnification, SpriteAtlas::Get().Era());
     }
     paint.Texture = last->Texture;
     if (mask) {
@@ -253,6 +263,17 @@ void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& la
     } else {
         DrawStretched(list, sprite, layout.Area, layout.Mask ? &*layout.Mask : nullptr, transform, paint, last);
     }
+}
+
+bool DrawKeptStretchedSprite(DrawList& list, const Affine& transform, Paint& paint, StretchedImage& last) {
+    const Affine toPixels = list.ToPixels(transform);
+    // The same product as the image was found with, to the bit.
+    if (!Keeps(last, DrawList::PixelScaleIn(toPixels) * last.Extent)) {
+        return false;
+    }
+    paint.Texture = last.Texture;
+    list.AddQuadInline(last.Area, last.Uv, toPixels, paint);
+    return true;
 }
 
 void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,

@@ -57,6 +57,9 @@ struct StretchedImage {
     std::uint32_t Version = 0;
     /// The atlas's level for the magnification.
     int Level = 0;
+    /// How many of the picture's pixels one unit of the area holds, along its more crowded axis: the magnification
+    /// is this times the pixels that a unit covers.
+    float Extent = 0;
     const engine::Texture* Texture = nullptr;
     Rect Area;
     Rect Uv;
@@ -74,5 +77,8 @@ void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& la
 /// sprites are, without a layout to look through.
 void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,
                          StretchedImage& last);
+/// Draws what `DrawStretchedSprite` would where `last` keeps an image that serves at the magnification, which needs
+/// neither the sprite nor its area, and gives whether it did; otherwise it draws nothing.
+bool DrawKeptStretchedSprite(DrawList& list, const Affine& transform, Paint& paint, StretchedImage& last);
 
 }  // namespace engine

@@ -48,7 +48,10 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
         if (paint.HideRadius > 0) {
             paint.HideCenter = flip.Point(paint.HideCenter);
         }
-        DrawStretchedSprite(list, *_sprite, Area(), flipped, paint, _lastImage);
+        // What it drew last serves again in most frames, without its area worked out.
+        if (!DrawKeptStretchedSprite(list, flipped, paint, _lastImage)) {
+            DrawStretchedSprite(list, *_sprite, Area(), flipped, paint, _lastImage);
+        }
         return;
     }
     paint.HideCenter = flip.Point(paint.HideCenter);
