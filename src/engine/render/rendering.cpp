@@ -1,7 +1,11 @@
 #include "engine/render/rendering.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/per_run.h"
 #include "engine/core/prefetch.h"
@@ -39,21 +43,88 @@ void PrefetchAfter(std::span<Renderer* const> renderers, std::size_t index) {
     }
 }
 
+/// For floats that must give the same results to the bit, as equal ones need not: a zero's sign, or a NaN.
+template <class T>
+bool HaveSameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// For each place in the drawing order, what was last found off the view there: whether a renderer is visible
+/// follows from its bounds, its node's pose and the view alone, so that one found off it stays off it while they
+/// stand. Scenery off the screen is most of what is not drawn.
+class UnseenRenderers {
+public:
+    struct Place {
+        std::uint64_t NodeVersion = 0;
+        /// None while 0.
+        std::uint32_t View = 0;
+        Rect Bounds;
+    };
+
+    /// The places for the order as it stands, forgotten once it has changed.
+    std::span<Place> Places(std::size_t count) {
+        const std::uint64_t order = DrawOrder::Get().Version();
+        if (order != _order || _places.size() != count) {
+            _order = order;
+            _places.assign(count, Place{});
+        }
+        return _places;
+    }
+
+    /// One number for each view among the last few, with the whole target as its scissor, as each view begins.
+    std::uint32_t ViewOf(const Affine& toPixels, Vec2 targetSize) {
+        for (const View& view : _views) {
+            if (view.Id != 0 && HaveSameBits(view.ToPixels, toPixels) && HaveSameBits(view.TargetSize, targetSize)) {
+                return view.Id;
+            }
+        }
+        View& oldest = *std::ranges::min_element(_views, {}, &View::Id);
+        oldest = {toPixels, targetSize, ++_lastView};
+        return oldest.Id;
+    }
+
+private:
+    struct View {
+        Affine ToPixels;
+        Vec2 TargetSize;
+        std::uint32_t Id = 0;
+    };
+
+    std::uint64_t _order = 0;
+    std::vector<Place> _places;
+    std::array<View, 4> _views{};
+    std::uint32_t _lastView = 0;
+};
+
 void DrawCamera(DrawList& list, const Camera& camera) {
-    list.BeginView({.ToPixels = camera.WorldToPixels(list.TargetSize()),
-                    .Clear = camera.Background,
-                    .Ambient = camera.Lit ? Light::Ambient() : colors::White});
+    const Affine toPixels = camera.WorldToPixels(list.TargetSize());
+    list.BeginView(
+        {.ToPixels = toPixels, .Clear = camera.Background, .Ambient = camera.Lit ? Light::Ambient() : colors::White});
     bool needsLights = camera.Lit;
     // Nothing that drawing does changes the list until the next call.
     const std::span<Renderer* const> renderers = DrawOrder::Get().Renderers();
+    UnseenRenderers& unseen = PerRun<UnseenRenderers>();
+    const std::span<UnseenRenderers::Place> places = unseen.Places(renderers.size());
+    const std::uint32_t view = unseen.ViewOf(toPixels, list.TargetSize());
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         PrefetchAfter(renderers, i);
         Renderer* renderer = renderers[i];
-        if (!camera.Sees(renderer->GetNode().Layer())) {
+        const Node& node = renderer->GetNode();
+        if (!camera.Sees(node.Layer())) {
+            continue;
+        }
+        UnseenRenderers::Place& place = places[i];
+        // A draw correction moves a body's parts in every frame, and one that a node gains moves it at once.
+        if (place.View == view && place.NodeVersion == node.WorldVersion() &&
+            HaveSameBits(place.Bounds, renderer->LocalBounds()) && !node.IsDrawCorrected()) {
             continue;
         }
         const Affine transform = renderer->DrawTransform();
-        if (!list.IsVisible(renderer->LocalBounds(), transform)) {
+        const Rect bounds = renderer->LocalBounds();
+        if (!list.IsVisible(bounds, transform)) {
+            if (!node.IsDrawCorrected()) {
+                place = {.NodeVersion = node.WorldVersion(), .View = view, .Bounds = bounds};
+            }
             continue;
         }
         // A camera that sees none of the world, such as the interface's, is spared the light map.

@@ -261,6 +261,15 @@ void Node::SetPose(Vec2 position, float degrees) {
     }
 }
 
+bool Node::IsDrawCorrected() const {
+    for (const Node* node = this; node; node = node->_parent) {
+        if (node->_hasDrawCorrection) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Affine Node::DrawMatrix() const {
     for (const Node* node = this; node; node = node->_parent) {
         if (node->_hasDrawCorrection) {

@@ -230,6 +230,14 @@ public:
             _drawCorrection = *correction;
         }
     }
+    /// Whether a draw correction at or above moves the node where it is drawn.
+    bool IsDrawCorrected() const;
+    /// The same while the world pose is the same: it differs from one reading to the next once the node or a node
+    /// above it has moved, been moved to another parent or gone stale in between.
+    std::uint64_t WorldVersion() const {
+        World();
+        return std::uint64_t{_staleCount} << 32 | _parentStaleCount;
+    }
     /// Starts to fetch what setting the pose reads and marks, for a loop that is about to set it. Inline, since the
     /// loops that write the bodies' and the bones' poses ask it of every node.
     void PrefetchPose() const {

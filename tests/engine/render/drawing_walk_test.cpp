@@ -132,8 +132,10 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
         props.push_back(&AddNode({10.0f + 15.0f * static_cast<float>(prop), 20}));
         Box(*props.back(), prop % 3, {8, 4});
     }
-    Node& away = AddNode({400, 50});
-    Box(away, 1);
+    // Off the screen, as most of what is not drawn is: scenery that stands still.
+    Node& awayParent = AddNode({400, 50});
+    Node& away = awayParent.AddChild("Away");
+    SpriteRenderer& awayBox = Box(away, 1);
 
     const auto swing = [&](int frame) {
         const float t = static_cast<float>(frame);
@@ -215,6 +217,23 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
              _boxes[3]->SetEnabled(true);
              Correct(*bodies[3], Affine{});
          }},
+        // What was off the screen and still comes on, in every way that it can, and goes off again.
+        {"its parent moves it on", [&] { awayParent.SetPosition({60, 40}); }},
+        {"its parent moves it off", [&] { awayParent.SetPosition({400, 50}); }},
+        {"its node moves on", [&] { away.SetLocalPosition({-340, -10}); }},
+        {"its node moves off", [&] { away.SetLocalPosition({}); }},
+        {"a correction above leaves it off", [&] { Correct(awayParent, Affine{}); }},
+        {"the correction's value moves it on",
+         [&] {
+             Affine on;
+             on.Origin = {-340, -10};
+             Correct(awayParent, on);
+         }},
+        {"the correction goes", [&] { Correct(awayParent, std::nullopt); }},
+        {"it grows onto the screen", [&] { awayBox.SetSize(Vec2{700, 6}); }},
+        {"it shrinks", [&] { awayBox.SetSize(Vec2{6, 6}); }},
+        {"the view moves to it", [&] { _camera.GetNode().SetPosition({380, 50}); }},
+        {"the view moves back", [&] { _camera.GetNode().SetPosition({50, 50}); }},
     };
     DrawList plain;
     int frame = 0;
@@ -228,7 +247,7 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
             EXPECT_TRUE(AreSame(drawn, plain)) << change.What << ", frame " << frame;
         }
     }
-    EXPECT_EQ(plain.Vertices().size(), 4u * 34);
+    EXPECT_EQ(plain.Vertices().size(), 4u * 28);
 }
 
 }  // namespace
