@@ -234,6 +234,19 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
         {"it shrinks", [&] { awayBox.SetSize(Vec2{6, 6}); }},
         {"the view moves to it", [&] { _camera.GetNode().SetPosition({380, 50}); }},
         {"the view moves back", [&] { _camera.GetNode().SetPosition({50, 50}); }},
+        {"the view zooms out to it", [&] { _camera.OrthographicSize = 400; }},
+        {"the view zooms back", [&] { _camera.OrthographicSize = 50; }},
+        {"the screen widens to it", [&] { Screen::SetSize(900, 100); }},
+        {"the screen narrows", [&] { Screen::SetSize(100, 100); }},
+        {"it is taken onto a parent on the screen", [&] { away.SetParent(props[0], Keep::LocalPose); }},
+        {"it is taken back", [&] { away.SetParent(&awayParent, Keep::LocalPose); }},
+        {"its parent moves it on while it is elsewhere",
+         [&] {
+             away.SetParent(props[1], Keep::LocalPose);
+             away.SetParent(&awayParent, Keep::LocalPose);
+             awayParent.SetPosition({40, 40});
+         }},
+        {"its parent moves it off again", [&] { awayParent.SetPosition({400, 50}); }},
     };
     DrawList plain;
     int frame = 0;
