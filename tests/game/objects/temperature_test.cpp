@@ -433,6 +433,39 @@ TEST_F(TemperatureTest, PartsInTouchThatDriftAsOneStillWarmOneThatIsChangedOther
     }
 }
 
+TEST_F(TemperatureTest, PartsInTouchAtRestStillWarmOneThatStopsDriftingOrIsPutBackApart) {
+    const struct {
+        std::string Name;
+        std::function<void(ObjectController& other, const ObjectModelPtr& apart)> Change;
+    } cases[] = {
+        {"with its heat switched off", [](ObjectController& other, auto&) { HeatOf(other).SetEnabled(false); }},
+        {"hidden", [](ObjectController& other, auto&) { other.GetNode().SetActive(false); }},
+        {"rewound", [this](ObjectController& other, const ObjectModelPtr& apart) { Restore(other, apart); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+        ObjectController& warmer = SpawnConductor({0, 0.5f});
+        ObjectController& other = SpawnConductor({5, 0.5f});
+        HeatOf(warmer).AddToTemperatureDictionary(other.GetNode());
+        HeatOf(other).SetTemperature(90);
+        const ObjectModelPtr apart = Snapshot(other);
+        HeatOf(warmer).SetTemperature(20);
+        HeatOf(other).SetTemperature(20);
+        RunFor(0.5f);
+        ASSERT_EQ(HeatOf(warmer).Temperature(), HeatOf(other).Temperature()) << name;
+
+        change(other, apart);
+        RunFrames();
+        Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 30});
+        RunFor(1);
+        EXPECT_NEAR(HeatOf(other).Temperature(), HeatOf(warmer).Temperature(), 0.05f) << name;
+        for (ObjectController* object : {&warmer, &other}) {
+            object->GetNode().Destroy();
+        }
+        RunFrames();
+    }
+}
+
 TEST_F(TemperatureTest, APartThatWakesOnASwitchedOffObjectIsCopiedAndDoesNotBurn) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
