@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/draw_list_inline.h"
 #include "engine/render/textures/texture.h"
 
 namespace engine {
@@ -210,8 +211,18 @@ TEST(DrawListVertices, AQuadIsTheFanOfItsCornersBitForBit) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(span.data());
         return std::vector<std::uint8_t>(bytes, bytes + span.size_bytes());
     };
+    // A masked quad, as a wounded part's is, reads its mask where the fan's corners would.
+    const std::array<Vec2, 4> maskUvs{Vec2{0.25f, -0.0f}, Vec2{0.75f, 0.125f}, Vec2{nan, 1}, Vec2{-0.5f, 0.875f}};
+    Paint masked = paint;
+    masked.Mask = texture.get();
+    masked.MaskCutoff = 0.5f;
+    std::array<MeshVertex, 4> maskedCorners{};
     for (const auto& [name, area] : areas) {
-        std::array<DrawList, 2> lists;
+        maskedCorners = QuadCorners(area, uv);
+        for (std::size_t i = 0; i < maskedCorners.size(); ++i) {
+            maskedCorners[i].MaskUv = maskUvs[i];
+        }
+        std::array<DrawList, 4> lists;
         for (DrawList& list : lists) {
             list.Reset(Target);
             list.BeginView({.ToPixels = {{3, 0}, {0, 3}, {7, 9}}});
@@ -219,10 +230,16 @@ TEST(DrawListVertices, AQuadIsTheFanOfItsCornersBitForBit) {
         }
         lists[0].AddQuad(area, uv, transform, paint);
         lists[1].AddFan(QuadCorners(area, uv), transform, paint);
-        EXPECT_EQ(bytesOf(lists[0].Vertices()), bytesOf(lists[1].Vertices())) << name;
-        EXPECT_EQ(bytesOf(lists[0].Indices()), bytesOf(lists[1].Indices())) << name;
-        ASSERT_EQ(lists[0].Batches().size(), lists[1].Batches().size()) << name;
-        EXPECT_EQ(lists[0].Batches().back().IndexCount, lists[1].Batches().back().IndexCount) << name;
+        lists[2].AddQuadInline(area, uv, &maskUvs, lists[2].ToPixels(transform), masked);
+        lists[3].AddFan(maskedCorners, transform, masked);
+        for (std::size_t i = 0; i < lists.size(); i += 2) {
+            SCOPED_TRACE(i == 0 ? "plain" : "masked");
+            EXPECT_EQ(bytesOf(lists[i].Vertices()), bytesOf(lists[i + 1].Vertices())) << name;
+            EXPECT_EQ(bytesOf(lists[i].Indices()), bytesOf(lists[i + 1].Indices())) << name;
+            ASSERT_EQ(lists[i].Batches().size(), lists[i + 1].Batches().size()) << name;
+            EXPECT_EQ(lists[i].Batches().back().IndexCount, lists[i + 1].Batches().back().IndexCount) << name;
+            EXPECT_EQ(lists[i].Batches().back().Masks.Textures, lists[i + 1].Batches().back().Masks.Textures) << name;
+        }
     }
 }
 

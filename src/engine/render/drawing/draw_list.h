@@ -150,6 +150,11 @@ public:
     /// The same, inline where draw_list_inline.h is included, for the drawing of sprites, which adds most quads.
     [[gnu::always_inline]] inline void AddQuadInline(const Rect& area, const Rect& uv, const Affine& toPixels,
                                                      const Paint& paint);
+    /// The same, reading the mask at these coordinates of the corners, anticlockwise from the bottom left, as `AddFan`
+    /// would add the quad with them.
+    [[gnu::always_inline]] inline void AddQuadInline(const Rect& area, const Rect& uv,
+                                                     const std::array<Vec2, 4>* maskUvs, const Affine& toPixels,
+                                                     const Paint& paint);
     /// Adds triangles of light, whose colours may reach 2. A view's lights come before its other meshes.
     void AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
                   const Affine& transform);

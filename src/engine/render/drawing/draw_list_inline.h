@@ -93,11 +93,13 @@ struct VertexConstants {
             .Amounts = amounts};
 }
 
-/// A quad's corners, all of them white, so that each takes the tint as it is. The map is a copy, which the vertices
-/// written cannot overlap, so that it is read once rather than for every corner.
+/// A quad's corners, all of them white, so that each takes the tint as it is, and reading the mask at `maskUvs`, or at
+/// the origin without them. The map is a copy, which the vertices written cannot overlap, so that it is read once
+/// rather than for every corner.
 template <typename HideOf>
-inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs, const Affine toPixels,
-                      const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
+inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                      const std::array<Vec2, 4>* maskUvs, const Affine toPixels, const VertexConstants& constants,
+                      DrawList::Vertex* out, HideOf hideOf) {
     // The colour and the modes lie side by side, and go as one word.
     static_assert(offsetof(DrawList::Vertex, Modes) == offsetof(DrawList::Vertex, Color) + sizeof(Color32));
     const std::uint64_t colorAndModes = std::bit_cast<std::uint32_t>(constants.Color) | std::uint64_t{constants.Modes}
@@ -105,7 +107,11 @@ inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2,
     for (std::size_t i = 0; i < corners.size(); ++i) {
         out->Pixel = toPixels.Point(corners[i]);
         CopyPair(out->Uv, uvs[i]);
-        out->MaskUv = {};
+        if (maskUvs) {
+            CopyPair(out->MaskUv, (*maskUvs)[i]);
+        } else {
+            out->MaskUv = {};
+        }
         CopyPair(out->Local, corners[i]);
         out->Hide = hideOf(corners[i]);
         std::memcpy(&out->Color, &colorAndModes, sizeof(colorAndModes));
@@ -149,6 +155,11 @@ inline void DrawList::EndMesh() {
 }
 
 inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint) {
+    AddQuadInline(area, uv, nullptr, toPixels, paint);
+}
+
+inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const std::array<Vec2, 4>* maskUvs,
+                                    const Affine& toPixels, const Paint& paint) {
     using namespace draw_list_inline;
     // The fan of four white corners, as `AddFan` would add it, written without a vertex's colour to look at.
     const std::array<Vec2, 4> corners{area.Min, Vec2{area.Max.x, area.Min.y}, area.Max, Vec2{area.Min.x, area.Max.y}};
@@ -158,12 +169,12 @@ inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const Affi
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     Vertex* vertex = _vertices.Append(corners.size());
     if (paint.HideRadius > 0) {
-        WriteQuad(corners, uvs, toPixels, constants, vertex,
+        WriteQuad(corners, uvs, maskUvs, toPixels, constants, vertex,
                   [center = paint.HideCenter, radius = paint.HideRadius](Vec2 position) {
                       return (position - center) / radius;
                   });
     } else {
-        WriteQuad(corners, uvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
+        WriteQuad(corners, uvs, maskUvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
     }
     std::uint32_t* out = _indices.Append(6);
     out[0] = first;

@@ -119,7 +119,9 @@ void DrawMaskedPiece(DrawList& list, const Rect& area, const Rect& uv, const Mas
         corner.MaskUv = mask.ToUv.Point(corner.Position);
     }
     if (!mask.Limit && mask.Triangles.empty()) {
-        list.AddFan(quad, transform, paint);
+        // Nearly every masked piece, such as a wounded part's, is a whole quad.
+        const std::array<Vec2, 4> maskUvs{quad[0].MaskUv, quad[1].MaskUv, quad[2].MaskUv, quad[3].MaskUv};
+        list.AddQuadInline(area, uv, &maskUvs, list.ToPixels(transform), paint);
         return;
     }
     Piece piece{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
