@@ -29,6 +29,21 @@ protected:
     ObjectController& SpawnKindling() {
         return SpawnBox({0, 0.5f}, [](ObjectBuilder& box) { Chars(box, Kindling); });
     }
+    /// A conductor with a conducting limb of its own, which `more` may add to.
+    ObjectController& SpawnWithLimb(const std::function<void(ObjectBuilder&)>& more = {}) {
+        return SpawnBox({0, 0.5f}, [&more](ObjectBuilder& root) {
+            Conducts(root);
+            const ObjectBuilder limb = root.Limb("Limb");
+            limb.Add<ObjectCollisionsController>();
+            Conducts(limb);
+            if (more) {
+                more(root);
+            }
+        });
+    }
+    static ObjectTemperatureController& LimbOf(const ObjectController& object) {
+        return object.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+    }
 
     /// Nothing drifts, but what touches still evens out.
     static void Pause() { Time::SetScale(0); }
@@ -288,7 +303,7 @@ TEST_F(TemperatureTest, TheRootEvensOutItsLimbsAndWhatIsSwitchedOffCopiesIt) {
             Conducts(limb);
             root.Carry("ember");
         });
-        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        auto& limb = LimbOf(box);
         auto& ember = box.GetNode().Find("ember")->RequireComponent<ObjectController>();
         ember.ChangeSelfEnabledState(false, true);
         HeatOf(box).SetTemperature(90);
@@ -323,14 +338,8 @@ TEST_F(TemperatureTest, AnObjectThatDriftsAsOneStillEvensOutAPartThatIsChangedOt
         };
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
     for (const auto& [name, change] : changes) {
-        const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
-            Conducts(root);
-            const ObjectBuilder limb = root.Limb("Limb");
-            limb.Add<ObjectCollisionsController>();
-            Conducts(limb);
-            root.Carry("ember");
-        });
-        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        const ObjectController& box = SpawnWithLimb([](ObjectBuilder& root) { root.Carry("ember"); });
+        auto& limb = LimbOf(box);
         auto& ember = box.GetNode().Find("ember")->RequireComponent<ObjectController>();
         // All of them drift alike from 0, and evening them out changes nothing.
         RunSteps(20);
@@ -355,13 +364,8 @@ TEST_F(TemperatureTest, APartThatStopsDriftingAtRestIsStillEvenedOutOnceTheOther
     };
     for (const auto& [name, stop] : stops) {
         Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
-        const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
-            Conducts(root);
-            const ObjectBuilder limb = root.Limb("Limb");
-            limb.Add<ObjectCollisionsController>();
-            Conducts(limb);
-        });
-        auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+        const ObjectController& box = SpawnWithLimb();
+        auto& limb = LimbOf(box);
         HeatOf(box).SetTemperature(20);
         limb.SetTemperature(20);
         RunFor(0.5f);
@@ -381,13 +385,8 @@ TEST_F(TemperatureTest, APartThatStopsDriftingAtRestIsStillEvenedOutOnceTheOther
 
 TEST_F(TemperatureTest, PartsThatARewindPutsBackApartAreEvenedOutAgain) {
     Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
-    const ObjectController& box = SpawnBox({0, 0.5f}, [](ObjectBuilder& root) {
-        Conducts(root);
-        const ObjectBuilder limb = root.Limb("Limb");
-        limb.Add<ObjectCollisionsController>();
-        Conducts(limb);
-    });
-    auto& limb = box.GetNode().Find("Limb")->RequireComponent<ObjectTemperatureController>();
+    const ObjectController& box = SpawnWithLimb();
+    auto& limb = LimbOf(box);
     HeatOf(box).SetTemperature(20);
     limb.SetTemperature(90);
     const ObjectModelPtr apart = Snapshot(box);
