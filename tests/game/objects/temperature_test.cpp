@@ -31,7 +31,7 @@ protected:
     }
     /// A conductor with a conducting limb of its own, which `more` may add to.
     ObjectController& SpawnWithLimb(const std::function<void(ObjectBuilder&)>& more = {}) {
-        return SpawnBox({0, 0.5f}, [&more](ObjectBuilder& root) {
+        return SpawnBox({0, 0.5f}, [more](ObjectBuilder& root) {
             Conducts(root);
             const ObjectBuilder limb = root.Limb("Limb");
             limb.Add<ObjectCollisionsController>();
