@@ -104,6 +104,14 @@ void Body::SetMaterial(const PhysicsMaterial& material) {
     }
 }
 
+bool Body::IsInterpolated() const {
+    return _link->IsInterpolated();
+}
+
+void Body::SetInterpolated(bool isInterpolated) {
+    _link->SetInterpolated(isInterpolated);
+}
+
 Vec2 Body::Position() const {
     return GetNode().Position();
 }

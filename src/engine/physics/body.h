@@ -102,8 +102,8 @@ public:
     void SetContinuous(bool isContinuous) { _isContinuous = isContinuous; }
 
     /// Whether the node is drawn between its last two poses. On by default; off, the body judders.
-    bool IsInterpolated() const { return _isInterpolated; }
-    void SetInterpolated(bool isInterpolated) { _isInterpolated = isInterpolated; }
+    bool IsInterpolated() const;
+    void SetInterpolated(bool isInterpolated);
 
     /// The node's world position.
     Vec2 Position() const;
@@ -160,7 +160,6 @@ private:
     bool _isSimulated = true;
     bool _usesAutoMass = false;
     bool _isContinuous = false;
-    bool _isInterpolated = true;
     std::unique_ptr<BodyLink> _link;
 };
 

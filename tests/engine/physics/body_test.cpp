@@ -267,6 +267,26 @@ TEST_F(BodyTest, IsDrawnEvenlyBetweenStepsAndWhereItIsWhenPaused) {
     EXPECT_THAT(corner.DrawPosition(), IsNear(corner.Position(), 1e-5f));
 }
 
+TEST_F(BodyTest, IsDrawnWhereItIsWhileNotInterpolated) {
+    Physics::SetGravity({0, 0});
+    Body& body = AddBox("Box", {0, 0});
+    Node& corner = body.GetNode().AddChild("Corner", {0, 1});
+    body.SetVelocity({6, 0});
+    body.SetInterpolated(false);
+    Step(2);
+    for (int frame = 0; frame < 12; ++frame) {
+        Run.RunFrame();
+        EXPECT_THAT(corner.DrawPosition(), IsNear(corner.Position(), 1e-5f));
+    }
+    body.SetInterpolated(true);
+    float farthestBehind = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        Run.RunFrame();
+        farthestBehind = std::max(farthestBehind, corner.Position().x - corner.DrawPosition().x);
+    }
+    EXPECT_GT(farthestBehind, 0.01f);
+}
+
 TEST_F(BodyTest, WindWakesAndPushesEachBodyOnce) {
     AddGround().SetMaterial(PhysicsMaterial{.Friction = 0});
     Body& body = AddBox("Box", {0, 0.5f});

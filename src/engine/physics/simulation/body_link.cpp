@@ -95,6 +95,7 @@ void BodyLink::Attach() {
     definition.angle = ToRadians(DeltaAngle(0, pose.Rotation));
     definition.fixedRotation = IsUpright(_owner);
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    _node = &node;
     _world = &PhysicsWorld::Get();
     _box = _world->Box.CreateBody(&definition);
     _endPosition = FromBox(_box->GetPosition());
@@ -440,7 +441,7 @@ void BodyLink::WritePose() {
     }
     _isMoving = hasMoved;
 
-    Node& node = _owner.GetNode();
+    Node& node = *_node;
     if (hasMoved || (_isDisplaced && MovesItself())) {
         node.SetPose(_endPosition, ToDegrees(_endAngle));
         node.LocalToWorld();  // Reading the pose asks to be told of its next change.

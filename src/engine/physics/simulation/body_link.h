@@ -21,9 +21,11 @@ class PhysicsWorld;
 /// It is attached while the component is enabled. Changes are only noted, and applied by the next `Sync`.
 class alignas(64) BodyLink {
     // What the passes of a step over all bodies and the drawing between steps read and write of a link comes first,
-    // and fills one line of the processor's cache up to the flags. The rest is seldom read.
+    // and fills one line of the processor's cache up to the flags. The rest is seldom read. With the node and the
+    // switch of interpolation here, drawing between steps and writing the poses read nothing of the component.
     b2Body* _box = nullptr;
-    Body& _owner;
+    /// The component's node, while the link is attached.
+    Node* _node = nullptr;
     Vec2 _startPosition;
     float _startAngle = 0;
     /// Where the centre of mass starts the step.
@@ -41,6 +43,7 @@ class alignas(64) BodyLink {
     /// Whether the next step is to take the body to the target position, and to the target rotation.
     bool _isSteeredToPosition : 1 = false;
     bool _isSteeredToRotation : 1 = false;
+    bool _isInterpolated : 1 = true;
 
 public:
     RosterPlace DepthPlace;
@@ -54,13 +57,16 @@ public:
     /// The same, which is `likely` if that is attached there: a node has at most one attached body, and a link that was
     /// found before is in cache where the node's other parts are not.
     static BodyLink* On(const Node& node, BodyLink* likely) {
-        return likely && likely->_box && &likely->_owner.GetNode() == &node ? likely : On(node);
+        return likely && likely->_box && likely->_node == &node ? likely : On(node);
     }
     /// Null for the body of a static collider.
     static BodyLink* Of(b2Body& body) { return reinterpret_cast<BodyLink*>(body.GetUserData().pointer); }
 
     Body& Owner() const { return _owner; }
     bool IsAttached() const { return _box != nullptr; }
+    /// Whether the node is drawn between the body's last two poses.
+    bool IsInterpolated() const { return _isInterpolated; }
+    void SetInterpolated(bool isInterpolated) { _isInterpolated = isInterpolated; }
     b2Body& Box() const { return *_box; }
     /// The Box2D body, brought up to date, when forces act on it; otherwise null.
     b2Body* Pushable();
@@ -110,16 +116,14 @@ public:
     void WritePose();
     /// Whether `WritePose` has been called since the step ended.
     bool IsPoseWritten() const { return _isPoseWritten; }
-    /// Start to fetch what `WritePose` reads beyond the link: the component, and once that has come, the node, if the
-    /// step has moved the body or its node has been carried along.
-    void PrefetchOwnerForPose() const;
+    /// Start to fetch what `WritePose` reads beyond the link, the node, if the step has moved the body or its node has
+    /// been carried along.
     void PrefetchNodeForPose() const;
     /// Start to fetch what `NoteNodeMoved` reads.
     void PrefetchForMove() const;
     /// Draws the node at this share of the way through the last step.
     void Interpolate(float fraction);
-    /// Start to fetch what `Interpolate` reads beyond the link: the component, and once that has come, the node.
-    void PrefetchOwner() const;
+    /// Start to fetch what `Interpolate` reads beyond the link: the node.
     void PrefetchNode() const;
 
 private:
@@ -140,6 +144,7 @@ private:
     bool WritesNode() const { return !_isPoseWritten && (IsPoseChanging() || _isMoving || _isDisplaced); }
     void StopInterpolating();
 
+    Body& _owner;
     PhysicsWorld* _world = nullptr;
     Vec2 _targetPosition;
     float _targetRotation = 0;
@@ -192,15 +197,9 @@ inline void BodyLink::PrefetchForEndStep() const {
     }
 }
 
-inline void BodyLink::PrefetchOwnerForPose() const {
-    if (WritesNode()) {
-        Prefetch(&_owner, sizeof(Body));
-    }
-}
-
 inline void BodyLink::PrefetchNodeForPose() const {
     if (WritesNode()) {
-        _owner.GetNode().PrefetchPose();
+        _node->PrefetchPose();
     }
 }
 
@@ -209,7 +208,7 @@ inline void BodyLink::Interpolate(float fraction) {
     if (!_isMoving) {
         return;
     }
-    if (fraction >= 1 || !_owner._isInterpolated) {
+    if (fraction >= 1 || !_isInterpolated) {
         StopInterpolating();
         return;
     }
@@ -217,18 +216,12 @@ inline void BodyLink::Interpolate(float fraction) {
     const Vec2 turnBack = CosineAndSine((_startAngle - _endAngle) * (1 - fraction));
     Affine correction{turnBack, Perpendicular(turnBack)};
     correction.Origin = Mix(_startPosition, _endPosition, fraction) - correction.Vector(_endPosition);
-    _owner.GetNode().SetDrawCorrection(correction);
-}
-
-inline void BodyLink::PrefetchOwner() const {
-    if (_isMoving) {
-        Prefetch(&_owner, sizeof(Body));
-    }
+    _node->SetDrawCorrection(correction);
 }
 
 inline void BodyLink::PrefetchNode() const {
     if (_isMoving) {
-        Prefetch(&_owner.GetNode(), NodePoseBytes);
+        Prefetch(_node, NodePoseBytes);
     }
 }
 

@@ -182,7 +182,7 @@ void PhysicsWorld::Solve(float step) {
 void PhysicsWorld::WritePoses() {
     _isWritingPoses = true;
     // Most bodies hang below another, whose writing has written theirs already.
-    ForEachBody(PrefetchLead, &BodyLink::PrefetchOwnerForPose, &BodyLink::PrefetchNodeForPose, [this](BodyLink& body) {
+    ForEachBody(PrefetchLead, &BodyLink::PrefetchNodeForPose, [this](BodyLink& body) {
         if (!body.IsPoseWritten()) {
             WritePosesFrom(body);
         }
@@ -194,14 +194,11 @@ void PhysicsWorld::WritePoses() {
 void PhysicsWorld::WritePosesFrom(BodyLink& top) {
     _displaced.clear();
     _displaced.push_back(&top);
-    // Writing a body lists those below it, whose links marking them has just read. Their components, and then their
-    // nodes, are asked for all together as soon as they are listed.
+    // Writing a body lists those below it, whose links marking them has just read. Their nodes are asked for all
+    // together as soon as they are listed.
     std::size_t fetched = 1;
     for (std::size_t i = 0; i < _displaced.size(); ++i) {
         _displaced[i]->WritePose();
-        for (std::size_t later = fetched; later < _displaced.size(); ++later) {
-            _displaced[later]->PrefetchOwnerForPose();
-        }
         for (; fetched < _displaced.size(); ++fetched) {
             _displaced[fetched]->PrefetchNodeForPose();
         }
@@ -245,8 +242,7 @@ void PhysicsWorld::Interpolate() {
     const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
     // The loop is short, and one lead is less than the time that a fetch takes. Drawing reads nothing of a link
     // beyond its first line.
-    ForEachBody(2 * PrefetchLead, &BodyLink::PrefetchOwner, &BodyLink::PrefetchNode,
-                [fraction](BodyLink& body) { body.Interpolate(fraction); });
+    ForEachBody(2 * PrefetchLead, &BodyLink::PrefetchNode, [fraction](BodyLink& body) { body.Interpolate(fraction); });
 }
 
 }  // namespace engine

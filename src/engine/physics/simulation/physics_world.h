@@ -135,19 +135,15 @@ private:
         }
     }
 
-    /// Parents before their children, for a visit that reads a link, then its component, then its node: each is
-    /// fetched `lead` turns after the one that leads to it.
+    /// Parents before their children, for a visit that reads a link and then its node: the node is fetched `lead`
+    /// turns after the link.
     template <class Visit>
-    void ForEachBody(std::size_t lead, void (BodyLink::*fetchOwner)() const, void (BodyLink::*fetchNode)() const,
-                     Visit visit) {
+    void ForEachBody(std::size_t lead, void (BodyLink::*fetchNode)() const, Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
             const std::vector<BodyLink*>& links = bodies.Items();
             for (std::size_t i = 0; i < links.size(); ++i) {
-                if (i + 3 * lead < links.size()) {
-                    Prefetch(links[i + 3 * lead]);
-                }
                 if (i + 2 * lead < links.size()) {
-                    (links[i + 2 * lead]->*fetchOwner)();
+                    Prefetch(links[i + 2 * lead]);
                 }
                 if (i + lead < links.size()) {
                     (links[i + lead]->*fetchNode)();
