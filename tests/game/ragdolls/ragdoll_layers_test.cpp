@@ -175,6 +175,41 @@ TEST_F(RagdollLayersTest, HealingAndDressingForgetTheWoundsButNotWhileModelsAreA
     EXPECT_TRUE(IsHoled(ragdoll, CHEST_MID, Skin));
 }
 
+TEST_F(RagdollLayersTest, NewHitsAddToLoadedAndRewoundWoundsAndLeaveTheirListsAlone) {
+    RagdollController& ragdoll = SpawnRagdoll();
+    Hit(ragdoll, FOREARM_FRONT, 1);
+    RunSteps();
+    RagdollController& loaded = Reload();
+    const ObjectModelPtr asLoaded = Snapshot(loaded);
+    const SharedBytes loadedWounds = WoundsOf(loaded);
+    ASSERT_TRUE(loadedWounds);
+    const std::vector<std::uint8_t> loadedPixels = *loadedWounds;
+
+    const auto hitAndCompare = [&](BoneType bone) {
+        Hit(loaded, bone, 1);
+        RunSteps();
+        const SharedBytes hit = WoundsOf(loaded);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(*loadedWounds, loadedPixels) << "a hit wrote into the list that the wounds came from";
+        ASSERT_EQ(hit->size(), loadedPixels.size());
+        EXPECT_NE(*hit, loadedPixels);
+        EXPECT_TRUE(std::ranges::equal(*hit, loadedPixels, std::less_equal())) << "a loaded hole closed";
+        EXPECT_TRUE(IsHoled(loaded, FOREARM_FRONT, Skin));
+        EXPECT_TRUE(IsHoled(loaded, bone, Skin));
+    };
+    hitAndCompare(CHEST_MID);
+    const SharedBytes afterFirst = WoundsOf(loaded);
+    const std::vector<std::uint8_t> afterFirstPixels = *afterFirst;
+    Hit(loaded, THIGH_FRONT, 1);
+    RunSteps();
+    EXPECT_EQ(*afterFirst, afterFirstPixels) << "a second hit wrote into the first one's list";
+
+    Restore(loaded, asLoaded);
+    EXPECT_EQ(*WoundsOf(loaded), loadedPixels);
+    EXPECT_FALSE(IsHoled(loaded, CHEST_MID, Skin));
+    hitAndCompare(HEAD_MID);
+}
+
 TEST_F(RagdollLayersTest, SavedWoundsOfAnotherLayoutAreNotShown) {
     RagdollController& ragdoll = SpawnBare();
     Change(ragdoll, Garment(Slot::Jacket, CHEST_MID, Red), true);

@@ -51,7 +51,7 @@ void SpriteDissolveController::OnInitializationEnded() {
     }
     const SharedBytes saved = RuntimeModel()->cachedAlphaList;
     if (saved && !saved->empty() && EnsureAtlas()) {
-        Restore(*saved);
+        Restore(saved);
     } else {
         DropAtlas();
     }
@@ -83,6 +83,7 @@ void SpriteDissolveController::DestroySpriteAtPointJob(PixelRect sprite, Vec2 ce
     if (!EnsureAtlas()) {
         return;
     }
+    OwnPixels();
     const SpriteDissolveJob job{
         .Pixels = _pixels,
         .SpriteRect = sprite,
@@ -107,9 +108,13 @@ void SpriteDissolveController::FixedUpdate() {
         return;
     }
     Upload();
+    // The model takes the working pixels, which the next hit copies again: a character between hits keeps its wounds
+    // twice, in the model and in the atlas, rather than three times.
     if (!_shownAlpha || *_shownAlpha != _pixels) {
-        _shownAlpha = std::make_shared<const std::vector<std::uint8_t>>(_pixels);
+        _shownAlpha = std::make_shared<const std::vector<std::uint8_t>>(std::move(_pixels));
     }
+    _pixels = {};
+    _shared = _shownAlpha;
     RuntimeModel()->cachedAlphaList = _shownAlpha;
 }
 
@@ -127,7 +132,6 @@ bool SpriteDissolveController::EnsureAtlas() {
         Log::Error("The layers of {} are too large to show wounds", GetNode().Name());
         return false;
     }
-    FillUnworn();
     _atlasTexture = Texture::Create(_layout->Width, _layout->Height, {.Format = PixelFormat::Alpha});
     // The padding stays opaque on the device, where smooth sampling would let it eat into the outlines.
     std::ranges::fill(_atlasTexture->Bytes(), Opaque);
@@ -141,6 +145,8 @@ void SpriteDissolveController::DropAtlas() {
         return;
     }
     _layout.reset();
+    _pixels = {};
+    _shared.reset();
     _atlasTexture.reset();
     for (const Ref<SpriteDissolve>& layer : spriteDissolveList) {
         layer->UpdateTargetSprite(nullptr, {});
@@ -155,24 +161,57 @@ void SpriteDissolveController::FillUnworn() {
     }
 }
 
-void SpriteDissolveController::Restore(const std::vector<std::uint8_t>& saved) {
-    FillUnworn();
+void SpriteDissolveController::Restore(const SharedBytes& saved) {
+    const std::size_t atlasSize = static_cast<std::size_t>(_layout->Width) * _layout->Height;
+    const auto known = std::span(*saved).first(std::min(saved->size(), atlasSize));
     // A list that is not clear in this atlas's padding was laid out for other pictures, and would cut stripes in these.
-    const auto known = std::span(saved).first(std::min(saved.size(), _pixels.size()));
-    if (std::equal(known.begin(), known.end(), _pixels.begin(), std::less_equal())) {
-        std::ranges::copy(known, _pixels.begin());
+    std::ptrdiff_t padding = std::ssize(known);
+    std::ptrdiff_t clearInPadding = std::ranges::count(known, 0);
+    for (const PixelRect area : _layout->Rects) {
+        ForEachRow(area, _layout->Width, [&](std::size_t start, std::size_t length) {
+            if (start < known.size()) {
+                const auto row = known.subspan(start, std::min(length, known.size() - start));
+                padding -= std::ssize(row);
+                clearInPadding -= std::ranges::count(row, 0);
+            }
+        });
+    }
+    const bool fits = clearInPadding == padding;
+    if (fits && known.size() == atlasSize) {
+        // Until the next hit the saved list is the working one, as after a hit.
+        _pixels = {};
+        _shared = saved;
+    } else {
+        _shared.reset();
+        FillUnworn();
+        if (fits) {
+            std::ranges::copy(known, _pixels.begin());
+        }
     }
     Upload();
+}
+
+void SpriteDissolveController::OwnPixels() {
+    if (!_pixels.empty()) {
+        return;
+    }
+    if (_shared) {
+        _pixels.assign(_shared->begin(), _shared->end());
+        _shared.reset();
+    } else {
+        FillUnworn();
+    }
 }
 
 void SpriteDissolveController::Upload() {
     _isNeedToUpdateTexture = false;
     const std::span<std::uint8_t> shown = _atlasTexture->Bytes();
+    const std::span<const std::uint8_t> pixels = _shared ? std::span(*_shared) : std::span(_pixels);
     for (std::size_t index = 0; index < spriteDissolveList.size(); ++index) {
         const PixelRect area = _layout->Rects[index];
         bool isWorn = false;
         ForEachRow(area, _layout->Width, [&](std::size_t start, std::size_t length) {
-            const auto row = std::span(_pixels).subspan(start, length);
+            const auto row = pixels.subspan(start, length);
             isWorn = isWorn || std::ranges::min(row) < Opaque;
             std::ranges::copy(row, &shown[start]);
         });

@@ -60,11 +60,16 @@ private:
     bool EnsureAtlas();
     void DropAtlas();
     void FillUnworn();
-    void Restore(const std::vector<std::uint8_t>& saved);
+    void Restore(const SharedBytes& saved);
+    /// Makes the working pixels this part's own, to be hit.
+    void OwnPixels();
     void Upload();
 
     std::optional<PackedLayout> _layout;
+    /// The working pixels, in rows from the bottom; empty while they are `_shared`, or while nothing has hit the atlas.
     std::vector<std::uint8_t> _pixels;
+    /// The model's list, which the working pixels are the same as until the next hit.
+    SharedBytes _shared;
     TexturePtr _atlasTexture;
     /// The cache that the atlas shows, to tell at a glance that a rewound frame brings nothing new.
     SharedBytes _shownAlpha;
