@@ -210,6 +210,29 @@ TEST_F(RagdollLayersTest, NewHitsAddToLoadedAndRewoundWoundsAndLeaveTheirListsAl
     hitAndCompare(HEAD_MID);
 }
 
+TEST_F(RagdollLayersTest, ASavedListLongerThanTheAtlasIsCutToItByTheNextHit) {
+    RagdollController& ragdoll = SpawnRagdoll();
+    Hit(ragdoll, FOREARM_FRONT, 1);
+    RunSteps();
+    const std::vector<std::uint8_t> atlas = *WoundsOf(ragdoll);
+    std::vector<std::uint8_t> longer = atlas;
+    longer.resize(atlas.size() + 64, 0);
+
+    // As applying a saved model does.
+    auto& wounds = PartOf<SpriteDissolveController>(ragdoll);
+    wounds.RuntimeModel()->cachedAlphaList = std::make_shared<const std::vector<std::uint8_t>>(longer);
+    wounds.OnInitializationEnded();
+    EXPECT_TRUE(IsHoled(ragdoll, FOREARM_FRONT, Skin));
+    EXPECT_EQ(*WoundsOf(ragdoll), longer);
+
+    Hit(ragdoll, CHEST_MID, 1);
+    RunSteps();
+    const SharedBytes hit = WoundsOf(ragdoll);
+    ASSERT_EQ(hit->size(), atlas.size());
+    EXPECT_TRUE(std::ranges::equal(*hit, atlas, std::less_equal()));
+    EXPECT_TRUE(IsHoled(ragdoll, CHEST_MID, Skin));
+}
+
 TEST_F(RagdollLayersTest, SavedWoundsOfAnotherLayoutAreNotShown) {
     RagdollController& ragdoll = SpawnBare();
     Change(ragdoll, Garment(Slot::Jacket, CHEST_MID, Red), true);

@@ -177,7 +177,8 @@ void SpriteDissolveController::Restore(const SharedBytes& saved) {
         });
     }
     const bool fits = clearInPadding == padding;
-    if (fits && known.size() == atlasSize) {
+    // A longer list is cut to the atlas by its copy, which the next hit saves.
+    if (fits && saved->size() == atlasSize) {
         // Until the next hit the saved list is the working one, as after a hit.
         _pixels = {};
         _shared = saved;
