@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/prefetch.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
 #include "engine/core/type_name.h"
@@ -16,6 +17,8 @@ namespace engine {
 
 class Container;
 class Node;
+
+class Component;
 
 namespace detail {
 
@@ -41,6 +44,41 @@ inline constexpr std::int32_t NoOffset = INT32_MAX;
 /// For each component class, where its `T` lies relative to its `Component`. It spares look-ups the dynamic cast.
 template <class T>
 inline std::vector<std::int32_t> CastOffsets;
+
+/// A component listed for a per-frame hook, whose lowest bit is set while its hook is idle, so that a pass tells what
+/// it is not to call by one bit, without reading the component. A gap is an idle nothing.
+struct HookSlot {
+    static constexpr std::uintptr_t IdleBit = 1;
+
+    std::uintptr_t Bits = IdleBit;
+
+    static HookSlot Of(Component& component, bool isIdle) {
+        return {reinterpret_cast<std::uintptr_t>(&component) | (isIdle ? IdleBit : 0)};
+    }
+    bool IsCallable() const { return (Bits & IdleBit) == 0; }
+    /// Only where `IsCallable`.
+    Component* Callable() const { return reinterpret_cast<Component*>(Bits); }
+    bool IsGap() const { return Bits == IdleBit; }
+    /// Null for a gap.
+    Component* Listed() const { return reinterpret_cast<Component*>(Bits & ~IdleBit); }
+};
+
+/// How much of a component its hook is likely to read.
+inline constexpr std::size_t HotComponentBytes = 320;
+
+/// The turn that a pass of a per-frame hook is in, which the component called may stretch over those that follow.
+/// Passes run on the main thread, one at a time.
+struct HookTurn {
+    /// The hook's list, which may grow during the pass.
+    const std::vector<HookSlot>* Slots = nullptr;
+    const Component* Taker = nullptr;
+    /// The last place in the list that the turn has reached, and the pass's end, beyond which those listed during it
+    /// lie.
+    std::size_t Place = 0;
+    std::size_t End = 0;
+    int Hook = -1;
+};
+inline HookTurn CurrentHookTurn;
 
 }  // namespace detail
 
@@ -119,6 +157,13 @@ protected:
     /// is woken. Make it idle only while it would do nothing, and wake it before it has something to do: a hook woken
     /// during its own pass still has this pass's turn if that has not come yet. Kept while the component is disabled.
     void SetHookIdle(Hook hook, bool isIdle);
+    /// Within its own turn in a pass of the hook: calls `take(T&)` for each of the components whose turns follow, as
+    /// long as they are of this component's concrete class `T`, passing over idle ones. It must do their hook's work
+    /// at once, and the pass goes on after the last, so that all of them are done in the same order as the pass would
+    /// have done them, with nothing between. What it throws is reported as the pass would report it. Each place passed
+    /// is fetched ahead for as the pass does.
+    template <class T, class Take>
+    void TakeNextTurns(Hook hook, Take take);
 
 private:
     friend class Container;
@@ -151,5 +196,32 @@ private:
     bool _isDestroyed = false;
     bool _watchesTransform = false;
 };
+
+template <class T, class Take>
+void Component::TakeNextTurns(Hook hook, Take take) {
+    detail::HookTurn& turn = detail::CurrentHookTurn;
+    if (turn.Hook != hook || turn.Taker != this) {
+        return;
+    }
+    constexpr std::size_t Lead = 2 * PrefetchLead;
+    for (std::size_t i = turn.Place + 1; i < turn.End; ++i) {
+        const detail::HookSlot* slots = turn.Slots->data();
+        Component* next = slots[i].IsCallable() ? slots[i].Callable() : nullptr;
+        if (next && next->_class != _class) {
+            return;
+        }
+        if (i + 2 * Lead < turn.End && slots[i + 2 * Lead].IsCallable()) {
+            Prefetch(slots[i + 2 * Lead].Callable(), detail::HotComponentBytes);
+        }
+        if (i + Lead < turn.End && slots[i + Lead].IsCallable()) {
+            slots[i + Lead].Callable()->PrefetchForHooks(hook);
+        }
+        // Taken before its work, so that what that throws is its own.
+        turn.Place = i;
+        if (next) {
+            take(static_cast<T&>(*next));
+        }
+    }
+}
 
 }  // namespace engine

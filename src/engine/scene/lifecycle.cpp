@@ -11,13 +11,6 @@
 #include "engine/scene/scene_changes.h"
 
 namespace engine {
-namespace {
-
-/// How much of a component its hook is likely to read.
-constexpr std::size_t HotComponentBytes = 320;
-
-}  // namespace
-
 // A hook list marks an idle component in the lowest bit of its address, which a component's alignment leaves clear.
 static_assert(alignof(Component) > 1);
 
@@ -164,31 +157,39 @@ void Lifecycle::RunHook(Component::Hook hook) {
     // One net for the whole pass rather than one for each call, which costs a short hook as much as its own work. An
     // exception is reported as `Call` would report it, and the pass goes on with the next component.
     Component* current = nullptr;
+    detail::HookTurn& turn = detail::CurrentHookTurn;
     for (std::size_t i = 0; i < count; ++i) {
         try {
             for (; i < count; ++i) {
                 // Only a hook's own exceptions are caught here.
                 current = nullptr;
                 if (i + 2 * Lead < count && members[i + 2 * Lead].IsCallable()) {
-                    Prefetch(members[i + 2 * Lead].Callable(), HotComponentBytes);
+                    Prefetch(members[i + 2 * Lead].Callable(), detail::HotComponentBytes);
                 }
                 if (i + Lead < count && members[i + Lead].IsCallable()) {
                     members[i + Lead].Callable()->PrefetchForHooks(hook);
                 }
                 if (members[i].IsCallable()) {
                     current = members[i].Callable();
+                    turn = {&members, current, i, count, hook};
                     (current->*Function)();
+                    // It may have taken the turns that follow its own.
+                    i = turn.Place;
                     DelistIfUnused(*current, hook);
                 }
             }
         } catch (...) {
             if (!current) {
+                turn = {};
                 throw;
             }
+            // A taken turn is of the taker's class, and so is reported and delisted as its own would be.
+            i = turn.Place;
             Errors::Report(std::current_exception(), current->ClassName());
             DelistIfUnused(*current, hook);
         }
     }
+    turn = {};
 }
 
 void Lifecycle::DelistIfUnused(Component& component, int hook) {
@@ -247,7 +248,7 @@ bool Lifecycle::RunDestroyHooks(Node& tree) {
         // A node destroyed already was met in an earlier round, and is in the cache.
         if (i + PrefetchLead < count && !nodes[i + PrefetchLead]->_isDestroyed) {
             for (const auto& component : nodes[i + PrefetchLead]->_components) {
-                Prefetch(component.get(), HotComponentBytes);
+                Prefetch(component.get(), detail::HotComponentBytes);
             }
         }
         Node& node = *nodes[i];
@@ -394,7 +395,7 @@ void Lifecycle::DeleteTrees(std::vector<std::unique_ptr<Node>>& trees) {
                 const std::size_t first = firstAhead[freed + PrefetchLead];
                 Prefetch(ahead[first], sizeof(Node));
                 for (std::size_t item = first + 1; item < firstAhead[freed + PrefetchLead + 1]; ++item) {
-                    Prefetch(ahead[item], HotComponentBytes);
+                    Prefetch(ahead[item], detail::HotComponentBytes);
                 }
             }
             Node* node = top.At;

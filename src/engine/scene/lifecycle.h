@@ -37,23 +37,7 @@ public:
     Ref<Scene> ActiveScene;
 
 private:
-    /// A listed component, whose lowest bit is set while its hook is idle, so that a pass tells what it is not to call
-    /// by one bit, without reading the component. A gap is an idle nothing.
-    struct HookSlot {
-        static constexpr std::uintptr_t IdleBit = 1;
-
-        std::uintptr_t Bits = IdleBit;
-
-        static HookSlot Of(Component& component, bool isIdle) {
-            return {reinterpret_cast<std::uintptr_t>(&component) | (isIdle ? IdleBit : 0)};
-        }
-        bool IsCallable() const { return (Bits & IdleBit) == 0; }
-        /// Only where `IsCallable`.
-        Component* Callable() const { return reinterpret_cast<Component*>(Bits); }
-        bool IsGap() const { return Bits == IdleBit; }
-        /// Null for a gap.
-        Component* Listed() const { return reinterpret_cast<Component*>(Bits & ~IdleBit); }
-    };
+    using HookSlot = detail::HookSlot;
 
     /// The started and enabled components that use one per-frame hook. A removal leaves a gap until the next pass.
     struct HookList {

@@ -84,6 +84,35 @@ private:
     std::string _label;
 };
 
+/// Tells its late turn, and takes the turns of those of its class that follow, telling each.
+class Gatherer final : public Component {
+public:
+    Gatherer(Story& story, std::string label) : _story(story), _label(std::move(label)) {}
+    void Idle(bool isIdle) { SetHookIdle(LateHook, isIdle); }
+    /// How many it takes when asked outside its turn.
+    int TakeNow() {
+        int taken = 0;
+        TakeNextTurns<Gatherer>(LateHook, [&taken](Gatherer&) { ++taken; });
+        return taken;
+    }
+
+    bool ThrowsWhenTaken = false;
+
+private:
+    void LateUpdate() override {
+        _story.push_back(_label);
+        TakeNextTurns<Gatherer>(LateHook, [this](Gatherer& taken) {
+            _story.push_back(_label + " takes " + taken._label);
+            if (taken.ThrowsWhenTaken) {
+                throw std::runtime_error("broken");
+            }
+        });
+    }
+
+    Story& _story;
+    std::string _label;
+};
+
 /// Tells each stale world pose, as a physics part would.
 class Watcher final : public Component {
 public:
@@ -256,6 +285,35 @@ TEST_F(SceneTest, AnIdleHookKeepsItsTurnAndAWokenOneTakesItInTheSamePassIfItIsSt
     b.Idle(false);
     Game.RunFrame();
     EXPECT_THAT(Told, ElementsAre("d", "b"));
+}
+
+TEST_F(SceneTest, AHookTakesTheTurnsOfItsOwnClassThatFollowAtOnceAndThePassGoesOnAfterThem) {
+    const LogCapture log;
+    Node& node = Stage.AddRoot("Node");
+    Gatherer& a = node.AddComponent<Gatherer>(Told, "a");
+    node.AddComponent<Gatherer>(Told, "b");
+    Gatherer& idle = node.AddComponent<Gatherer>(Told, "idle");
+    node.AddComponent<Gatherer>(Told, "c");
+    node.AddComponent<Turn>(Told, "other");
+    node.AddComponent<Gatherer>(Told, "d");
+    Gatherer& e = node.AddComponent<Gatherer>(Told, "e");
+    node.AddComponent<Turn>(Told, "last");
+    idle.Idle(true);
+    Game.RunFrame();
+    // An idle one is passed over, and one of another class ends the taking.
+    EXPECT_THAT(std::exchange(Told, {}), ElementsAre("a", "a takes b", "a takes c", "other", "d", "d takes e", "last"));
+
+    // What a taken turn throws is reported as a hook's would be, and the pass goes on after that turn.
+    e.ThrowsWhenTaken = true;
+    idle.Idle(false);
+    Game.RunFrame();
+    EXPECT_THAT(std::exchange(Told, {}),
+                ElementsAre("a", "a takes b", "a takes idle", "a takes c", "other", "d", "d takes e", "last"));
+    EXPECT_EQ(Errors::Take(), 1);
+    EXPECT_EQ(log.Count("Gatherer"), 1);
+
+    // Outside its own turn nothing is taken.
+    EXPECT_EQ(a.TakeNow(), 0);
 }
 
 TEST_F(SceneTest, SwitchingANodeOffStopsTheRoutinesBelowItButNotTheTasks) {

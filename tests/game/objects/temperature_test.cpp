@@ -17,6 +17,16 @@ namespace {
 
 constexpr Fuel Kindling{.FirePoint = 200, .BurnSpeed = 0.1f};
 
+/// Reads a part's temperature at its own turn among the updates.
+class HeatReader final : public Component {
+public:
+    const ObjectTemperatureController* Heat = nullptr;
+    float Read = 0;
+
+private:
+    void Update() override { Read = Heat ? Heat->Temperature() : 0; }
+};
+
 class TemperatureTest : public ObjectWorld, public Object {
 protected:
     static ObjectTemperatureController& HeatOf(const Component& object) {
@@ -75,6 +85,41 @@ TEST_F(TemperatureTest, DriftsTowardsTheLocationsAndCoolsFasterInTheWind) {
     Service<EnvironmentWeatherService>().IsPrecipitation = true;
     RunSteps(100);
     EXPECT_NEAR(heat.Temperature(), 80, 0.05f);
+}
+
+TEST_F(TemperatureTest, PartsUpdatedOneAfterAnotherDriftEachFromItsOwnAndWhatComesBetweenSeesTheirsBeforeTheirTurn) {
+    Service<EnvironmentWeatherService>().Initialize({.EnvironmentTemperature = 20});
+    ObjectTemperatureController& first = HeatOf(SpawnConductor({0, 0.5f}));
+    ObjectTemperatureController& second = HeatOf(SpawnConductor({2, 0.5f}));
+    ObjectTemperatureController& third = HeatOf(SpawnConductor({4, 0.5f}));
+    // Each is listed among the updates as it starts: a reader after the third part, the fourth part after it, and
+    // another reader after the fourth.
+    RunFrames();
+    HeatReader& reader = GetScene().AddRoot("Reader").AddComponent<HeatReader>();
+    RunFrames();
+    ObjectTemperatureController& fourth = HeatOf(SpawnConductor({6, 0.5f}));
+    RunFrames();
+    HeatReader& lastReader = GetScene().AddRoot("LastReader").AddComponent<HeatReader>();
+    reader.Heat = lastReader.Heat = &fourth;
+    RunFrames();
+
+    const std::vector<ObjectTemperatureController*> parts{&first, &second, &third, &fourth};
+    const std::vector<float> start{100, 50, 100, 100};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        parts[i]->SetTemperature(start[i]);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        std::vector<float> before;
+        for (const ObjectTemperatureController* part : parts) {
+            before.push_back(part->Temperature());
+        }
+        RunFrames();
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(parts[i]->Temperature(), MoveTowards(before[i], 20, Time::Delta())) << i;
+        }
+        EXPECT_EQ(reader.Read, before[3]);
+        EXPECT_EQ(lastReader.Read, fourth.Temperature());
+    }
 }
 
 TEST_F(TemperatureTest, APartAtTheLocationsTemperatureDriftsAgainWhateverMovesIt) {

@@ -1,6 +1,7 @@
 #include "game/objects/temperature/object_temperature_controller.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "engine/core/prefetch.h"
@@ -135,24 +136,50 @@ void ObjectTemperatureController::Start() {
     Keeper()->OnParentKeeperChanged.Subscribe(this, markStale);
 }
 
-void ObjectTemperatureController::Update() {
+[[gnu::always_inline]] inline void ObjectTemperatureController::UpdateOwn(DriftMemo& memo) {
     _hot.IsChanging = false;
     if (!_hot.State || !IsObjectOn() || _hot.IsFireResistance) {
         return;
     }
-    const float rest = _environmentWeatherService->LocationTemperature();
-    const float drifted = _environmentWeatherService->CalculateEnvironmentTemperatureChange(Temperature());
-    Drift(drifted);
+    const float temperature = Temperature();
+    const auto bits = std::bit_cast<std::uint32_t>(temperature);
+    if (!memo.Service || memo.Service != _environmentWeatherService || memo.Bits != bits) {
+        const float drifted = _environmentWeatherService->CalculateEnvironmentTemperatureChange(temperature);
+        memo = {_environmentWeatherService, bits, drifted, _environmentWeatherService->LocationTemperature(),
+                !Approximately(drifted, temperature)};
+    }
+    if (memo.Changes) {
+        // As `Drift`, whose test the memo has made.
+        WritableState().currentTemperature = memo.Drifted;
+        _hot.Temperature = memo.Drifted;
+        _hot.IsChanging = true;
+        Stir();
+    }
+    const float drifted = memo.Drifted;
+    const float rest = memo.Rest;
     if (IsBurning()) {
+        memo = {};
         Burn();
     }
     if (IsBurntAway()) [[unlikely]] {
+        memo = {};
         BurnAway();
     }
     // Only a drift that has come to the location's temperature may have left the part at rest.
     if (drifted == rest) [[unlikely]] {
+        memo = {};
         RestIfCalm();
     }
+}
+
+void ObjectTemperatureController::Update() {
+    DriftMemo memo;
+    UpdateOwn(memo);
+    // The parts of an object lie together in the list, and mostly share one temperature: taking their turns here
+    // spares a call through the pass for each, and the drift is worked out once. They are updated in the same order,
+    // with nothing else run between them, as the pass would have done.
+    TakeNextTurns<ObjectTemperatureController>(UpdateHook,
+                                               [&memo](ObjectTemperatureController& next) { next.UpdateOwn(memo); });
 }
 
 void ObjectTemperatureController::RestIfCalm() {

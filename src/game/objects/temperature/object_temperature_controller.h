@@ -108,7 +108,19 @@ private:
     void OnEnable() override { Unsettle(); }
     void OnDisable() override { Unsettle(); }
     void OnDestroy() override;
+    /// Also updates the heat parts whose turns follow its own at once, most of them of one temperature, whose drift
+    /// it then works out once.
     void Update() override;
+    /// What a drift makes of one temperature, kept for the parts that follow while nothing but drifts happens.
+    struct DriftMemo {
+        const EnvironmentWeatherService* Service = nullptr;
+        std::uint32_t Bits = 0;
+        float Drifted = 0;
+        float Rest = 0;
+        bool Changes = false;
+    };
+    /// The update of this part alone. The memo is forgotten after anything but a drift.
+    void UpdateOwn(DriftMemo& memo);
     void LateUpdate() override;
     /// Whether the late hook would do nothing: the part leads no object of several parts, touches no other's heat,
     /// and nobody hears its notices. It is idle then, and woken by whatever ends that.
