@@ -28,6 +28,12 @@ T& PerRun() {
     return *detail::RunInstance<T>;
 }
 
+/// The one `T` of this run if it has been made, or null, for a path that must call nothing.
+template <class T>
+T* PerRunIfMade() {
+    return detail::RunInstance<T>;
+}
+
 /// What a lambda without captures makes, once in each run. This is how an authored asset keeps its identity:
 /// `TemplatePtr Spark() { return Once([] { return MakeTemplate("Spark", BuildSpark); }); }`
 template <class Make>

@@ -196,21 +196,33 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
     }
 }
 
-// A renderer sends most sprites straight to their quad; what it adds must be what the sprite, laid out as the renderer
-// lays it out, adds through the general way of drawing one, to the bit.
+// A renderer sends most sprites straight to their quad, and most of those into the batch of the mesh before; what it
+// adds must be what the sprite, laid out as the renderer lays it out, adds through the general way of drawing one, to
+// the bit, however often it is drawn and whatever is drawn between.
 TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
     SpriteRenderer& renderer = Show(AddNode(), Art(RedThenBlue, {.Border = SpriteBorder::All(8)}));
+    const SpritePtr other = Art(Circle);
     const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {50, 40}};
     // A list without vertices has no storage to copy from.
     const auto bytesOf = [](auto span) {
         const auto* bytes = reinterpret_cast<const std::byte*>(span.data());
         return std::vector<std::byte>(bytes, bytes + span.size_bytes());
     };
-    const auto listOf = [](const std::function<void(DrawList&)>& draw) {
+    // Drawn at a few places in a row, then once after another picture, into a list that grows as it goes.
+    constexpr int Draws = 8;
+    const auto listOf = [&](const std::function<void(DrawList&, const Affine&)>& draw) {
         DrawList list;
         list.Reset({100, 100});
-        list.BeginView({.ToPixels = {{1.5f, 0}, {0, 1.5f}, {-20, -10}}});
-        draw(list);
+        // Small enough that the sprite, in most of its sizes, is not taken to be large.
+        list.BeginView({.ToPixels = {{0.25f, 0}, {0, 0.25f}, {20, 10}}});
+        for (int i = 0; i < Draws; ++i) {
+            Affine moved = transform;
+            moved.Origin += Vec2{0.25f, -0.5f} * static_cast<float>(i);
+            if (i == Draws - 1) {
+                DrawSprite(list, *other, {.Area = other->Bounds()}, moved, {});
+            }
+            draw(list, moved);
+        }
         return list;
     };
     struct Case {
@@ -225,20 +237,30 @@ TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
              renderer.FlipY = true;
              renderer.Color = {0.5f, 1, 0.25f, 0.5f};
          }},
-        {"burning, with a hidden disc",
+        {"burning",
          [&] {
              renderer.Material.StartBurning = 0.4f;
              renderer.Material.StopBurning = 0.1f;
+         }},
+        {"burning, with a hidden disc",
+         [&] {
              renderer.Material.HideFromPosition = {3, 4};
              renderer.Material.HideDistance = 6;
          }},
         {"glowing", [&] { renderer.Material = Material::Glowing(); }},
+        {"a silhouette", [&] { renderer.Material = Material::Silhouette(); }},
+        {"in a field of distances", [&] { renderer.Material = {.Shading = Shading::DistanceField}; }},
         {"another size", [&] { renderer.SetSize(Vec2{30, -10}); }},
+        {"large, with a burn that its batch lacks",
+         [&] {
+             renderer.SetSize(Vec2{300, 300});
+             renderer.Material.StartBurning = 0.5f;
+         }},
         {"without width", [&] { renderer.SetSize(Vec2{0, 10}); }},
         {"scrolled",
          [&] {
              renderer.SetSize(std::nullopt);
-             renderer.Material.TextureOffset = {0.25f, 0};
+             renderer.Material = {.TextureOffset = {0.25f, 0}};
          }},
         {"sliced",
          [&] {
@@ -253,10 +275,14 @@ TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
              renderer.Masked = true;
          }},
     };
+    const auto sameSlots = [](const DrawList::TextureSlots& a, const DrawList::TextureSlots& b) {
+        return a.Textures == b.Textures && a.Count == b.Count;
+    };
     for (const Case& test : cases) {
         test.Make();
-        const DrawList drawn = listOf([&](DrawList& list) { renderer.Draw(list, transform, renderer.Material); });
-        const DrawList wanted = listOf([&](DrawList& list) {
+        const DrawList drawn =
+            listOf([&](DrawList& list, const Affine& moved) { renderer.Draw(list, moved, renderer.Material); });
+        const DrawList wanted = listOf([&](DrawList& list, const Affine& moved) {
             Paint paint = renderer.Material.ToPaint();
             paint.Tint = paint.Tint * renderer.Color;
             const Affine flip = renderer.FlipTransform();
@@ -266,16 +292,22 @@ TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
                         .Fill = renderer.Fill,
                         .UnitsPerPixel = 1 / renderer.Sprite()->PixelsPerUnit(),
                         .UvOffset = renderer.Material.TextureOffset},
-                       transform * flip, paint);
+                       moved * flip, paint);
         });
         EXPECT_EQ(bytesOf(drawn.Vertices()), bytesOf(wanted.Vertices())) << test.Name;
         EXPECT_EQ(bytesOf(drawn.Indices()), bytesOf(wanted.Indices())) << test.Name;
         ASSERT_EQ(drawn.Batches().size(), wanted.Batches().size()) << test.Name;
         for (std::size_t i = 0; i < drawn.Batches().size(); ++i) {
-            EXPECT_EQ(drawn.Batches()[i].Images.Textures, wanted.Batches()[i].Images.Textures) << test.Name;
-            EXPECT_EQ(drawn.Batches()[i].HasEffects, wanted.Batches()[i].HasEffects) << test.Name;
+            const DrawList::Batch& batch = drawn.Batches()[i];
+            const DrawList::Batch& expected = wanted.Batches()[i];
+            EXPECT_TRUE(batch.FirstIndex == expected.FirstIndex && batch.IndexCount == expected.IndexCount &&
+                        sameSlots(batch.Images, expected.Images) && sameSlots(batch.Masks, expected.Masks) &&
+                        batch.HasEffects == expected.HasEffects &&
+                        batch.HasDistanceFields == expected.HasDistanceFields)
+                << test.Name << ", batch " << i;
         }
-        EXPECT_EQ(drawn.Vertices().empty(), std::string_view(test.Name) == "without width") << test.Name;
+        // Only the other picture is drawn where the sprite has no width.
+        EXPECT_EQ(drawn.Vertices().size() == 4, std::string_view(test.Name) == "without width") << test.Name;
     }
 }
 }  // namespace

@@ -155,6 +155,10 @@ public:
     [[gnu::always_inline]] inline void AddQuadInline(const Rect& area, const Rect& uv,
                                                      const std::array<Vec2, 4>* maskUvs, const Affine& toPixels,
                                                      const Paint& paint);
+    /// The same as the first, where the quad takes the slots of the mesh before it in the open batch, as nearly every
+    /// sprite's does, and gives whether it did; otherwise it adds nothing.
+    [[gnu::always_inline]] inline bool AddQuadToOpenBatch(const Rect& area, const Rect& uv, const Affine& toPixels,
+                                                          const Paint& paint);
     /// Adds triangles of light, whose colours may reach 2. A view's lights come before its other meshes.
     void AddLight(std::span<const MeshVertex> vertices, std::span<const std::uint32_t> indices,
                   const Affine& transform);
@@ -171,7 +175,9 @@ public:
 
     Vec2 TargetSize() const { return _targetSize; }
     /// From the space of a mesh with this transform to pixels.
-    Affine ToPixels(const Affine& transform) const { return _toPixels * transform; }
+    [[gnu::always_inline]] Affine ToPixels(const Affine& transform) const {
+        [[clang::always_inline]] return _toPixels * transform;
+    }
     /// How many pixels one unit of a mesh with this transform covers, along its more stretched axis.
     float PixelScale(const Affine& transform) const {
         return std::sqrt(
@@ -216,6 +222,15 @@ private:
     bool IsLarge(float pixels) const { return pixels > LargeShare * _targetSize.x * _targetSize.y; }
     /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
     [[gnu::always_inline]] inline Slots BatchFor(const Paint& paint, bool isLarge);
+    /// Whether the mesh takes the slots of the one before it in the open batch, as `BatchFor` would give them; where it
+    /// does not, nothing has changed.
+    [[gnu::always_inline]] inline bool JoinsLast(const Paint& paint, bool isLarge);
+    /// Writes a quad's vertices and indices into the batch where it has these slots. With `InRoom` the list must have
+    /// room for them.
+    template <bool InRoom>
+    [[gnu::always_inline]] inline void AddQuadInSlots(const Rect& area, const Rect& uv,
+                                                      const std::array<Vec2, 4>* maskUvs, const Affine& toPixels,
+                                                      const Paint& paint, Slots slots);
     /// Where the mesh does not take the slots of the one before it.
     Slots BatchForAnother(const Paint& paint, bool isLarge);
     bool CanJoinBatch(const Paint& paint, bool isLarge) const;
@@ -257,15 +272,20 @@ private:
         std::size_t size() const { return _count; }
         const T* data() const { return _items.data(); }
         void clear() { _count = 0; }
-        /// Room for this many more at the end, to be written by the caller.
-        T* Append(std::size_t count) {
-            if (_count + count > _room) {
-                _items.resize(std::max(2 * _room, _count + count));
-                _room = _items.size();
-            }
+        bool HasRoomFor(std::size_t count) const { return _count + count <= _room; }
+        /// Room for this many more at the end, to be written by the caller, where `HasRoomFor` them.
+        T* AppendInRoom(std::size_t count) {
             T* place = _items.data() + _count;
             _count += count;
             return place;
+        }
+        /// Room for this many more at the end, to be written by the caller.
+        T* Append(std::size_t count) {
+            if (!HasRoomFor(count)) {
+                _items.resize(std::max(2 * _room, _count + count));
+                _room = _items.size();
+            }
+            return AppendInRoom(count);
         }
 
     private:

@@ -24,7 +24,7 @@ inline std::uint8_t ToByte(float value) {
 }
 
 // With premultiplied blending, a colour without alpha adds to what is behind it.
-inline Color32 Premultiplied(const Color& color, bool additive) {
+[[gnu::always_inline]] inline Color32 Premultiplied(const Color& color, bool additive) {
     const float alpha = Clamp01(color.A);
     return {ToByte(color.R * alpha), ToByte(color.G * alpha), ToByte(color.B * alpha), ToByte(additive ? 0 : alpha)};
 }
@@ -97,9 +97,9 @@ struct VertexConstants {
 /// the origin without them. The map is a copy, which the vertices written cannot overlap, so that it is read once
 /// rather than for every corner.
 template <typename HideOf>
-inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
-                      const std::array<Vec2, 4>* maskUvs, const Affine toPixels, const VertexConstants& constants,
-                      DrawList::Vertex* out, HideOf hideOf) {
+[[gnu::always_inline]] inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
+                                             const std::array<Vec2, 4>* maskUvs, const Affine toPixels,
+                                             const VertexConstants& constants, DrawList::Vertex* out, HideOf hideOf) {
     // The colour and the modes lie side by side, and go as one word.
     static_assert(offsetof(DrawList::Vertex, Modes) == offsetof(DrawList::Vertex, Color) + sizeof(Color32));
     const std::uint64_t colorAndModes = std::bit_cast<std::uint32_t>(constants.Color) | std::uint64_t{constants.Modes}
@@ -123,29 +123,37 @@ inline void WriteQuad(const std::array<Vec2, 4>& corners, const std::array<Vec2,
 }  // namespace draw_list_inline
 
 // Inline, since nearly every mesh takes the slots of the one before it.
-[[gnu::always_inline]] inline DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
+[[gnu::always_inline]] inline bool DrawList::JoinsLast(const Paint& paint, bool isLarge) {
     using namespace draw_list_inline;
     // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
     // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
     const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
                             _batches.back().Pass == _pass &&
                             (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
-    _hasClipMoved = false;
-    if (isLikeLast) {
-        const bool effects = HasEffects(paint);
-        const bool field = HasDistanceField(paint);
-        // Most meshes need nothing of the batch's shader, and leave the batch as it is.
-        if (!effects && !field) {
-            return _last.Slots;
-        }
+    if (!isLikeLast) {
+        return false;
+    }
+    const bool effects = HasEffects(paint);
+    const bool field = HasDistanceField(paint);
+    // Most meshes need nothing of the batch's shader, and leave the batch as it is.
+    if (effects || field) {
         Batch& batch = _batches.back();
         const bool addsFeatures = (effects && !batch.HasEffects) || (field && !batch.HasDistanceFields);
-        if (!_batchHasLargeMesh || !addsFeatures) {
-            batch.HasEffects |= effects;
-            batch.HasDistanceFields |= field;
-            return _last.Slots;
+        if (_batchHasLargeMesh && addsFeatures) {
+            return false;
         }
+        batch.HasEffects |= effects;
+        batch.HasDistanceFields |= field;
     }
+    _hasClipMoved = false;
+    return true;
+}
+
+[[gnu::always_inline]] inline DrawList::Slots DrawList::BatchFor(const Paint& paint, bool isLarge) {
+    if (JoinsLast(paint, isLarge)) {
+        return _last.Slots;
+    }
+    _hasClipMoved = false;
     return BatchForAnother(paint, isLarge);
 }
 
@@ -161,13 +169,31 @@ inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const Affi
 inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const std::array<Vec2, 4>* maskUvs,
                                     const Affine& toPixels, const Paint& paint) {
     using namespace draw_list_inline;
+    const Slots slots = BatchFor(paint, IsLarge(QuadArea(area) * std::abs(toPixels.Determinant())));
+    AddQuadInSlots<false>(area, uv, maskUvs, toPixels, paint, slots);
+}
+
+inline bool DrawList::AddQuadToOpenBatch(const Rect& area, const Rect& uv, const Affine& toPixels, const Paint& paint) {
+    using namespace draw_list_inline;
+    // Growing the list is left to the other way too, which calls.
+    if (!_vertices.HasRoomFor(4) || !_indices.HasRoomFor(6) ||
+        !JoinsLast(paint, IsLarge(QuadArea(area) * std::abs(toPixels.Determinant())))) {
+        return false;
+    }
+    AddQuadInSlots<true>(area, uv, nullptr, toPixels, paint, _last.Slots);
+    return true;
+}
+
+template <bool InRoom>
+inline void DrawList::AddQuadInSlots(const Rect& area, const Rect& uv, const std::array<Vec2, 4>* maskUvs,
+                                     const Affine& toPixels, const Paint& paint, Slots slots) {
+    using namespace draw_list_inline;
     // The fan of four white corners, as `AddFan` would add it, written without a vertex's colour to look at.
     const std::array<Vec2, 4> corners{area.Min, Vec2{area.Max.x, area.Min.y}, area.Max, Vec2{area.Min.x, area.Max.y}};
     const std::array<Vec2, 4> uvs{uv.Min, Vec2{uv.Max.x, uv.Min.y}, uv.Max, Vec2{uv.Min.x, uv.Max.y}};
-    const Slots slots = BatchFor(paint, IsLarge(QuadArea(area) * std::abs(toPixels.Determinant())));
     const VertexConstants constants = ConstantsFor(paint, slots.Image, slots.Mask);
     const auto first = static_cast<std::uint32_t>(_vertices.size());
-    Vertex* vertex = _vertices.Append(corners.size());
+    Vertex* vertex = InRoom ? _vertices.AppendInRoom(corners.size()) : _vertices.Append(corners.size());
     if (paint.HideRadius > 0) {
         WriteQuad(corners, uvs, maskUvs, toPixels, constants, vertex,
                   [center = paint.HideCenter, radius = paint.HideRadius](Vec2 position) {
@@ -176,7 +202,7 @@ inline void DrawList::AddQuadInline(const Rect& area, const Rect& uv, const std:
     } else {
         WriteQuad(corners, uvs, maskUvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
     }
-    std::uint32_t* out = _indices.Append(6);
+    std::uint32_t* out = InRoom ? _indices.AppendInRoom(6) : _indices.Append(6);
     out[0] = first;
     out[1] = first + 1;
     out[2] = first + 2;

@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "engine/render/drawing/draw_list_inline.h"
+#include "engine/render/drawing/draw_sprite_inline.h"
 #include "engine/render/textures/sprite.h"
 #include "engine/render/textures/sprite_atlas.h"
 
 namespace engine {
 
 namespace {
+
+using draw_sprite_inline::Keeps;
 
 /// Where a sprite is cut along one axis: positions, and the picture's pixels that lie there.
 class Cuts {
@@ -174,23 +176,6 @@ StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float exten
             .Uv = GrownByShare(image.Uv, margin)};
 }
 
-/// Whether what `last` keeps serves at this magnification, as it is or with the magnification taken in. Compared by
-/// their bits, so that a magnification that is not a number finds what it found before too. Another magnification of
-/// the same level would find the same image while the atlas has gained none, and keeps it.
-[[gnu::always_inline]] inline bool Keeps(StretchedImage& last, float magnification) {
-    const SpriteAtlas& atlas = SpriteAtlas::Get();
-    if (last.Era != atlas.Era()) {
-        return false;
-    }
-    if (std::bit_cast<std::uint32_t>(last.Magnification) != std::bit_cast<std::uint32_t>(magnification)) {
-        if (last.Version != atlas.Version() || last.Level != SpriteAtlas::LevelFor(magnification)) {
-            return false;
-        }
-        last.Magnification = magnification;
-    }
-    return true;
-}
-
 /// Inline, since nearly every sprite is stretched.
 [[gnu::always_inline]] inline void DrawStretched(DrawList& list, const Sprite& sprite, const Rect& area,
                                                  const MaskPlacement* mask, const Affine& transform, Paint& paint,
@@ -204,7 +189,7 @@ StretchedImage FindStretched(const Sprite& sprite, const Rect& area, float exten
     if (!last) {
         found = FindStretched(sprite, area, extent, magnification, SpriteAtlas::Get().Era());
         last = &found;
-    } else if (!Keeps(*last, magnification)) {
+    } else if (!Keeps(*last, magnification, SpriteAtlas::Get())) {
         *last = FindStretched(sprite, area, extent, magnification, SpriteAtlas::Get().Era());
     }
     paint.Texture = last->Texture;
@@ -268,14 +253,7 @@ void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& la
 }
 
 bool DrawKeptStretchedSprite(DrawList& list, const Affine& transform, Paint& paint, StretchedImage& last) {
-    const Affine toPixels = list.ToPixels(transform);
-    // The same product as the image was found with, to the bit.
-    if (!Keeps(last, DrawList::PixelScaleIn(toPixels) * last.Extent)) {
-        return false;
-    }
-    paint.Texture = last.Texture;
-    list.AddQuadInline(last.Area, last.Uv, toPixels, paint);
-    return true;
+    return DrawKeptStretchedSpriteInline(list, transform, paint, last);
 }
 
 void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,

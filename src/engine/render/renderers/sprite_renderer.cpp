@@ -1,5 +1,6 @@
 #include "engine/render/renderers/sprite_renderer.h"
 
+#include "engine/render/drawing/draw_sprite_inline.h"
 #include "engine/render/renderers/sprite_mask.h"
 #include "engine/scene/node.h"
 
@@ -34,6 +35,30 @@ Rect SpriteRenderer::LocalBounds() const {
 }
 
 void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine::Material& material) {
+    // Nearly every sprite is plain and draws the image that it drew in the frame before: that is done here, into the
+    // batch of the mesh before it with nothing called, and only the rest goes the whole way.
+    if (!DrawAsBefore(list, transform, material)) {
+        DrawAnyhow(list, transform, material);
+    }
+}
+
+bool SpriteRenderer::DrawAsBefore(DrawList& list, const Affine& transform, const engine::Material& material) {
+    if (!_sprite || Masked || Holes.Texture || Fill != SpriteFill::Stretch || material.TextureOffset != Vec2{} ||
+        material.HideDistance > 0) {
+        return false;
+    }
+    Paint paint = material.ToPaint();
+    paint.Tint = paint.Tint * Color;
+    if (!(paint.Tint.A > 0)) {
+        return false;
+    }
+    // As the whole way works it out, to the bit.
+    Affine flipped;
+    [[clang::always_inline]] flipped = FlipX || FlipY ? transform * FlipTransform() : transform * Affine{};
+    [[clang::always_inline]] return DrawKeptStretchedSpriteInline(list, flipped, paint, _lastImage);
+}
+
+void SpriteRenderer::DrawAnyhow(DrawList& list, const Affine& transform, const engine::Material& material) {
     Paint paint = material.ToPaint();
     paint.Tint = paint.Tint * Color;
     if (!_sprite || paint.Tint.A <= 0) {

@@ -68,6 +68,11 @@ public:
     void Draw(DrawList& list, const Affine& transform, const engine::Material& material) override;
 
 private:
+    /// Draws it where it is a plain sprite whose kept image serves, and gives whether it did; otherwise it has drawn
+    /// nothing.
+    [[gnu::always_inline]] bool DrawAsBefore(DrawList& list, const Affine& transform, const engine::Material& material);
+    /// Draws it in any case.
+    [[gnu::noinline]] void DrawAnyhow(DrawList& list, const Affine& transform, const engine::Material& material);
     /// The mask that it is shown through, while it is `Masked`.
     const SpriteMask* FindMask() const;
 };
