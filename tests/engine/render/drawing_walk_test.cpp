@@ -4,6 +4,9 @@
 #include <map>
 
 #include "engine/render/lights/light.h"
+#include "engine/render/particles/particle_system.h"
+#include "engine/render/renderers/line_renderer.h"
+#include "engine/render/renderers/trail_renderer.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -261,6 +264,27 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
         }
     }
     EXPECT_EQ(plain.Vertices().size(), 4u * 28);
+}
+
+// Only the kinds of renderer whose points may be in the world are asked whether they are; every other one is drawn
+// where its node is, moved by the correction above it.
+TEST_F(DrawingWalk, DrawsInTheWorldOnlyWhatMayDrawThere) {
+    Node& body = AddNode({20, 30});
+    body.SetRotation(30);
+    Affine correction{DirectionOf(4), Perpendicular(DirectionOf(4))};
+    correction.Origin = {0.5f, -0.25f};
+    body.SetDrawCorrection(correction);
+    Node& part = body.AddChild("Part", {3, 1});
+    const Affine drawn = correction * part.LocalToWorld();
+    const auto sameBits = [](const Affine& a, const Affine& b) { return std::memcmp(&a, &b, sizeof(Affine)) == 0; };
+
+    EXPECT_TRUE(sameBits(AddBox(part, {2, 2}).DrawTransform(), drawn));
+    auto& particles = part.AddComponent<ParticleSystem>();
+    EXPECT_TRUE(sameBits(particles.DrawTransform(), Affine{}));
+    particles.WorldSpace = false;
+    EXPECT_TRUE(sameBits(particles.DrawTransform(), drawn));
+    EXPECT_TRUE(sameBits(part.AddComponent<LineRenderer>().DrawTransform(), Affine{}));
+    EXPECT_TRUE(sameBits(part.AddComponent<TrailRenderer>().DrawTransform(), Affine{}));
 }
 
 }  // namespace

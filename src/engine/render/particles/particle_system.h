@@ -46,6 +46,7 @@ struct Particle {
 /// Emits, moves and draws many small sprites, on game time. Its fields may be changed at any time.
 class ParticleSystem final : public Renderer {
 public:
+    ParticleSystem() : Renderer(MayDrawInWorldSpace{}) {}
     /// Null draws discs.
     SpritePtr Sprite;
     /// Whether it plays each time it is enabled. Disabling it always stops and clears it.

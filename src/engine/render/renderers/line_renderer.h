@@ -12,6 +12,7 @@ namespace engine {
 /// Draws a line through points. Its colour as a whole is its material's.
 class LineRenderer final : public Renderer {
 public:
+    LineRenderer() : Renderer(MayDrawInWorldSpace{}) {}
     std::vector<Vec2> Points;
     /// Whether the points are in the world or in the node's space.
     bool UseWorldSpace = true;

@@ -18,12 +18,21 @@ public:
     Rect Bounds() const;
 
     /// From the space that it draws in to the world, as the player sees it this frame.
-    Affine DrawTransform() const { return DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix(); }
+    Affine DrawTransform() const {
+        return _mayDrawInWorldSpace && DrawsInWorldSpace() ? Affine{} : GetNode().DrawMatrix();
+    }
     /// Adds its meshes. `transform` is `DrawTransform()`, and `material` is its own unless a capture replaces it.
     virtual void Draw(DrawList& list, const Affine& transform, const engine::Material& material) = 0;
 
 protected:
-    /// Whether its points are in the world rather than in its node's space.
+    Renderer() = default;
+    /// For one whose points may be in the world, so that drawing asks `DrawsInWorldSpace` only of those, rather than
+    /// of every sprite in every frame.
+    struct MayDrawInWorldSpace {};
+    explicit Renderer(MayDrawInWorldSpace /*unused*/) { _mayDrawInWorldSpace = true; }
+
+    /// Whether its points are in the world rather than in its node's space. Only one made with
+    /// `MayDrawInWorldSpace` is asked.
     virtual bool DrawsInWorldSpace() const { return false; }
 };
 

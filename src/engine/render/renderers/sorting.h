@@ -59,6 +59,13 @@ private:
 class Sorted : public Component {
 public:
     engine::SortingLayer SortingLayer = engine::SortingLayer::Default;
+
+protected:
+    /// For a renderer, whether its points may be in the world. Kept here, in the padding after the layer, so that
+    /// a renderer grows no larger for it.
+    bool _mayDrawInWorldSpace = false;
+
+public:
     int SortingOrder = 0;
 
     ~Sorted() override;

@@ -10,6 +10,7 @@ namespace engine {
 /// Draws a fading line behind its node as that moves.
 class TrailRenderer final : public Renderer {
 public:
+    TrailRenderer() : Renderer(MayDrawInWorldSpace{}) {}
     /// How long a point of the trail lasts, in seconds of game time.
     float Duration = 0.2f;
     /// In world units, at the node and at the far end.
