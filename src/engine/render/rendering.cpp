@@ -56,6 +56,8 @@ class UnseenRenderers {
 public:
     struct Place {
         std::uint64_t NodeVersion = 0;
+        /// `Node::DrawCorrectionsGained` when the node was last found with no correction above it.
+        std::uint64_t Corrections = 0;
         /// None while 0.
         std::uint32_t View = 0;
         Rect Bounds;
@@ -106,6 +108,7 @@ void DrawCamera(DrawList& list, const Camera& camera) {
     UnseenRenderers& unseen = PerRun<UnseenRenderers>();
     const std::span<UnseenRenderers::Place> places = unseen.Places(renderers.size());
     const std::uint32_t view = unseen.ViewOf(toPixels, list.TargetSize());
+    const std::uint64_t corrections = Node::DrawCorrectionsGained();
     for (std::size_t i = 0; i < renderers.size(); ++i) {
         PrefetchAfter(renderers, i);
         Renderer* renderer = renderers[i];
@@ -114,16 +117,24 @@ void DrawCamera(DrawList& list, const Camera& camera) {
             continue;
         }
         UnseenRenderers::Place& place = places[i];
-        // A draw correction moves a body's parts in every frame, and one that a node gains moves it at once.
+        // A draw correction moves a body's parts in every frame, and one that a node gains moves it at once. Where
+        // no node has gained one since, none lies above this one still.
         if (place.View == view && place.NodeVersion == node.WorldVersion() &&
-            HaveSameBits(place.Bounds, renderer->LocalBounds()) && !node.IsDrawCorrected()) {
-            continue;
+            HaveSameBits(place.Bounds, renderer->LocalBounds())) {
+            if (place.Corrections == corrections) {
+                continue;
+            }
+            if (!node.IsDrawCorrected()) {
+                place.Corrections = corrections;
+                continue;
+            }
         }
         const Affine transform = renderer->DrawTransform();
         const Rect bounds = renderer->LocalBounds();
         if (!list.IsVisible(bounds, transform)) {
             if (!node.IsDrawCorrected()) {
-                place = {.NodeVersion = node.WorldVersion(), .View = view, .Bounds = bounds};
+                place = {
+                    .NodeVersion = node.WorldVersion(), .Corrections = corrections, .View = view, .Bounds = bounds};
             }
             continue;
         }

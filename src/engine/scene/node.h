@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -225,6 +226,9 @@ public:
     Vec2 DrawPosition() const { return DrawMatrix().Origin; }
     /// A world-space map that only drawing applies. A body sets it, to be drawn between its last two steps.
     void SetDrawCorrection(const std::optional<Affine>& correction) {
+        if (correction && !_hasDrawCorrection) {
+            _drawCorrectionsGained.fetch_add(1, std::memory_order_relaxed);
+        }
         _hasDrawCorrection = correction.has_value();
         if (correction) {
             _drawCorrection = *correction;
@@ -232,6 +236,9 @@ public:
     }
     /// Whether a draw correction at or above moves the node where it is drawn.
     bool IsDrawCorrected() const;
+    /// How many times a node anywhere has gained a draw correction. While it and a node's `WorldVersion` stand, a
+    /// node with no correction at or above it has none still, since a node moved below another goes stale.
+    static std::uint64_t DrawCorrectionsGained() { return _drawCorrectionsGained.load(std::memory_order_relaxed); }
     /// The same while the world pose is the same: it differs from one reading to the next once the node or a node
     /// above it has moved, been moved to another parent or gone stale in between.
     std::uint64_t WorldVersion() const {
@@ -250,6 +257,9 @@ private:
     friend class Lifecycle;
     friend class NodeTemplate;
     friend class Scene;
+
+    /// Nodes are made and moved on the game thread, but a test may run a game on another.
+    static inline std::atomic<std::uint64_t> _drawCorrectionsGained{0};
 
     /// A node below another, the place in the list after its own branch, and where its watchers start in the list
     /// of the branch's watchers.

@@ -233,6 +233,14 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
              Correct(awayParent, on);
          }},
         {"the correction goes", [&] { Correct(awayParent, std::nullopt); }},
+        {"a correction comes elsewhere", [&] { Correct(*props[2], Affine{}); }},
+        {"a correction that moves it on comes at once",
+         [&] {
+             Affine on;
+             on.Origin = {-340, -10};
+             Correct(awayParent, on);
+         }},
+        {"that correction goes", [&] { Correct(awayParent, std::nullopt); }},
         {"it grows onto the screen", [&] { awayBox.SetSize(Vec2{700, 6}); }},
         {"it shrinks", [&] { awayBox.SetSize(Vec2{6, 6}); }},
         {"the view moves to it", [&] { _camera.GetNode().SetPosition({380, 50}); }},
