@@ -32,13 +32,24 @@ Vec2 PictureSize(int width, int height) {
     return Vec2(width, height);
 }
 
-// Each step reads what the one before has fetched, and so follows it at a distance.
+/// Fetches the lines that hold the first bytes of an object, which starts at least this far into its first line.
+template <std::size_t Alignment>
+void PrefetchLines(const void* object, std::size_t bytes) {
+    constexpr std::size_t CacheLine = 64;
+    const std::size_t lines = (bytes + CacheLine - std::min(Alignment, CacheLine) + CacheLine - 1) / CacheLine;
+    for (std::size_t line = 0; line < lines; ++line) {
+        Prefetch(static_cast<const std::byte*>(object) + (line * CacheLine));
+    }
+}
+
+// Each step reads what the one before has fetched, and so follows it at a distance. A renderer starts on a word and
+// a node on a line, so that each of their lines is asked for once.
 void PrefetchAfter(std::span<Renderer* const> renderers, std::size_t index) {
     if (index + 3 * PrefetchLead < renderers.size()) {
-        Prefetch(renderers[index + 3 * PrefetchLead], HotRendererBytes);
-        Prefetch(&renderers[index + 2 * PrefetchLead]->GetNode(), HotNodeBytes);
+        PrefetchLines<alignof(Renderer)>(renderers[index + 3 * PrefetchLead], HotRendererBytes);
+        PrefetchLines<alignof(Node)>(&renderers[index + 2 * PrefetchLead]->GetNode(), HotNodeBytes);
         if (const Node* parent = renderers[index + PrefetchLead]->GetNode().Parent()) {
-            Prefetch(parent, HotNodeBytes);
+            PrefetchLines<alignof(Node)>(parent, HotNodeBytes);
         }
     }
 }
