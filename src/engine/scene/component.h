@@ -8,6 +8,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/core/per_run.h"
 #include "engine/core/prefetch.h"
 #include "engine/core/ref.h"
 #include "engine/core/task.h"
@@ -67,7 +68,7 @@ struct HookSlot {
 inline constexpr std::size_t HotComponentBytes = 320;
 
 /// The turn that a pass of a per-frame hook is in, which the component called may stretch over those that follow.
-/// Passes run on the main thread, one at a time.
+/// There is one for the run, since passes run on the main thread, one at a time.
 struct HookTurn {
     /// The hook's list, which may grow during the pass.
     const std::vector<HookSlot>* Slots = nullptr;
@@ -78,7 +79,6 @@ struct HookTurn {
     std::size_t End = 0;
     int Hook = -1;
 };
-inline HookTurn CurrentHookTurn;
 
 }  // namespace detail
 
@@ -199,29 +199,34 @@ private:
 
 template <class T, class Take>
 void Component::TakeNextTurns(Hook hook, Take take) {
-    detail::HookTurn& turn = detail::CurrentHookTurn;
+    detail::HookTurn& turn = PerRun<detail::HookTurn>();
     if (turn.Hook != hook || turn.Taker != this) {
         return;
     }
     constexpr std::size_t Lead = 2 * PrefetchLead;
-    for (std::size_t i = turn.Place + 1; i < turn.End; ++i) {
-        const detail::HookSlot* slots = turn.Slots->data();
+    const std::size_t end = turn.End;
+    // The list may grow while a turn is taken, and is looked up again after each.
+    const detail::HookSlot* slots = turn.Slots->data();
+    std::size_t i = turn.Place + 1;
+    for (; i < end; ++i) {
         Component* next = slots[i].IsCallable() ? slots[i].Callable() : nullptr;
         if (next && next->_class != _class) {
-            return;
+            break;
         }
-        if (i + 2 * Lead < turn.End && slots[i + 2 * Lead].IsCallable()) {
+        if (i + 2 * Lead < end && slots[i + 2 * Lead].IsCallable()) {
             Prefetch(slots[i + 2 * Lead].Callable(), detail::HotComponentBytes);
         }
-        if (i + Lead < turn.End && slots[i + Lead].IsCallable()) {
+        if (i + Lead < end && slots[i + Lead].IsCallable()) {
             slots[i + Lead].Callable()->PrefetchForHooks(hook);
         }
-        // Taken before its work, so that what that throws is its own.
-        turn.Place = i;
         if (next) {
+            // Taken before its work, so that what that throws is its own.
+            turn.Place = i;
             take(static_cast<T&>(*next));
+            slots = turn.Slots->data();
         }
     }
+    turn.Place = i - 1;
 }
 
 }  // namespace engine

@@ -157,7 +157,8 @@ void Lifecycle::RunHook(Component::Hook hook) {
     // One net for the whole pass rather than one for each call, which costs a short hook as much as its own work. An
     // exception is reported as `Call` would report it, and the pass goes on with the next component.
     Component* current = nullptr;
-    detail::HookTurn& turn = detail::CurrentHookTurn;
+    detail::HookTurn& turn = PerRun<detail::HookTurn>();
+    turn = {&members, nullptr, 0, count, hook};
     for (std::size_t i = 0; i < count; ++i) {
         try {
             for (; i < count; ++i) {
@@ -171,7 +172,8 @@ void Lifecycle::RunHook(Component::Hook hook) {
                 }
                 if (members[i].IsCallable()) {
                     current = members[i].Callable();
-                    turn = {&members, current, i, count, hook};
+                    turn.Taker = current;
+                    turn.Place = i;
                     (current->*Function)();
                     // It may have taken the turns that follow its own.
                     i = turn.Place;
