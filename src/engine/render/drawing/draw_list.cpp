@@ -66,15 +66,6 @@ std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
              {{area.Min.x, area.Max.y}, {uv.Min.x, uv.Max.y}}}};
 }
 
-int DrawList::TextureSlots::SlotOf(const Texture* texture) const {
-    for (int slot = 0; slot < Count; ++slot) {
-        if (Textures[static_cast<std::size_t>(slot)] == texture) {
-            return slot;
-        }
-    }
-    return SlotCount;
-}
-
 void DrawList::Reset(Vec2 targetSize) {
     _targetSize = targetSize;
     _vertices.clear();

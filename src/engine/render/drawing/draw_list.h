@@ -108,7 +108,14 @@ public:
         int Count = 0;
 
         /// `SlotCount` when it is in none.
-        int SlotOf(const Texture* texture) const;
+        int SlotOf(const Texture* texture) const {
+            for (int slot = 0; slot < Count; ++slot) {
+                if (Textures[static_cast<std::size_t>(slot)] == texture) {
+                    return slot;
+                }
+            }
+            return SlotCount;
+        }
         bool Lacks(const Texture* texture) const { return texture && SlotOf(texture) == SlotCount; }
     };
 

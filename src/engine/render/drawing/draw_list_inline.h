@@ -125,19 +125,28 @@ template <typename HideOf>
 // Inline, since nearly every mesh takes the slots of the one before it.
 [[gnu::always_inline]] inline bool DrawList::JoinsLast(const Paint& paint, bool isLarge) {
     using namespace draw_list_inline;
-    // Most meshes read the same texture and mask as the one before them, and so take its slots in its batch.
-    // The open batch has the clip of the mesh before, so only a clip pushed or popped since needs comparing.
-    const bool isLikeLast = _isBatchOpen && !isLarge && paint.Texture == _last.Texture && paint.Mask == _last.Mask &&
-                            _batches.back().Pass == _pass &&
-                            (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
-    if (!isLikeLast) {
+    // Most meshes read the same mask as the one before them, and the same texture or one that its batch holds already,
+    // and so join its batch. The open batch has the clip of the mesh before, so only a clip pushed or popped since
+    // needs comparing.
+    const bool isOpen = _isBatchOpen && !isLarge && paint.Mask == _last.Mask && _batches.back().Pass == _pass &&
+                        (!_hasClipMoved || _batches.back().Scissor == _scissors.back());
+    if (!isOpen) {
         return false;
+    }
+    Batch& batch = _batches.back();
+    std::uint8_t image = _last.Slots.Image;
+    if (paint.Texture != _last.Texture) {
+        // The slot that `BatchForAnother` would give it: a texture that the batch lacks, or none, is left to that.
+        const int slot = batch.Images.SlotOf(paint.Texture);
+        if (slot == SlotCount) {
+            return false;
+        }
+        image = static_cast<std::uint8_t>(slot);
     }
     const bool effects = HasEffects(paint);
     const bool field = HasDistanceField(paint);
     // Most meshes need nothing of the batch's shader, and leave the batch as it is.
     if (effects || field) {
-        Batch& batch = _batches.back();
         const bool addsFeatures = (effects && !batch.HasEffects) || (field && !batch.HasDistanceFields);
         if (_batchHasLargeMesh && addsFeatures) {
             return false;
@@ -145,6 +154,8 @@ template <typename HideOf>
         batch.HasEffects |= effects;
         batch.HasDistanceFields |= field;
     }
+    _last.Texture = paint.Texture;
+    _last.Slots.Image = image;
     _hasClipMoved = false;
     return true;
 }
@@ -202,13 +213,14 @@ inline void DrawList::AddQuadInSlots(const Rect& area, const Rect& uv, const std
     } else {
         WriteQuad(corners, uvs, maskUvs, toPixels, constants, vertex, [](Vec2) { return NotHidden; });
     }
+    // The fan's two triangles, as a line of four indices and one of two.
+    using Four = std::uint32_t __attribute__((vector_size(4 * sizeof(std::uint32_t))));
+    const Four firsts{first, first, first, first};
+    const Four head = firsts + Four{0, 1, 2, 0};
+    const Four tail = firsts + Four{2, 3};
     std::uint32_t* out = InRoom ? _indices.AppendInRoom(6) : _indices.Append(6);
-    out[0] = first;
-    out[1] = first + 1;
-    out[2] = first + 2;
-    out[3] = first;
-    out[4] = first + 2;
-    out[5] = first + 3;
+    std::memcpy(out, &head, sizeof(head));
+    std::memcpy(out + 4, &tail, 2 * sizeof(std::uint32_t));
     EndMesh();
 }
 

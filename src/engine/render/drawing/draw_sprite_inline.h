@@ -45,7 +45,9 @@ namespace draw_sprite_inline {
     }
     paint.Texture = last.Texture;
     if (!list.AddQuadToOpenBatch(last.Area, last.Uv, toPixels, paint)) {
-        list.AddQuadInPixels(last.Area, last.Uv, toPixels, paint);
+        // A copy, so that the paint need be in memory only on this way.
+        const Paint copy = paint;
+        list.AddQuadInPixels(last.Area, last.Uv, toPixels, copy);
     }
     return true;
 }
