@@ -202,7 +202,7 @@ TEST_F(SpriteDrawing, KeptImageFollowsSpriteSizeZoomAndAtlas) {
 TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
     SpriteRenderer& renderer = Show(AddNode(), Art(RedThenBlue, {.Border = SpriteBorder::All(8)}));
     const SpritePtr other = Art(Circle);
-    const Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {50, 40}};
+    Affine transform{{0.8f, 0.6f}, {-0.6f, 0.8f}, {50, 40}};
     // A list without vertices has no storage to copy from.
     const auto bytesOf = [](auto span) {
         const auto* bytes = reinterpret_cast<const std::byte*>(span.data());
@@ -274,6 +274,16 @@ TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
              renderer.Fill = SpriteFill::Stretch;
              renderer.Masked = true;
          }},
+        // Unflipped again, then upright, with zeros of either sign in the draw map, whose products with the flip's
+        // zeros can change their signs.
+        {"unflipped",
+         [&] {
+             renderer.Masked = false;
+             renderer.FlipX = false;
+             renderer.FlipY = false;
+         }},
+        {"upright", [&] { transform = {{2, -0.0f}, {0, 2}, {-0.0f, 40}}; }},
+        {"upright and flipped", [&] { renderer.FlipX = true; }},
     };
     const auto sameSlots = [](const DrawList::TextureSlots& a, const DrawList::TextureSlots& b) {
         return a.Textures == b.Textures && a.Count == b.Count;
