@@ -139,6 +139,12 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
     Node& awayParent = AddNode({400, 50});
     Node& away = awayParent.AddChild("Away");
     SpriteRenderer& awayBox = Box(away, 1);
+    // A correction above it that brings it onto the screen.
+    const auto correctAwayOn = [&] {
+        Affine on;
+        on.Origin = {-340, -10};
+        Correct(awayParent, on);
+    };
 
     const auto swing = [&](int frame) {
         const float t = static_cast<float>(frame);
@@ -226,20 +232,10 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
         {"its node moves on", [&] { away.SetLocalPosition({-340, -10}); }},
         {"its node moves off", [&] { away.SetLocalPosition({}); }},
         {"a correction above leaves it off", [&] { Correct(awayParent, Affine{}); }},
-        {"the correction's value moves it on",
-         [&] {
-             Affine on;
-             on.Origin = {-340, -10};
-             Correct(awayParent, on);
-         }},
+        {"the correction's value moves it on", correctAwayOn},
         {"the correction goes", [&] { Correct(awayParent, std::nullopt); }},
         {"a correction comes elsewhere", [&] { Correct(*props[2], Affine{}); }},
-        {"a correction that moves it on comes at once",
-         [&] {
-             Affine on;
-             on.Origin = {-340, -10};
-             Correct(awayParent, on);
-         }},
+        {"a correction that moves it on comes at once", correctAwayOn},
         {"that correction goes", [&] { Correct(awayParent, std::nullopt); }},
         {"it grows onto the screen", [&] { awayBox.SetSize(Vec2{700, 6}); }},
         {"it shrinks", [&] { awayBox.SetSize(Vec2{6, 6}); }},
