@@ -89,10 +89,13 @@ void BenchGame::Show(float width) {
 FrameCosts BenchGame::PlayWhile(const std::function<bool()>& goesOn) {
     FrameCosts costs;
     while (goesOn()) {
-        costs.Milliseconds.push_back(ThreadMilliseconds([&] {
-            Game.RunFrames(1);
-            costs.DrawCalls = std::max(costs.DrawCalls, Rendering::Get().BuildFrame().DrawCalls());
-        }));
+        const double start = ThreadCpuSeconds();
+        Game.RunFrames(1);
+        const double played = ThreadCpuSeconds();
+        costs.DrawCalls = std::max(costs.DrawCalls, Rendering::Get().BuildFrame().DrawCalls());
+        const double end = ThreadCpuSeconds();
+        costs.Milliseconds.push_back((end - start) * 1000);
+        costs.DrawingMilliseconds += (end - played) * 1000;
     }
     return costs;
 }

@@ -24,6 +24,8 @@ struct FrameCosts {
     std::vector<double> Milliseconds;
     /// Of the busiest frame.
     std::size_t DrawCalls = 0;
+    /// Of building the draw lists, in all frames together: a part of their `Milliseconds`.
+    double DrawingMilliseconds = 0;
 
     double Total() const;
     double Mean() const { return Total() / static_cast<double>(Milliseconds.size()); }

@@ -82,6 +82,7 @@ void Crowd(benchmark::State& state) {
         state.counters["step_ms"] = step / PlaySeconds;
         state.counters["rest_ms"] = (frames.Total() - step) / PlaySeconds;
         state.counters["overhead"] = frames.Total() / step;
+        state.counters["draw_ms"] = frames.DrawingMilliseconds / PlaySeconds;
         state.counters["draw_calls"] = static_cast<double>(frames.DrawCalls);
         state.counters["frame_p99_ms"] = frames.Percentile(0.99);
     }
