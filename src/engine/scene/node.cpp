@@ -236,7 +236,8 @@ void Node::SetRotation(float degrees) {
 // As `SetPosition` and then `SetRotation`, which a body does to its node after every step: each reads the parent's
 // world pose once, and the node is marked stale once for both.
 void Node::SetPose(Vec2 position, float degrees) {
-    const bool moves = IsWorldStale() || position != _world.Matrix.Origin;
+    const bool isStale = IsWorldStale();
+    const bool moves = isStale || position != _world.Matrix.Origin;
     if (!moves && degrees == _world.Rotation) {
         return;
     }
@@ -247,16 +248,18 @@ void Node::SetPose(Vec2 position, float degrees) {
         }
         hasChanged = Change(*this, _localRotation, degrees) || hasChanged;
     } else {
+        // Setting the local pose leaves the parent's world pose, and whether this one was stale, as they were.
+        const WorldPose& above = _parent->World();
         if (moves) {
-            hasChanged = Change(*this, _localPosition, _parent->World().Matrix.Inverse().Point(position));
+            hasChanged = Change(*this, _localPosition, above.Matrix.Inverse().Point(position));
         }
-        if (hasChanged || IsWorldStale() || degrees != _world.Rotation) {
-            const WorldPose& above = _parent->World();
+        if (hasChanged || isStale || degrees != _world.Rotation) {
             const float turn = degrees - above.Rotation;
             hasChanged = Change(*this, _localRotation, above.Scale.x * above.Scale.y < 0 ? -turn : turn) || hasChanged;
         }
     }
-    if (hasChanged) {
+    // A body below another mostly finds its node marked by the one above, and then nothing below is left to mark.
+    if (hasChanged && !_isWorldStale) {
         MarkWorldStale();
     }
 }

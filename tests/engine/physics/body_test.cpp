@@ -287,6 +287,33 @@ TEST_F(BodyTest, IsDrawnWhereItIsWhileNotInterpolated) {
     EXPECT_GT(farthestBehind, 0.01f);
 }
 
+// Each step moves the nodes of bodies, nested or not, and of what they carry: afterwards, a change of any of them is
+// still heard by the colliders on it.
+TEST_F(BodyTest, CollidersMovedByAStepFollowTheNextChangeOfTheirNodes) {
+    Physics::SetGravity({0, 0});
+    Body& parent = AddBox("Parent", {0, 0});
+    parent.SetVelocity({3, 0});
+    parent.SetAngularVelocity(20);
+    Body& nested = AddBox("Nested", {0, 3}, {1, 1}, &parent.GetNode());
+    nested.SetVelocity({0, 2});
+    Body& carried = AddBox("Carried", {0, -3}, {1, 1}, &parent.GetNode());
+    carried.SetSimulated(false);
+    Collider& attached = AddBlock("Attached", {3, 0}, {1, 1}, &nested.GetNode());
+    const std::vector<Collider*> colliders{parent.Colliders()[0], nested.Colliders()[0], carried.Colliders()[0],
+                                           &attached};
+    for (int step = 1; step <= 4; ++step) {
+        Step();
+        for (Collider* collider : colliders) {
+            SCOPED_TRACE(collider->GetNode().Name());
+            const float scale = 1 + 0.25f * static_cast<float>(step);
+            // Turned as they are, the bounds of a unit box grow with it.
+            const float before = collider->Bounds().Size().x;
+            collider->GetNode().SetLocalScale({scale, scale, 1});
+            EXPECT_NEAR(collider->Bounds().Size().x, before * scale / (1 + 0.25f * static_cast<float>(step - 1)), 1e-3);
+        }
+    }
+}
+
 TEST_F(BodyTest, WindWakesAndPushesEachBodyOnce) {
     AddGround().SetMaterial(PhysicsMaterial{.Friction = 0});
     Body& body = AddBox("Box", {0, 0.5f});

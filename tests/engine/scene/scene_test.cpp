@@ -382,7 +382,8 @@ TEST_F(SceneTest, APoseLandsOnTheBitsOfAPositionAndThenATurnAndTellsTheWatchersO
         {{-1.5f, 2, 1}, 71, {0.1f, 0.7f}, 12}, {{1, 1, 1}, 17.5f, {1, 2}, 250},
         {{1, 1, 1}, 17.5f, {1, 2}, 30},        {{1, 1, 1}, 17.5f, {0.3f, 0.4f}, 30},
     };
-    for (const bool hasParent : {false, true}) {
+    // A parent that moves first has told the watchers below it already, and nothing is told twice.
+    for (const auto [hasParent, isParentMoved] : {std::pair(false, false), {true, false}, {true, true}}) {
         for (const Case& pose : cases) {
             Story told;
             Node& parent = Stage.AddRoot("Parent", {3, -1});
@@ -398,6 +399,9 @@ TEST_F(SceneTest, APoseLandsOnTheBitsOfAPositionAndThenATurnAndTellsTheWatchersO
             }
             byPose.AddComponent<Watcher>(told);
             byPose.Position();
+            if (isParentMoved) {
+                parent.SetLocalPosition({3.5f, -1});
+            }
 
             byPose.SetPose(pose.position, pose.degrees);
             byParts.SetPosition(pose.position);
@@ -406,7 +410,7 @@ TEST_F(SceneTest, APoseLandsOnTheBitsOfAPositionAndThenATurnAndTellsTheWatchersO
             EXPECT_EQ(byPose.LocalRotation(), byParts.LocalRotation());
             EXPECT_EQ(byPose.Children()[0]->LocalToWorld().Origin, byParts.Children()[0]->LocalToWorld().Origin);
             const bool isStill = byPose.LocalPosition() == Vec2(0.3f, 0.4f) && byPose.LocalRotation() == 30;
-            EXPECT_EQ(told.size(), isStill ? 0U : 1U);
+            EXPECT_EQ(told.size(), isStill && !isParentMoved ? 0U : 1U);
             parent.Destroy();
             if (!hasParent) {
                 byPose.Destroy();
