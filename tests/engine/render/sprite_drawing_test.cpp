@@ -284,6 +284,12 @@ TEST_F(SpriteDrawing, RendererDrawsAsTheGeneralWayWould) {
          }},
         {"upright", [&] { transform = {{2, -0.0f}, {0, 2}, {-0.0f, 40}}; }},
         {"upright and flipped", [&] { renderer.FlipX = true; }},
+        {"unflipped, turned half round, zeros of the other signs",
+         [&] {
+             renderer.FlipX = false;
+             transform = {{-1, 0}, {-0.0f, -1}, {0, -0.0f}};
+         }},
+        {"squeezed to a line", [&] { transform = {{0, -0.0f}, {-0.0f, 3}, {-0.0f, -0.0f}}; }},
     };
     const auto sameSlots = [](const DrawList::TextureSlots& a, const DrawList::TextureSlots& b) {
         return a.Textures == b.Textures && a.Count == b.Count;

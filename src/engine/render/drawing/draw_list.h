@@ -185,6 +185,9 @@ public:
     [[gnu::always_inline]] Affine ToPixels(const Affine& transform) const {
         [[clang::always_inline]] return _toPixels * transform;
     }
+    /// `ToPixels(transform * Affine{})`, to the bit, as an unflipped sprite is mapped: inline where
+    /// draw_list_inline.h is included.
+    [[gnu::always_inline]] inline Affine ToPixelsOfUnflipped(const Affine& transform) const;
     /// How many pixels one unit of a mesh with this transform covers, along its more stretched axis.
     float PixelScale(const Affine& transform) const {
         return std::sqrt(

@@ -122,6 +122,37 @@ template <typename HideOf>
 
 }  // namespace draw_list_inline
 
+// Four numbers at a time, in the very order of the products that it stands for, so that each comes out the same to the
+// bit: the compiler does not pair them of itself.
+[[gnu::always_inline]] inline Affine DrawList::ToPixelsOfUnflipped(const Affine& transform) const {
+    using Four = float __attribute__((vector_size(4 * sizeof(float))));
+    static_assert(sizeof(Affine) == 6 * sizeof(float));
+    // Each lane takes the products that `Affine::Vector` and `Affine::Point` would, and adds them in the same order.
+    Four columns;
+    std::memcpy(&columns, &transform.X, sizeof(columns));
+    const Four origin{transform.Origin.x, transform.Origin.y};
+    // The identity's products: its ones leave a number as it is, its zeros give zeros of the number's sign.
+    const Four zeros = columns * 0.0f;
+    const Four mapped =
+        __builtin_shufflevector(columns, zeros, 0, 1, 4, 5) + __builtin_shufflevector(zeros, columns, 2, 3, 6, 7);
+    const Four placed = (zeros + __builtin_shufflevector(zeros, zeros, 2, 3, 2, 3)) + origin;
+    // Then the view's map of that.
+    Four view;
+    std::memcpy(&view, &_toPixels.X, sizeof(view));
+    const Four xs = __builtin_shufflevector(view, view, 0, 1, 0, 1);
+    const Four ys = __builtin_shufflevector(view, view, 2, 3, 2, 3);
+    const Four viewOrigin{_toPixels.Origin.x, _toPixels.Origin.y};
+    const Four toPixels = xs * __builtin_shufflevector(mapped, mapped, 0, 0, 2, 2) +
+                          ys * __builtin_shufflevector(mapped, mapped, 1, 1, 3, 3);
+    const Four toPixelsOrigin = (xs * __builtin_shufflevector(placed, placed, 0, 0, 0, 0) +
+                                 ys * __builtin_shufflevector(placed, placed, 1, 1, 1, 1)) +
+                                viewOrigin;
+    Affine result;
+    std::memcpy(&result.X, &toPixels, sizeof(toPixels));
+    result.Origin = {toPixelsOrigin[0], toPixelsOrigin[1]};
+    return result;
+}
+
 // Inline, since nearly every mesh takes the slots of the one before it.
 [[gnu::always_inline]] inline bool DrawList::JoinsLast(const Paint& paint, bool isLarge) {
     using namespace draw_list_inline;

@@ -253,7 +253,7 @@ void DrawSpriteWith(DrawList& list, const Sprite& sprite, const SpriteLayout& la
 }
 
 bool DrawKeptStretchedSprite(DrawList& list, const Affine& transform, Paint& paint, StretchedImage& last) {
-    return DrawKeptStretchedSpriteInline(list, transform, paint, last);
+    return DrawKeptStretchedSpriteInline(list, list.ToPixels(transform), paint, last);
 }
 
 void DrawStretchedSprite(DrawList& list, const Sprite& sprite, const Rect& area, const Affine& transform, Paint& paint,

@@ -32,13 +32,12 @@ namespace draw_sprite_inline {
 
 }  // namespace draw_sprite_inline
 
-/// What `DrawKeptStretchedSprite` does, inline: a quad that takes the slots of the mesh before it in the open batch, as
-/// nearly every sprite's does, calls nothing.
-[[gnu::always_inline]] inline bool DrawKeptStretchedSpriteInline(DrawList& list, const Affine& transform, Paint& paint,
+/// What `DrawKeptStretchedSprite` does, inline, given `list.ToPixels(transform)`: a quad that takes the slots of the
+/// mesh before it in the open batch, as nearly every sprite's does, calls nothing.
+[[gnu::always_inline]] inline bool DrawKeptStretchedSpriteInline(DrawList& list, const Affine& toPixels, Paint& paint,
                                                                  StretchedImage& last) {
     // Nothing is kept while there is no atlas, which only drawing makes.
     const SpriteAtlas* atlas = PerRunIfMade<SpriteAtlas>();
-    const Affine toPixels = list.ToPixels(transform);
     // The same product as the image was found with, to the bit.
     if (!atlas || !draw_sprite_inline::Keeps(last, DrawList::PixelScaleIn(toPixels) * last.Extent, *atlas)) {
         return false;

@@ -53,9 +53,13 @@ bool SpriteRenderer::DrawAsBefore(DrawList& list, const Affine& transform, const
         return false;
     }
     // As the whole way works it out, to the bit.
-    Affine flipped;
-    [[clang::always_inline]] flipped = FlipX || FlipY ? transform * FlipTransform() : transform * Affine{};
-    [[clang::always_inline]] return DrawKeptStretchedSpriteInline(list, flipped, paint, _lastImage);
+    Affine toPixels;
+    if (FlipX || FlipY) {
+        [[clang::always_inline]] toPixels = list.ToPixels(transform * FlipTransform());
+    } else {
+        toPixels = list.ToPixelsOfUnflipped(transform);
+    }
+    [[clang::always_inline]] return DrawKeptStretchedSpriteInline(list, toPixels, paint, _lastImage);
 }
 
 void SpriteRenderer::DrawAnyhow(DrawList& list, const Affine& transform, const engine::Material& material) {
