@@ -70,6 +70,15 @@ bool BelongsToParentLayer(const UiParts& child) {
     return !canvas || (canvas->IsEnabled() && !canvas->OverridesOrder);
 }
 
+/// The parts that a node's rectangle keeps, without copying them, or those found now on a node with no rectangle.
+const UiParts& PartsOf(const Node& node, UiParts& found) {
+    if (const auto* rect = node.GetComponent<UiRect>()) {
+        return rect->Parts();
+    }
+    found = UiParts::Find(node);
+    return found;
+}
+
 bool IsUpright(const Affine& transform) {
     return transform.X.y == 0 && transform.Y.x == 0;
 }
@@ -77,11 +86,12 @@ bool IsUpright(const Affine& transform) {
 void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, DrawList& list);
 
 void DrawChildren(const Node& node, const Inherited& inherited, DrawList& list) {
+    UiParts found;
     for (const Node* child : node.Children()) {
         if (!child->IsActiveSelf()) {
             continue;
         }
-        if (const UiParts parts = UiParts::Of(*child); BelongsToParentLayer(parts)) {
+        if (const UiParts& parts = PartsOf(*child, found); BelongsToParentLayer(parts)) {
             DrawTree(*child, parts, inherited, list);
         }
     }
@@ -128,19 +138,23 @@ void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, Dr
 
 void HitTree(Node& node, const UiParts& parts, const Inherited& above, Vec2 worldPoint, std::vector<Node*>& hits) {
     const Inherited inherited = Enter(node, parts, above, Purpose::Hitting);
+    if (!inherited.BlocksRays) {
+        return;
+    }
     const Affine transform = inherited.Warp * node.LocalToWorld();
-    if (!inherited.BlocksRays || transform.Determinant() == 0) {
+    if (transform.Determinant() == 0) {
         return;
     }
     const auto localPoint = [&] { return transform.Inverse().Point(worldPoint); };
     if (const auto* mask = Enabled(parts.ClipMask); mask && !mask->Rectangle().LocalRect().Contains(localPoint())) {
         return;
     }
+    UiParts found;
     for (Node* child : std::views::reverse(node.Children())) {
         if (!child->IsActiveSelf()) {
             continue;
         }
-        if (const UiParts childParts = UiParts::Of(*child); BelongsToParentLayer(childParts)) {
+        if (const UiParts& childParts = PartsOf(*child, found); BelongsToParentLayer(childParts)) {
             HitTree(*child, childParts, inherited, worldPoint, hits);
         }
     }
@@ -187,12 +201,14 @@ std::optional<CanvasLayer> LayerOf(Canvas& canvas) {
 
 void DrawLayer(const CanvasLayer& layer, DrawList& list) {
     const Node& node = layer.Canvas->GetNode();
-    DrawTree(node, UiParts::Of(node), Above(node, Purpose::Drawing), list);
+    UiParts found;
+    DrawTree(node, PartsOf(node, found), Above(node, Purpose::Drawing), list);
 }
 
 void HitLayer(const CanvasLayer& layer, Vec2 screenPoint, std::vector<Node*>& hits) {
     Node& node = layer.Canvas->GetNode();
-    HitTree(node, UiParts::Of(node), Above(node, Purpose::Hitting),
+    UiParts found;
+    HitTree(node, PartsOf(node, found), Above(node, Purpose::Hitting),
             layer.Canvas->WorldToScreen().Inverse().Point(screenPoint), hits);
 }
 
