@@ -32,6 +32,7 @@ T* Enabled(T* part) {
 void ScaleAbout(Inherited& inherited, const Node& node, Vec2 localPoint, Vec2 scale) {
     const Affine local{{scale.x, 0}, {0, scale.y}, localPoint - (localPoint * scale)};
     inherited.Warp = inherited.Warp * node.LocalToWorld() * local * node.LocalToWorld().Inverse();
+    inherited.Warped = true;
 }
 
 void ShowState(Inherited& inherited, const Control& control) {
@@ -141,7 +142,9 @@ void HitTree(Node& node, const UiParts& parts, const Inherited& above, Vec2 worl
     if (!inherited.BlocksRays) {
         return;
     }
-    const Affine transform = inherited.Warp * node.LocalToWorld();
+    // Unwarped, the product would differ from the node's own transform only in the signs of zeros, which no test of
+    // whether a point lies inside can tell apart.
+    const Affine transform = inherited.Warped ? inherited.Warp * node.LocalToWorld() : node.LocalToWorld();
     if (transform.Determinant() == 0) {
         return;
     }

@@ -17,6 +17,8 @@ class Node;
 struct Inherited {
     /// Applied after the node's own world transform: tilts, and the shrinking of a pressed control.
     Affine Warp;
+    /// False while `Warp` is still the identity.
+    bool Warped = false;
     float Alpha = 1;
     /// How far colours are blended towards white.
     float Highlight = 0;
