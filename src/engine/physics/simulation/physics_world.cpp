@@ -241,8 +241,21 @@ void PhysicsWorld::Interpolate() {
     // While time stands still, things are picked and placed where they are seen.
     const float fraction = Time::Scale() == 0 ? 1 : Time::StepFraction();
     // The loop is short, and one lead is less than the time that a fetch takes. Drawing reads nothing of a link
-    // beyond its first line.
-    ForEachBody(2 * PrefetchLead, &BodyLink::PrefetchNode, [fraction](BodyLink& body) { body.Interpolate(fraction); });
+    // beyond its first line. As `ForEachBody`, but a body drawn between steps tells nobody, and so no roster changes
+    // while it is walked: each list is read once, rather than again after every body that may have changed it.
+    constexpr std::size_t lead = 2 * PrefetchLead;
+    for (const BodyRoster& bodies : _bodiesByDepth) {
+        const std::span<BodyLink* const> links = bodies.Items();
+        for (std::size_t i = 0; i < links.size(); ++i) {
+            if (i + 2 * lead < links.size()) {
+                Prefetch(links[i + 2 * lead]);
+            }
+            if (i + lead < links.size()) {
+                links[i + lead]->PrefetchNode();
+            }
+            links[i]->Interpolate(fraction);
+        }
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <box2d/b2_world.h>
@@ -119,14 +120,17 @@ public:
 
 private:
     /// Parents before their children. The first line of each link is fetched ahead, and `fetch` asks for the rest of
-    /// what the visit is to read.
+    /// what the visit is to read. The visit tells nobody, as the step's passes do not, and so no roster changes while
+    /// it runs: each list is read once, rather than again after every body.
     template <class Visit>
     void ForEachBody(void (BodyLink::*fetch)() const, Visit visit) {
         for (const BodyRoster& bodies : _bodiesByDepth) {
-            const std::vector<BodyLink*>& links = bodies.Items();
+            const std::span<BodyLink* const> links = bodies.Items();
             for (std::size_t i = 0; i < links.size(); ++i) {
                 // A link leads to its Box2D body, which is fetched a lead later.
-                PrefetchAhead(links, i + PrefetchLead, 1);
+                if (i + 2 * PrefetchLead < links.size()) {
+                    Prefetch(links[i + 2 * PrefetchLead], 1);
+                }
                 if (i + PrefetchLead < links.size()) {
                     (links[i + PrefetchLead]->*fetch)();
                 }
