@@ -68,6 +68,7 @@ std::array<MeshVertex, 4> QuadCorners(const Rect& area, const Rect& uv) {
 
 void DrawList::Reset(Vec2 targetSize) {
     _targetSize = targetSize;
+    _largePixels = LargeShare * _targetSize.x * _targetSize.y;
     _vertices.clear();
     _indices.clear();
     _batches.clear();

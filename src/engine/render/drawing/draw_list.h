@@ -229,7 +229,7 @@ private:
     };
 
     /// Whether a mesh that covers this many pixels is large, by `LargeShare`.
-    bool IsLarge(float pixels) const { return pixels > LargeShare * _targetSize.x * _targetSize.y; }
+    bool IsLarge(float pixels) const { return pixels > _largePixels; }
     /// Opens a new batch where the mesh cannot join the open one, and gives the mesh's slots in it.
     [[gnu::always_inline]] inline Slots BatchFor(const Paint& paint, bool isLarge);
     /// Whether the mesh takes the slots of the one before it in the open batch, as `BatchFor` would give them; where it
@@ -306,6 +306,8 @@ private:
     };
 
     Vec2 _targetSize;
+    /// `LargeShare` of the target's pixels.
+    float _largePixels = 0;
     Affine _toPixels;
     Buffer<Vertex> _vertices;
     Buffer<std::uint32_t> _indices;

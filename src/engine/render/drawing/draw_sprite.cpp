@@ -138,14 +138,15 @@ void DrawMaskedPiece(DrawList& list, const Rect& area, const Rect& uv, const Mas
     list.AddFan(std::span(piece.Corners).first(piece.Count), transform, paint);
 }
 
-/// Inline, since most pieces have no mask.
+/// Inline, since most pieces have no mask. `toPixels` is `list.ToPixels(transform)`, which the pieces of a sprite
+/// share.
 [[gnu::always_inline]] inline void DrawPiece(DrawList& list, const Rect& area, const Rect& uv,
                                              const std::optional<MaskPlacement>& mask, const Affine& transform,
-                                             const Paint& paint) {
+                                             const Affine& toPixels, const Paint& paint) {
     if (mask) {
         DrawMaskedPiece(list, area, uv, *mask, transform, paint);
     } else {
-        list.AddQuad(area, uv, transform, paint);
+        list.AddQuadInPixels(area, uv, toPixels, paint);
     }
 }
 
@@ -157,7 +158,8 @@ void DrawRepeating(DrawList& list, const Sprite& sprite, const SpriteLayout& lay
     const SpriteImage image =
         sprite.RepeatingImage(list.PixelScale(transform) * std::max(scale.x, scale.y), TextureWrap::Repeat);
     paint.Texture = image.Texture;
-    DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform, paint);
+    DrawPiece(list, layout.Area, Rect::FromCorner(layout.UvOffset, repeats), layout.Mask, transform,
+              list.ToPixels(transform), paint);
 }
 
 /// What a stretched sprite in this area, of this extent, is drawn with at this magnification, with the atlas in this
@@ -218,10 +220,11 @@ void DrawSliced(DrawList& list, const Sprite& sprite, const SpriteLayout& layout
     const auto uvAt = [&](std::size_t x, std::size_t y) {
         return image.Uv.Min + Vec2{columns[x].Pixel, rows[y].Pixel} * uvPerPixel;
     };
+    const Affine toPixels = list.ToPixels(transform);
     for (std::size_t y = 0; y < rows.PieceCount(); ++y) {
         for (std::size_t x = 0; x < columns.PieceCount(); ++x) {
             DrawPiece(list, {positionAt(x, y), positionAt(x + 1, y + 1)}, {uvAt(x, y), uvAt(x + 1, y + 1)}, layout.Mask,
-                      transform, paint);
+                      transform, toPixels, paint);
         }
     }
 }

@@ -44,9 +44,10 @@ namespace draw_sprite_inline {
     }
     paint.Texture = last.Texture;
     if (!list.AddQuadToOpenBatch(last.Area, last.Uv, toPixels, paint)) {
-        // A copy, so that the paint need be in memory only on this way.
+        // Copies, so that the paint and the map need be in memory only on this way.
         const Paint copy = paint;
-        list.AddQuadInPixels(last.Area, last.Uv, toPixels, copy);
+        const Affine map = toPixels;
+        list.AddQuadInPixels(last.Area, last.Uv, map, copy);
     }
     return true;
 }
