@@ -1,5 +1,6 @@
 #include "authored/catalogue/living/ragdoll_animations.h"
 #include "engine/animation/animator.h"
+#include "engine/input/input_state.h"
 #include "engine/physics/colliders/box_collider.h"
 #include "engine/physics/joints/hinge_joint.h"
 #include "game/objects/geometry/object_scale_controller.h"
@@ -200,6 +201,37 @@ TEST_F(RagdollBalanceTest, AnUnknownSavedAnimationBecomesTheDefault) {
     saved->cachedStateTime = 0.5f;
     animation.Initialize(nullptr, saved);
     EXPECT_EQ(animation.CurrentAnimationContainer(), RagdollAnimations()->DefaultClip);
+}
+
+TEST_F(RagdollBalanceTest, EveryRagdollThatIsOnTellsItsAnimationOnTheDiagnosticKeyWhicheverOfThemGoes) {
+    const std::array ragdolls{&SpawnRagdoll(), &SpawnRagdoll({3, HipHeight}), &SpawnRagdoll({6, HipHeight})};
+    const auto told = [this](bool pressed) {
+        const LogCapture log;
+        if (pressed) {
+            InputState::Current().KeyDown(Key::J);
+        }
+        RunFrames(1);
+        if (pressed) {
+            InputState::Current().KeyUp(Key::J);
+        }
+        return log.Count("transition : ");
+    };
+    EXPECT_EQ(told(false), 0);
+    EXPECT_EQ(told(true), 3);
+    // Held down, the key is pressed only once.
+    EXPECT_EQ(told(false), 0);
+
+    // Whichever goes or is switched off, the others still tell theirs, and one switched on again tells its own.
+    auto& middle = PartOf<RagdollAnimationController>(*ragdolls[1]);
+    ragdolls[0]->GetNode().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(told(true), 2);
+    middle.SetEnabled(false);
+    EXPECT_EQ(told(true), 1);
+    PartOf<RagdollAnimationController>(*ragdolls[2]).SetEnabled(false);
+    EXPECT_EQ(told(true), 0);
+    middle.SetEnabled(true);
+    EXPECT_EQ(told(true), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/animator.h"
+#include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "game/ragdolls/animation/ragdoll_animation_parameters.h"
 #include "game/ragdolls/balance/ragdoll_balancer_controller.h"
@@ -12,6 +13,13 @@
 
 namespace plonx {
 namespace {
+
+/// The controllers that are on, in the order in which they came on, and the one of them that reads the diagnostic
+/// key for all: the others' updates are idle.
+struct AnimationDiagnostics {
+    std::vector<Ref<RagdollAnimationController>> Controllers;
+    Ref<RagdollAnimationController> Watcher;
+};
 
 const SavedType<RagdollAnimationControllerInitModel> InitModelType(
     "Kestrin.PLONX.Game.Ragdolls.RagdollAnimationControllerInitModel");
@@ -89,11 +97,45 @@ void RagdollAnimationController::Awake() {
     equipmentController->OnWeaponEquipmentStateChangedEvent.Subscribe(this, [this] { OnWeaponsChanged(); });
 }
 
-void RagdollAnimationController::Update() {
-    if (Input::WasKeyPressed(Key::J)) {
-        Log::Error("transition : {} current: {} next: {}", animator->IsInTransition(),
-                   animator->CurrentState().State.Hash, animator->NextState().value_or(AnimationProgress()).State.Hash);
+void RagdollAnimationController::OnEnable() {
+    AnimationDiagnostics& diagnostics = PerRun<AnimationDiagnostics>();
+    diagnostics.Controllers.emplace_back(*this);
+    const bool isWatched = static_cast<bool>(diagnostics.Watcher);
+    if (!isWatched) {
+        diagnostics.Watcher = *this;
     }
+    SetHookIdle(UpdateHook, isWatched);
+}
+
+void RagdollAnimationController::OnDisable() {
+    AnimationDiagnostics& diagnostics = PerRun<AnimationDiagnostics>();
+    std::erase_if(diagnostics.Controllers, [this](const Ref<RagdollAnimationController>& controller) {
+        return !controller || controller.Get() == this;
+    });
+    if (diagnostics.Watcher.Get() != this) {
+        return;
+    }
+    diagnostics.Watcher = {};
+    if (!diagnostics.Controllers.empty()) {
+        diagnostics.Watcher = diagnostics.Controllers.front();
+        diagnostics.Watcher->SetHookIdle(UpdateHook, false);
+    }
+}
+
+void RagdollAnimationController::Update() {
+    if (!Input::WasKeyPressed(Key::J)) {
+        return;
+    }
+    for (const Ref<RagdollAnimationController>& controller : PerRun<AnimationDiagnostics>().Controllers) {
+        if (controller) {
+            controller->LogTransition();
+        }
+    }
+}
+
+void RagdollAnimationController::LogTransition() const {
+    Log::Error("transition : {} current: {} next: {}", animator->IsInTransition(), animator->CurrentState().State.Hash,
+               animator->NextState().value_or(AnimationProgress()).State.Hash);
 }
 
 void RagdollAnimationController::ApplyModels() {

@@ -94,9 +94,13 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    /// Only one of the controllers that are on reads the diagnostic key, and tells the state of all of them.
     void Update() override;
     void ApplyModels() override;
 
+    void LogTransition() const;
     void Select(const RagdollAnimationPtr& container);
     bool ResumeSavedPose();
     void OnWeaponsChanged();
