@@ -1,5 +1,8 @@
 #include "engine/render/renderers/sprite_renderer.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/render/drawing/draw_sprite_inline.h"
 #include "engine/render/renderers/sprite_mask.h"
 #include "engine/scene/node.h"
@@ -42,8 +45,22 @@ void SpriteRenderer::Draw(DrawList& list, const Affine& transform, const engine:
     }
 }
 
+namespace {
+
+/// Whether both numbers equal zero, of either sign, as `offset == Vec2{}` asks, told from their bits at once: a number
+/// equals zero where its bits but the sign are all clear.
+bool IsZero(Vec2 offset) {
+    constexpr std::uint64_t Signs = 0x80000000'80000000;
+    static_assert(sizeof(Vec2) == sizeof(Signs));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &offset, sizeof(bits));
+    return (bits & ~Signs) == 0;
+}
+
+}  // namespace
+
 bool SpriteRenderer::DrawAsBefore(DrawList& list, const Affine& transform, const engine::Material& material) {
-    if (!_sprite || Masked || Holes.Texture || Fill != SpriteFill::Stretch || material.TextureOffset != Vec2{} ||
+    if (!_sprite || Masked || Holes.Texture || Fill != SpriteFill::Stretch || !IsZero(material.TextureOffset) ||
         material.HideDistance > 0) {
         return false;
     }
