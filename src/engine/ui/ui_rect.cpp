@@ -159,6 +159,18 @@ void UiRect::FindParts() const {
     _partsFoundAt = ComponentChanges();
 }
 
+void UiRect::FindActiveChildren() const {
+    _activeChildren.clear();
+    for (Node* child : GetNode().Children()) {
+        if (child->IsActiveSelf()) {
+            const UiRect* rect = child->GetComponent<UiRect>();
+            _activeChildren.push_back({child, rect ? &rect->Parts() : nullptr});
+        }
+    }
+    _childrenFoundAt = TreeChanges();
+    _childPartsFoundAt = ComponentChanges();
+}
+
 Rect UiRect::ParentRect() const {
     const Node* parent = GetNode().Parent();
     const UiRect* rect = parent ? parent->GetComponent<UiRect>() : nullptr;

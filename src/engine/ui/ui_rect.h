@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/scene_changes.h"
@@ -37,6 +39,12 @@ struct UiParts {
     /// Looks on the node each time. A node's rectangle keeps what it found instead.
     static UiParts Find(const Node& node);
     static UiParts Of(const Node& node);
+};
+
+/// A child that is switched on, with the parts that its rectangle keeps, or null on a child with no rectangle.
+struct UiChild {
+    engine::Node* Node = nullptr;
+    const UiParts* Parts = nullptr;
 };
 
 /// A rectangle that hangs in its parent's by anchors, with y up. Its pivot lies on its node, so the node's
@@ -102,6 +110,14 @@ public:
         }
         return _parts;
     }
+    /// The children that are switched on, in their order, found again only once a node has been attached, detached,
+    /// moved among its siblings or switched on or off, or a component has been added or freed, anywhere.
+    std::span<const UiChild> ActiveChildren() const {
+        if (_childrenFoundAt != TreeChanges() || _childPartsFoundAt != ComponentChanges()) {
+            FindActiveChildren();
+        }
+        return _activeChildren;
+    }
 
 protected:
     void Awake() override;
@@ -116,6 +132,7 @@ private:
     /// Works the size and the node's position out again, and passes a change on to the children.
     void Place(Vec2 anchoredPosition);
     void FindParts() const;
+    void FindActiveChildren() const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -131,6 +148,9 @@ private:
     Rect _passedOn;
     mutable UiParts _parts;
     mutable std::uint64_t _partsFoundAt = UINT64_MAX;
+    mutable std::vector<UiChild> _activeChildren;
+    mutable std::uint64_t _childrenFoundAt = UINT64_MAX;
+    mutable std::uint64_t _childPartsFoundAt = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -97,6 +97,33 @@ TEST_F(UiCanvas, RotatedCutOutCoversAllButItsHole) {
     ExpectCovers(cutOut, {195, 195}, {0, 0});
 }
 
+TEST_F(UiCanvas, DrawingAndHitsFollowChildrenSwitchedMovedAddedAndChangedBetweenFrames) {
+    UiRect& panel = UiRect::Of(Root.AddChild("Panel"));
+    UiImage& back = Add(panel.GetNode(), {200, 200}, colors::Blue);
+    UiImage& front = Add(panel.GetNode(), {100, 100});
+    const auto expectTop = [&](const Graphic* top, int red) {
+        Run.RunFrame();
+        EXPECT_EQ(TopGraphicAt(Middle), top ? &top->GetNode() : nullptr);
+        EXPECT_EQ(RedAt({}), red);
+    };
+    expectTop(&front, 255);
+    front.GetNode().SetActive(false);
+    expectTop(&back, 0);
+    front.GetNode().SetActive(true);
+    front.GetNode().SetAsFirstSibling();
+    expectTop(&back, 0);
+    front.GetNode().SetAsLastSibling();
+    expectTop(&front, 255);
+    front.GetNode().AddComponent<FadeGroup>().BlocksRays = false;
+    expectTop(&back, 255);
+    UiImage& added = Add(panel.GetNode(), {50, 50}, colors::Green);
+    expectTop(&added, 0);
+    added.GetNode().Destroy();
+    expectTop(&back, 255);
+    panel.GetNode().SetActive(false);
+    expectTop(nullptr, 0);
+}
+
 TEST_F(UiCanvas, GroupsMultiplyAlphaAndBlockRaysUntilToldNotTo) {
     UiImage& image = Add(Root, {100, 100});
     auto& outer = Root.AddComponent<FadeGroup>();

@@ -1,6 +1,8 @@
 #include "engine/ui/canvas/canvas_walk.h"
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "engine/render/drawing/draw_list.h"
 #include "engine/scene/node.h"
@@ -86,20 +88,54 @@ bool IsUpright(const Affine& transform) {
 
 void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, DrawList& list);
 
-void DrawChildren(const Node& node, const Inherited& inherited, DrawList& list) {
+/// Calls `visit` with each child that is switched on and the parts that decide how it is drawn and hit, first to last
+/// or, reversed, last to first. A node's rectangle keeps the list between frames in which no tree has changed.
+template <bool Reversed, class Visit>
+void ForEachActiveChild(const Node& node, const UiParts& parts, Visit&& visit) {
     UiParts found;
-    for (const Node* child : node.Children()) {
-        if (!child->IsActiveSelf()) {
-            continue;
+    const auto partsOf = [&found](const UiChild& child) -> const UiParts& {
+        if (child.Parts) {
+            return *child.Parts;
         }
-        if (const UiParts& parts = PartsOf(*child, found); BelongsToParentLayer(parts)) {
-            DrawTree(*child, parts, inherited, list);
+        found = UiParts::Find(*child.Node);
+        return found;
+    };
+    if (parts.Rectangle) {
+        const std::span<const UiChild> children = parts.Rectangle->ActiveChildren();
+        if constexpr (Reversed) {
+            for (const UiChild& child : std::views::reverse(children)) {
+                visit(*child.Node, partsOf(child));
+            }
+        } else {
+            for (const UiChild& child : children) {
+                visit(*child.Node, partsOf(child));
+            }
         }
+        return;
+    }
+    const auto visitActive = [&](Node* child) {
+        if (child->IsActiveSelf()) {
+            visit(*child, PartsOf(*child, found));
+        }
+    };
+    if constexpr (Reversed) {
+        std::ranges::for_each(std::views::reverse(node.Children()), visitActive);
+    } else {
+        std::ranges::for_each(node.Children(), visitActive);
     }
 }
 
-void DrawClippedChildren(const ClipMask& mask, Graphic* graphic, const Affine& transform, const Inherited& inherited,
-                         DrawList& list) {
+void DrawChildren(const Node& node, const UiParts& parts, const Inherited& inherited, DrawList& list) {
+    ForEachActiveChild<false>(node, parts, [&](const Node& child, const UiParts& childParts) {
+        if (BelongsToParentLayer(childParts)) {
+            DrawTree(child, childParts, inherited, list);
+        }
+    });
+}
+
+void DrawClippedChildren(const ClipMask& mask, const UiParts& parts, const Affine& transform,
+                         const Inherited& inherited, DrawList& list) {
+    Graphic* graphic = parts.Graphic;
     const Rect area = mask.Rectangle().LocalRect();
     Graphic* shape = mask.UsesGraphic ? graphic : nullptr;
     const bool needsStencil = shape || !IsUpright(transform);
@@ -113,7 +149,7 @@ void DrawClippedChildren(const ClipMask& mask, Graphic* graphic, const Affine& t
         }
         list.EndStencil();
     }
-    DrawChildren(mask.GetNode(), inherited, list);
+    DrawChildren(mask.GetNode(), parts, inherited, list);
     if (needsStencil) {
         list.PopStencil();
     }
@@ -131,9 +167,9 @@ void DrawTree(const Node& node, const UiParts& parts, const Inherited& above, Dr
         graphic->Draw(list, transform, lit.WithAlpha(graphic->Color.A * inherited.Alpha));
     }
     if (const auto* mask = Enabled(parts.ClipMask)) {
-        DrawClippedChildren(*mask, parts.Graphic, transform, inherited, list);
+        DrawClippedChildren(*mask, parts, transform, inherited, list);
     } else {
-        DrawChildren(node, inherited, list);
+        DrawChildren(node, parts, inherited, list);
     }
 }
 
@@ -152,15 +188,11 @@ void HitTree(Node& node, const UiParts& parts, const Inherited& above, Vec2 worl
     if (const auto* mask = Enabled(parts.ClipMask); mask && !mask->Rectangle().LocalRect().Contains(localPoint())) {
         return;
     }
-    UiParts found;
-    for (Node* child : std::views::reverse(node.Children())) {
-        if (!child->IsActiveSelf()) {
-            continue;
+    ForEachActiveChild<true>(node, parts, [&](Node& child, const UiParts& childParts) {
+        if (BelongsToParentLayer(childParts)) {
+            HitTree(child, childParts, inherited, worldPoint, hits);
         }
-        if (const UiParts& childParts = PartsOf(*child, found); BelongsToParentLayer(childParts)) {
-            HitTree(*child, childParts, inherited, worldPoint, hits);
-        }
-    }
+    });
     if (const auto* graphic = Enabled(parts.Graphic); graphic && graphic->TakesHits && graphic->Covers(localPoint())) {
         hits.push_back(&node);
     }
