@@ -3,8 +3,11 @@
 // What drawing a kept image works out, for the renderer that draws most sprites to have it inline. Only the drawing of
 // sprites includes it.
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/render/drawing/draw_list_inline.h"
 #include "engine/render/drawing/draw_sprite.h"
@@ -30,6 +33,16 @@ namespace draw_sprite_inline {
     return true;
 }
 
+/// `DrawList::PixelScaleIn(toPixels)`, to the bit, with the squares of both axes' lengths worked out at once.
+[[gnu::always_inline]] inline float PixelScaleIn(const Affine& toPixels) {
+    using Four = float __attribute__((vector_size(4 * sizeof(float))));
+    Four axes;
+    std::memcpy(&axes, &toPixels.X, sizeof(axes));
+    const Four squares = axes * axes;
+    const Four lengths = squares + __builtin_shufflevector(squares, squares, 1, 0, 3, 2);
+    return std::sqrt(std::max(lengths[0], lengths[2]));
+}
+
 }  // namespace draw_sprite_inline
 
 /// What `DrawKeptStretchedSprite` does, inline, given `list.ToPixels(transform)`: a quad that takes the slots of the
@@ -39,7 +52,7 @@ namespace draw_sprite_inline {
     // Nothing is kept while there is no atlas, which only drawing makes.
     const SpriteAtlas* atlas = PerRunIfMade<SpriteAtlas>();
     // The same product as the image was found with, to the bit.
-    if (!atlas || !draw_sprite_inline::Keeps(last, DrawList::PixelScaleIn(toPixels) * last.Extent, *atlas)) {
+    if (!atlas || !draw_sprite_inline::Keeps(last, draw_sprite_inline::PixelScaleIn(toPixels) * last.Extent, *atlas)) {
         return false;
     }
     paint.Texture = last.Texture;
