@@ -69,18 +69,18 @@ public:
         std::uint64_t NodeVersion = 0;
         /// `Node::DrawCorrectionsGained` when the node was last found with no correction above it.
         std::uint64_t Corrections = 0;
+        /// The renderer that was found there, since a place outlives changes of the order: where the order has
+        /// changed before it, another renderer stands there.
+        int Renderer = 0;
         /// None while 0.
         std::uint32_t View = 0;
         Rect Bounds;
     };
 
-    /// The places for the order as it stands, forgotten once it has changed.
+    /// The places for the order as it stands. A change of the order leaves each place to the renderer that was
+    /// found there, which is most often still there: scenery is drawn first, and what comes and goes later.
     std::span<Place> Places(std::size_t count) {
-        const std::uint64_t order = DrawOrder::Get().Version();
-        if (order != _order || _places.size() != count) {
-            _order = order;
-            _places.assign(count, Place{});
-        }
+        _places.resize(count);
         return _places;
     }
 
@@ -103,7 +103,6 @@ private:
         std::uint32_t Id = 0;
     };
 
-    std::uint64_t _order = 0;
     std::vector<Place> _places;
     std::array<View, 4> _views{};
     std::uint32_t _lastView = 0;
@@ -130,8 +129,8 @@ void DrawCamera(DrawList& list, const Camera& camera) {
         UnseenRenderers::Place& place = places[i];
         // A draw correction moves a body's parts in every frame, and one that a node gains moves it at once. Where
         // no node has gained one since, none lies above this one still.
-        if (place.View == view && place.NodeVersion == node.WorldVersion() &&
-            HaveSameBits(place.Bounds, renderer->LocalBounds())) {
+        if (place.View == view && place.Renderer == renderer->InstanceId() &&
+            place.NodeVersion == node.WorldVersion() && HaveSameBits(place.Bounds, renderer->LocalBounds())) {
             if (place.Corrections == corrections) {
                 continue;
             }
@@ -144,8 +143,11 @@ void DrawCamera(DrawList& list, const Camera& camera) {
         const Rect bounds = renderer->LocalBounds();
         if (!list.IsVisible(bounds, transform)) {
             if (!node.IsDrawCorrected()) {
-                place = {
-                    .NodeVersion = node.WorldVersion(), .Corrections = corrections, .View = view, .Bounds = bounds};
+                place = {.NodeVersion = node.WorldVersion(),
+                         .Corrections = corrections,
+                         .Renderer = renderer->InstanceId(),
+                         .View = view,
+                         .Bounds = bounds};
             }
             continue;
         }

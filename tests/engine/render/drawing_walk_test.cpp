@@ -254,6 +254,19 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
              awayParent.SetPosition({40, 40});
          }},
         {"its parent moves it off again", [&] { awayParent.SetPosition({400, 50}); }},
+        // Twins with the same pose history and bounds, one off the screen: where the order changes, the one on the
+        // screen takes the place where the other was found off it.
+        {"twins arrive, one off the screen",
+         [&] {
+             Node& twins = AddNode({50, 50});
+             Box(twins.AddChild("Off", {400, 0}), 20);
+             Box(twins.AddChild("On", {0, 0}), 21);
+         }},
+        {"the twin on the screen takes the other's place",
+         [&] {
+             _boxes[_boxes.size() - 2]->SortingOrder = 21;
+             _boxes.back()->SortingOrder = 20;
+         }},
     };
     DrawList plain;
     int frame = 0;
@@ -267,7 +280,7 @@ TEST_F(DrawingWalk, DrawsWhatThePlainestWalkDrawsAsTheSceneChanges) {
             EXPECT_TRUE(AreSame(drawn, plain)) << change.What << ", frame " << frame;
         }
     }
-    EXPECT_EQ(plain.Vertices().size(), 4u * 28);
+    EXPECT_EQ(plain.Vertices().size(), 4u * 29);
 }
 
 // Only the kinds of renderer whose points may be in the world are asked whether they are; every other one is drawn

@@ -223,7 +223,6 @@ DrawOrder& DrawOrder::Get() {
 const std::vector<Renderer*>& DrawOrder::Renderers() {
     PlaceNewcomers();
     if (_ungrouped.Refresh()) {
-        ++_version;
         _ordered.clear();
         _ungrouped.AppendRenderers(_ordered);
     }

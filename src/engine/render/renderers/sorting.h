@@ -117,8 +117,6 @@ public:
 
     /// Furthest first. Valid until the scenes change. Made again only where the order has changed.
     const std::vector<Renderer*>& Renderers();
-    /// The same while `Renderers` gives the same renderers in the same places.
-    std::uint64_t Version() const { return _version; }
 
 private:
     friend class Sorted;
@@ -128,7 +126,6 @@ private:
     SortedList _ungrouped;
     SortedList _newcomers;
     std::vector<Renderer*> _ordered;
-    std::uint64_t _version = 0;
 };
 
 /// Whether what one node shows lies behind what another shows, going by each node's first renderer or, without
